@@ -36,6 +36,9 @@ struct RayTable
     double angle[Rays];
     double cosA[Rays];
     double sinA[Rays];
+    // max(|cos|, |sin|): about the share of a distance along the ray that
+    // falls on its major axis.
+    double majorShare[Rays];
     std::uint64_t reciprocal[ReciprocalMajors];
     RayTable()
     {
@@ -43,6 +46,7 @@ struct RayTable
             angle[i] = i * TwoPi / 360.0;
             cosA[i] = std::cos(angle[i]);
             sinA[i] = std::sin(angle[i]);
+            majorShare[i] = std::max(std::fabs(cosA[i]), std::fabs(sinA[i]));
         }
         reciprocal[0] = 0;
         for (int major = 1; major < ReciprocalMajors; ++major) {
@@ -204,22 +208,15 @@ struct RayWalk
         return static_cast<long long>(y) * width + x;
     }
     // The first step (at most end) at least sqrt(r2) from the start, and
-    // its minor steps: the distance grows with every step.
-    int firstStepBeyond(long long r2, int &m) const
-    {
-        return firstStepBeyond(r2, std::sqrt(static_cast<double>(r2)), m);
-    }
-    // The same, given root = std::sqrt(double(r2)) (the root itself where r2
-    // is the exact square of an integer below 2^26).
-    int firstStepBeyond(long long r2, double root, int &m) const
+    // its minor steps, looked for from an estimate of the step: the distance
+    // grows with every step, so that any estimate gives the same step, and a
+    // near one a short walk to it.
+    int firstStepFrom(long long r2, double estimate, int &m) const
     {
         m = 0;
         if (r2 <= 0 || end <= 0)
             return 0;
-        const double length = std::sqrt(static_cast<double>(major) * major
-                                        + static_cast<double>(minor) * minor);
-        const double estimate = root * major / length;
-        int k = estimate < end ? static_cast<int>(estimate) : end;
+        int k = !(estimate > 0.0) ? 0 : estimate < end ? static_cast<int>(estimate) : end;
         m = minorAt(k);
         // The steps on from there move the error term as the walk does.
         const long long rise = 2LL * minor;
@@ -328,7 +325,10 @@ int RayWalk::firstAboveByProducts(int from, int level, int &foundMinor) const
 // maxGap zero pixels in a row end it, a dim pixel extends it, and a bright
 // pixel extends it unless it lies more than maxJump beyond the last bright one
 // (then the walk ends on it). x, y: the last glow pixel kept, S when none.
-void walkOuterEdge(const RayWalk &walk, const GlowContourParams &params, int &x, int &y)
+// majorShare: about the share of a distance along the walk that falls on its
+// major axis (the walk's step beyond gapFree is looked for from there).
+void walkOuterEdge(const RayWalk &walk, const GlowContourParams &params, double majorShare, int &x,
+                   int &y)
 {
     x = walk.x0;
     y = walk.y0;
@@ -340,11 +340,7 @@ void walkOuterEdge(const RayWalk &walk, const GlowContourParams &params, int &x,
     const long long nearGapFree2 = gapFree >= 0 ? (gapFree + 1) * (gapFree + 1) : 0;
     int phaseMinor = 0;
     const long long nearGapFree = gapFree >= 0 ? gapFree + 1 : 0;
-    const int phaseEnd = walk.firstStepBeyond(
-            nearGapFree2,
-            nearGapFree < (1 << 26) ? static_cast<double>(nearGapFree)
-                                    : std::sqrt(static_cast<double>(nearGapFree2)),
-            phaseMinor);
+    const int phaseEnd = walk.firstStepFrom(nearGapFree2, nearGapFree * majorShare, phaseMinor);
     const int rise = 2 * walk.minor;
     const int fall = 2 * walk.major;
     const unsigned char *image = walk.image;
@@ -715,10 +711,7 @@ void traceGlowContour(const unsigned char *image, int width, int height, GlowRes
             }
             // The steps nearer to C than rMin are passed over.
             int beyondMinor = 0;
-            const int beyond = walk.firstStepBeyond(
-                    r * r,
-                    r < (1 << 26) ? static_cast<double>(r) : std::sqrt(static_cast<double>(r * r)),
-                    beyondMinor);
+            const int beyond = walk.firstStepFrom(r * r, r * rays.majorShare[i], beyondMinor);
             if (beyond >= from) {
                 from = beyond;
                 fromMinor = beyondMinor;
@@ -857,7 +850,7 @@ void traceGlowContour(const unsigned char *image, int width, int height, GlowRes
         } else {
             const RayWalk walk(image, width, height, p.innerX, p.innerY, p.outerX, p.outerY,
                                rays.reciprocal);
-            walkOuterEdge(walk, params, ox, oy);
+            walkOuterEdge(walk, params, rays.majorShare[i], ox, oy);
             if (traced) {
                 traced->outerFromX = p.innerX;
                 traced->outerFromY = p.innerY;
