@@ -659,9 +659,9 @@ void traceGlowContour(const unsigned char *image, int width, int height, GlowRes
     const double cosTheta = quickEllipse ? std::cos(result.theta) : 0.0;
     const double sinTheta = quickEllipse ? std::sin(result.theta) : 0.0;
 
-    // Inner edges: the first pixel above the mean level at least rMin from C.
+    // The rays' end points, in a loop of their own: nothing there waits for
+    // the walks, so that the clipping of one ray overlaps that of the next.
     for (int i = 0; i < Rays; ++i) {
-        const double a = rays.angle[i];
         int ex = 0;
         int ey = 0;
         if (sameCentre) {
@@ -672,22 +672,13 @@ void traceGlowContour(const unsigned char *image, int width, int height, GlowRes
             ey = cy + static_cast<int>(rays.sinA[i] * reach);
             clipEnd(cx, cy, ex, ey, width, height);
         }
-        GlowContourPoint &p = contour[i];
-        p.angle = a;
-        p.outerX = ex;
-        p.outerY = ey;
-        p.innerRadius = -1;
-        p.outerRadius = -1;
-        p.innerX = 0;
-        p.innerY = 0;
-
-        const RayWalk walk(image, width, height, cx, cy, ex, ey, rays.reciprocal);
-        // The pixel k steps along the ray lies k pixels from C in one
-        // direction and at most k in the other: within the dark square for k
-        // up to its half width, where the search would only pass on.
-        int from = darkSquare + 1;
-        int fromMinor = -1; // minor steps of `from`, when known
-        if (params.useEllipse) {
+        contour[i].outerX = ex;
+        contour[i].outerY = ey;
+    }
+    // And so the radii of the ellipse the inner edges lie beyond.
+    long long ellipseRadius[Rays];
+    if (params.useEllipse) {
+        for (int i = 0; i < Rays; ++i) {
             const double m = params.ellipseMargin;
             long long r = -1;
             if (quickEllipse) {
@@ -704,11 +695,35 @@ void traceGlowContour(const unsigned char *image, int width, int height, GlowRes
                     r = static_cast<long long>(estimate);
             }
             if (r < 0) {
+                const double a = rays.angle[i];
                 const double u = (result.axisA - m) * std::cos(a - result.theta);
                 const double v = (result.axisB - m) * std::sin(a - result.theta);
                 const double rMin = std::sqrt(u * u + v * v);
                 r = std::isfinite(rMin) ? static_cast<long long>(std::min(rMin, 1e9)) : 0;
             }
+            ellipseRadius[i] = r;
+        }
+    }
+    // Inner edges: the first pixel above the mean level at least rMin from C.
+    for (int i = 0; i < Rays; ++i) {
+        const double a = rays.angle[i];
+        GlowContourPoint &p = contour[i];
+        const int ex = p.outerX;
+        const int ey = p.outerY;
+        p.angle = a;
+        p.innerRadius = -1;
+        p.outerRadius = -1;
+        p.innerX = 0;
+        p.innerY = 0;
+
+        const RayWalk walk(image, width, height, cx, cy, ex, ey, rays.reciprocal);
+        // The pixel k steps along the ray lies k pixels from C in one
+        // direction and at most k in the other: within the dark square for k
+        // up to its half width, where the search would only pass on.
+        int from = darkSquare + 1;
+        int fromMinor = -1; // minor steps of `from`, when known
+        if (params.useEllipse) {
+            const long long r = ellipseRadius[i];
             // The steps nearer to C than rMin are passed over.
             int beyondMinor = 0;
             const int beyond = walk.firstStepFrom(r * r, r * rays.majorShare[i], beyondMinor);
