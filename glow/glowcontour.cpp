@@ -597,6 +597,48 @@ void clipRayEnd(int x0, int y0, int &x1, int &y1, int width, int height)
 
 namespace {
 
+// The outer edges of a pass, from the inner edges outward; sameOuter: the
+// trace holds the outer walks of the same rays with the same settings. A
+// function of its own: compiled apart from the inner searches, its loop keeps
+// more of the walk's state in registers.
+__attribute__((noinline)) void traceOuterEdges(const unsigned char *image, int width, int height,
+                                               int cx, int cy, const GlowContourParams &params,
+                                               bool sameOuter, GlowContourTrace *trace,
+                                               GlowResult &result)
+{
+    const RayTable &rays = rayTable();
+    GlowContourPoint *contour = result.contour;
+    for (int i = 0; i < Rays; ++i) {
+        GlowContourPoint &p = contour[i];
+        int ox = p.innerX;
+        int oy = p.innerY;
+        GlowContourTrace::Ray *traced = trace ? &trace->rays[i] : nullptr;
+        if (sameOuter && traced->outerFromX == p.innerX && traced->outerFromY == p.innerY) {
+            // The same walk as before: from the same inner edge along the same ray.
+            ox = traced->outerX;
+            oy = traced->outerY;
+        } else {
+            const RayWalk walk(image, width, height, p.innerX, p.innerY, p.outerX, p.outerY,
+                               rays.reciprocal);
+            walkOuterEdge(walk, params, rays.majorShare[i], ox, oy);
+            if (traced) {
+                traced->outerFromX = p.innerX;
+                traced->outerFromY = p.innerY;
+                traced->outerX = ox;
+                traced->outerY = oy;
+            }
+        }
+        const double dx = ox - cx;
+        const double dy = oy - cy;
+        const int r = static_cast<int>(std::sqrt(dx * dx + dy * dy)) + 1;
+        p.outerRadius = r;
+        p.outerX = cx + static_cast<int>(rays.cosA[i] * r);
+        p.outerY = cy + static_cast<int>(rays.sinA[i] * r);
+        if (r > result.maxDistance)
+            result.maxDistance = r;
+    }
+}
+
 // The contour pass; trace, when given, holds what an earlier pass over the
 // same image found and receives what this one finds.
 void traceGlowContour(const unsigned char *image, int width, int height, GlowResult &result,
@@ -853,35 +895,7 @@ void traceGlowContour(const unsigned char *image, int width, int height, GlowRes
                            && trace->outerParams.maxJump == params.maxJump
                            && trace->outerParams.maxGap == params.maxGap
                            && trace->outerParams.gapFreeDistance == params.gapFreeDistance;
-    for (int i = 0; i < Rays; ++i) {
-        GlowContourPoint &p = contour[i];
-        int ox = p.innerX;
-        int oy = p.innerY;
-        GlowContourTrace::Ray *traced = trace ? &trace->rays[i] : nullptr;
-        if (sameOuter && traced->outerFromX == p.innerX && traced->outerFromY == p.innerY) {
-            // The same walk as before: from the same inner edge along the same ray.
-            ox = traced->outerX;
-            oy = traced->outerY;
-        } else {
-            const RayWalk walk(image, width, height, p.innerX, p.innerY, p.outerX, p.outerY,
-                               rays.reciprocal);
-            walkOuterEdge(walk, params, rays.majorShare[i], ox, oy);
-            if (traced) {
-                traced->outerFromX = p.innerX;
-                traced->outerFromY = p.innerY;
-                traced->outerX = ox;
-                traced->outerY = oy;
-            }
-        }
-        const double dx = ox - cx;
-        const double dy = oy - cy;
-        const int r = static_cast<int>(std::sqrt(dx * dx + dy * dy)) + 1;
-        p.outerRadius = r;
-        p.outerX = cx + static_cast<int>(rays.cosA[i] * r);
-        p.outerY = cy + static_cast<int>(rays.sinA[i] * r);
-        if (r > result.maxDistance)
-            result.maxDistance = r;
-    }
+    traceOuterEdges(image, width, height, cx, cy, params, sameOuter, trace, result);
     if (trace) {
         trace->outerValid = true;
         trace->outerParams = params;
