@@ -386,17 +386,12 @@ void walkOuterEdge(const RayWalk &walk, const GlowContourParams &params, double 
         int m = phaseMinor;
         int err = phaseErr;
         long long index = phaseIndex;
-        // The squared distance of the step, moved on with the walk:
-        // (k + 1)^2 = k^2 + 2k + 1, and the same for a minor step.
-        long long s = RayWalk::squared(k, m);
         auto advance = [&] {
             index += walk.majorStep;
-            s += 2LL * k + 1;
             err += rise;
             if (err > 0) {
                 index += walk.minorStep;
                 err -= fall;
-                s += 2LL * m + 1;
                 ++m;
             }
             ++k;
@@ -417,7 +412,10 @@ void walkOuterEdge(const RayWalk &walk, const GlowContourParams &params, double 
                     }
                     // Beyond gapFree the distance is above it: d is the
                     // integer root of s itself, and d - lastD > maxJump
-                    // exactly when s reaches (lastD + maxJump + 1)^2.
+                    // exactly when s reaches (lastD + maxJump + 1)^2. s is
+                    // taken here, at the bright pixels, not moved on with
+                    // every step.
+                    const long long s = RayWalk::squared(k, m);
                     const long long bound = lastD + maxJump + 1;
                     if (bound <= 0 || s >= bound * bound)
                         break;
