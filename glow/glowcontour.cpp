@@ -22,18 +22,36 @@ constexpr int Rays = GlowResult::ContourCapacity;
 using GlowAngles::TwoPi;
 constexpr double RadToDeg = 57.29577951308232;
 
-// cos and sin of the 360 ray angles, computed as the rays use them.
+// Walks shorter than this many steps along their major axis take their minor
+// steps from a product instead of a division: floor(n / (2 major)) is
+// (n * reciprocal[major]) >> ReciprocalShift for every n the walk asks for
+// (n < 2^21, so that n * 2 major stays far below 2^40).
+constexpr int ReciprocalMajors = 1024;
+constexpr int ReciprocalShift = 40;
+
+// cos and sin of the 360 ray angles, computed as the rays use them, and the
+// reciprocals of the short walks: ceil(2^40 / (2 major)).
 struct RayTable
 {
     double angle[Rays];
     double cosA[Rays];
     double sinA[Rays];
+    // max(|cos|, |sin|): about the share of a distance along the ray that
+    // falls on its major axis.
+    double majorShare[Rays];
+    std::uint64_t reciprocal[ReciprocalMajors];
     RayTable()
     {
         for (int i = 0; i < Rays; ++i) {
             angle[i] = i * TwoPi / 360.0;
             cosA[i] = std::cos(angle[i]);
             sinA[i] = std::sin(angle[i]);
+            majorShare[i] = std::max(std::fabs(cosA[i]), std::fabs(sinA[i]));
+        }
+        reciprocal[0] = 0;
+        for (int major = 1; major < ReciprocalMajors; ++major) {
+            const std::uint64_t d = 2 * static_cast<std::uint64_t>(major);
+            reciprocal[major] = ((std::uint64_t(1) << ReciprocalShift) + d - 1) / d;
         }
     }
 };
@@ -99,8 +117,12 @@ struct RayWalk
     long long majorStep = 0; // index change of one step along the major axis
     long long minorStep = 0; // and along the minor axis
     int end = 0;             // steps 0 .. end - 1 are visited
+    // ceil(2^40 / (2 major)) for a walk of fewer than ReciprocalMajors major
+    // steps, else 0.
+    std::uint64_t reciprocal = 0;
 
-    RayWalk(const unsigned char *pixels, int w, int h, int fromX, int fromY, int toX, int toY)
+    RayWalk(const unsigned char *pixels, int w, int h, int fromX, int fromY, int toX, int toY,
+            const std::uint64_t *reciprocals)
         : image(pixels)
         , width(w)
         , x0(fromX)
@@ -118,6 +140,8 @@ struct RayWalk
         major = xMajor ? adx : ady;
         minor = xMajor ? ady : adx;
         small = major < (1 << 14);
+        if (major < ReciprocalMajors)
+            reciprocal = reciprocals[major];
         majorSign = xMajor ? sx : sy;
         minorSign = xMajor ? sy : sx;
         majorStep = xMajor ? sx : sy * static_cast<long long>(w);
@@ -143,12 +167,22 @@ struct RayWalk
     // The steps taken along the minor axis after k steps.
     int minorAt(int k) const
     {
+        if (reciprocal)
+            return minorFromProduct(k);
         if (small) {
             const int raw = -major + 2 * k * minor;
             return raw > 0 ? (raw + 2 * major - 1) / (2 * major) : 0;
         }
         const long long raw = -static_cast<long long>(major) + 2LL * k * minor;
         return raw > 0 ? static_cast<int>((raw + 2LL * major - 1) / (2LL * major)) : 0;
+    }
+    // minorAt(k) of a walk with its reciprocal, 0 <= k <= end: the walk's
+    // minor position after k steps is floor((2 k minor + major - 1) / (2 major)).
+    int minorFromProduct(int k) const
+    {
+        const std::uint64_t n = static_cast<std::uint64_t>(k) * (2 * static_cast<unsigned>(minor))
+                                + static_cast<unsigned>(major) - 1;
+        return static_cast<int>((n * reciprocal) >> ReciprocalShift);
     }
     // The error term after k steps with m minor steps: in (-2 major, 0].
     int errorAt(int k, int m) const
@@ -174,16 +208,15 @@ struct RayWalk
         return static_cast<long long>(y) * width + x;
     }
     // The first step (at most end) at least sqrt(r2) from the start, and
-    // its minor steps: the distance grows with every step.
-    int firstStepBeyond(long long r2, int &m) const
+    // its minor steps, looked for from an estimate of the step: the distance
+    // grows with every step, so that any estimate gives the same step, and a
+    // near one a short walk to it.
+    int firstStepFrom(long long r2, double estimate, int &m) const
     {
         m = 0;
         if (r2 <= 0 || end <= 0)
             return 0;
-        const double length = std::sqrt(static_cast<double>(major) * major
-                                        + static_cast<double>(minor) * minor);
-        const double estimate = std::sqrt(static_cast<double>(r2)) * major / length;
-        int k = estimate < end ? static_cast<int>(estimate) : end;
+        int k = !(estimate > 0.0) ? 0 : estimate < end ? static_cast<int>(estimate) : end;
         m = minorAt(k);
         // The steps on from there move the error term as the walk does.
         const long long rise = 2LL * minor;
@@ -220,10 +253,13 @@ struct RayWalk
 
     // The first step from `from` (below end, m its minor steps) whose pixel
     // is above level; -1 when there is none.
+    int firstAboveByProducts(int from, int level, int &foundMinor) const;
     int firstAbove(int from, int m, int level, int &foundMinor) const
     {
         if (from >= end)
             return -1;
+        if (reciprocal)
+            return firstAboveByProducts(from, level, foundMinor);
         int err = errorAt(from, m);
         long long index = indexAt(from, m);
         const int rise = 2 * minor;
@@ -245,12 +281,54 @@ struct RayWalk
     }
 };
 
+// firstAbove of a walk with its reciprocal: four steps at a time, each
+// placed from its step number alone, so that the steps of a block neither
+// wait for one another nor branch on the error term.
+int RayWalk::firstAboveByProducts(int from, int level, int &foundMinor) const
+{
+    const std::uint64_t rise = 2 * static_cast<std::uint64_t>(minor);
+    std::uint64_t n = static_cast<std::uint64_t>(from) * rise + static_cast<unsigned>(major) - 1;
+    const std::uint64_t r = reciprocal;
+    // The index of step k with no minor steps.
+    long long along = static_cast<long long>(y0) * width + x0 + from * majorStep;
+    const long long ms = minorStep;
+    int k = from;
+    for (; k + 4 <= end; k += 4) {
+        const long long m0 = static_cast<long long>((n * r) >> ReciprocalShift);
+        const long long m1 = static_cast<long long>(((n + rise) * r) >> ReciprocalShift);
+        const long long m2 = static_cast<long long>(((n + 2 * rise) * r) >> ReciprocalShift);
+        const long long m3 = static_cast<long long>(((n + 3 * rise) * r) >> ReciprocalShift);
+        const unsigned char *p = image + along;
+        const int v0 = p[m0 * ms];
+        const int v1 = p[majorStep + m1 * ms];
+        const int v2 = p[2 * majorStep + m2 * ms];
+        const int v3 = p[3 * majorStep + m3 * ms];
+        if ((v0 > level) | (v1 > level) | (v2 > level) | (v3 > level))
+            break;
+        n += 4 * rise;
+        along += 4 * majorStep;
+    }
+    for (; k < end; ++k) {
+        const long long m = static_cast<long long>((n * r) >> ReciprocalShift);
+        if (image[along + m * ms] > level) {
+            foundMinor = static_cast<int>(m);
+            return k;
+        }
+        n += rise;
+        along += majorStep;
+    }
+    return -1;
+}
+
 // The outer edge along a walk from the inner edge S: within gapFree of S
 // every glow pixel extends it and nothing ends the walk; beyond, more than
 // maxGap zero pixels in a row end it, a dim pixel extends it, and a bright
 // pixel extends it unless it lies more than maxJump beyond the last bright one
 // (then the walk ends on it). x, y: the last glow pixel kept, S when none.
-void walkOuterEdge(const RayWalk &walk, const GlowContourParams &params, int &x, int &y)
+// majorShare: about the share of a distance along the walk that falls on its
+// major axis (the walk's step beyond gapFree is looked for from there).
+void walkOuterEdge(const RayWalk &walk, const GlowContourParams &params, double majorShare, int &x,
+                   int &y)
 {
     x = walk.x0;
     y = walk.y0;
@@ -261,7 +339,8 @@ void walkOuterEdge(const RayWalk &walk, const GlowContourParams &params, int &x,
     // s < nearGapFree2; beyond, d > gapFree on every step.
     const long long nearGapFree2 = gapFree >= 0 ? (gapFree + 1) * (gapFree + 1) : 0;
     int phaseMinor = 0;
-    const int phaseEnd = walk.firstStepBeyond(nearGapFree2, phaseMinor);
+    const long long nearGapFree = gapFree >= 0 ? gapFree + 1 : 0;
+    const int phaseEnd = walk.firstStepFrom(nearGapFree2, nearGapFree * majorShare, phaseMinor);
     const int rise = 2 * walk.minor;
     const int fall = 2 * walk.major;
     const unsigned char *image = walk.image;
@@ -307,17 +386,12 @@ void walkOuterEdge(const RayWalk &walk, const GlowContourParams &params, int &x,
         int m = phaseMinor;
         int err = phaseErr;
         long long index = phaseIndex;
-        // The squared distance of the step, moved on with the walk:
-        // (k + 1)^2 = k^2 + 2k + 1, and the same for a minor step.
-        long long s = RayWalk::squared(k, m);
         auto advance = [&] {
             index += walk.majorStep;
-            s += 2LL * k + 1;
             err += rise;
             if (err > 0) {
                 index += walk.minorStep;
                 err -= fall;
-                s += 2LL * m + 1;
                 ++m;
             }
             ++k;
@@ -338,7 +412,10 @@ void walkOuterEdge(const RayWalk &walk, const GlowContourParams &params, int &x,
                     }
                     // Beyond gapFree the distance is above it: d is the
                     // integer root of s itself, and d - lastD > maxJump
-                    // exactly when s reaches (lastD + maxJump + 1)^2.
+                    // exactly when s reaches (lastD + maxJump + 1)^2. s is
+                    // taken here, at the bright pixels, not moved on with
+                    // every step.
+                    const long long s = RayWalk::squared(k, m);
                     const long long bound = lastD + maxJump + 1;
                     if (bound <= 0 || s >= bound * bound)
                         break;
@@ -518,6 +595,48 @@ void clipRayEnd(int x0, int y0, int &x1, int &y1, int width, int height)
 
 namespace {
 
+// The outer edges of a pass, from the inner edges outward; sameOuter: the
+// trace holds the outer walks of the same rays with the same settings. A
+// function of its own: compiled apart from the inner searches, its loop keeps
+// more of the walk's state in registers.
+__attribute__((noinline)) void traceOuterEdges(const unsigned char *image, int width, int height,
+                                               int cx, int cy, const GlowContourParams &params,
+                                               bool sameOuter, GlowContourTrace *trace,
+                                               GlowResult &result)
+{
+    const RayTable &rays = rayTable();
+    GlowContourPoint *contour = result.contour;
+    for (int i = 0; i < Rays; ++i) {
+        GlowContourPoint &p = contour[i];
+        int ox = p.innerX;
+        int oy = p.innerY;
+        GlowContourTrace::Ray *traced = trace ? &trace->rays[i] : nullptr;
+        if (sameOuter && traced->outerFromX == p.innerX && traced->outerFromY == p.innerY) {
+            // The same walk as before: from the same inner edge along the same ray.
+            ox = traced->outerX;
+            oy = traced->outerY;
+        } else {
+            const RayWalk walk(image, width, height, p.innerX, p.innerY, p.outerX, p.outerY,
+                               rays.reciprocal);
+            walkOuterEdge(walk, params, rays.majorShare[i], ox, oy);
+            if (traced) {
+                traced->outerFromX = p.innerX;
+                traced->outerFromY = p.innerY;
+                traced->outerX = ox;
+                traced->outerY = oy;
+            }
+        }
+        const double dx = ox - cx;
+        const double dy = oy - cy;
+        const int r = static_cast<int>(std::sqrt(dx * dx + dy * dy)) + 1;
+        p.outerRadius = r;
+        p.outerX = cx + static_cast<int>(rays.cosA[i] * r);
+        p.outerY = cy + static_cast<int>(rays.sinA[i] * r);
+        if (r > result.maxDistance)
+            result.maxDistance = r;
+    }
+}
+
 // The contour pass; trace, when given, holds what an earlier pass over the
 // same image found and receives what this one finds.
 void traceGlowContour(const unsigned char *image, int width, int height, GlowResult &result,
@@ -580,9 +699,9 @@ void traceGlowContour(const unsigned char *image, int width, int height, GlowRes
     const double cosTheta = quickEllipse ? std::cos(result.theta) : 0.0;
     const double sinTheta = quickEllipse ? std::sin(result.theta) : 0.0;
 
-    // Inner edges: the first pixel above the mean level at least rMin from C.
+    // The rays' end points, in a loop of their own: nothing there waits for
+    // the walks, so that the clipping of one ray overlaps that of the next.
     for (int i = 0; i < Rays; ++i) {
-        const double a = rays.angle[i];
         int ex = 0;
         int ey = 0;
         if (sameCentre) {
@@ -593,22 +712,13 @@ void traceGlowContour(const unsigned char *image, int width, int height, GlowRes
             ey = cy + static_cast<int>(rays.sinA[i] * reach);
             clipEnd(cx, cy, ex, ey, width, height);
         }
-        GlowContourPoint &p = contour[i];
-        p.angle = a;
-        p.outerX = ex;
-        p.outerY = ey;
-        p.innerRadius = -1;
-        p.outerRadius = -1;
-        p.innerX = 0;
-        p.innerY = 0;
-
-        const RayWalk walk(image, width, height, cx, cy, ex, ey);
-        // The pixel k steps along the ray lies k pixels from C in one
-        // direction and at most k in the other: within the dark square for k
-        // up to its half width, where the search would only pass on.
-        int from = darkSquare + 1;
-        int fromMinor = -1; // minor steps of `from`, when known
-        if (params.useEllipse) {
+        contour[i].outerX = ex;
+        contour[i].outerY = ey;
+    }
+    // And so the radii of the ellipse the inner edges lie beyond.
+    long long ellipseRadius[Rays];
+    if (params.useEllipse) {
+        for (int i = 0; i < Rays; ++i) {
             const double m = params.ellipseMargin;
             long long r = -1;
             if (quickEllipse) {
@@ -625,14 +735,38 @@ void traceGlowContour(const unsigned char *image, int width, int height, GlowRes
                     r = static_cast<long long>(estimate);
             }
             if (r < 0) {
+                const double a = rays.angle[i];
                 const double u = (result.axisA - m) * std::cos(a - result.theta);
                 const double v = (result.axisB - m) * std::sin(a - result.theta);
                 const double rMin = std::sqrt(u * u + v * v);
                 r = std::isfinite(rMin) ? static_cast<long long>(std::min(rMin, 1e9)) : 0;
             }
+            ellipseRadius[i] = r;
+        }
+    }
+    // Inner edges: the first pixel above the mean level at least rMin from C.
+    for (int i = 0; i < Rays; ++i) {
+        const double a = rays.angle[i];
+        GlowContourPoint &p = contour[i];
+        const int ex = p.outerX;
+        const int ey = p.outerY;
+        p.angle = a;
+        p.innerRadius = -1;
+        p.outerRadius = -1;
+        p.innerX = 0;
+        p.innerY = 0;
+
+        const RayWalk walk(image, width, height, cx, cy, ex, ey, rays.reciprocal);
+        // The pixel k steps along the ray lies k pixels from C in one
+        // direction and at most k in the other: within the dark square for k
+        // up to its half width, where the search would only pass on.
+        int from = darkSquare + 1;
+        int fromMinor = -1; // minor steps of `from`, when known
+        if (params.useEllipse) {
+            const long long r = ellipseRadius[i];
             // The steps nearer to C than rMin are passed over.
             int beyondMinor = 0;
-            const int beyond = walk.firstStepBeyond(r * r, beyondMinor);
+            const int beyond = walk.firstStepFrom(r * r, r * rays.majorShare[i], beyondMinor);
             if (beyond >= from) {
                 from = beyond;
                 fromMinor = beyondMinor;
@@ -759,34 +893,7 @@ void traceGlowContour(const unsigned char *image, int width, int height, GlowRes
                            && trace->outerParams.maxJump == params.maxJump
                            && trace->outerParams.maxGap == params.maxGap
                            && trace->outerParams.gapFreeDistance == params.gapFreeDistance;
-    for (int i = 0; i < Rays; ++i) {
-        GlowContourPoint &p = contour[i];
-        int ox = p.innerX;
-        int oy = p.innerY;
-        GlowContourTrace::Ray *traced = trace ? &trace->rays[i] : nullptr;
-        if (sameOuter && traced->outerFromX == p.innerX && traced->outerFromY == p.innerY) {
-            // The same walk as before: from the same inner edge along the same ray.
-            ox = traced->outerX;
-            oy = traced->outerY;
-        } else {
-            const RayWalk walk(image, width, height, p.innerX, p.innerY, p.outerX, p.outerY);
-            walkOuterEdge(walk, params, ox, oy);
-            if (traced) {
-                traced->outerFromX = p.innerX;
-                traced->outerFromY = p.innerY;
-                traced->outerX = ox;
-                traced->outerY = oy;
-            }
-        }
-        const double dx = ox - cx;
-        const double dy = oy - cy;
-        const int r = static_cast<int>(std::sqrt(dx * dx + dy * dy)) + 1;
-        p.outerRadius = r;
-        p.outerX = cx + static_cast<int>(rays.cosA[i] * r);
-        p.outerY = cy + static_cast<int>(rays.sinA[i] * r);
-        if (r > result.maxDistance)
-            result.maxDistance = r;
-    }
+    traceOuterEdges(image, width, height, cx, cy, params, sameOuter, trace, result);
     if (trace) {
         trace->outerValid = true;
         trace->outerParams = params;
@@ -973,11 +1080,21 @@ int polygonArea(const int *xs, const int *ys, int n)
 {
     if (n < 1 || !xs || !ys)
         return 0;
-    long long s = 0;
-    for (int i = 0; i < n; ++i) {
-        const int j = i + 1 == n ? 0 : i + 1;
-        s += static_cast<long long>(xs[i]) * ys[j] - static_cast<long long>(xs[j]) * ys[i];
+    if (n < 3)
+        return 0; // the terms of one or two points cancel
+    // The shoelace sum regrouped as the sum of x_i (y_{i+1} - y_{i-1}): one
+    // product a point, the same integer.
+    long long s = static_cast<long long>(xs[0]) * (static_cast<long long>(ys[1]) - ys[n - 1])
+                  + static_cast<long long>(xs[n - 1]) * (static_cast<long long>(ys[0]) - ys[n - 2]);
+    long long t = 0;
+    int i = 1;
+    for (; i + 2 < n; i += 2) {
+        s += static_cast<long long>(xs[i]) * (static_cast<long long>(ys[i + 1]) - ys[i - 1]);
+        t += static_cast<long long>(xs[i + 1]) * (static_cast<long long>(ys[i + 2]) - ys[i]);
     }
+    if (i < n - 1)
+        s += static_cast<long long>(xs[i]) * (static_cast<long long>(ys[i + 1]) - ys[i - 1]);
+    s += t;
     return static_cast<int>(std::llabs(s / 2));
 }
 

@@ -236,13 +236,12 @@ private:
 // Frames for the comparison with the reference: rings of every kind around
 // centres anywhere in the picture (also near and beyond its border), with
 // gaps, specks inside the finger, dim stretches and noise.
-Frame referenceFrame(int seed, double &cx, double &cy)
+Frame referenceFrame(int seed, double &cx, double &cy, const QVector<QSize> &sizes)
 {
     seedGlowRandom(static_cast<std::uint32_t>(seed) * 7919u);
     auto uniform = [](double lo, double hi) { return lo + (hi - lo) * (glowRandom() / 32767.0); };
-    static const int sizes[][2] = {{370, 285}, {640, 480}, {160, 120}, {60, 45}};
-    const int *size = sizes[seed % 4];
-    Frame f(size[0], size[1]);
+    const QSize size = sizes[seed % sizes.size()];
+    Frame f(size.width(), size.height());
     const double scale = std::min(f.width, f.height) / 285.0;
     cx = uniform(-0.1, 1.1) * f.width;
     cy = uniform(-0.1, 1.1) * f.height;
@@ -289,6 +288,8 @@ class TestGlowContour : public QObject
 
 private slots:
     void polygonMeasures();
+    void polygonAreaIsTheShoelaceSum_data();
+    void polygonAreaIsTheShoelaceSum();
     void clipRayEnd_data();
     void clipRayEnd();
     void ringContour();
@@ -296,6 +297,7 @@ private slots:
     void outerScanAcrossGaps_data();
     void outerScanAcrossGaps();
     void secondPassSkipsPixelsInsideTheEllipse();
+    void contourMatchesTheReferenceWalks_data();
     void contourMatchesTheReferenceWalks();
     void tracedPassesMatchPassesWithoutTrace();
     void tooFewRaysGiveNoContour();
@@ -326,6 +328,40 @@ void TestGlowContour::polygonMeasures()
     const int txs[] = {0, 3, 0};
     const int tys[] = {0, 0, 3};
     QCOMPARE(polygonArea(txs, tys, 3), 4);
+}
+
+void TestGlowContour::polygonAreaIsTheShoelaceSum_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("spread");
+    for (int n : {1, 2, 3, 4, 5, 6, 7, 31, 360, 361})
+        for (int spread : {7, 700, 100000})
+            QTest::addRow("%d points within %d", n, spread) << n << spread;
+}
+
+void TestGlowContour::polygonAreaIsTheShoelaceSum()
+{
+    QFETCH(int, points);
+    QFETCH(int, spread);
+    // Any polygon, crossing itself or not, around the origin or off it.
+    QVector<int> xs(points);
+    QVector<int> ys(points);
+    unsigned state = 12345u + static_cast<unsigned>(points * 31 + spread);
+    auto next = [&] {
+        state = state * 1103515245u + 12345u;
+        return static_cast<int>((state >> 8) % static_cast<unsigned>(2 * spread + 1)) - spread;
+    };
+    for (int i = 0; i < points; ++i) {
+        xs[i] = next() + spread / 3;
+        ys[i] = next();
+    }
+    long long sum = 0;
+    for (int i = 0; i < points; ++i) {
+        const int j = (i + 1) % points;
+        sum += static_cast<long long>(xs[i]) * ys[j] - static_cast<long long>(xs[j]) * ys[i];
+    }
+    QCOMPARE(polygonArea(xs.constData(), ys.constData(), points),
+             static_cast<int>(std::llabs(sum / 2)));
 }
 
 void TestGlowContour::clipRayEnd_data()
@@ -507,16 +543,28 @@ void TestGlowContour::secondPassSkipsPixelsInsideTheEllipse()
     QCOMPARE(r.contour[0].innerX, 40);
 }
 
+void TestGlowContour::contourMatchesTheReferenceWalks_data()
+{
+    QTest::addColumn<QVector<QSize>>("sizes");
+    QTest::addColumn<int>("frames");
+    QTest::newRow("camera sizes") << QVector<QSize>{{370, 285}, {640, 480}, {160, 120}, {60, 45}}
+                                  << 160;
+    // Rays of more than a thousand steps along one axis.
+    QTest::newRow("wide pictures") << QVector<QSize>{{1500, 300}, {1100, 1030}} << 24;
+}
+
 void TestGlowContour::contourMatchesTheReferenceWalks()
 {
+    QFETCH(QVector<QSize>, sizes);
+    QFETCH(int, frames);
     // Both passes of many frames, each with and without the ellipse, the
     // second also after a trace of the first.
     int contours = 0;
     int sameCentre = 0;
-    for (int seed = 1; seed <= 160; ++seed) {
+    for (int seed = 1; seed <= frames; ++seed) {
         double cx = 0;
         double cy = 0;
-        const Frame f = referenceFrame(seed, cx, cy);
+        const Frame f = referenceFrame(seed, cx, cy, sizes);
         GlowResult traced;
         traced.cx = cx + (seed % 4) * 0.3;
         traced.cy = cy - (seed % 3) * 0.4;
@@ -558,8 +606,8 @@ void TestGlowContour::contourMatchesTheReferenceWalks()
                  qPrintable(QString::number(seed)));
     }
     // Most frames have a contour; the rest test the frames without.
-    QVERIFY(contours > 100);
-    QVERIFY(sameCentre > 50);
+    QVERIFY(contours > frames * 5 / 8);
+    QVERIFY(sameCentre > frames * 5 / 16);
 }
 
 void TestGlowContour::tracedPassesMatchPassesWithoutTrace()
