@@ -41,6 +41,14 @@ struct SectorSpans
     std::vector<int> rowStart; // height + 1 offsets into byRow
 };
 
+// A stretch of a row owned by one sector of a list: pixels from .. to - 1.
+struct OwnerPiece
+{
+    int from;
+    int to;
+    int owner;
+};
+
 struct SectorCounts
 {
     int area = 0;
@@ -123,6 +131,7 @@ struct StatisticsScratch
     std::vector<TrianglePart> parts[3];     // the triangles of the lists of a frame pass
     std::vector<int> partRowStart[3];       // per row: its first entry in rowParts (height + 1)
     std::vector<std::uint16_t> rowParts[3]; // the parts covering each row
+    std::vector<OwnerPiece> pieces[3];      // the owner pieces of one row of each list
 };
 
 thread_local StatisticsScratch statisticsScratch;
@@ -363,6 +372,33 @@ public:
                 inside += r4 <= m_reach4[k] ? 1 : 0;
             else
                 inside += at(x, y, hint) ? 1 : 0;
+            r4 += 8 * dx + 4;
+        }
+        return inside;
+    }
+
+    // countInside over the glow pixels (not 0) of row[from .. to - 1] alone.
+    int countInsideGlow(const unsigned char *row, int from, int to, int y,
+                        const std::uint16_t *bins, int &hint) const
+    {
+        int inside = 0;
+        if (!bins) {
+            for (int x = from; x < to; ++x)
+                if (row[x])
+                    inside += at(x, y, hint) ? 1 : 0;
+            return inside;
+        }
+        const long long dy = y - m_cy;
+        long long dx = from - m_cx;
+        long long r4 = 4 * (dx * dx + dy * dy);
+        for (int x = from; x < to; ++x, ++dx) {
+            if (row[x]) {
+                const unsigned k = bins[dx];
+                if (k != GlowRayBinTable::Undecided)
+                    inside += r4 <= m_reach4[k] ? 1 : 0;
+                else
+                    inside += at(x, y, hint) ? 1 : 0;
+            }
             r4 += 8 * dx + 4;
         }
         return inside;
@@ -704,6 +740,41 @@ inline void sumGlowPixels(const unsigned char *p, int n, const unsigned char *li
     sum = static_cast<int>(total);
 }
 
+// The sum of the values of p[0 .. n - 1]; bytes up to limit may be read (but
+// are not counted) beyond the last one.
+inline int sumPixels(const unsigned char *p, int n, const unsigned char *limit)
+{
+    int i = 0;
+    long long total = 0;
+#if defined(__SSE2__)
+    alignas(16) static const unsigned char keep[32]
+            = {0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
+               0xff, 0xff, 0xff, 0xff, 0xff, 0,    0,    0,    0,    0,    0};
+    const __m128i zero = _mm_setzero_si128();
+    __m128i sums = _mm_setzero_si128();
+    for (; i + 16 <= n; i += 16)
+        sums = _mm_add_epi64(
+                sums,
+                _mm_sad_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i)), zero));
+    if (i < n && p + i + 16 <= limit) {
+        const __m128i mask
+                = _mm_loadu_si128(reinterpret_cast<const __m128i *>(keep + 16 - (n - i)));
+        sums = _mm_add_epi64(
+                sums, _mm_sad_epu8(_mm_and_si128(_mm_loadu_si128(
+                                                         reinterpret_cast<const __m128i *>(p + i)),
+                                                 mask),
+                                   zero));
+        i = n;
+    }
+    total = _mm_cvtsi128_si64(sums) + _mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums));
+#else
+    (void)limit;
+#endif
+    for (; i < n; ++i)
+        total += p[i];
+    return static_cast<int>(total);
+}
+
 inline int floorSqrt(long long s)
 {
     long long d = static_cast<long long>(std::sqrt(static_cast<double>(s)));
@@ -960,6 +1031,177 @@ void countSectorPixelsByOwner(const unsigned char *image, int width, int height,
             paintRowOwners(lists[l], y, first, end, owners[l]);
         countRowByOwner(row, y, first, end, owners[0], listCount > 1 ? owners[1] : nullptr, counts,
                         innerTest, cx, cy, imageEnd, width);
+    }
+}
+
+// Adds to the sorted, disjoint pieces of a row (n of them) the pixels of
+// a .. b - 1 that no piece holds yet, for the sector owner: a sector earlier
+// in the list keeps what it shares with a later one. Returns the new count;
+// a piece placed before the first moves pieces back by one, so the buffer has
+// room on both sides for every piece the row's spans can make.
+inline int addOwnerSpan(OwnerPiece *&pieces, int n, int a, int b, int owner)
+{
+    if (n == 0 || a >= pieces[n - 1].to) {
+        // Beyond every piece so far (the usual case from one side of the row).
+        if (n > 0 && pieces[n - 1].to == a && pieces[n - 1].owner == owner)
+            pieces[n - 1].to = b;
+        else
+            pieces[n++] = OwnerPiece{a, b, owner};
+        return n;
+    }
+    if (a >= pieces[n - 1].from) {
+        // From within the last piece (neighbouring triangles share their
+        // edge pixels) to beyond it, or inside it.
+        OwnerPiece &last = pieces[n - 1];
+        if (b <= last.to)
+            return n;
+        if (last.owner == owner) {
+            last.to = b;
+            return n;
+        }
+        pieces[n] = OwnerPiece{last.to, b, owner};
+        return n + 1;
+    }
+    if (b <= pieces[0].to) {
+        // Before the first piece, or reaching into it.
+        const int to = std::min(b, pieces[0].from);
+        if (a >= to)
+            return n;
+        if (pieces[0].owner == owner && to == pieces[0].from) {
+            pieces[0].from = a;
+            return n;
+        }
+        *--pieces = OwnerPiece{a, to, owner};
+        return n + 1;
+    }
+    // Fills the gaps of a .. b - 1 between the pieces, left to right.
+    int j = 0;
+    while (pieces[j].to <= a)
+        ++j;
+    int cur = a;
+    while (cur < b) {
+        const int to = j == n ? b : std::min(pieces[j].from, b);
+        if (cur < to) {
+            for (int k = n; k > j; --k)
+                pieces[k] = pieces[k - 1];
+            pieces[j] = OwnerPiece{cur, to, owner};
+            ++n;
+            ++j;
+        }
+        if (j == n)
+            break;
+        cur = pieces[j].to;
+        ++j;
+    }
+    return n;
+}
+
+// Walks the pieces of a row from left to right: the owner at x and where it
+// changes next (x never moves back).
+struct OwnerCursor
+{
+    const OwnerPiece *pieces = nullptr;
+    int count = 0;
+    int i = 0;
+
+    // The owner at x (NoSector in a gap); next is lowered to the column
+    // where that changes.
+    int at(int x, int &next)
+    {
+        while (i < count && pieces[i].to <= x)
+            ++i;
+        if (i == count)
+            return NoSector;
+        if (pieces[i].from <= x) {
+            next = std::min(next, pieces[i].to);
+            return pieces[i].owner;
+        }
+        next = std::min(next, pieces[i].from);
+        return NoSector;
+    }
+};
+
+// The counts of the glow pixels of row[first .. end - 1] (row y) by the
+// owners of one or two lists (nb 0 for one), stretch by stretch of one owner
+// pair and one distance class: within the smallest inner radius every glow
+// pixel is inside, beyond the largest none is, and only the pixels between
+// the two take the inner test.
+void countRowByPieces(const unsigned char *row, int y, int first, int end, const OwnerPiece *a,
+                      int na, const OwnerPiece *b, int nb, SectorCounts *countsA,
+                      SectorCounts *countsB, const InnerContourTest &innerTest, int cx, int cy,
+                      const unsigned char *imageEnd)
+{
+    const long long rMin2 = innerTest.innerRadius2();
+    const long long rMax2 = innerTest.outerRadius2();
+    const long long dy = y - cy;
+    const long long dy2 = dy * dy;
+    // |dx| <= inner: within the smallest radius; |dx| > outer: beyond the largest.
+    const long long inner = rMin2 >= dy2 ? floorSqrt(rMin2 - dy2) : -1;
+    const long long outer = rMax2 >= dy2 ? floorSqrt(rMax2 - dy2) : -1;
+    // The columns where the distance class changes, ascending, and the class
+    // before each (1 inside, 0 outside, -1 between the two radii).
+    long long cuts[5];
+    int classes[5];
+    int cutCount = 0;
+    if (outer >= 0) {
+        cuts[cutCount] = cx - outer;
+        classes[cutCount++] = 0;
+        if (inner >= 0) {
+            cuts[cutCount] = cx - inner;
+            classes[cutCount++] = -1;
+            cuts[cutCount] = cx + inner + 1;
+            classes[cutCount++] = 1;
+        }
+        cuts[cutCount] = cx + outer + 1;
+        classes[cutCount++] = -1;
+    }
+    cuts[cutCount] = static_cast<long long>(end) + 1;
+    classes[cutCount++] = 0;
+    int c = 0;
+    while (cuts[c] <= first)
+        ++c;
+    const std::uint16_t *bins = nullptr;
+    bool binsLooked = false;
+    int hint = -1;
+    OwnerCursor cursorA{a, na, 0};
+    OwnerCursor cursorB{b, nb, 0};
+    for (int x = first; x < end;) {
+        // The run of glow pixels x .. e - 1, stretch by stretch.
+        const int e = nextDarkPixel(row, x, end);
+        while (x < e) {
+            while (cuts[c] <= x)
+                ++c;
+            int next = static_cast<int>(std::min<long long>(cuts[c], e));
+            const int oa = cursorA.at(x, next);
+            const int ob = cursorB.at(x, next);
+            if (oa != NoSector || ob != NoSector) {
+                const int n = next - x;
+                const int sum = sumPixels(row + x, n, imageEnd);
+                const int inside = classes[c];
+                int noise = inside > 0 ? n : 0;
+                if (inside < 0) {
+                    if (!binsLooked) {
+                        bins = innerTest.tableRow(dy);
+                        binsLooked = true;
+                    }
+                    noise = innerTest.countInside(x, next, y, bins, hint);
+                }
+                if (oa != NoSector) {
+                    SectorCounts &sc = countsA[oa];
+                    sc.area += n;
+                    sc.intensity += sum;
+                    sc.innerNoise += noise;
+                }
+                if (ob != NoSector) {
+                    SectorCounts &sc = countsB[ob];
+                    sc.area += n;
+                    sc.intensity += sum;
+                    sc.innerNoise += noise;
+                }
+            }
+            x = next;
+        }
+        x = e < end ? static_cast<int>(nextGlowPixel(row, e, end)) : end;
     }
 }
 
@@ -1350,12 +1592,6 @@ void computeFrameSectorStatistics(unsigned char *image, int width, int height, G
             = organRuns ? triangleRadius(organFrame, width, height, organX, organY) : 0.0;
     const double equalR
             = equalRuns ? triangleRadius(equalFrame, width, height, equalX, equalY) : 0.0;
-    unsigned char *owners[3];
-    for (int l = 0; l < 3; ++l) {
-        if (static_cast<int>(s.owners[l].size()) < width)
-            s.owners[l].resize(width);
-        owners[l] = s.owners[l].data();
-    }
     // The parts of the triangles of each list, and the rows they cover.
     auto collectParts = [&](int l, int n, auto &&triangle) {
         std::vector<TrianglePart> &parts = s.parts[l];
@@ -1381,6 +1617,12 @@ void computeFrameSectorStatistics(unsigned char *image, int width, int height, G
         for (int y = height; y > 0; --y)
             rowStart[y] = rowStart[y - 1];
         rowStart[0] = 0;
+        // Room for the owner pieces of the row with the most parts.
+        int most = 0;
+        for (int y = 0; y < height; ++y)
+            most = std::max(most, rowStart[y + 1] - rowStart[y]);
+        if (s.pieces[l].size() < static_cast<std::size_t>(4 * most + 4))
+            s.pieces[l].resize(4 * most + 4);
     };
     collectParts(0, organCount, [&](int k, auto &&part) {
         sectorTriangleParts(result.sectors[k], organFrame.theta, width, height, organX, organY,
@@ -1394,14 +1636,14 @@ void computeFrameSectorStatistics(unsigned char *image, int width, int height, G
         sectorTriangleParts(result.stats[k], equalFrame.theta, width, height, equalX, equalY,
                             equalR, false, 0, part);
     });
-    // The owners of one row of a list: later sectors first, so that the
-    // earlier ones keep what they share.
-    auto paintOwners = [&](int l, int y, int first, int end) {
-        unsigned char *row = owners[l];
-        std::memset(row + first, NoOwner, end - first);
+    // The owner pieces of one row of a list, built from the middle of
+    // s.pieces[l] (row receives the first); returns their count.
+    auto rowPieces = [&](int l, int y, int first, int end, const OwnerPiece *&row) {
+        OwnerPiece *pieces = s.pieces[l].data() + s.pieces[l].size() / 2;
         const TrianglePart *parts = s.parts[l].data();
         const std::uint16_t *rowParts = s.rowParts[l].data();
-        for (int k = s.partRowStart[l][y + 1] - 1; k >= s.partRowStart[l][y]; --k) {
+        int n = 0;
+        for (int k = s.partRowStart[l][y]; k < s.partRowStart[l][y + 1]; ++k) {
             const TrianglePart &part = parts[rowParts[k]];
             int x = 0;
             int count = 0;
@@ -1410,8 +1652,10 @@ void computeFrameSectorStatistics(unsigned char *image, int width, int height, G
             const int from = std::max(x, first);
             const int to = std::min(x + count, end);
             if (from < to)
-                std::memset(row + from, part.sector, to - from);
+                n = addOwnerSpan(pieces, n, from, to, part.sector);
         }
+        row = pieces;
+        return n;
     };
     auto covers = [&](int l, int y) { return s.partRowStart[l][y + 1] > s.partRowStart[l][y]; };
     s.counts.assign(static_cast<std::size_t>(organCount) + 2 + equalCount, SectorCounts());
@@ -1423,8 +1667,6 @@ void computeFrameSectorStatistics(unsigned char *image, int width, int height, G
     // the halves, the record's for the equal sectors.
     const InnerContourTest organTest(organFrame, organX, organY);
     const InnerContourTest equalTest(equalFrame, equalX, equalY);
-    SectorCounts *organLists[2] = {organCounts, halfCounts};
-    SectorCounts *equalLists[2] = {equalCounts, equalCounts};
     const unsigned char *imageEnd = image + static_cast<long long>(width) * height;
     int cleared[256] = {};
 
@@ -1443,17 +1685,20 @@ void computeFrameSectorStatistics(unsigned char *image, int width, int height, G
             continue;
         const int end = lastGlowPixel(row, first, width) + 1;
         if (organRow || organSectorRow) {
-            paintOwners(0, y, first, end);
-            paintOwners(1, y, first, end);
-            countRowByOwner(row, y, first, end, owners[0], owners[1], organLists, organTest, organX,
-                            organY, imageEnd, width);
+            const OwnerPiece *a = nullptr;
+            const OwnerPiece *b = nullptr;
+            const int na = rowPieces(0, y, first, end, a);
+            const int nb = rowPieces(1, y, first, end, b);
+            countRowByPieces(row, y, first, end, a, na, b, nb, organCounts, halfCounts, organTest,
+                             organX, organY, imageEnd);
         }
         if (clears)
             clearRow(row, y, first, end, bounds, cleared);
         if (equalRow) {
-            paintOwners(2, y, first, end);
-            countRowByOwner(row, y, first, end, owners[2], nullptr, equalLists, equalTest, equalX,
-                            equalY, imageEnd, width);
+            const OwnerPiece *pieces = nullptr;
+            const int n = rowPieces(2, y, first, end, pieces);
+            countRowByPieces(row, y, first, end, pieces, n, nullptr, 0, equalCounts, nullptr,
+                             equalTest, equalX, equalY, imageEnd);
         }
     }
     for (int v = 1; v < 256; ++v) {
