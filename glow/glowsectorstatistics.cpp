@@ -14,7 +14,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <optional>
 #include <vector>
 
 namespace {
@@ -1231,23 +1230,70 @@ public:
         , m_cy(cy)
     {
         const GlowContourPoint *c = frame.contour;
-        for (int side = 0; side < 2; ++side) {
-            Side &t = m_sides[side];
-            const bool inner = side == 0;
-            t.crossSum[0] = 0;
-            t.radiusSum[0] = 0;
-            for (int i = 0; i < m_count; ++i) {
-                const int j = i + 1 == m_count ? 0 : i + 1;
-                const long long xi = inner ? c[i].innerX : c[i].outerX;
-                const long long yi = inner ? c[i].innerY : c[i].outerY;
-                const long long xj = inner ? c[j].innerX : c[j].outerX;
-                const long long yj = inner ? c[j].innerY : c[j].outerY;
-                t.crossSum[i + 1] = t.crossSum[i] + (xi * yj - xj * yi);
-                const double dx = static_cast<double>(xj) - xi;
-                const double dy = static_cast<double>(yj) - yi;
-                t.edge[i] = std::sqrt(dx * dx + dy * dy);
-                t.radiusSum[i + 1] = t.radiusSum[i] + (inner ? c[i].innerRadius : c[i].outerRadius);
+        Side &in = m_sides[0];
+        Side &out = m_sides[1];
+        in.crossSum[0] = 0;
+        in.radiusSum[0] = 0;
+        out.crossSum[0] = 0;
+        out.radiusSum[0] = 0;
+        long long crossIn = 0;
+        long long crossOut = 0;
+        long long radiusIn = 0;
+        long long radiusOut = 0;
+#if defined(__SSE2__)
+        // The inner and the outer point of a ray as (x, y) in doubles, each
+        // converted once; both edge lengths by one square root.
+        auto points = [&](int i, __m128d &inner, __m128d &outer) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(&c[i].innerX));
+            inner = _mm_cvtepi32_pd(v);
+            outer = _mm_cvtepi32_pd(_mm_unpackhi_epi64(v, v));
+        };
+        __m128d pointIn = _mm_setzero_pd();
+        __m128d pointOut = _mm_setzero_pd();
+        if (m_count > 0)
+            points(0, pointIn, pointOut);
+#endif
+        for (int i = 0; i < m_count; ++i) {
+            const int j = i + 1 == m_count ? 0 : i + 1;
+            const GlowContourPoint &p = c[i];
+            const GlowContourPoint &q = c[j];
+            crossIn += static_cast<long long>(p.innerX) * q.innerY
+                       - static_cast<long long>(q.innerX) * p.innerY;
+            crossOut += static_cast<long long>(p.outerX) * q.outerY
+                        - static_cast<long long>(q.outerX) * p.outerY;
+            in.crossSum[i + 1] = crossIn;
+            out.crossSum[i + 1] = crossOut;
+            radiusIn += p.innerRadius;
+            radiusOut += p.outerRadius;
+            in.radiusSum[i + 1] = radiusIn;
+            out.radiusSum[i + 1] = radiusOut;
+#if defined(__SSE2__)
+            __m128d nextIn;
+            __m128d nextOut;
+            points(j, nextIn, nextOut);
+            const __m128d dIn = _mm_sub_pd(nextIn, pointIn);
+            const __m128d dOut = _mm_sub_pd(nextOut, pointOut);
+            const __m128d sIn = _mm_mul_pd(dIn, dIn);
+            const __m128d sOut = _mm_mul_pd(dOut, dOut);
+            // (dx^2 + dy^2) of the inner and of the outer edge.
+            const __m128d lengths = _mm_sqrt_pd(
+                    _mm_add_pd(_mm_unpacklo_pd(sIn, sOut), _mm_unpackhi_pd(sIn, sOut)));
+            _mm_store_sd(&in.edge[i], lengths);
+            _mm_storeh_pd(&out.edge[i], lengths);
+            pointIn = nextIn;
+            pointOut = nextOut;
+#else
+            for (int side = 0; side < 2; ++side) {
+                const bool inner = side == 0;
+                const double xi = inner ? p.innerX : p.outerX;
+                const double yi = inner ? p.innerY : p.outerY;
+                const double xj = inner ? q.innerX : q.outerX;
+                const double yj = inner ? q.innerY : q.outerY;
+                const double dx = xj - xi;
+                const double dy = yj - yi;
+                m_sides[side].edge[i] = std::sqrt(dx * dx + dy * dy);
             }
+#endif
         }
         m_ascending = anglesAscending(c, m_count);
     }
@@ -1285,8 +1331,14 @@ public:
     // The whole contour's measures (range 0 .. count - 1, not closed at the
     // centre), 0 without contour: contourPolygonArea, contourPolygonLength
     // and contourMeanRadius of the inner (side 0) or outer points.
-    int wholeArea(int side) const { return m_count > 0 ? area(side, 0, m_count - 1, false) : 0; }
-    double wholeLength(int side) const { return m_count > 0 ? length(side, 0, m_count - 1) : 0.0; }
+    int wholeArea(int side) const
+    {
+        return m_count > 0 ? area(side, 0, m_count - 1, false) : 0;
+    }
+    double wholeLength(int side) const
+    {
+        return m_count > 0 ? length(side, 0, m_count - 1) : 0.0;
+    }
     double wholeMeanRadius(int side) const
     {
         return m_count > 0 ? meanRadius(side, 0, m_count - 1) : 0.0;
@@ -1422,9 +1474,10 @@ void sectorListStatistics(const unsigned char *image, int width, int height,
 }
 
 // Steps 2 to 7 of computeSectorUniformity, after the equal sectors are
-// counted; measures, when given, is the table of the record's contour.
-int uniformityMeasures(GlowResult &result, const ContourMeasureTable *measures = nullptr)
+// counted; measures is the table of the record's contour.
+int uniformityMeasures(GlowResult &result, const ContourMeasureTable &table)
 {
+    const ContourMeasureTable *measures = &table;
     double values[GlowResult::ContourCapacity];
     double mean = 0.0;
     double deviation = 0.0;
@@ -1455,14 +1508,6 @@ int uniformityMeasures(GlowResult &result, const ContourMeasureTable *measures =
     meanAndDeviation(values, count, deviation, mean);
     result.varR = percentOf(mean, deviation);
 
-    int cx = 0;
-    int cy = 0;
-    glowCentre(result, cx, cy);
-    SectorFrame frame = frameOf(result);
-    frame.contourSize = count;
-    std::optional<ContourMeasureTable> own;
-    if (!measures)
-        measures = &own.emplace(frame, cx, cy);
     result.outerContourLength = measures->wholeLength(1);
     result.outerContourArea = measures->wholeArea(1);
     result.innerContourRadius = measures->wholeMeanRadius(0);
@@ -1486,6 +1531,19 @@ int uniformityMeasures(GlowResult &result, const ContourMeasureTable *measures =
     result.innerNoiseArea = noise;
     result.innerNoiseAreaPercent = inner >= 1 ? std::min(100.0, noise * 100.0 / inner) : 0.0;
     return inner;
+}
+
+// uniformityMeasures with a table of its own.
+int uniformityMeasures(GlowResult &result)
+{
+    int cx = 0;
+    int cy = 0;
+    glowCentre(result, cx, cy);
+    SectorFrame frame = frameOf(result);
+    frame.contourSize
+            = std::clamp(result.contourSize, 0, static_cast<int>(GlowResult::ContourCapacity));
+    const ContourMeasureTable measures(frame, cx, cy);
+    return uniformityMeasures(result, measures);
 }
 
 // The clean-up of one row (the glow of row[first .. end - 1]), as
@@ -1728,7 +1786,7 @@ void computeFrameSectorStatistics(unsigned char *image, int width, int height, G
             finishSector(result.stats[k], equalCounts[k].area, equalCounts[k].intensity,
                          equalCounts[k].innerNoise);
         }
-    uniformityMeasures(result, &measures);
+    uniformityMeasures(result, measures);
 }
 
 void computeSectorStatistics(const unsigned char *image, int width, int height, GlowResult &result,
