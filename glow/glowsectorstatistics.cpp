@@ -642,6 +642,15 @@ void sectorStatistics(GlowSector &sector, const SectorFrame &frame, const unsign
 inline int lastGlowPixel(const unsigned char *pixels, int begin, int end)
 {
     int i = end;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; i - 16 >= begin; i -= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(pixels + i - 16));
+        const int dark = _mm_movemask_epi8(_mm_cmpeq_epi8(v, zero));
+        if (dark != 0xffff)
+            return i - 16 + (31 - __builtin_clz(~dark & 0xffff));
+    }
+#endif
     while (i - 8 >= begin) {
         std::uint64_t word;
         std::memcpy(&word, pixels + i - 8, sizeof(word));
@@ -1128,7 +1137,7 @@ struct OwnerCursor
 void countRowByPieces(const unsigned char *row, int y, int first, int end, const OwnerPiece *a,
                       int na, const OwnerPiece *b, int nb, SectorCounts *countsA,
                       SectorCounts *countsB, const InnerContourTest &innerTest, int cx, int cy,
-                      const unsigned char *imageEnd)
+                      const unsigned char *imageEnd, int width)
 {
     const long long rMin2 = innerTest.innerRadius2();
     const long long rMax2 = innerTest.outerRadius2();
@@ -1165,8 +1174,11 @@ void countRowByPieces(const unsigned char *row, int y, int first, int end, const
     OwnerCursor cursorA{a, na, 0};
     OwnerCursor cursorB{b, nb, 0};
     for (int x = first; x < end;) {
-        // The run of glow pixels x .. e - 1, stretch by stretch.
-        const int e = nextDarkPixel(row, x, end);
+        // The run of glow pixels x .. e - 1, stretch by stretch. The pixel at
+        // end (when inside the row) is dark, and there is glow before end
+        // after every run but the last: the scans may run to the row's end,
+        // sixteen pixels at a time.
+        const int e = std::min(nextDarkPixel(row, x, width), end);
         while (x < e) {
             while (cuts[c] <= x)
                 ++c;
@@ -1200,7 +1212,7 @@ void countRowByPieces(const unsigned char *row, int y, int first, int end, const
             }
             x = next;
         }
-        x = e < end ? static_cast<int>(nextGlowPixel(row, e, end)) : end;
+        x = e < end ? static_cast<int>(nextGlowPixel(row, e, width)) : end;
     }
 }
 
@@ -1548,8 +1560,8 @@ int uniformityMeasures(GlowResult &result)
 
 // The clean-up of one row (the glow of row[first .. end - 1]), as
 // clearOutsideGlowBounds does it, counting the values of the pixels cleared.
-void clearRow(unsigned char *row, int y, int first, int end, const GlowClear::ClearBounds &bounds,
-              int *cleared)
+void clearRow(unsigned char *row, int y, int first, int end, int width,
+              const GlowClear::ClearBounds &bounds, int *cleared)
 {
     const GlowClear::ClearBounds::RowCuts cuts = bounds.row(y);
     auto clear = [&](int from, int to) {
@@ -1563,7 +1575,8 @@ void clearRow(unsigned char *row, int y, int first, int end, const GlowClear::Cl
         to = std::min(to, end);
         for (int a = static_cast<int>(nextGlowPixel(row, from, to)); a < to;
              a = static_cast<int>(nextGlowPixel(row, a, to))) {
-            const int e = nextDarkPixel(row, a, to);
+            // A dark pixel at or after to ends the run as well.
+            const int e = std::min(nextDarkPixel(row, a, width), to);
             bounds.clearRun(row, a, e, cuts, cleared);
             a = e;
         }
@@ -1748,15 +1761,15 @@ void computeFrameSectorStatistics(unsigned char *image, int width, int height, G
             const int na = rowPieces(0, y, first, end, a);
             const int nb = rowPieces(1, y, first, end, b);
             countRowByPieces(row, y, first, end, a, na, b, nb, organCounts, halfCounts, organTest,
-                             organX, organY, imageEnd);
+                             organX, organY, imageEnd, width);
         }
         if (clears)
-            clearRow(row, y, first, end, bounds, cleared);
+            clearRow(row, y, first, end, width, bounds, cleared);
         if (equalRow) {
             const OwnerPiece *pieces = nullptr;
             const int n = rowPieces(2, y, first, end, pieces);
             countRowByPieces(row, y, first, end, pieces, n, nullptr, 0, equalCounts, nullptr,
-                             equalTest, equalX, equalY, imageEnd);
+                             equalTest, equalX, equalY, imageEnd, width);
         }
     }
     for (int v = 1; v < 256; ++v) {
