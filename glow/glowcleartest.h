@@ -252,8 +252,9 @@ private:
     long long m_rMax2 = 0;
     OuterContourTest m_outerTest;
     const GlowRayBinTable *m_table = nullptr;
-    long long m_near2[Rays] = {};
-    long long m_far2[Rays] = {};
+    // Written for every ray when there is a table (read only then).
+    long long m_near2[Rays];
+    long long m_far2[Rays];
 };
 
 } // namespace GlowClear

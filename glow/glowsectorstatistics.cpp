@@ -294,15 +294,6 @@ public:
     {
         if (m_count <= 0)
             return;
-        int rMin = m_contour[0].innerRadius;
-        int rMax = rMin;
-        for (int i = 1; i < m_count; ++i) {
-            rMin = std::min(rMin, m_contour[i].innerRadius);
-            rMax = std::max(rMax, m_contour[i].innerRadius);
-        }
-        m_rMax2 = rMax < 0 ? -1 : static_cast<long long>(rMax) * rMax;
-        m_rMin2 = (rMin >= 0 && m_contour[0].angle == 0.0) ? static_cast<long long>(rMin) * rMin
-                                                           : -1;
         // The rays of a traced contour: one per degree, at i * 2 * pi / 360.
         static const struct StandardAngles
         {
@@ -313,25 +304,32 @@ public:
                     angle[i] = i * TwoPi / 360.0;
             }
         } standard;
-        m_standardRays = m_count == GlowResult::ContourCapacity;
-        for (int i = 0; m_standardRays && i < m_count; ++i)
-            m_standardRays = m_contour[i].angle == standard.angle[i];
+        // One pass: the smallest and the largest radius, whether the rays are
+        // the standard ones, and for each ray interval twice its reach (the
+        // sum of the radii of its two rays, the last closing back to ray 0)
+        // squared, -1 when negative, against 4 r2.
+        bool standardRays = m_count == GlowResult::ContourCapacity;
+        int rMin = m_contour[0].innerRadius;
+        int rMax = rMin;
+        for (int k = 0; k < m_count; ++k) {
+            const int r = m_contour[k].innerRadius;
+            rMin = std::min(rMin, r);
+            rMax = std::max(rMax, r);
+            standardRays = standardRays && m_contour[k].angle == standard.angle[k];
+            const int next
+                    = k + 1 == m_count ? m_contour[0].innerRadius : m_contour[k + 1].innerRadius;
+            const int twice = r + next;
+            m_reach4[k] = twice >= 0 ? static_cast<long long>(twice) * twice : -1;
+        }
+        m_rMax2 = rMax < 0 ? -1 : static_cast<long long>(rMax) * rMax;
+        m_rMin2 = (rMin >= 0 && m_contour[0].angle == 0.0) ? static_cast<long long>(rMin) * rMin
+                                                           : -1;
+        m_standardRays = standardRays;
         if (m_standardRays) {
             GlowRayBinTable &table = GlowRayBinTable::local();
             if (rMax >= 0 && table.cover(rMax))
                 m_table = &table;
         }
-        if (m_standardRays)
-            for (int k = 0; k < m_count; ++k) {
-                // Half the sum of the radii of the interval's rays (the last
-                // closes back to ray 0), squared; -1 when it is negative.
-                const int next = k + 1 == m_count ? 0 : k + 1;
-                const int twice = m_contour[k].innerRadius + m_contour[next].innerRadius;
-                const double reach = twice * 0.5;
-                m_reach2[k] = reach >= 0.0 ? reach * reach : -1.0;
-                // The same in integers: (2 reach)^2 against 4 r2.
-                m_reach4[k] = twice >= 0 ? static_cast<long long>(twice) * twice : -1;
-            }
     }
 
     // Squares of the smallest and the largest inner radius as the quick
@@ -424,7 +422,7 @@ public:
             // Within the largest radius: inside the table's square.
             const unsigned k = m_table->row(static_cast<int>(dy))[dx + m_table->reach()];
             if (k != GlowRayBinTable::Undecided)
-                return m_reach2[k] >= static_cast<double>(r2);
+                return 4 * r2 <= m_reach4[k];
         }
         return decide(x, y, dx, dy, r2, hint);
     }
@@ -435,12 +433,12 @@ private:
         constexpr double StepsPerRadian = 360.0 / TwoPi;
         constexpr double Margin = FastAtan2Tolerance * StepsPerRadian * 2.0;
         if (m_standardRays && r2 < (1LL << 40)) {
-            // r2 and the squared reach (a multiple of 1/4) compare as the
+            // 4 r2 and (2 reach)^2 are exact integers here and compare as the
             // distance and the reach do.
             const int k = GlowRayBins::table().locate(static_cast<double>(dx),
                                                       static_cast<double>(dy), hint);
             if (k >= 0)
-                return m_reach2[k] >= static_cast<double>(r2);
+                return 4 * r2 <= m_reach4[k];
             double a = fastAtan2(static_cast<double>(dy), static_cast<double>(dx));
             if (a < 0.0)
                 a += TwoPi;
@@ -448,7 +446,7 @@ private:
             const int j = static_cast<int>(q);
             const double f = q - j;
             if (j >= 0 && j < m_count && f > Margin && f < 1.0 - Margin)
-                return m_reach2[j] >= static_cast<double>(r2);
+                return 4 * r2 <= m_reach4[j];
         }
         return insideContourAt(m_contour, m_count, m_cx, m_cy, x, y, true);
     }
@@ -461,8 +459,8 @@ private:
     long long m_rMin2 = -1;
     bool m_standardRays = false;
     const GlowRayBinTable *m_table = nullptr;
-    double m_reach2[GlowResult::ContourCapacity] = {};
-    long long m_reach4[GlowResult::ContourCapacity] = {};
+    // Written for every ray of a contour (read only for standard rays).
+    long long m_reach4[GlowResult::ContourCapacity];
 };
 
 // Whether the contour's angles increase strictly from point to point.
