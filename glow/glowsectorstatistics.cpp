@@ -1324,8 +1324,7 @@ public:
         sector.startContourIndex = first;
         sector.endContourIndex = last;
         sector.innerArea = area(0, first, last, true);
-        sector.innerContourLength = length(0, first, last);
-        sector.outerContourLength = length(1, first, last);
+        lengths(first, last, sector.innerContourLength, sector.outerContourLength);
         sector.outerContourArea = area(1, first, last, true);
         sector.innerContourRadius = meanRadius(0, first, last);
         sector.outerContourRadius = meanRadius(1, first, last);
@@ -1345,9 +1344,13 @@ public:
     {
         return m_count > 0 ? area(side, 0, m_count - 1, false) : 0;
     }
-    double wholeLength(int side) const
+    // wholeLength of both sides.
+    void wholeLengths(double &inner, double &outer) const
     {
-        return m_count > 0 ? length(side, 0, m_count - 1) : 0.0;
+        inner = 0.0;
+        outer = 0.0;
+        if (m_count > 0)
+            lengths(0, m_count - 1, inner, outer);
     }
     double wholeMeanRadius(int side) const
     {
@@ -1402,15 +1405,33 @@ private:
             s += xl * yf - xf * yl;
         return static_cast<int>(std::llabs(s / 2));
     }
-    double length(int side, int first, int last) const
+    // The lengths of the inner and the outer polygon of the range (closed from
+    // last back to first), the edges of each added in the order of
+    // polygonPerimeter, the two sides side by side.
+    void lengths(int first, int last, double &inner, double &outer) const
     {
-        const Side &t = m_sides[side];
-        double total = 0.0;
-        for (int i = first; i != last; i = i + 1 == m_count ? 0 : i + 1)
-            total += t.edge[i];
-        const double dx = static_cast<double>(x(side, first)) - x(side, last);
-        const double dy = static_cast<double>(y(side, first)) - y(side, last);
-        return total + std::sqrt(dx * dx + dy * dy);
+        const double *edgeIn = m_sides[0].edge;
+        const double *edgeOut = m_sides[1].edge;
+        double totalIn = 0.0;
+        double totalOut = 0.0;
+        auto add = [&](int from, int to) {
+            for (int i = from; i < to; ++i) {
+                totalIn += edgeIn[i];
+                totalOut += edgeOut[i];
+            }
+        };
+        if (first <= last) {
+            add(first, last);
+        } else {
+            add(first, m_count);
+            add(0, last);
+        }
+        for (int side = 0; side < 2; ++side) {
+            const double dx = static_cast<double>(x(side, first)) - x(side, last);
+            const double dy = static_cast<double>(y(side, first)) - y(side, last);
+            (side == 0 ? inner : outer)
+                    = (side == 0 ? totalIn : totalOut) + std::sqrt(dx * dx + dy * dy);
+        }
     }
     double meanRadius(int side, int first, int last) const
     {
@@ -1518,7 +1539,10 @@ int uniformityMeasures(GlowResult &result, const ContourMeasureTable &table)
     meanAndDeviation(values, count, deviation, mean);
     result.varR = percentOf(mean, deviation);
 
-    result.outerContourLength = measures->wholeLength(1);
+    double innerLength = 0.0;
+    double outerLength = 0.0;
+    measures->wholeLengths(innerLength, outerLength);
+    result.outerContourLength = outerLength;
     result.outerContourArea = measures->wholeArea(1);
     result.innerContourRadius = measures->wholeMeanRadius(0);
     result.outerContourRadius = measures->wholeMeanRadius(1);
@@ -1526,7 +1550,7 @@ int uniformityMeasures(GlowResult &result, const ContourMeasureTable &table)
                                     ? result.outerContourLength * result.outerContourLength
                                               / (result.outerContourArea * FourPi)
                                     : 0.0;
-    result.innerContourLength = measures->wholeLength(0);
+    result.innerContourLength = innerLength;
     result.coeffEntropy = result.innerContourLength > 0.0
                                   ? result.outerContourLength / result.innerContourLength
                                   : 0.0;
