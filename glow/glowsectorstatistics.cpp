@@ -48,6 +48,19 @@ struct OwnerPiece
     int owner;
 };
 
+// The parts of the triangles of a list met row by row, top down: order holds
+// them by their first row, active those begun (in the order of the list),
+// next the first in order not yet begun; rowFrom .. rowTo the rows of them all.
+struct PartSweep
+{
+    std::vector<std::uint16_t> order;
+    std::vector<std::uint16_t> active;
+    int activeCount = 0;
+    int next = 0;
+    int rowFrom = 0;
+    int rowTo = -1;
+};
+
 struct SectorCounts
 {
     int area = 0;
@@ -125,15 +138,22 @@ struct StatisticsScratch
     SectorSpans lists[3];  // the organ or equal sectors; the two halves; the equal sectors of a
                            // frame pass
     std::vector<int> cuts; // where one row is cut into pieces
-    std::vector<SectorCounts> counts;       // the pixel counts of the sectors of a list
-    std::vector<unsigned char> owners[3];   // one row: the first sector covering each pixel
-    std::vector<TrianglePart> parts[3];     // the triangles of the lists of a frame pass
-    std::vector<int> partRowStart[3];       // per row: its first entry in rowParts (height + 1)
-    std::vector<std::uint16_t> rowParts[3]; // the parts covering each row
-    std::vector<OwnerPiece> pieces[3];      // the owner pieces of one row of each list
+    std::vector<SectorCounts> counts;     // the pixel counts of the sectors of a list
+    std::vector<unsigned char> owners[3]; // one row: the first sector covering each pixel
+    std::vector<TrianglePart> parts[3];   // the triangles of the lists of a frame pass
+    PartSweep sweeps[3];                  // the parts of each list met row by row
+    std::vector<OwnerPiece> pieces[3];    // the owner pieces of one row of each list
 };
 
 thread_local StatisticsScratch statisticsScratch;
+
+// This thread's scratch, through a call the compiler cannot see into: the
+// frame pass keeps the address instead of looking the thread's copy up again
+// wherever register pressure drops it.
+__attribute__((noinline)) StatisticsScratch &localScratch()
+{
+    return statisticsScratch;
+}
 
 // What the sector statistics read of a record: its contour, centre,
 // ellipse orientation and axes, and the largest outer radius.
@@ -1214,6 +1234,44 @@ void countRowByPieces(const unsigned char *row, int y, int first, int end, const
     }
 }
 
+// The owner pieces of row y of a list, built from the middle of the buffer
+// (row receives the first); returns their count. The parts that begin by
+// this row join the active ones of the sweep, which stay in the order of the
+// list; those that ended above it leave.
+inline int sweepRowPieces(PartSweep &sweep, const TrianglePart *parts, OwnerPiece *buffer, int y,
+                          int width, int first, int end, const OwnerPiece *&row)
+{
+    OwnerPiece *pieces = buffer;
+    std::uint16_t *active = sweep.active.data();
+    while (sweep.next < static_cast<int>(sweep.order.size())
+           && parts[sweep.order[sweep.next]].rowFrom <= y) {
+        const std::uint16_t k = sweep.order[sweep.next++];
+        int i = sweep.activeCount++;
+        for (; i > 0 && active[i - 1] > k; --i)
+            active[i] = active[i - 1];
+        active[i] = k;
+    }
+    int n = 0;
+    int kept = 0;
+    for (int i = 0; i < sweep.activeCount; ++i) {
+        const TrianglePart &part = parts[active[i]];
+        if (part.rowTo < y)
+            continue;
+        active[kept++] = active[i];
+        int x = 0;
+        int count = 0;
+        if (!part.span(y, width, x, count))
+            continue;
+        const int from = std::max(x, first);
+        const int to = std::min(x + count, end);
+        if (from < to)
+            n = addOwnerSpan(pieces, n, from, to, part.sector);
+    }
+    sweep.activeCount = kept;
+    row = pieces;
+    return n;
+}
+
 // Radius of the sector triangles: a little beyond the outer contour, or the
 // distance to the farthest picture corner without contour.
 double triangleRadius(const SectorFrame &frame, int width, int height, int cx, int cy)
@@ -1668,7 +1726,7 @@ void computeFrameSectorStatistics(unsigned char *image, int width, int height, G
         return;
     }
 
-    StatisticsScratch &s = statisticsScratch;
+    StatisticsScratch &s = localScratch();
     int organX = 0;
     int organY = 0;
     frameCentre(organFrame, organX, organY);
@@ -1694,28 +1752,30 @@ void computeFrameSectorStatistics(unsigned char *image, int width, int height, G
                 part.sector = k;
                 parts.push_back(part);
             });
-        // The parts of each row, in the order of the list (a counting sort).
-        std::vector<int> &rowStart = s.partRowStart[l];
-        std::vector<std::uint16_t> &rowParts = s.rowParts[l];
-        rowStart.assign(static_cast<std::size_t>(height) + 1, 0);
-        for (const TrianglePart &part : parts)
-            for (int y = part.rowFrom; y <= part.rowTo; ++y)
-                ++rowStart[y + 1];
-        for (int y = 0; y < height; ++y)
-            rowStart[y + 1] += rowStart[y];
-        rowParts.resize(rowStart[height]);
-        for (std::size_t k = 0; k < parts.size(); ++k)
-            for (int y = parts[k].rowFrom; y <= parts[k].rowTo; ++y)
-                rowParts[rowStart[y]++] = static_cast<std::uint16_t>(k);
-        for (int y = height; y > 0; --y)
-            rowStart[y] = rowStart[y - 1];
-        rowStart[0] = 0;
-        // Room for the owner pieces of the row with the most parts.
-        int most = 0;
-        for (int y = 0; y < height; ++y)
-            most = std::max(most, rowStart[y + 1] - rowStart[y]);
-        if (s.pieces[l].size() < static_cast<std::size_t>(4 * most + 4))
-            s.pieces[l].resize(4 * most + 4);
+        // The parts by their first row (an insertion sort, the list order
+        // kept among parts of one first row), and the rows of them all.
+        PartSweep &sweep = s.sweeps[l];
+        sweep.order.clear();
+        sweep.rowFrom = height;
+        sweep.rowTo = -1;
+        for (std::size_t k = 0; k < parts.size(); ++k) {
+            const TrianglePart &part = parts[k];
+            if (part.rowFrom > part.rowTo)
+                continue;
+            sweep.rowFrom = std::min(sweep.rowFrom, part.rowFrom);
+            sweep.rowTo = std::max(sweep.rowTo, part.rowTo);
+            sweep.order.push_back(static_cast<std::uint16_t>(k));
+            for (std::size_t i = sweep.order.size() - 1;
+                 i > 0 && parts[sweep.order[i - 1]].rowFrom > part.rowFrom; --i)
+                std::swap(sweep.order[i], sweep.order[i - 1]);
+        }
+        sweep.next = 0;
+        sweep.active.resize(sweep.order.size());
+        sweep.activeCount = 0;
+        // Room for the owner pieces of a row that all parts cover.
+        const std::size_t room = 4 * sweep.order.size() + 4;
+        if (s.pieces[l].size() < room)
+            s.pieces[l].resize(room);
     };
     collectParts(0, organCount, [&](int k, auto &&part) {
         sectorTriangleParts(result.sectors[k], organFrame.theta, width, height, organX, organY,
@@ -1729,28 +1789,21 @@ void computeFrameSectorStatistics(unsigned char *image, int width, int height, G
         sectorTriangleParts(result.stats[k], equalFrame.theta, width, height, equalX, equalY,
                             equalR, false, 0, part);
     });
-    // The owner pieces of one row of a list, built from the middle of
-    // s.pieces[l] (row receives the first); returns their count.
+    // The sweeps, parts and piece buffers of the lists, looked up once.
+    PartSweep *sweeps[3];
+    const TrianglePart *partLists[3];
+    OwnerPiece *pieceRows[3];
+    for (int l = 0; l < 3; ++l) {
+        sweeps[l] = &s.sweeps[l];
+        partLists[l] = s.parts[l].data();
+        pieceRows[l] = s.pieces[l].data() + s.pieces[l].size() / 2;
+    }
     auto rowPieces = [&](int l, int y, int first, int end, const OwnerPiece *&row) {
-        OwnerPiece *pieces = s.pieces[l].data() + s.pieces[l].size() / 2;
-        const TrianglePart *parts = s.parts[l].data();
-        const std::uint16_t *rowParts = s.rowParts[l].data();
-        int n = 0;
-        for (int k = s.partRowStart[l][y]; k < s.partRowStart[l][y + 1]; ++k) {
-            const TrianglePart &part = parts[rowParts[k]];
-            int x = 0;
-            int count = 0;
-            if (!part.span(y, width, x, count))
-                continue;
-            const int from = std::max(x, first);
-            const int to = std::min(x + count, end);
-            if (from < to)
-                n = addOwnerSpan(pieces, n, from, to, part.sector);
-        }
-        row = pieces;
-        return n;
+        return sweepRowPieces(*sweeps[l], partLists[l], pieceRows[l], y, width, first, end, row);
     };
-    auto covers = [&](int l, int y) { return s.partRowStart[l][y + 1] > s.partRowStart[l][y]; };
+    // Whether row y lies within the rows of a list's parts (a row there that
+    // no part covers has no pieces, and nothing is counted for it).
+    auto covers = [&](int l, int y) { return y >= sweeps[l]->rowFrom && y <= sweeps[l]->rowTo; };
     s.counts.assign(static_cast<std::size_t>(organCount) + 2 + equalCount, SectorCounts());
     SectorCounts *organCounts = s.counts.data();
     SectorCounts *halfCounts = organCounts + organCount;
