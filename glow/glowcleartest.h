@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 namespace GlowClear {
 
@@ -147,6 +148,10 @@ public:
                     m_near2[k] = lo >= 0 ? lo * lo : -1;
                     m_far2[k] = hi >= 0 ? hi * hi : -1;
                 }
+                // Neither nearer than the near bound nor beyond the far one:
+                // an undecided pixel takes the test.
+                m_near2[IntervalMask] = std::numeric_limits<long long>::min();
+                m_far2[IntervalMask] = std::numeric_limits<long long>::max();
             }
         }
     }
@@ -218,19 +223,49 @@ public:
     // each cleared value to cleared[value] when cleared is given.
     void clearRun(unsigned char *row, int from, int to, const RowCuts &cuts, int *cleared) const
     {
+        if (cleared)
+            clearRunCounting<true>(row, from, to, cuts, cleared);
+        else
+            clearRunCounting<false>(row, from, to, cuts, cleared);
+    }
+
+private:
+    // The interval of a table entry as an index into m_near2 and m_far2:
+    // Undecided lands on the last entry, which decides nothing.
+    static constexpr unsigned IntervalMask = 511;
+    static_assert(Rays <= IntervalMask
+                          && (GlowRayBinTable::Undecided & IntervalMask) == IntervalMask,
+                  "the rays and the undecided entry take distinct slots");
+
+    template <bool Counting>
+    void clearRunCounting(unsigned char *row, int from, int to, const RowCuts &cuts,
+                          int *cleared) const
+    {
         long long dx = from - m_cx;
         long long r2 = dx * dx + cuts.dy * cuts.dy;
+        const int dy = static_cast<int>(cuts.dy);
+        if (!cuts.bins) {
+            for (int x = from; x < to; ++x, ++dx) {
+                if (!(r2 < m_rMin2 || m_outerTest(static_cast<int>(dx), dy))) {
+                    if (Counting)
+                        ++cleared[row[x]];
+                    row[x] = 0;
+                }
+                r2 += 2 * dx + 1;
+            }
+            return;
+        }
         for (int x = from; x < to; ++x, ++dx) {
+            const unsigned k = cuts.bins[dx] & IntervalMask;
             bool keep;
-            const unsigned k = cuts.bins ? cuts.bins[dx] : GlowRayBinTable::Undecided;
-            if (k != GlowRayBinTable::Undecided && r2 < m_near2[k])
+            if (r2 < m_near2[k])
                 keep = true;
-            else if (k != GlowRayBinTable::Undecided && r2 > m_far2[k])
+            else if (r2 > m_far2[k])
                 keep = false;
             else
-                keep = r2 < m_rMin2 || m_outerTest(static_cast<int>(dx), static_cast<int>(cuts.dy));
+                keep = r2 < m_rMin2 || m_outerTest(static_cast<int>(dx), dy);
             if (!keep) {
-                if (cleared)
+                if (Counting)
                     ++cleared[row[x]];
                 row[x] = 0;
             }
@@ -238,7 +273,6 @@ public:
         }
     }
 
-private:
     const GlowContourPoint *m_contour;
     int m_count;
     bool m_active = false;
@@ -252,9 +286,10 @@ private:
     long long m_rMax2 = 0;
     OuterContourTest m_outerTest;
     const GlowRayBinTable *m_table = nullptr;
-    // Written for every ray when there is a table (read only then).
-    long long m_near2[Rays];
-    long long m_far2[Rays];
+    // Written for every ray and for the undecided slot when there is a table
+    // (read only then).
+    long long m_near2[IntervalMask + 1];
+    long long m_far2[IntervalMask + 1];
 };
 
 } // namespace GlowClear
