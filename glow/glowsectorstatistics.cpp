@@ -662,6 +662,15 @@ inline int lastGlowPixel(const unsigned char *pixels, int begin, int end)
     int i = end;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
+    // Sixty-four dark pixels at a time first.
+    for (; i - 64 >= begin; i -= 64) {
+        const __m128i *p = reinterpret_cast<const __m128i *>(pixels + i - 64);
+        const __m128i v
+                = _mm_or_si128(_mm_or_si128(_mm_loadu_si128(p), _mm_loadu_si128(p + 1)),
+                               _mm_or_si128(_mm_loadu_si128(p + 2), _mm_loadu_si128(p + 3)));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero)) != 0xffff)
+            break;
+    }
     for (; i - 16 >= begin; i -= 16) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(pixels + i - 16));
         const int dark = _mm_movemask_epi8(_mm_cmpeq_epi8(v, zero));
@@ -679,6 +688,24 @@ inline int lastGlowPixel(const unsigned char *pixels, int begin, int end)
     while (i > begin && pixels[i - 1] == 0)
         --i;
     return i - 1;
+}
+
+// nextGlowPixel(pixels, 0, end), skipping sixty-four dark pixels at a time.
+inline int firstGlowPixel(const unsigned char *pixels, int end)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 64 <= end; i += 64) {
+        const __m128i *p = reinterpret_cast<const __m128i *>(pixels + i);
+        const __m128i v
+                = _mm_or_si128(_mm_or_si128(_mm_loadu_si128(p), _mm_loadu_si128(p + 1)),
+                               _mm_or_si128(_mm_loadu_si128(p + 2), _mm_loadu_si128(p + 3)));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero)) != 0xffff)
+            break;
+    }
+#endif
+    return static_cast<int>(nextGlowPixel(pixels, i, end));
 }
 
 // The row spans of the triangles of n sectors (sector(k) names the k-th),
@@ -832,7 +859,7 @@ void countSectorPixels(const unsigned char *image, int width, int height, const 
         if (!covered)
             continue;
         const unsigned char *row = image + static_cast<long long>(y) * width;
-        const int first = static_cast<int>(nextGlowPixel(row, 0, width));
+        const int first = firstGlowPixel(row, width);
         if (first >= width)
             continue;
         const int end = lastGlowPixel(row, first, width) + 1;
@@ -1049,7 +1076,7 @@ void countSectorPixelsByOwner(const unsigned char *image, int width, int height,
         if (!covered)
             continue;
         const unsigned char *row = image + static_cast<long long>(y) * width;
-        const int first = static_cast<int>(nextGlowPixel(row, 0, width));
+        const int first = firstGlowPixel(row, width);
         if (first >= width)
             continue;
         const int end = lastGlowPixel(row, first, width) + 1;
@@ -1826,7 +1853,7 @@ void computeFrameSectorStatistics(unsigned char *image, int width, int height, G
         if (!organRow && !organSectorRow && !equalRow && !clears)
             continue;
         unsigned char *row = image + static_cast<long long>(y) * width;
-        const int first = static_cast<int>(nextGlowPixel(row, 0, width));
+        const int first = firstGlowPixel(row, width);
         if (first >= width)
             continue;
         const int end = lastGlowPixel(row, first, width) + 1;
