@@ -394,33 +394,6 @@ public:
         return inside;
     }
 
-    // countInside over the glow pixels (not 0) of row[from .. to - 1] alone.
-    int countInsideGlow(const unsigned char *row, int from, int to, int y,
-                        const std::uint16_t *bins, int &hint) const
-    {
-        int inside = 0;
-        if (!bins) {
-            for (int x = from; x < to; ++x)
-                if (row[x])
-                    inside += at(x, y, hint) ? 1 : 0;
-            return inside;
-        }
-        const long long dy = y - m_cy;
-        long long dx = from - m_cx;
-        long long r4 = 4 * (dx * dx + dy * dy);
-        for (int x = from; x < to; ++x, ++dx) {
-            if (row[x]) {
-                const unsigned k = bins[dx];
-                if (k != GlowRayBinTable::Undecided)
-                    inside += r4 <= m_reach4[k] ? 1 : 0;
-                else
-                    inside += at(x, y, hint) ? 1 : 0;
-            }
-            r4 += 8 * dx + 4;
-        }
-        return inside;
-    }
-
     bool operator()(int x, int y) const
     {
         int hint = -1;
