@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -57,6 +58,7 @@ struct PartSweep
     std::vector<std::uint16_t> active;
     int activeCount = 0;
     int next = 0;
+    int lastRow = 0; // the last row of every active part
     int rowFrom = 0;
     int rowTo = -1;
 };
@@ -1243,21 +1245,37 @@ inline int sweepRowPieces(PartSweep &sweep, const TrianglePart *parts, OwnerPiec
 {
     OwnerPiece *pieces = buffer;
     std::uint16_t *active = sweep.active.data();
-    while (sweep.next < static_cast<int>(sweep.order.size())
-           && parts[sweep.order[sweep.next]].rowFrom <= y) {
+    int activeCount = sweep.activeCount;
+    if (y > sweep.lastRow) {
+        // Some active part ended above this row.
+        int kept = 0;
+        int lastRow = std::numeric_limits<int>::max();
+        for (int i = 0; i < activeCount; ++i) {
+            const int rowTo = parts[active[i]].rowTo;
+            if (rowTo < y)
+                continue;
+            active[kept++] = active[i];
+            lastRow = std::min(lastRow, rowTo);
+        }
+        activeCount = kept;
+        sweep.lastRow = lastRow;
+    }
+    const int orderCount = static_cast<int>(sweep.order.size());
+    while (sweep.next < orderCount && parts[sweep.order[sweep.next]].rowFrom <= y) {
         const std::uint16_t k = sweep.order[sweep.next++];
-        int i = sweep.activeCount++;
+        const int rowTo = parts[k].rowTo;
+        if (rowTo < y)
+            continue; // ended above this row as well
+        sweep.lastRow = std::min(sweep.lastRow, rowTo);
+        int i = activeCount++;
         for (; i > 0 && active[i - 1] > k; --i)
             active[i] = active[i - 1];
         active[i] = k;
     }
+    sweep.activeCount = activeCount;
     int n = 0;
-    int kept = 0;
-    for (int i = 0; i < sweep.activeCount; ++i) {
+    for (int i = 0; i < activeCount; ++i) {
         const TrianglePart &part = parts[active[i]];
-        if (part.rowTo < y)
-            continue;
-        active[kept++] = active[i];
         int x = 0;
         int count = 0;
         if (!part.span(y, width, x, count))
@@ -1267,7 +1285,6 @@ inline int sweepRowPieces(PartSweep &sweep, const TrianglePart *parts, OwnerPiec
         if (from < to)
             n = addOwnerSpan(pieces, n, from, to, part.sector);
     }
-    sweep.activeCount = kept;
     row = pieces;
     return n;
 }
@@ -1772,6 +1789,7 @@ void computeFrameSectorStatistics(unsigned char *image, int width, int height, G
         sweep.next = 0;
         sweep.active.resize(sweep.order.size());
         sweep.activeCount = 0;
+        sweep.lastRow = std::numeric_limits<int>::max();
         // Room for the owner pieces of a row that all parts cover.
         const std::size_t room = 4 * sweep.order.size() + 4;
         if (s.pieces[l].size() < room)
