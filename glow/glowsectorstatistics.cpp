@@ -100,6 +100,30 @@ struct TrianglePart
         rowTo = std::min(last, height - 1);
     }
 
+    // span() cut to first .. end - 1 (0 <= first, end <= width): the pixels
+    // from .. to - 1, none when from >= to. Every case in which span() has
+    // none gives from >= to here by itself, except a left edge before the
+    // picture in an all-inside part.
+    void clipped(int y, int first, int end, int &from, int &to) const
+    {
+        const long long k = static_cast<long long>(y) - yFirst;
+        const long long l0 = left + leftStep * k;
+        const long long r0 = right + rightStep * k;
+        const long long l = (l0 + 32768) >> 16;
+        long long e;
+        if (allInside) {
+            if (l < 0) {
+                from = to = 0;
+                return;
+            }
+            e = l + ((r0 - l0 + 32768) >> 16) + 1;
+        } else {
+            e = ((r0 + 32768) >> 16) + 1;
+        }
+        from = static_cast<int>(std::max<long long>(l, first));
+        to = static_cast<int>(std::min<long long>(e, end));
+    }
+
     // The span of row y (rowFrom <= y <= rowTo) inside the picture; false when
     // the row has none.
     bool span(int y, int width, int &x, int &count) const
@@ -1241,7 +1265,7 @@ void countRowByPieces(const unsigned char *row, int y, int first, int end, const
 // this row join the active ones of the sweep, which stay in the order of the
 // list; those that ended above it leave.
 inline int sweepRowPieces(PartSweep &sweep, const TrianglePart *parts, OwnerPiece *buffer, int y,
-                          int width, int first, int end, const OwnerPiece *&row)
+                          int first, int end, const OwnerPiece *&row)
 {
     OwnerPiece *pieces = buffer;
     std::uint16_t *active = sweep.active.data();
@@ -1276,12 +1300,9 @@ inline int sweepRowPieces(PartSweep &sweep, const TrianglePart *parts, OwnerPiec
     int n = 0;
     for (int i = 0; i < activeCount; ++i) {
         const TrianglePart &part = parts[active[i]];
-        int x = 0;
-        int count = 0;
-        if (!part.span(y, width, x, count))
-            continue;
-        const int from = std::max(x, first);
-        const int to = std::min(x + count, end);
+        int from = 0;
+        int to = 0;
+        part.clipped(y, first, end, from, to);
         if (from < to)
             n = addOwnerSpan(pieces, n, from, to, part.sector);
     }
@@ -1817,7 +1838,7 @@ void computeFrameSectorStatistics(unsigned char *image, int width, int height, G
         pieceRows[l] = s.pieces[l].data() + s.pieces[l].size() / 2;
     }
     auto rowPieces = [&](int l, int y, int first, int end, const OwnerPiece *&row) {
-        return sweepRowPieces(*sweeps[l], partLists[l], pieceRows[l], y, width, first, end, row);
+        return sweepRowPieces(*sweeps[l], partLists[l], pieceRows[l], y, first, end, row);
     };
     // Whether row y lies within the rows of a list's parts (a row there that
     // no part covers has no pieces, and nothing is counted for it).
