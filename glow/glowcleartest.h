@@ -43,10 +43,11 @@ public:
     {
         constexpr double RadToDeg = 57.29577951308232;
         int step = 0;
-        for (int i = 0; i < count; ++i) {
-            const int next = contour[i + 1 == count ? 0 : i + 1].outerRadius;
-            step = std::max(step, std::abs(next - contour[i].outerRadius));
-        }
+        for (int i = 0; i + 1 < count; ++i)
+            step = std::max(step, std::abs(contour[i + 1].outerRadius - contour[i].outerRadius));
+        if (count > 0)
+            step = std::max(step,
+                            std::abs(contour[0].outerRadius - contour[count - 1].outerRadius));
         m_margin = FastAtan2Tolerance * RadToDeg * step + 1e-9;
     }
 
@@ -140,14 +141,15 @@ public:
             GlowRayBinTable &bins = GlowRayBinTable::local();
             if (bins.cover(rMax)) {
                 m_table = &bins;
-                for (int k = 0; k < Rays; ++k) {
-                    const int a = m_contour[k].outerRadius;
-                    const int b = m_contour[k + 1 == Rays ? 0 : k + 1].outerRadius;
+                auto bounds = [&](int k, int a, int b) {
                     const long long lo = std::min(a, b);
                     const long long hi = std::max(a, b);
                     m_near2[k] = lo >= 0 ? lo * lo : -1;
                     m_far2[k] = hi >= 0 ? hi * hi : -1;
-                }
+                };
+                for (int k = 0; k + 1 < Rays; ++k)
+                    bounds(k, m_contour[k].outerRadius, m_contour[k + 1].outerRadius);
+                bounds(Rays - 1, m_contour[Rays - 1].outerRadius, m_contour[0].outerRadius);
                 // Neither nearer than the near bound nor beyond the far one:
                 // an undecided pixel takes the test.
                 m_near2[IntervalMask] = std::numeric_limits<long long>::min();
