@@ -357,16 +357,17 @@ public:
         bool standardRays = m_count == GlowResult::ContourCapacity;
         int rMin = m_contour[0].innerRadius;
         int rMax = rMin;
-        for (int k = 0; k < m_count; ++k) {
+        auto ray = [&](int k, int next) {
             const int r = m_contour[k].innerRadius;
             rMin = std::min(rMin, r);
             rMax = std::max(rMax, r);
-            standardRays = standardRays && m_contour[k].angle == standard.angle[k];
-            const int next
-                    = k + 1 == m_count ? m_contour[0].innerRadius : m_contour[k + 1].innerRadius;
+            standardRays &= m_contour[k].angle == standard.angle[k];
             const int twice = r + next;
             m_reach4[k] = twice >= 0 ? static_cast<long long>(twice) * twice : -1;
-        }
+        };
+        for (int k = 0; k + 1 < m_count; ++k)
+            ray(k, m_contour[k + 1].innerRadius);
+        ray(m_count - 1, m_contour[0].innerRadius);
         m_rMax2 = rMax < 0 ? -1 : static_cast<long long>(rMax) * rMax;
         m_rMin2 = (rMin >= 0 && m_contour[0].angle == 0.0) ? static_cast<long long>(rMin) * rMin
                                                            : -1;
