@@ -1360,8 +1360,8 @@ public:
         if (m_count > 0)
             points(0, pointIn, pointOut);
 #endif
-        for (int i = 0; i < m_count; ++i) {
-            const int j = i + 1 == m_count ? 0 : i + 1;
+        // The edge from point i to point j (the next, or 0 after the last).
+        auto edge = [&](int i, int j) {
             const GlowContourPoint &p = c[i];
             const GlowContourPoint &q = c[j];
             crossIn += static_cast<long long>(p.innerX) * q.innerY
@@ -1401,7 +1401,11 @@ public:
                 m_sides[side].edge[i] = std::sqrt(dx * dx + dy * dy);
             }
 #endif
-        }
+        };
+        for (int i = 0; i + 1 < m_count; ++i)
+            edge(i, i + 1);
+        if (m_count > 0)
+            edge(m_count - 1, 0);
         m_ascending = anglesAscending(c, m_count);
     }
 
