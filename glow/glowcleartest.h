@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 namespace GlowClear {
 
@@ -42,10 +43,11 @@ public:
     {
         constexpr double RadToDeg = 57.29577951308232;
         int step = 0;
-        for (int i = 0; i < count; ++i) {
-            const int next = contour[i + 1 == count ? 0 : i + 1].outerRadius;
-            step = std::max(step, std::abs(next - contour[i].outerRadius));
-        }
+        for (int i = 0; i + 1 < count; ++i)
+            step = std::max(step, std::abs(contour[i + 1].outerRadius - contour[i].outerRadius));
+        if (count > 0)
+            step = std::max(step,
+                            std::abs(contour[0].outerRadius - contour[count - 1].outerRadius));
         m_margin = FastAtan2Tolerance * RadToDeg * step + 1e-9;
     }
 
@@ -139,14 +141,19 @@ public:
             GlowRayBinTable &bins = GlowRayBinTable::local();
             if (bins.cover(rMax)) {
                 m_table = &bins;
-                for (int k = 0; k < Rays; ++k) {
-                    const int a = m_contour[k].outerRadius;
-                    const int b = m_contour[k + 1 == Rays ? 0 : k + 1].outerRadius;
+                auto bounds = [&](int k, int a, int b) {
                     const long long lo = std::min(a, b);
                     const long long hi = std::max(a, b);
                     m_near2[k] = lo >= 0 ? lo * lo : -1;
                     m_far2[k] = hi >= 0 ? hi * hi : -1;
-                }
+                };
+                for (int k = 0; k + 1 < Rays; ++k)
+                    bounds(k, m_contour[k].outerRadius, m_contour[k + 1].outerRadius);
+                bounds(Rays - 1, m_contour[Rays - 1].outerRadius, m_contour[0].outerRadius);
+                // Neither nearer than the near bound nor beyond the far one:
+                // an undecided pixel takes the test.
+                m_near2[IntervalMask] = std::numeric_limits<long long>::min();
+                m_far2[IntervalMask] = std::numeric_limits<long long>::max();
             }
         }
     }
@@ -218,19 +225,49 @@ public:
     // each cleared value to cleared[value] when cleared is given.
     void clearRun(unsigned char *row, int from, int to, const RowCuts &cuts, int *cleared) const
     {
+        if (cleared)
+            clearRunCounting<true>(row, from, to, cuts, cleared);
+        else
+            clearRunCounting<false>(row, from, to, cuts, cleared);
+    }
+
+private:
+    // The interval of a table entry as an index into m_near2 and m_far2:
+    // Undecided lands on the last entry, which decides nothing.
+    static constexpr unsigned IntervalMask = 511;
+    static_assert(Rays <= IntervalMask
+                          && (GlowRayBinTable::Undecided & IntervalMask) == IntervalMask,
+                  "the rays and the undecided entry take distinct slots");
+
+    template <bool Counting>
+    void clearRunCounting(unsigned char *row, int from, int to, const RowCuts &cuts,
+                          int *cleared) const
+    {
         long long dx = from - m_cx;
         long long r2 = dx * dx + cuts.dy * cuts.dy;
+        const int dy = static_cast<int>(cuts.dy);
+        if (!cuts.bins) {
+            for (int x = from; x < to; ++x, ++dx) {
+                if (!(r2 < m_rMin2 || m_outerTest(static_cast<int>(dx), dy))) {
+                    if (Counting)
+                        ++cleared[row[x]];
+                    row[x] = 0;
+                }
+                r2 += 2 * dx + 1;
+            }
+            return;
+        }
         for (int x = from; x < to; ++x, ++dx) {
+            const unsigned k = cuts.bins[dx] & IntervalMask;
             bool keep;
-            const unsigned k = cuts.bins ? cuts.bins[dx] : GlowRayBinTable::Undecided;
-            if (k != GlowRayBinTable::Undecided && r2 < m_near2[k])
+            if (r2 < m_near2[k])
                 keep = true;
-            else if (k != GlowRayBinTable::Undecided && r2 > m_far2[k])
+            else if (r2 > m_far2[k])
                 keep = false;
             else
-                keep = r2 < m_rMin2 || m_outerTest(static_cast<int>(dx), static_cast<int>(cuts.dy));
+                keep = r2 < m_rMin2 || m_outerTest(static_cast<int>(dx), dy);
             if (!keep) {
-                if (cleared)
+                if (Counting)
                     ++cleared[row[x]];
                 row[x] = 0;
             }
@@ -238,7 +275,6 @@ public:
         }
     }
 
-private:
     const GlowContourPoint *m_contour;
     int m_count;
     bool m_active = false;
@@ -252,8 +288,10 @@ private:
     long long m_rMax2 = 0;
     OuterContourTest m_outerTest;
     const GlowRayBinTable *m_table = nullptr;
-    long long m_near2[Rays] = {};
-    long long m_far2[Rays] = {};
+    // Written for every ray and for the undecided slot when there is a table
+    // (read only then).
+    long long m_near2[IntervalMask + 1];
+    long long m_far2[IntervalMask + 1];
 };
 
 } // namespace GlowClear

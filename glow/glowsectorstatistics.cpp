@@ -14,7 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <optional>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -39,6 +39,28 @@ struct SectorSpans
     std::vector<SectorSpan> collected; // in the order of the list
     std::vector<SectorSpan> byRow;
     std::vector<int> rowStart; // height + 1 offsets into byRow
+};
+
+// A stretch of a row owned by one sector of a list: pixels from .. to - 1.
+struct OwnerPiece
+{
+    int from;
+    int to;
+    int owner;
+};
+
+// The parts of the triangles of a list met row by row, top down: order holds
+// them by their first row, active those begun (in the order of the list),
+// next the first in order not yet begun; rowFrom .. rowTo the rows of them all.
+struct PartSweep
+{
+    std::vector<std::uint16_t> order;
+    std::vector<std::uint16_t> active;
+    int activeCount = 0;
+    int next = 0;
+    int lastRow = 0; // the last row of every active part
+    int rowFrom = 0;
+    int rowTo = -1;
 };
 
 struct SectorCounts
@@ -76,6 +98,30 @@ struct TrianglePart
         rightStep = rows > 0 ? (static_cast<long long>(rx1 - rx0) * 65536) / rows : 0;
         rowFrom = std::max(first, 0);
         rowTo = std::min(last, height - 1);
+    }
+
+    // span() cut to first .. end - 1 (0 <= first, end <= width): the pixels
+    // from .. to - 1, none when from >= to. Every case in which span() has
+    // none gives from >= to here by itself, except a left edge before the
+    // picture in an all-inside part.
+    void clipped(int y, int first, int end, int &from, int &to) const
+    {
+        const long long k = static_cast<long long>(y) - yFirst;
+        const long long l0 = left + leftStep * k;
+        const long long r0 = right + rightStep * k;
+        const long long l = (l0 + 32768) >> 16;
+        long long e;
+        if (allInside) {
+            if (l < 0) {
+                from = to = 0;
+                return;
+            }
+            e = l + ((r0 - l0 + 32768) >> 16) + 1;
+        } else {
+            e = ((r0 + 32768) >> 16) + 1;
+        }
+        from = static_cast<int>(std::max<long long>(l, first));
+        to = static_cast<int>(std::min<long long>(e, end));
     }
 
     // The span of row y (rowFrom <= y <= rowTo) inside the picture; false when
@@ -118,14 +164,22 @@ struct StatisticsScratch
     SectorSpans lists[3];  // the organ or equal sectors; the two halves; the equal sectors of a
                            // frame pass
     std::vector<int> cuts; // where one row is cut into pieces
-    std::vector<SectorCounts> counts;       // the pixel counts of the sectors of a list
-    std::vector<unsigned char> owners[3];   // one row: the first sector covering each pixel
-    std::vector<TrianglePart> parts[3];     // the triangles of the lists of a frame pass
-    std::vector<int> partRowStart[3];       // per row: its first entry in rowParts (height + 1)
-    std::vector<std::uint16_t> rowParts[3]; // the parts covering each row
+    std::vector<SectorCounts> counts;     // the pixel counts of the sectors of a list
+    std::vector<unsigned char> owners[3]; // one row: the first sector covering each pixel
+    std::vector<TrianglePart> parts[3];   // the triangles of the lists of a frame pass
+    PartSweep sweeps[3];                  // the parts of each list met row by row
+    std::vector<OwnerPiece> pieces[3];    // the owner pieces of one row of each list
 };
 
 thread_local StatisticsScratch statisticsScratch;
+
+// This thread's scratch, through a call the compiler cannot see into: the
+// frame pass keeps the address instead of looking the thread's copy up again
+// wherever register pressure drops it.
+__attribute__((noinline)) StatisticsScratch &localScratch()
+{
+    return statisticsScratch;
+}
 
 // What the sector statistics read of a record: its contour, centre,
 // ellipse orientation and axes, and the largest outer radius.
@@ -286,15 +340,6 @@ public:
     {
         if (m_count <= 0)
             return;
-        int rMin = m_contour[0].innerRadius;
-        int rMax = rMin;
-        for (int i = 1; i < m_count; ++i) {
-            rMin = std::min(rMin, m_contour[i].innerRadius);
-            rMax = std::max(rMax, m_contour[i].innerRadius);
-        }
-        m_rMax2 = rMax < 0 ? -1 : static_cast<long long>(rMax) * rMax;
-        m_rMin2 = (rMin >= 0 && m_contour[0].angle == 0.0) ? static_cast<long long>(rMin) * rMin
-                                                           : -1;
         // The rays of a traced contour: one per degree, at i * 2 * pi / 360.
         static const struct StandardAngles
         {
@@ -305,25 +350,33 @@ public:
                     angle[i] = i * TwoPi / 360.0;
             }
         } standard;
-        m_standardRays = m_count == GlowResult::ContourCapacity;
-        for (int i = 0; m_standardRays && i < m_count; ++i)
-            m_standardRays = m_contour[i].angle == standard.angle[i];
+        // One pass: the smallest and the largest radius, whether the rays are
+        // the standard ones, and for each ray interval twice its reach (the
+        // sum of the radii of its two rays, the last closing back to ray 0)
+        // squared, -1 when negative, against 4 r2.
+        bool standardRays = m_count == GlowResult::ContourCapacity;
+        int rMin = m_contour[0].innerRadius;
+        int rMax = rMin;
+        auto ray = [&](int k, int next) {
+            const int r = m_contour[k].innerRadius;
+            rMin = std::min(rMin, r);
+            rMax = std::max(rMax, r);
+            standardRays &= m_contour[k].angle == standard.angle[k];
+            const int twice = r + next;
+            m_reach4[k] = twice >= 0 ? static_cast<long long>(twice) * twice : -1;
+        };
+        for (int k = 0; k + 1 < m_count; ++k)
+            ray(k, m_contour[k + 1].innerRadius);
+        ray(m_count - 1, m_contour[0].innerRadius);
+        m_rMax2 = rMax < 0 ? -1 : static_cast<long long>(rMax) * rMax;
+        m_rMin2 = (rMin >= 0 && m_contour[0].angle == 0.0) ? static_cast<long long>(rMin) * rMin
+                                                           : -1;
+        m_standardRays = standardRays;
         if (m_standardRays) {
             GlowRayBinTable &table = GlowRayBinTable::local();
             if (rMax >= 0 && table.cover(rMax))
                 m_table = &table;
         }
-        if (m_standardRays)
-            for (int k = 0; k < m_count; ++k) {
-                // Half the sum of the radii of the interval's rays (the last
-                // closes back to ray 0), squared; -1 when it is negative.
-                const int next = k + 1 == m_count ? 0 : k + 1;
-                const int twice = m_contour[k].innerRadius + m_contour[next].innerRadius;
-                const double reach = twice * 0.5;
-                m_reach2[k] = reach >= 0.0 ? reach * reach : -1.0;
-                // The same in integers: (2 reach)^2 against 4 r2.
-                m_reach4[k] = twice >= 0 ? static_cast<long long>(twice) * twice : -1;
-            }
     }
 
     // Squares of the smallest and the largest inner radius as the quick
@@ -389,7 +442,7 @@ public:
             // Within the largest radius: inside the table's square.
             const unsigned k = m_table->row(static_cast<int>(dy))[dx + m_table->reach()];
             if (k != GlowRayBinTable::Undecided)
-                return m_reach2[k] >= static_cast<double>(r2);
+                return 4 * r2 <= m_reach4[k];
         }
         return decide(x, y, dx, dy, r2, hint);
     }
@@ -400,12 +453,12 @@ private:
         constexpr double StepsPerRadian = 360.0 / TwoPi;
         constexpr double Margin = FastAtan2Tolerance * StepsPerRadian * 2.0;
         if (m_standardRays && r2 < (1LL << 40)) {
-            // r2 and the squared reach (a multiple of 1/4) compare as the
+            // 4 r2 and (2 reach)^2 are exact integers here and compare as the
             // distance and the reach do.
             const int k = GlowRayBins::table().locate(static_cast<double>(dx),
                                                       static_cast<double>(dy), hint);
             if (k >= 0)
-                return m_reach2[k] >= static_cast<double>(r2);
+                return 4 * r2 <= m_reach4[k];
             double a = fastAtan2(static_cast<double>(dy), static_cast<double>(dx));
             if (a < 0.0)
                 a += TwoPi;
@@ -413,7 +466,7 @@ private:
             const int j = static_cast<int>(q);
             const double f = q - j;
             if (j >= 0 && j < m_count && f > Margin && f < 1.0 - Margin)
-                return m_reach2[j] >= static_cast<double>(r2);
+                return 4 * r2 <= m_reach4[j];
         }
         return insideContourAt(m_contour, m_count, m_cx, m_cy, x, y, true);
     }
@@ -426,8 +479,8 @@ private:
     long long m_rMin2 = -1;
     bool m_standardRays = false;
     const GlowRayBinTable *m_table = nullptr;
-    double m_reach2[GlowResult::ContourCapacity] = {};
-    long long m_reach4[GlowResult::ContourCapacity] = {};
+    // Written for every ray of a contour (read only for standard rays).
+    long long m_reach4[GlowResult::ContourCapacity];
 };
 
 // Whether the contour's angles increase strictly from point to point.
@@ -607,6 +660,24 @@ void sectorStatistics(GlowSector &sector, const SectorFrame &frame, const unsign
 inline int lastGlowPixel(const unsigned char *pixels, int begin, int end)
 {
     int i = end;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    // Sixty-four dark pixels at a time first.
+    for (; i - 64 >= begin; i -= 64) {
+        const __m128i *p = reinterpret_cast<const __m128i *>(pixels + i - 64);
+        const __m128i v
+                = _mm_or_si128(_mm_or_si128(_mm_loadu_si128(p), _mm_loadu_si128(p + 1)),
+                               _mm_or_si128(_mm_loadu_si128(p + 2), _mm_loadu_si128(p + 3)));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero)) != 0xffff)
+            break;
+    }
+    for (; i - 16 >= begin; i -= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(pixels + i - 16));
+        const int dark = _mm_movemask_epi8(_mm_cmpeq_epi8(v, zero));
+        if (dark != 0xffff)
+            return i - 16 + (31 - __builtin_clz(~dark & 0xffff));
+    }
+#endif
     while (i - 8 >= begin) {
         std::uint64_t word;
         std::memcpy(&word, pixels + i - 8, sizeof(word));
@@ -617,6 +688,24 @@ inline int lastGlowPixel(const unsigned char *pixels, int begin, int end)
     while (i > begin && pixels[i - 1] == 0)
         --i;
     return i - 1;
+}
+
+// nextGlowPixel(pixels, 0, end), skipping sixty-four dark pixels at a time.
+inline int firstGlowPixel(const unsigned char *pixels, int end)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 64 <= end; i += 64) {
+        const __m128i *p = reinterpret_cast<const __m128i *>(pixels + i);
+        const __m128i v
+                = _mm_or_si128(_mm_or_si128(_mm_loadu_si128(p), _mm_loadu_si128(p + 1)),
+                               _mm_or_si128(_mm_loadu_si128(p + 2), _mm_loadu_si128(p + 3)));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(v, zero)) != 0xffff)
+            break;
+    }
+#endif
+    return static_cast<int>(nextGlowPixel(pixels, i, end));
 }
 
 // The row spans of the triangles of n sectors (sector(k) names the k-th),
@@ -704,6 +793,41 @@ inline void sumGlowPixels(const unsigned char *p, int n, const unsigned char *li
     sum = static_cast<int>(total);
 }
 
+// The sum of the values of p[0 .. n - 1]; bytes up to limit may be read (but
+// are not counted) beyond the last one.
+inline int sumPixels(const unsigned char *p, int n, const unsigned char *limit)
+{
+    int i = 0;
+    long long total = 0;
+#if defined(__SSE2__)
+    alignas(16) static const unsigned char keep[32]
+            = {0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
+               0xff, 0xff, 0xff, 0xff, 0xff, 0,    0,    0,    0,    0,    0};
+    const __m128i zero = _mm_setzero_si128();
+    __m128i sums = _mm_setzero_si128();
+    for (; i + 16 <= n; i += 16)
+        sums = _mm_add_epi64(
+                sums,
+                _mm_sad_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i)), zero));
+    if (i < n && p + i + 16 <= limit) {
+        const __m128i mask
+                = _mm_loadu_si128(reinterpret_cast<const __m128i *>(keep + 16 - (n - i)));
+        sums = _mm_add_epi64(
+                sums, _mm_sad_epu8(_mm_and_si128(_mm_loadu_si128(
+                                                         reinterpret_cast<const __m128i *>(p + i)),
+                                                 mask),
+                                   zero));
+        i = n;
+    }
+    total = _mm_cvtsi128_si64(sums) + _mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums));
+#else
+    (void)limit;
+#endif
+    for (; i < n; ++i)
+        total += p[i];
+    return static_cast<int>(total);
+}
+
 inline int floorSqrt(long long s)
 {
     long long d = static_cast<long long>(std::sqrt(static_cast<double>(s)));
@@ -735,7 +859,7 @@ void countSectorPixels(const unsigned char *image, int width, int height, const 
         if (!covered)
             continue;
         const unsigned char *row = image + static_cast<long long>(y) * width;
-        const int first = static_cast<int>(nextGlowPixel(row, 0, width));
+        const int first = firstGlowPixel(row, width);
         if (first >= width)
             continue;
         const int end = lastGlowPixel(row, first, width) + 1;
@@ -952,7 +1076,7 @@ void countSectorPixelsByOwner(const unsigned char *image, int width, int height,
         if (!covered)
             continue;
         const unsigned char *row = image + static_cast<long long>(y) * width;
-        const int first = static_cast<int>(nextGlowPixel(row, 0, width));
+        const int first = firstGlowPixel(row, width);
         if (first >= width)
             continue;
         const int end = lastGlowPixel(row, first, width) + 1;
@@ -961,6 +1085,230 @@ void countSectorPixelsByOwner(const unsigned char *image, int width, int height,
         countRowByOwner(row, y, first, end, owners[0], listCount > 1 ? owners[1] : nullptr, counts,
                         innerTest, cx, cy, imageEnd, width);
     }
+}
+
+// Adds to the sorted, disjoint pieces of a row (n of them) the pixels of
+// a .. b - 1 that no piece holds yet, for the sector owner: a sector earlier
+// in the list keeps what it shares with a later one. Returns the new count;
+// a piece placed before the first moves pieces back by one, so the buffer has
+// room on both sides for every piece the row's spans can make.
+inline int addOwnerSpan(OwnerPiece *&pieces, int n, int a, int b, int owner)
+{
+    if (n == 0 || a >= pieces[n - 1].to) {
+        // Beyond every piece so far (the usual case from one side of the row).
+        if (n > 0 && pieces[n - 1].to == a && pieces[n - 1].owner == owner)
+            pieces[n - 1].to = b;
+        else
+            pieces[n++] = OwnerPiece{a, b, owner};
+        return n;
+    }
+    if (a >= pieces[n - 1].from) {
+        // From within the last piece (neighbouring triangles share their
+        // edge pixels) to beyond it, or inside it.
+        OwnerPiece &last = pieces[n - 1];
+        if (b <= last.to)
+            return n;
+        if (last.owner == owner) {
+            last.to = b;
+            return n;
+        }
+        pieces[n] = OwnerPiece{last.to, b, owner};
+        return n + 1;
+    }
+    if (b <= pieces[0].to) {
+        // Before the first piece, or reaching into it.
+        const int to = std::min(b, pieces[0].from);
+        if (a >= to)
+            return n;
+        if (pieces[0].owner == owner && to == pieces[0].from) {
+            pieces[0].from = a;
+            return n;
+        }
+        *--pieces = OwnerPiece{a, to, owner};
+        return n + 1;
+    }
+    // Fills the gaps of a .. b - 1 between the pieces, left to right.
+    int j = 0;
+    while (pieces[j].to <= a)
+        ++j;
+    int cur = a;
+    while (cur < b) {
+        const int to = j == n ? b : std::min(pieces[j].from, b);
+        if (cur < to) {
+            for (int k = n; k > j; --k)
+                pieces[k] = pieces[k - 1];
+            pieces[j] = OwnerPiece{cur, to, owner};
+            ++n;
+            ++j;
+        }
+        if (j == n)
+            break;
+        cur = pieces[j].to;
+        ++j;
+    }
+    return n;
+}
+
+// Walks the pieces of a row from left to right: the owner at x and where it
+// changes next (x never moves back).
+struct OwnerCursor
+{
+    const OwnerPiece *pieces = nullptr;
+    int count = 0;
+    int i = 0;
+
+    // The owner at x (NoSector in a gap); next is lowered to the column
+    // where that changes.
+    int at(int x, int &next)
+    {
+        while (i < count && pieces[i].to <= x)
+            ++i;
+        if (i == count)
+            return NoSector;
+        if (pieces[i].from <= x) {
+            next = std::min(next, pieces[i].to);
+            return pieces[i].owner;
+        }
+        next = std::min(next, pieces[i].from);
+        return NoSector;
+    }
+};
+
+// The counts of the glow pixels of row[first .. end - 1] (row y) by the
+// owners of one or two lists (nb 0 for one), stretch by stretch of one owner
+// pair and one distance class: within the smallest inner radius every glow
+// pixel is inside, beyond the largest none is, and only the pixels between
+// the two take the inner test.
+void countRowByPieces(const unsigned char *row, int y, int first, int end, const OwnerPiece *a,
+                      int na, const OwnerPiece *b, int nb, SectorCounts *countsA,
+                      SectorCounts *countsB, const InnerContourTest &innerTest, int cx, int cy,
+                      const unsigned char *imageEnd, int width)
+{
+    const long long rMin2 = innerTest.innerRadius2();
+    const long long rMax2 = innerTest.outerRadius2();
+    const long long dy = y - cy;
+    const long long dy2 = dy * dy;
+    // |dx| <= inner: within the smallest radius; |dx| > outer: beyond the largest.
+    const long long inner = rMin2 >= dy2 ? floorSqrt(rMin2 - dy2) : -1;
+    const long long outer = rMax2 >= dy2 ? floorSqrt(rMax2 - dy2) : -1;
+    // The columns where the distance class changes, ascending, and the class
+    // before each (1 inside, 0 outside, -1 between the two radii).
+    long long cuts[5];
+    int classes[5];
+    int cutCount = 0;
+    if (outer >= 0) {
+        cuts[cutCount] = cx - outer;
+        classes[cutCount++] = 0;
+        if (inner >= 0) {
+            cuts[cutCount] = cx - inner;
+            classes[cutCount++] = -1;
+            cuts[cutCount] = cx + inner + 1;
+            classes[cutCount++] = 1;
+        }
+        cuts[cutCount] = cx + outer + 1;
+        classes[cutCount++] = -1;
+    }
+    cuts[cutCount] = static_cast<long long>(end) + 1;
+    classes[cutCount++] = 0;
+    int c = 0;
+    while (cuts[c] <= first)
+        ++c;
+    const std::uint16_t *bins = nullptr;
+    bool binsLooked = false;
+    int hint = -1;
+    OwnerCursor cursorA{a, na, 0};
+    OwnerCursor cursorB{b, nb, 0};
+    for (int x = first; x < end;) {
+        // The run of glow pixels x .. e - 1, stretch by stretch. The pixel at
+        // end (when inside the row) is dark, and there is glow before end
+        // after every run but the last: the scans may run to the row's end,
+        // sixteen pixels at a time.
+        const int e = std::min(nextDarkPixel(row, x, width), end);
+        while (x < e) {
+            while (cuts[c] <= x)
+                ++c;
+            int next = static_cast<int>(std::min<long long>(cuts[c], e));
+            const int oa = cursorA.at(x, next);
+            const int ob = cursorB.at(x, next);
+            if (oa != NoSector || ob != NoSector) {
+                const int n = next - x;
+                const int sum = sumPixels(row + x, n, imageEnd);
+                const int inside = classes[c];
+                int noise = inside > 0 ? n : 0;
+                if (inside < 0) {
+                    if (!binsLooked) {
+                        bins = innerTest.tableRow(dy);
+                        binsLooked = true;
+                    }
+                    noise = innerTest.countInside(x, next, y, bins, hint);
+                }
+                if (oa != NoSector) {
+                    SectorCounts &sc = countsA[oa];
+                    sc.area += n;
+                    sc.intensity += sum;
+                    sc.innerNoise += noise;
+                }
+                if (ob != NoSector) {
+                    SectorCounts &sc = countsB[ob];
+                    sc.area += n;
+                    sc.intensity += sum;
+                    sc.innerNoise += noise;
+                }
+            }
+            x = next;
+        }
+        x = e < end ? static_cast<int>(nextGlowPixel(row, e, width)) : end;
+    }
+}
+
+// The owner pieces of row y of a list, built from the middle of the buffer
+// (row receives the first); returns their count. The parts that begin by
+// this row join the active ones of the sweep, which stay in the order of the
+// list; those that ended above it leave.
+inline int sweepRowPieces(PartSweep &sweep, const TrianglePart *parts, OwnerPiece *buffer, int y,
+                          int first, int end, const OwnerPiece *&row)
+{
+    OwnerPiece *pieces = buffer;
+    std::uint16_t *active = sweep.active.data();
+    int activeCount = sweep.activeCount;
+    if (y > sweep.lastRow) {
+        // Some active part ended above this row.
+        int kept = 0;
+        int lastRow = std::numeric_limits<int>::max();
+        for (int i = 0; i < activeCount; ++i) {
+            const int rowTo = parts[active[i]].rowTo;
+            if (rowTo < y)
+                continue;
+            active[kept++] = active[i];
+            lastRow = std::min(lastRow, rowTo);
+        }
+        activeCount = kept;
+        sweep.lastRow = lastRow;
+    }
+    const int orderCount = static_cast<int>(sweep.order.size());
+    while (sweep.next < orderCount && parts[sweep.order[sweep.next]].rowFrom <= y) {
+        const std::uint16_t k = sweep.order[sweep.next++];
+        const int rowTo = parts[k].rowTo;
+        if (rowTo < y)
+            continue; // ended above this row as well
+        sweep.lastRow = std::min(sweep.lastRow, rowTo);
+        int i = activeCount++;
+        for (; i > 0 && active[i - 1] > k; --i)
+            active[i] = active[i - 1];
+        active[i] = k;
+    }
+    sweep.activeCount = activeCount;
+    int n = 0;
+    for (int i = 0; i < activeCount; ++i) {
+        const TrianglePart &part = parts[active[i]];
+        int from = 0;
+        int to = 0;
+        part.clipped(y, first, end, from, to);
+        if (from < to)
+            n = addOwnerSpan(pieces, n, from, to, part.sector);
+    }
+    row = pieces;
+    return n;
 }
 
 // Radius of the sector triangles: a little beyond the outer contour, or the
@@ -989,24 +1337,75 @@ public:
         , m_cy(cy)
     {
         const GlowContourPoint *c = frame.contour;
-        for (int side = 0; side < 2; ++side) {
-            Side &t = m_sides[side];
-            const bool inner = side == 0;
-            t.crossSum[0] = 0;
-            t.radiusSum[0] = 0;
-            for (int i = 0; i < m_count; ++i) {
-                const int j = i + 1 == m_count ? 0 : i + 1;
-                const long long xi = inner ? c[i].innerX : c[i].outerX;
-                const long long yi = inner ? c[i].innerY : c[i].outerY;
-                const long long xj = inner ? c[j].innerX : c[j].outerX;
-                const long long yj = inner ? c[j].innerY : c[j].outerY;
-                t.crossSum[i + 1] = t.crossSum[i] + (xi * yj - xj * yi);
-                const double dx = static_cast<double>(xj) - xi;
-                const double dy = static_cast<double>(yj) - yi;
-                t.edge[i] = std::sqrt(dx * dx + dy * dy);
-                t.radiusSum[i + 1] = t.radiusSum[i] + (inner ? c[i].innerRadius : c[i].outerRadius);
+        Side &in = m_sides[0];
+        Side &out = m_sides[1];
+        in.crossSum[0] = 0;
+        in.radiusSum[0] = 0;
+        out.crossSum[0] = 0;
+        out.radiusSum[0] = 0;
+        long long crossIn = 0;
+        long long crossOut = 0;
+        long long radiusIn = 0;
+        long long radiusOut = 0;
+#if defined(__SSE2__)
+        // The inner and the outer point of a ray as (x, y) in doubles, each
+        // converted once; both edge lengths by one square root.
+        auto points = [&](int i, __m128d &inner, __m128d &outer) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(&c[i].innerX));
+            inner = _mm_cvtepi32_pd(v);
+            outer = _mm_cvtepi32_pd(_mm_unpackhi_epi64(v, v));
+        };
+        __m128d pointIn = _mm_setzero_pd();
+        __m128d pointOut = _mm_setzero_pd();
+        if (m_count > 0)
+            points(0, pointIn, pointOut);
+#endif
+        // The edge from point i to point j (the next, or 0 after the last).
+        auto edge = [&](int i, int j) {
+            const GlowContourPoint &p = c[i];
+            const GlowContourPoint &q = c[j];
+            crossIn += static_cast<long long>(p.innerX) * q.innerY
+                       - static_cast<long long>(q.innerX) * p.innerY;
+            crossOut += static_cast<long long>(p.outerX) * q.outerY
+                        - static_cast<long long>(q.outerX) * p.outerY;
+            in.crossSum[i + 1] = crossIn;
+            out.crossSum[i + 1] = crossOut;
+            radiusIn += p.innerRadius;
+            radiusOut += p.outerRadius;
+            in.radiusSum[i + 1] = radiusIn;
+            out.radiusSum[i + 1] = radiusOut;
+#if defined(__SSE2__)
+            __m128d nextIn;
+            __m128d nextOut;
+            points(j, nextIn, nextOut);
+            const __m128d dIn = _mm_sub_pd(nextIn, pointIn);
+            const __m128d dOut = _mm_sub_pd(nextOut, pointOut);
+            const __m128d sIn = _mm_mul_pd(dIn, dIn);
+            const __m128d sOut = _mm_mul_pd(dOut, dOut);
+            // (dx^2 + dy^2) of the inner and of the outer edge.
+            const __m128d lengths = _mm_sqrt_pd(
+                    _mm_add_pd(_mm_unpacklo_pd(sIn, sOut), _mm_unpackhi_pd(sIn, sOut)));
+            _mm_store_sd(&in.edge[i], lengths);
+            _mm_storeh_pd(&out.edge[i], lengths);
+            pointIn = nextIn;
+            pointOut = nextOut;
+#else
+            for (int side = 0; side < 2; ++side) {
+                const bool inner = side == 0;
+                const double xi = inner ? p.innerX : p.outerX;
+                const double yi = inner ? p.innerY : p.outerY;
+                const double xj = inner ? q.innerX : q.outerX;
+                const double yj = inner ? q.innerY : q.outerY;
+                const double dx = xj - xi;
+                const double dy = yj - yi;
+                m_sides[side].edge[i] = std::sqrt(dx * dx + dy * dy);
             }
-        }
+#endif
+        };
+        for (int i = 0; i + 1 < m_count; ++i)
+            edge(i, i + 1);
+        if (m_count > 0)
+            edge(m_count - 1, 0);
         m_ascending = anglesAscending(c, m_count);
     }
 
@@ -1026,8 +1425,7 @@ public:
         sector.startContourIndex = first;
         sector.endContourIndex = last;
         sector.innerArea = area(0, first, last, true);
-        sector.innerContourLength = length(0, first, last);
-        sector.outerContourLength = length(1, first, last);
+        lengths(first, last, sector.innerContourLength, sector.outerContourLength);
         sector.outerContourArea = area(1, first, last, true);
         sector.innerContourRadius = meanRadius(0, first, last);
         sector.outerContourRadius = meanRadius(1, first, last);
@@ -1043,8 +1441,18 @@ public:
     // The whole contour's measures (range 0 .. count - 1, not closed at the
     // centre), 0 without contour: contourPolygonArea, contourPolygonLength
     // and contourMeanRadius of the inner (side 0) or outer points.
-    int wholeArea(int side) const { return m_count > 0 ? area(side, 0, m_count - 1, false) : 0; }
-    double wholeLength(int side) const { return m_count > 0 ? length(side, 0, m_count - 1) : 0.0; }
+    int wholeArea(int side) const
+    {
+        return m_count > 0 ? area(side, 0, m_count - 1, false) : 0;
+    }
+    // wholeLength of both sides.
+    void wholeLengths(double &inner, double &outer) const
+    {
+        inner = 0.0;
+        outer = 0.0;
+        if (m_count > 0)
+            lengths(0, m_count - 1, inner, outer);
+    }
     double wholeMeanRadius(int side) const
     {
         return m_count > 0 ? meanRadius(side, 0, m_count - 1) : 0.0;
@@ -1098,15 +1506,33 @@ private:
             s += xl * yf - xf * yl;
         return static_cast<int>(std::llabs(s / 2));
     }
-    double length(int side, int first, int last) const
+    // The lengths of the inner and the outer polygon of the range (closed from
+    // last back to first), the edges of each added in the order of
+    // polygonPerimeter, the two sides side by side.
+    void lengths(int first, int last, double &inner, double &outer) const
     {
-        const Side &t = m_sides[side];
-        double total = 0.0;
-        for (int i = first; i != last; i = i + 1 == m_count ? 0 : i + 1)
-            total += t.edge[i];
-        const double dx = static_cast<double>(x(side, first)) - x(side, last);
-        const double dy = static_cast<double>(y(side, first)) - y(side, last);
-        return total + std::sqrt(dx * dx + dy * dy);
+        const double *edgeIn = m_sides[0].edge;
+        const double *edgeOut = m_sides[1].edge;
+        double totalIn = 0.0;
+        double totalOut = 0.0;
+        auto add = [&](int from, int to) {
+            for (int i = from; i < to; ++i) {
+                totalIn += edgeIn[i];
+                totalOut += edgeOut[i];
+            }
+        };
+        if (first <= last) {
+            add(first, last);
+        } else {
+            add(first, m_count);
+            add(0, last);
+        }
+        for (int side = 0; side < 2; ++side) {
+            const double dx = static_cast<double>(x(side, first)) - x(side, last);
+            const double dy = static_cast<double>(y(side, first)) - y(side, last);
+            (side == 0 ? inner : outer)
+                    = (side == 0 ? totalIn : totalOut) + std::sqrt(dx * dx + dy * dy);
+        }
     }
     double meanRadius(int side, int first, int last) const
     {
@@ -1180,9 +1606,10 @@ void sectorListStatistics(const unsigned char *image, int width, int height,
 }
 
 // Steps 2 to 7 of computeSectorUniformity, after the equal sectors are
-// counted; measures, when given, is the table of the record's contour.
-int uniformityMeasures(GlowResult &result, const ContourMeasureTable *measures = nullptr)
+// counted; measures is the table of the record's contour.
+int uniformityMeasures(GlowResult &result, const ContourMeasureTable &table)
 {
+    const ContourMeasureTable *measures = &table;
     double values[GlowResult::ContourCapacity];
     double mean = 0.0;
     double deviation = 0.0;
@@ -1213,15 +1640,10 @@ int uniformityMeasures(GlowResult &result, const ContourMeasureTable *measures =
     meanAndDeviation(values, count, deviation, mean);
     result.varR = percentOf(mean, deviation);
 
-    int cx = 0;
-    int cy = 0;
-    glowCentre(result, cx, cy);
-    SectorFrame frame = frameOf(result);
-    frame.contourSize = count;
-    std::optional<ContourMeasureTable> own;
-    if (!measures)
-        measures = &own.emplace(frame, cx, cy);
-    result.outerContourLength = measures->wholeLength(1);
+    double innerLength = 0.0;
+    double outerLength = 0.0;
+    measures->wholeLengths(innerLength, outerLength);
+    result.outerContourLength = outerLength;
     result.outerContourArea = measures->wholeArea(1);
     result.innerContourRadius = measures->wholeMeanRadius(0);
     result.outerContourRadius = measures->wholeMeanRadius(1);
@@ -1229,7 +1651,7 @@ int uniformityMeasures(GlowResult &result, const ContourMeasureTable *measures =
                                     ? result.outerContourLength * result.outerContourLength
                                               / (result.outerContourArea * FourPi)
                                     : 0.0;
-    result.innerContourLength = measures->wholeLength(0);
+    result.innerContourLength = innerLength;
     result.coeffEntropy = result.innerContourLength > 0.0
                                   ? result.outerContourLength / result.innerContourLength
                                   : 0.0;
@@ -1246,10 +1668,23 @@ int uniformityMeasures(GlowResult &result, const ContourMeasureTable *measures =
     return inner;
 }
 
+// uniformityMeasures with a table of its own.
+int uniformityMeasures(GlowResult &result)
+{
+    int cx = 0;
+    int cy = 0;
+    glowCentre(result, cx, cy);
+    SectorFrame frame = frameOf(result);
+    frame.contourSize
+            = std::clamp(result.contourSize, 0, static_cast<int>(GlowResult::ContourCapacity));
+    const ContourMeasureTable measures(frame, cx, cy);
+    return uniformityMeasures(result, measures);
+}
+
 // The clean-up of one row (the glow of row[first .. end - 1]), as
 // clearOutsideGlowBounds does it, counting the values of the pixels cleared.
-void clearRow(unsigned char *row, int y, int first, int end, const GlowClear::ClearBounds &bounds,
-              int *cleared)
+void clearRow(unsigned char *row, int y, int first, int end, int width,
+              const GlowClear::ClearBounds &bounds, int *cleared)
 {
     const GlowClear::ClearBounds::RowCuts cuts = bounds.row(y);
     auto clear = [&](int from, int to) {
@@ -1263,7 +1698,8 @@ void clearRow(unsigned char *row, int y, int first, int end, const GlowClear::Cl
         to = std::min(to, end);
         for (int a = static_cast<int>(nextGlowPixel(row, from, to)); a < to;
              a = static_cast<int>(nextGlowPixel(row, a, to))) {
-            const int e = nextDarkPixel(row, a, to);
+            // A dark pixel at or after to ends the run as well.
+            const int e = std::min(nextDarkPixel(row, a, width), to);
             bounds.clearRun(row, a, e, cuts, cleared);
             a = e;
         }
@@ -1333,7 +1769,7 @@ void computeFrameSectorStatistics(unsigned char *image, int width, int height, G
         return;
     }
 
-    StatisticsScratch &s = statisticsScratch;
+    StatisticsScratch &s = localScratch();
     int organX = 0;
     int organY = 0;
     frameCentre(organFrame, organX, organY);
@@ -1350,12 +1786,6 @@ void computeFrameSectorStatistics(unsigned char *image, int width, int height, G
             = organRuns ? triangleRadius(organFrame, width, height, organX, organY) : 0.0;
     const double equalR
             = equalRuns ? triangleRadius(equalFrame, width, height, equalX, equalY) : 0.0;
-    unsigned char *owners[3];
-    for (int l = 0; l < 3; ++l) {
-        if (static_cast<int>(s.owners[l].size()) < width)
-            s.owners[l].resize(width);
-        owners[l] = s.owners[l].data();
-    }
     // The parts of the triangles of each list, and the rows they cover.
     auto collectParts = [&](int l, int n, auto &&triangle) {
         std::vector<TrianglePart> &parts = s.parts[l];
@@ -1365,22 +1795,31 @@ void computeFrameSectorStatistics(unsigned char *image, int width, int height, G
                 part.sector = k;
                 parts.push_back(part);
             });
-        // The parts of each row, in the order of the list (a counting sort).
-        std::vector<int> &rowStart = s.partRowStart[l];
-        std::vector<std::uint16_t> &rowParts = s.rowParts[l];
-        rowStart.assign(static_cast<std::size_t>(height) + 1, 0);
-        for (const TrianglePart &part : parts)
-            for (int y = part.rowFrom; y <= part.rowTo; ++y)
-                ++rowStart[y + 1];
-        for (int y = 0; y < height; ++y)
-            rowStart[y + 1] += rowStart[y];
-        rowParts.resize(rowStart[height]);
-        for (std::size_t k = 0; k < parts.size(); ++k)
-            for (int y = parts[k].rowFrom; y <= parts[k].rowTo; ++y)
-                rowParts[rowStart[y]++] = static_cast<std::uint16_t>(k);
-        for (int y = height; y > 0; --y)
-            rowStart[y] = rowStart[y - 1];
-        rowStart[0] = 0;
+        // The parts by their first row (an insertion sort, the list order
+        // kept among parts of one first row), and the rows of them all.
+        PartSweep &sweep = s.sweeps[l];
+        sweep.order.clear();
+        sweep.rowFrom = height;
+        sweep.rowTo = -1;
+        for (std::size_t k = 0; k < parts.size(); ++k) {
+            const TrianglePart &part = parts[k];
+            if (part.rowFrom > part.rowTo)
+                continue;
+            sweep.rowFrom = std::min(sweep.rowFrom, part.rowFrom);
+            sweep.rowTo = std::max(sweep.rowTo, part.rowTo);
+            sweep.order.push_back(static_cast<std::uint16_t>(k));
+            for (std::size_t i = sweep.order.size() - 1;
+                 i > 0 && parts[sweep.order[i - 1]].rowFrom > part.rowFrom; --i)
+                std::swap(sweep.order[i], sweep.order[i - 1]);
+        }
+        sweep.next = 0;
+        sweep.active.resize(sweep.order.size());
+        sweep.activeCount = 0;
+        sweep.lastRow = std::numeric_limits<int>::max();
+        // Room for the owner pieces of a row that all parts cover.
+        const std::size_t room = 4 * sweep.order.size() + 4;
+        if (s.pieces[l].size() < room)
+            s.pieces[l].resize(room);
     };
     collectParts(0, organCount, [&](int k, auto &&part) {
         sectorTriangleParts(result.sectors[k], organFrame.theta, width, height, organX, organY,
@@ -1394,26 +1833,21 @@ void computeFrameSectorStatistics(unsigned char *image, int width, int height, G
         sectorTriangleParts(result.stats[k], equalFrame.theta, width, height, equalX, equalY,
                             equalR, false, 0, part);
     });
-    // The owners of one row of a list: later sectors first, so that the
-    // earlier ones keep what they share.
-    auto paintOwners = [&](int l, int y, int first, int end) {
-        unsigned char *row = owners[l];
-        std::memset(row + first, NoOwner, end - first);
-        const TrianglePart *parts = s.parts[l].data();
-        const std::uint16_t *rowParts = s.rowParts[l].data();
-        for (int k = s.partRowStart[l][y + 1] - 1; k >= s.partRowStart[l][y]; --k) {
-            const TrianglePart &part = parts[rowParts[k]];
-            int x = 0;
-            int count = 0;
-            if (!part.span(y, width, x, count))
-                continue;
-            const int from = std::max(x, first);
-            const int to = std::min(x + count, end);
-            if (from < to)
-                std::memset(row + from, part.sector, to - from);
-        }
+    // The sweeps, parts and piece buffers of the lists, looked up once.
+    PartSweep *sweeps[3];
+    const TrianglePart *partLists[3];
+    OwnerPiece *pieceRows[3];
+    for (int l = 0; l < 3; ++l) {
+        sweeps[l] = &s.sweeps[l];
+        partLists[l] = s.parts[l].data();
+        pieceRows[l] = s.pieces[l].data() + s.pieces[l].size() / 2;
+    }
+    auto rowPieces = [&](int l, int y, int first, int end, const OwnerPiece *&row) {
+        return sweepRowPieces(*sweeps[l], partLists[l], pieceRows[l], y, first, end, row);
     };
-    auto covers = [&](int l, int y) { return s.partRowStart[l][y + 1] > s.partRowStart[l][y]; };
+    // Whether row y lies within the rows of a list's parts (a row there that
+    // no part covers has no pieces, and nothing is counted for it).
+    auto covers = [&](int l, int y) { return y >= sweeps[l]->rowFrom && y <= sweeps[l]->rowTo; };
     s.counts.assign(static_cast<std::size_t>(organCount) + 2 + equalCount, SectorCounts());
     SectorCounts *organCounts = s.counts.data();
     SectorCounts *halfCounts = organCounts + organCount;
@@ -1423,8 +1857,6 @@ void computeFrameSectorStatistics(unsigned char *image, int width, int height, G
     // the halves, the record's for the equal sectors.
     const InnerContourTest organTest(organFrame, organX, organY);
     const InnerContourTest equalTest(equalFrame, equalX, equalY);
-    SectorCounts *organLists[2] = {organCounts, halfCounts};
-    SectorCounts *equalLists[2] = {equalCounts, equalCounts};
     const unsigned char *imageEnd = image + static_cast<long long>(width) * height;
     int cleared[256] = {};
 
@@ -1438,22 +1870,25 @@ void computeFrameSectorStatistics(unsigned char *image, int width, int height, G
         if (!organRow && !organSectorRow && !equalRow && !clears)
             continue;
         unsigned char *row = image + static_cast<long long>(y) * width;
-        const int first = static_cast<int>(nextGlowPixel(row, 0, width));
+        const int first = firstGlowPixel(row, width);
         if (first >= width)
             continue;
         const int end = lastGlowPixel(row, first, width) + 1;
         if (organRow || organSectorRow) {
-            paintOwners(0, y, first, end);
-            paintOwners(1, y, first, end);
-            countRowByOwner(row, y, first, end, owners[0], owners[1], organLists, organTest, organX,
-                            organY, imageEnd, width);
+            const OwnerPiece *a = nullptr;
+            const OwnerPiece *b = nullptr;
+            const int na = rowPieces(0, y, first, end, a);
+            const int nb = rowPieces(1, y, first, end, b);
+            countRowByPieces(row, y, first, end, a, na, b, nb, organCounts, halfCounts, organTest,
+                             organX, organY, imageEnd, width);
         }
         if (clears)
-            clearRow(row, y, first, end, bounds, cleared);
+            clearRow(row, y, first, end, width, bounds, cleared);
         if (equalRow) {
-            paintOwners(2, y, first, end);
-            countRowByOwner(row, y, first, end, owners[2], nullptr, equalLists, equalTest, equalX,
-                            equalY, imageEnd, width);
+            const OwnerPiece *pieces = nullptr;
+            const int n = rowPieces(2, y, first, end, pieces);
+            countRowByPieces(row, y, first, end, pieces, n, nullptr, 0, equalCounts, nullptr,
+                             equalTest, equalX, equalY, imageEnd, width);
         }
     }
     for (int v = 1; v < 256; ++v) {
@@ -1483,7 +1918,7 @@ void computeFrameSectorStatistics(unsigned char *image, int width, int height, G
             finishSector(result.stats[k], equalCounts[k].area, equalCounts[k].intensity,
                          equalCounts[k].innerNoise);
         }
-    uniformityMeasures(result, &measures);
+    uniformityMeasures(result, measures);
 }
 
 void computeSectorStatistics(const unsigned char *image, int width, int height, GlowResult &result,
