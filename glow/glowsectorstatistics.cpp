@@ -1175,10 +1175,11 @@ struct OwnerCursor
 };
 
 // The counts of the glow pixels of row[first .. end - 1] (row y) by the
-// owners of one or two lists (nb 0 for one), stretch by stretch of one owner
+// owners of one or two lists (TwoLists false for one), stretch by stretch of one owner
 // pair and one distance class: within the smallest inner radius every glow
 // pixel is inside, beyond the largest none is, and only the pixels between
 // the two take the inner test.
+template <bool TwoLists>
 void countRowByPieces(const unsigned char *row, int y, int first, int end, const OwnerPiece *a,
                       int na, const OwnerPiece *b, int nb, SectorCounts *countsA,
                       SectorCounts *countsB, const InnerContourTest &innerTest, int cx, int cy,
@@ -1229,7 +1230,7 @@ void countRowByPieces(const unsigned char *row, int y, int first, int end, const
                 ++c;
             int next = static_cast<int>(std::min<long long>(cuts[c], e));
             const int oa = cursorA.at(x, next);
-            const int ob = cursorB.at(x, next);
+            const int ob = TwoLists ? cursorB.at(x, next) : NoSector;
             if (oa != NoSector || ob != NoSector) {
                 const int n = next - x;
                 const int sum = sumPixels(row + x, n, imageEnd);
@@ -1248,7 +1249,7 @@ void countRowByPieces(const unsigned char *row, int y, int first, int end, const
                     sc.intensity += sum;
                     sc.innerNoise += noise;
                 }
-                if (ob != NoSector) {
+                if (TwoLists && ob != NoSector) {
                     SectorCounts &sc = countsB[ob];
                     sc.area += n;
                     sc.intensity += sum;
@@ -1879,16 +1880,16 @@ void computeFrameSectorStatistics(unsigned char *image, int width, int height, G
             const OwnerPiece *b = nullptr;
             const int na = rowPieces(0, y, first, end, a);
             const int nb = rowPieces(1, y, first, end, b);
-            countRowByPieces(row, y, first, end, a, na, b, nb, organCounts, halfCounts, organTest,
-                             organX, organY, imageEnd, width);
+            countRowByPieces<true>(row, y, first, end, a, na, b, nb, organCounts, halfCounts,
+                                   organTest, organX, organY, imageEnd, width);
         }
         if (clears)
             clearRow(row, y, first, end, width, bounds, cleared);
         if (equalRow) {
             const OwnerPiece *pieces = nullptr;
             const int n = rowPieces(2, y, first, end, pieces);
-            countRowByPieces(row, y, first, end, pieces, n, nullptr, 0, equalCounts, nullptr,
-                             equalTest, equalX, equalY, imageEnd, width);
+            countRowByPieces<false>(row, y, first, end, pieces, n, nullptr, 0, equalCounts, nullptr,
+                                    equalTest, equalX, equalY, imageEnd, width);
         }
     }
     for (int v = 1; v < 256; ++v) {
