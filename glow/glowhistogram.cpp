@@ -44,36 +44,39 @@ void computeHistogram(const unsigned char *image, int width, int height, int *hi
     long long i = 0;
 #if defined(__SSE2__)
     // The background of a raw frame is dim noise: sixteen pixels all below
-    // DimLevels are counted as eight neighbouring pairs, one count per pair
-    // (32 * first + second), in four partial tables, cleared when the first
-    // dim pixels come.
+    // DimLevels are counted as eight neighbouring pairs, one count per pair,
+    // in four partial tables, cleared when the first dim pixels come. A pair
+    // is counted at its two bytes read as one 16-bit number (first + 256 *
+    // second), so a table has rows of PairRow counts of which the first
+    // DimLevels are used; the tables lie PairRow + 32 counts apart, so that
+    // their rows fall into different sets of the level-one cache.
     constexpr int DimLevels = 32;
-    alignas(16) std::int32_t pairs[4][DimLevels * DimLevels];
+    constexpr int PairRow = 256;
+    constexpr int PairTable = DimLevels * PairRow + 32;
+    alignas(64) std::int32_t pairTables[4 * PairTable];
+    std::int32_t *const pairs[4] = {pairTables, pairTables + PairTable, pairTables + 2 * PairTable,
+                                    pairTables + 3 * PairTable};
     bool anyPair = false;
     const __m128i zero = _mm_setzero_si128();
     auto clearPairs = [&] {
         if (anyPair)
             return;
         anyPair = true;
-        __m128i *at = reinterpret_cast<__m128i *>(&pairs[0][0]);
-        for (std::size_t k = 0; k < sizeof(pairs) / sizeof(__m128i); k += 4) {
-            _mm_store_si128(at + k, zero);
-            _mm_store_si128(at + k + 1, zero);
-            _mm_store_si128(at + k + 2, zero);
-            _mm_store_si128(at + k + 3, zero);
-        }
+        for (std::int32_t *table : pairs)
+            for (int second = 0; second < DimLevels; ++second) {
+                __m128i *at = reinterpret_cast<__m128i *>(table + second * PairRow);
+                for (int k = 0; k < DimLevels / 4; ++k)
+                    _mm_store_si128(at + k, zero);
+            }
     };
     const __m128i dimTop = _mm_set1_epi8(DimLevels - 1);
-    const __m128i lowBytes = _mm_set1_epi16(0x00ff);
-    auto countPairs = [&](__m128i v) {
-        const __m128i index
-                = _mm_or_si128(_mm_slli_epi16(_mm_and_si128(v, lowBytes), 5), _mm_srli_epi16(v, 8));
+    auto countPairs = [&](const unsigned char *p) {
 #if defined(__x86_64__)
-        // The eight indices through two 64-bit moves and shifts: cheaper than
-        // eight word extractions.
-        const std::uint64_t low = static_cast<std::uint64_t>(_mm_cvtsi128_si64(index));
-        const std::uint64_t high
-                = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(index, index)));
+        // The eight pairs through two 64-bit reads and shifts.
+        std::uint64_t low;
+        std::uint64_t high;
+        std::memcpy(&low, p, sizeof(low));
+        std::memcpy(&high, p + 8, sizeof(high));
         ++pairs[0][low & 0xffff];
         ++pairs[1][(low >> 16) & 0xffff];
         ++pairs[2][(low >> 32) & 0xffff];
@@ -83,14 +86,8 @@ void computeHistogram(const unsigned char *image, int width, int height, int *hi
         ++pairs[2][(high >> 32) & 0xffff];
         ++pairs[3][high >> 48];
 #else
-        ++pairs[0][_mm_extract_epi16(index, 0)];
-        ++pairs[1][_mm_extract_epi16(index, 1)];
-        ++pairs[2][_mm_extract_epi16(index, 2)];
-        ++pairs[3][_mm_extract_epi16(index, 3)];
-        ++pairs[0][_mm_extract_epi16(index, 4)];
-        ++pairs[1][_mm_extract_epi16(index, 5)];
-        ++pairs[2][_mm_extract_epi16(index, 6)];
-        ++pairs[3][_mm_extract_epi16(index, 7)];
+        for (int k = 0; k < 16; k += 2)
+            ++pairs[(k / 2) & 3][p[k] + PairRow * p[k + 1]];
 #endif
     };
     auto isDim = [&](__m128i v) {
@@ -109,16 +106,16 @@ void computeHistogram(const unsigned char *image, int width, int height, int *hi
                 continue;
             }
             clearPairs();
-            countPairs(v[0]);
-            countPairs(v[1]);
-            countPairs(v[2]);
-            countPairs(v[3]);
+            countPairs(image + i);
+            countPairs(image + i + 16);
+            countPairs(image + i + 32);
+            countPairs(image + i + 48);
             continue;
         }
         for (int b = 0; b < 4; ++b) {
             if (isDim(v[b])) {
                 clearPairs();
-                countPairs(v[b]);
+                countPairs(image + i + 16 * b);
                 continue;
             }
             const long long j = i + 16 * b;
@@ -127,25 +124,25 @@ void computeHistogram(const unsigned char *image, int width, int height, int *hi
         }
     }
     if (anyPair) {
-        // The count of each pair goes to its first level (row sums) and to
-        // its second level (column sums).
+        // The count of each pair goes to its second level (row sums) and to
+        // its first level (column sums).
         __m128i columns[DimLevels / 4];
         for (__m128i &c : columns)
             c = zero;
-        for (int first = 0; first < DimLevels; ++first) {
+        for (int second = 0; second < DimLevels; ++second) {
             __m128i row = zero;
             for (int q = 0; q < DimLevels / 4; ++q) {
-                const int k = first * DimLevels + 4 * q;
+                const int k = second * PairRow + 4 * q;
                 __m128i count = zero;
-                for (int t = 0; t < 4; ++t)
+                for (const std::int32_t *table : pairs)
                     count = _mm_add_epi32(
-                            count, _mm_load_si128(reinterpret_cast<const __m128i *>(&pairs[t][k])));
+                            count, _mm_load_si128(reinterpret_cast<const __m128i *>(table + k)));
                 columns[q] = _mm_add_epi32(columns[q], count);
                 row = _mm_add_epi32(row, count);
             }
             row = _mm_add_epi32(row, _mm_srli_si128(row, 8));
             row = _mm_add_epi32(row, _mm_srli_si128(row, 4));
-            parts[0][first] += _mm_cvtsi128_si32(row);
+            parts[0][second] += _mm_cvtsi128_si32(row);
         }
         for (int q = 0; q < DimLevels / 4; ++q) {
             __m128i *at = reinterpret_cast<__m128i *>(&parts[1][4 * q]);

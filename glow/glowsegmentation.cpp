@@ -37,6 +37,14 @@ struct SegmentationScratch
 
 thread_local SegmentationScratch segmentationScratch;
 
+// The scratch of this thread, looked up once per frame: without the call the
+// compiler looks the thread-local storage up again at every use in the row
+// loop.
+__attribute__((noinline)) SegmentationScratch &threadScratch()
+{
+    return segmentationScratch;
+}
+
 // The runs of glow pixels of one row as a clearing pass finds them, from the
 // masks of glow pixels of its stretches.
 struct RowRuns
@@ -265,7 +273,7 @@ void segmentGlow(unsigned char *image, int width, int height, int minBlobArea, G
     // The record's list holds at most this many blobs.
     const int listCapacity = n / 4;
 
-    SegmentationScratch &s = segmentationScratch;
+    SegmentationScratch &s = threadScratch();
     s.blobs.clear();
     s.parents.clear();
     s.rowStart.assign(static_cast<std::size_t>(height) + 1, 0);
