@@ -532,6 +532,36 @@ inline bool deviationExceeds(double value, double reference, double tolerance)
 }
 
 // Valid range of a contour of count points: both ends inside.
+// The smoothing test of a radius r against the mean sum / window of its
+// window, decided on the integers where the rounding of the mean and of the
+// deviation cannot change it: 1 smooth, 0 keep, -1 undecided (close to the
+// tolerance, or out of the range where the integer forms are exact).
+constexpr int SmoothQuickWindows = 1 << 12;
+inline int smoothingDecided(int r, long long sum, int window, double tolerance, bool outwardOnly)
+{
+    // A mean at most 0 is never deviated from.
+    if (sum <= 0)
+        return 0;
+    if (sum >= (1LL << 40))
+        return -1;
+    // r * window and sum differ by at least 1 where they differ, far more
+    // than the rounding of the mean (r * window < 2^43): the mean's
+    // comparisons with r are those of the integers.
+    const long long scaled = static_cast<long long>(r) * window;
+    if (outwardOnly && scaled <= sum)
+        return 0;
+    // |r - mean| / mean against the tolerance as |r window - sum| against
+    // tolerance * sum, with a margin far beyond the rounding of either form.
+    const double deviation = static_cast<double>(scaled > sum ? scaled - sum : sum - scaled);
+    const double s = static_cast<double>(sum);
+    const double t = tolerance * s;
+    if (deviation > t * (1.0 + 1e-9) + s * 1e-12)
+        return 1;
+    if (deviation < t * (1.0 - 1e-9) - s * 1e-12)
+        return 0;
+    return -1;
+}
+
 inline bool validRange(int count, int first, int last)
 {
     return count > 0 && first >= 0 && last >= 0 && first < count && last < count;
@@ -819,10 +849,11 @@ void traceGlowContour(const unsigned char *image, int width, int height, GlowRes
         return;
     }
 
-    // Gaps between good rays: radii interpolated in integer steps.
+    // Gaps between good rays: radii interpolated in integer steps (none
+    // when every ray is good).
     int prevStep = 0;
     int prev = firstGood;
-    for (int step = 1; step <= Rays; ++step) {
+    for (int step = 1; goodCount < Rays && step <= Rays; ++step) {
         const int index = (firstGood + step) % Rays;
         if (!good[index])
             continue;
@@ -850,6 +881,9 @@ void traceGlowContour(const unsigned char *image, int width, int height, GlowRes
     if (params.smooth && goodCount > 15 && h >= 0) {
         const double tolerance = params.smoothTolerance / 100.0;
         const int window = 2 * h + 1;
+        const bool outwardOnly = params.smoothOutwardOnly;
+        const bool quickTolerance
+                = window < SmoothQuickWindows && tolerance >= 0.0 && tolerance < 1e100;
         auto wrap = [](int i) { return ((i % Rays) + Rays) % Rays; };
         for (int pass = 0; pass < params.smoothPasses; ++pass) {
             // The window sum follows the rays; a window wider than the
@@ -865,10 +899,16 @@ void traceGlowContour(const unsigned char *image, int width, int height, GlowRes
                     for (int k = -h; k <= h; ++k)
                         sum += contour[wrap(i + k)].innerRadius;
                 }
-                const double mean = static_cast<double>(sum) / window;
                 GlowContourPoint &p = contour[i];
-                if ((!params.smoothOutwardOnly || p.innerRadius > mean)
-                    && deviationExceeds(p.innerRadius, mean, tolerance)) {
+                const int decided = quickTolerance ? smoothingDecided(p.innerRadius, sum, window,
+                                                                      tolerance, outwardOnly)
+                                                   : -1;
+                if (decided == 0) {
+                    // Left as it is.
+                } else if (const double mean = static_cast<double>(sum) / window;
+                           decided > 0
+                           || ((!outwardOnly || p.innerRadius > mean)
+                               && deviationExceeds(p.innerRadius, mean, tolerance))) {
                     const int smoothed = static_cast<int>(mean);
                     sum += smoothed - p.innerRadius;
                     p.innerRadius = smoothed;
