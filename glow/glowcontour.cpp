@@ -303,8 +303,17 @@ int RayWalk::firstAboveByProducts(int from, int level, int &foundMinor) const
         const int v1 = p[majorStep + m1 * ms];
         const int v2 = p[2 * majorStep + m2 * ms];
         const int v3 = p[3 * majorStep + m3 * ms];
-        if ((v0 > level) | (v1 > level) | (v2 > level) | (v3 > level))
-            break;
+        if ((v0 > level) | (v1 > level) | (v2 > level) | (v3 > level)) {
+            // The first of the four above the level, picked without a
+            // branch on which one it is.
+            const unsigned hits = static_cast<unsigned>(v0 > level)
+                                  | static_cast<unsigned>(v1 > level) << 1
+                                  | static_cast<unsigned>(v2 > level) << 2
+                                  | static_cast<unsigned>(v3 > level) << 3;
+            const int j = __builtin_ctz(hits);
+            foundMinor = static_cast<int>(((n + j * rise) * r) >> ReciprocalShift);
+            return k + j;
+        }
         n += 4 * rise;
         along += 4 * majorStep;
     }
