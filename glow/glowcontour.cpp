@@ -303,8 +303,17 @@ int RayWalk::firstAboveByProducts(int from, int level, int &foundMinor) const
         const int v1 = p[majorStep + m1 * ms];
         const int v2 = p[2 * majorStep + m2 * ms];
         const int v3 = p[3 * majorStep + m3 * ms];
-        if ((v0 > level) | (v1 > level) | (v2 > level) | (v3 > level))
-            break;
+        if ((v0 > level) | (v1 > level) | (v2 > level) | (v3 > level)) {
+            // The first of the four above the level, picked without a
+            // branch on which one it is.
+            const unsigned hits = static_cast<unsigned>(v0 > level)
+                                  | static_cast<unsigned>(v1 > level) << 1
+                                  | static_cast<unsigned>(v2 > level) << 2
+                                  | static_cast<unsigned>(v3 > level) << 3;
+            const int j = __builtin_ctz(hits);
+            foundMinor = static_cast<int>(((n + j * rise) * r) >> ReciprocalShift);
+            return k + j;
+        }
         n += 4 * rise;
         along += 4 * majorStep;
     }
@@ -532,6 +541,36 @@ inline bool deviationExceeds(double value, double reference, double tolerance)
 }
 
 // Valid range of a contour of count points: both ends inside.
+// The smoothing test of a radius r against the mean sum / window of its
+// window, decided on the integers where the rounding of the mean and of the
+// deviation cannot change it: 1 smooth, 0 keep, -1 undecided (close to the
+// tolerance, or out of the range where the integer forms are exact).
+constexpr int SmoothQuickWindows = 1 << 12;
+inline int smoothingDecided(int r, long long sum, int window, double tolerance, bool outwardOnly)
+{
+    // A mean at most 0 is never deviated from.
+    if (sum <= 0)
+        return 0;
+    if (sum >= (1LL << 40))
+        return -1;
+    // r * window and sum differ by at least 1 where they differ, far more
+    // than the rounding of the mean (r * window < 2^43): the mean's
+    // comparisons with r are those of the integers.
+    const long long scaled = static_cast<long long>(r) * window;
+    if (outwardOnly && scaled <= sum)
+        return 0;
+    // |r - mean| / mean against the tolerance as |r window - sum| against
+    // tolerance * sum, with a margin far beyond the rounding of either form.
+    const double deviation = static_cast<double>(scaled > sum ? scaled - sum : sum - scaled);
+    const double s = static_cast<double>(sum);
+    const double t = tolerance * s;
+    if (deviation > t * (1.0 + 1e-9) + s * 1e-12)
+        return 1;
+    if (deviation < t * (1.0 - 1e-9) - s * 1e-12)
+        return 0;
+    return -1;
+}
+
 inline bool validRange(int count, int first, int last)
 {
     return count > 0 && first >= 0 && last >= 0 && first < count && last < count;
@@ -819,10 +858,11 @@ void traceGlowContour(const unsigned char *image, int width, int height, GlowRes
         return;
     }
 
-    // Gaps between good rays: radii interpolated in integer steps.
+    // Gaps between good rays: radii interpolated in integer steps (none
+    // when every ray is good).
     int prevStep = 0;
     int prev = firstGood;
-    for (int step = 1; step <= Rays; ++step) {
+    for (int step = 1; goodCount < Rays && step <= Rays; ++step) {
         const int index = (firstGood + step) % Rays;
         if (!good[index])
             continue;
@@ -850,6 +890,9 @@ void traceGlowContour(const unsigned char *image, int width, int height, GlowRes
     if (params.smooth && goodCount > 15 && h >= 0) {
         const double tolerance = params.smoothTolerance / 100.0;
         const int window = 2 * h + 1;
+        const bool outwardOnly = params.smoothOutwardOnly;
+        const bool quickTolerance
+                = window < SmoothQuickWindows && tolerance >= 0.0 && tolerance < 1e100;
         auto wrap = [](int i) { return ((i % Rays) + Rays) % Rays; };
         for (int pass = 0; pass < params.smoothPasses; ++pass) {
             // The window sum follows the rays; a window wider than the
@@ -865,10 +908,16 @@ void traceGlowContour(const unsigned char *image, int width, int height, GlowRes
                     for (int k = -h; k <= h; ++k)
                         sum += contour[wrap(i + k)].innerRadius;
                 }
-                const double mean = static_cast<double>(sum) / window;
                 GlowContourPoint &p = contour[i];
-                if ((!params.smoothOutwardOnly || p.innerRadius > mean)
-                    && deviationExceeds(p.innerRadius, mean, tolerance)) {
+                const int decided = quickTolerance ? smoothingDecided(p.innerRadius, sum, window,
+                                                                      tolerance, outwardOnly)
+                                                   : -1;
+                if (decided == 0) {
+                    // Left as it is.
+                } else if (const double mean = static_cast<double>(sum) / window;
+                           decided > 0
+                           || ((!outwardOnly || p.innerRadius > mean)
+                               && deviationExceeds(p.innerRadius, mean, tolerance))) {
                     const int smoothed = static_cast<int>(mean);
                     sum += smoothed - p.innerRadius;
                     p.innerRadius = smoothed;
