@@ -45,7 +45,7 @@ void computeHistogram(const unsigned char *image, int width, int height, int *hi
 #if defined(__SSE2__)
     // The background of a raw frame is dim noise: sixteen pixels all below
     // DimLevels are counted as eight neighbouring pairs, one count per pair,
-    // in four partial tables, cleared when the first dim pixels come. A pair
+    // in two partial tables, cleared when the first dim pixels come. A pair
     // is counted at its two bytes read as one 16-bit number (first + 256 *
     // second), so a table has rows of PairRow counts of which the first
     // DimLevels are used; the tables lie PairRow + 32 counts apart, so that
@@ -53,9 +53,8 @@ void computeHistogram(const unsigned char *image, int width, int height, int *hi
     constexpr int DimLevels = 32;
     constexpr int PairRow = 256;
     constexpr int PairTable = DimLevels * PairRow + 32;
-    alignas(64) std::int32_t pairTables[4 * PairTable];
-    std::int32_t *const pairs[4] = {pairTables, pairTables + PairTable, pairTables + 2 * PairTable,
-                                    pairTables + 3 * PairTable};
+    alignas(64) std::int32_t pairTables[2 * PairTable];
+    std::int32_t *const pairs[2] = {pairTables, pairTables + PairTable};
     bool anyPair = false;
     const __m128i zero = _mm_setzero_si128();
     auto clearPairs = [&] {
@@ -79,15 +78,15 @@ void computeHistogram(const unsigned char *image, int width, int height, int *hi
         std::memcpy(&high, p + 8, sizeof(high));
         ++pairs[0][low & 0xffff];
         ++pairs[1][(low >> 16) & 0xffff];
-        ++pairs[2][(low >> 32) & 0xffff];
-        ++pairs[3][low >> 48];
+        ++pairs[0][(low >> 32) & 0xffff];
+        ++pairs[1][low >> 48];
         ++pairs[0][high & 0xffff];
         ++pairs[1][(high >> 16) & 0xffff];
-        ++pairs[2][(high >> 32) & 0xffff];
-        ++pairs[3][high >> 48];
+        ++pairs[0][(high >> 32) & 0xffff];
+        ++pairs[1][high >> 48];
 #else
         for (int k = 0; k < 16; k += 2)
-            ++pairs[(k / 2) & 3][p[k] + PairRow * p[k + 1]];
+            ++pairs[(k / 2) & 1][p[k] + PairRow * p[k + 1]];
 #endif
     };
     auto isDim = [&](__m128i v) {
