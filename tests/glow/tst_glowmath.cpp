@@ -1,5 +1,7 @@
 #include "glow/glowfastangle.h"
 #include "glow/glowmath.h"
+#include "glow/glowraybins.h"
+#include "glow/glowrayrange.h"
 #include "tests/support/testmain.h"
 
 #include <QThread>
@@ -26,6 +28,8 @@ private slots:
     void distanceMatchesASearch();
     void distanceWithoutConvergence();
     void fastAngleStaysWithinItsTolerance();
+    void rayRangesOfEveryStretch();
+    void rayIntervalsMoveOneWayAlongARow();
 };
 
 void TestGlowMath::meansAndSpreads()
@@ -345,6 +349,51 @@ void TestGlowMath::fastAngleStaysWithinItsTolerance()
     QCOMPARE(fastAtan2(0, 0), 0.0);
     QVERIFY(std::abs(fastAtan2(0, -5) - 3.141592653589793) < 1e-12);
     QVERIFY(std::abs(fastAtan2(-1e-3, 1e6)) < 1e-8);
+}
+
+void TestGlowMath::rayRangesOfEveryStretch()
+{
+    long long values[GlowRayRange<false>::Rays];
+    seedGlowRandom(99);
+    for (long long &v : values)
+        v = static_cast<long long>(glowRandom()) * glowRandom() - 500000000LL;
+    values[17] = std::numeric_limits<long long>::min();
+    values[300] = std::numeric_limits<long long>::max();
+    const GlowRayRange<false> lowest(values);
+    const GlowRayRange<true> highest(values);
+    for (int first = 0; first < GlowRayRange<false>::Rays; ++first) {
+        long long low = values[first];
+        long long high = values[first];
+        for (int last = first; last < GlowRayRange<false>::Rays; ++last) {
+            low = std::min(low, values[last]);
+            high = std::max(high, values[last]);
+            if (lowest.over(first, last) != low || highest.over(first, last) != high)
+                QFAIL(qPrintable(QStringLiteral("intervals %1 .. %2").arg(first).arg(last)));
+        }
+    }
+}
+
+void TestGlowMath::rayIntervalsMoveOneWayAlongARow()
+{
+    // Along a row below the centre the angle falls from pi to 0, above it
+    // it rises from pi to 2 pi: the decided intervals never turn back.
+    GlowRayBinTable &table = GlowRayBinTable::local();
+    QVERIFY(table.cover(300));
+    for (int dy = -300; dy <= 300; ++dy) {
+        if (dy == 0)
+            continue;
+        const std::uint16_t *row = table.row(dy);
+        int last = -1;
+        for (int i = 0; i <= 2 * table.reach(); ++i) {
+            const int k = row[i];
+            if (k == GlowRayBinTable::Undecided)
+                continue;
+            QVERIFY2(dy > 0 ? k < 180 : k >= 180, qPrintable(QString::number(dy)));
+            if (last >= 0 && (dy > 0 ? k > last : k < last))
+                QFAIL(qPrintable(QStringLiteral("row %1 turns back at %2").arg(dy).arg(i)));
+            last = k;
+        }
+    }
 }
 
 VELMORA_TEST_MAIN(TestGlowMath)
