@@ -751,6 +751,9 @@ __attribute__((noinline)) void traceOuterEdges(const unsigned char *image, int w
 {
     const RayTable &rays = rayTable();
     GlowContourPoint *contour = result.contour;
+    // The outer points' offsets from C, for the radii taken after the walks.
+    alignas(16) int offsetX[Rays];
+    alignas(16) int offsetY[Rays];
     for (int i = 0; i < Rays; ++i) {
         GlowContourPoint &p = contour[i];
         int ox = p.innerX;
@@ -774,15 +777,50 @@ __attribute__((noinline)) void traceOuterEdges(const unsigned char *image, int w
                 traced->outerY = oy;
             }
         }
-        const double dx = ox - cx;
-        const double dy = oy - cy;
+        offsetX[i] = ox - cx;
+        offsetY[i] = oy - cy;
+    }
+    // The radii in a loop of their own: the roots of one ray need not wait
+    // for its walk, nor the next walk for them.
+    int maxDistance = result.maxDistance;
+    int i = 0;
+#if defined(__SSE2__)
+    static_assert(Rays % 2 == 0, "the rays are taken two at a time");
+    const __m128i one = _mm_set1_epi32(1);
+    for (; i < Rays; i += 2) {
+        const __m128d dx
+                = _mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(offsetX + i)));
+        const __m128d dy
+                = _mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(offsetY + i)));
+        const __m128d d = _mm_sqrt_pd(_mm_add_pd(_mm_mul_pd(dx, dx), _mm_mul_pd(dy, dy)));
+        const __m128i r = _mm_add_epi32(_mm_cvttpd_epi32(d), one);
+        const __m128d rd = _mm_cvtepi32_pd(r);
+        const __m128i x = _mm_cvttpd_epi32(_mm_mul_pd(_mm_loadu_pd(rays.cosA + i), rd));
+        const __m128i y = _mm_cvttpd_epi32(_mm_mul_pd(_mm_loadu_pd(rays.sinA + i), rd));
+        const int r0 = _mm_cvtsi128_si32(r);
+        const int r1 = _mm_cvtsi128_si32(_mm_srli_si128(r, 4));
+        GlowContourPoint &p = contour[i];
+        GlowContourPoint &q = contour[i + 1];
+        p.outerRadius = r0;
+        q.outerRadius = r1;
+        p.outerX = cx + _mm_cvtsi128_si32(x);
+        q.outerX = cx + _mm_cvtsi128_si32(_mm_srli_si128(x, 4));
+        p.outerY = cy + _mm_cvtsi128_si32(y);
+        q.outerY = cy + _mm_cvtsi128_si32(_mm_srli_si128(y, 4));
+        maxDistance = std::max(maxDistance, std::max(r0, r1));
+    }
+#endif
+    for (; i < Rays; ++i) {
+        const double dx = offsetX[i];
+        const double dy = offsetY[i];
         const int r = static_cast<int>(std::sqrt(dx * dx + dy * dy)) + 1;
+        GlowContourPoint &p = contour[i];
         p.outerRadius = r;
         p.outerX = cx + static_cast<int>(rays.cosA[i] * r);
         p.outerY = cy + static_cast<int>(rays.sinA[i] * r);
-        if (r > result.maxDistance)
-            result.maxDistance = r;
+        maxDistance = std::max(maxDistance, r);
     }
+    result.maxDistance = maxDistance;
 }
 
 // The contour pass; trace, when given, holds what an earlier pass over the
