@@ -503,12 +503,17 @@ void walkOuterEdgeByProducts(const RayWalk &walk, const GlowContourParams &param
     int k = phaseEnd;
     if (k < walk.end) {
         int zeroRun = lastStep >= 0 ? phaseEnd - 1 - lastStep : phaseEnd;
-        long long lastD = 0;
         const int maxGap = params.maxGap;
         const int dimLevel = params.dimLevel;
         const long long maxJump = params.maxJump;
         const bool stepsNeverJump = maxJump >= 2;
         long long pendingS = lastStep >= 0 ? RayWalk::squared(lastStep, lastMinor) : -1;
+        int pendingStep = lastStep; // the step pendingS is the squared distance of
+        // From one step to the next the distance grows by at most sqrt(2): a
+        // bright pixel g steps beyond the last one never jumps when
+        // 2 g^2 <= maxJump^2 (its integer distance is less than g sqrt(2) + 1
+        // beyond), so that the root of pendingS is not needed for it.
+        const long long nearSteps2 = maxJump >= 0 ? maxJump * maxJump : -1;
         std::uint64_t n = static_cast<std::uint64_t>(k) * rise + first;
         long long along = start + k * majorStep;
         while (k < walk.end) {
@@ -522,15 +527,17 @@ void walkOuterEdgeByProducts(const RayWalk &walk, const GlowContourParams &param
                 lastMinor = m;
                 zeroRun = 0;
                 if (v > dimLevel) {
-                    if (pendingS >= 0) {
-                        lastD = integerSqrt(pendingS);
-                        pendingS = -1;
-                    }
                     const long long s = RayWalk::squared(k, m);
-                    const long long bound = lastD + maxJump + 1;
-                    if (bound <= 0 || s >= bound * bound)
-                        break;
+                    const long long g = k - pendingStep;
+                    if (pendingS < 0 || 2 * g * g > nearSteps2) {
+                        // pendingS < 0: no glow within gapFree, no bright pixel yet.
+                        const long long lastD = pendingS >= 0 ? integerSqrt(pendingS) : 0;
+                        const long long bound = lastD + maxJump + 1;
+                        if (bound <= 0 || s >= bound * bound)
+                            break;
+                    }
                     pendingS = s;
+                    pendingStep = k;
                     if (stepsNeverJump) {
                         // The bright pixels right after it: none jumps, the
                         // last of them gives lastD when it is needed.
@@ -544,6 +551,7 @@ void walkOuterEdgeByProducts(const RayWalk &walk, const GlowContourParams &param
                             lastMinor
                                     = minorOf(static_cast<std::uint64_t>(lastStep) * rise + first);
                             pendingS = RayWalk::squared(lastStep, lastMinor);
+                            pendingStep = lastStep;
                         }
                         k = stop;
                         n = static_cast<std::uint64_t>(k) * rise + first;
