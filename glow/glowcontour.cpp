@@ -251,15 +251,17 @@ struct RayWalk
         return k;
     }
 
-    // The first step from `from` (below end, m its minor steps) whose pixel
-    // is above level; -1 when there is none.
-    int firstAboveByProducts(int from, int level, int &foundMinor) const;
+    // The first step from `from` (below end) whose pixel is above level
+    // (Above) or at most level (!Above), of a walk with its reciprocal; -1
+    // when there is none.
+    template <bool Above>
+    int firstByProducts(int from, int level, int &foundMinor) const;
     int firstAbove(int from, int m, int level, int &foundMinor) const
     {
         if (from >= end)
             return -1;
         if (reciprocal)
-            return firstAboveByProducts(from, level, foundMinor);
+            return firstByProducts<true>(from, level, foundMinor);
         int err = errorAt(from, m);
         long long index = indexAt(from, m);
         const int rise = 2 * minor;
@@ -281,10 +283,12 @@ struct RayWalk
     }
 };
 
-// firstAbove of a walk with its reciprocal: four steps at a time, each
-// placed from its step number alone, so that the steps of a block neither
-// wait for one another nor branch on the error term.
-int RayWalk::firstAboveByProducts(int from, int level, int &foundMinor) const
+// firstAbove (Above) or the first step at most level (!Above) of a walk with
+// its reciprocal: four steps at a time, each placed from its step number
+// alone, so that the steps of a block neither wait for one another nor branch
+// on the error term.
+template <bool Above>
+int RayWalk::firstByProducts(int from, int level, int &foundMinor) const
 {
     const std::uint64_t rise = 2 * static_cast<std::uint64_t>(minor);
     std::uint64_t n = static_cast<std::uint64_t>(from) * rise + static_cast<unsigned>(major) - 1;
@@ -292,6 +296,7 @@ int RayWalk::firstAboveByProducts(int from, int level, int &foundMinor) const
     // The index of step k with no minor steps.
     long long along = static_cast<long long>(y0) * width + x0 + from * majorStep;
     const long long ms = minorStep;
+    auto hit = [level](int v) { return Above ? v > level : v <= level; };
     int k = from;
     for (; k + 4 <= end; k += 4) {
         const long long m0 = static_cast<long long>((n * r) >> ReciprocalShift);
@@ -303,13 +308,12 @@ int RayWalk::firstAboveByProducts(int from, int level, int &foundMinor) const
         const int v1 = p[majorStep + m1 * ms];
         const int v2 = p[2 * majorStep + m2 * ms];
         const int v3 = p[3 * majorStep + m3 * ms];
-        if ((v0 > level) | (v1 > level) | (v2 > level) | (v3 > level)) {
-            // The first of the four above the level, picked without a
-            // branch on which one it is.
-            const unsigned hits = static_cast<unsigned>(v0 > level)
-                                  | static_cast<unsigned>(v1 > level) << 1
-                                  | static_cast<unsigned>(v2 > level) << 2
-                                  | static_cast<unsigned>(v3 > level) << 3;
+        if (hit(v0) | hit(v1) | hit(v2) | hit(v3)) {
+            // The first of the four looked for, picked without a branch on
+            // which one it is.
+            const unsigned hits
+                    = static_cast<unsigned>(hit(v0)) | static_cast<unsigned>(hit(v1)) << 1
+                      | static_cast<unsigned>(hit(v2)) << 2 | static_cast<unsigned>(hit(v3)) << 3;
             const int j = __builtin_ctz(hits);
             foundMinor = static_cast<int>(((n + j * rise) * r) >> ReciprocalShift);
             return k + j;
@@ -319,7 +323,7 @@ int RayWalk::firstAboveByProducts(int from, int level, int &foundMinor) const
     }
     for (; k < end; ++k) {
         const long long m = static_cast<long long>((n * r) >> ReciprocalShift);
-        if (image[along + m * ms] > level) {
+        if (hit(image[along + m * ms])) {
             foundMinor = static_cast<int>(m);
             return k;
         }
@@ -449,6 +453,116 @@ void walkOuterEdge(const RayWalk &walk, const GlowContourParams &params, double 
                 }
             }
             advance();
+        }
+    }
+    if (lastStep >= 0)
+        walk.position(lastStep, lastMinor, x, y);
+}
+
+// walkOuterEdge of a walk with its reciprocal: every step placed from its
+// step number (no error term carried from step to step), and the bright runs
+// beyond gapFree passed four steps at a time.
+void walkOuterEdgeByProducts(const RayWalk &walk, const GlowContourParams &params,
+                             double majorShare, int &x, int &y)
+{
+    x = walk.x0;
+    y = walk.y0;
+    if (walk.end <= 0)
+        return;
+    const long long gapFree = params.gapFreeDistance;
+    const long long nearGapFree2 = gapFree >= 0 ? (gapFree + 1) * (gapFree + 1) : 0;
+    int phaseMinor = 0;
+    const long long nearGapFree = gapFree >= 0 ? gapFree + 1 : 0;
+    const int phaseEnd = walk.firstStepFrom(nearGapFree2, nearGapFree * majorShare, phaseMinor);
+    const unsigned char *image = walk.image;
+    const std::uint64_t rise = 2 * static_cast<std::uint64_t>(walk.minor);
+    const std::uint64_t first = static_cast<unsigned>(walk.major) - 1;
+    const std::uint64_t r = walk.reciprocal;
+    const long long start = static_cast<long long>(walk.y0) * walk.width + walk.x0;
+    const long long majorStep = walk.majorStep;
+    const long long minorStep = walk.minorStep;
+    // Step k's minor steps from n = k rise + major - 1, its pixel from those
+    // and along, the index of step k with no minor steps.
+    auto minorOf = [&](std::uint64_t n) { return static_cast<int>((n * r) >> ReciprocalShift); };
+    // Within gapFree only the last glow pixel counts: it is looked for from
+    // the end of the stretch backwards (the glow mostly reaches beyond it).
+    int lastStep = phaseEnd - 1;
+    int lastMinor = 0;
+    {
+        std::uint64_t n = static_cast<std::uint64_t>(lastStep) * rise + first;
+        long long along = start + lastStep * majorStep;
+        while (lastStep >= 0) {
+            lastMinor = minorOf(n);
+            if (image[along + lastMinor * minorStep] != 0)
+                break;
+            --lastStep;
+            n -= rise;
+            along -= majorStep;
+        }
+    }
+    int k = phaseEnd;
+    if (k < walk.end) {
+        int zeroRun = lastStep >= 0 ? phaseEnd - 1 - lastStep : phaseEnd;
+        const int maxGap = params.maxGap;
+        const int dimLevel = params.dimLevel;
+        const long long maxJump = params.maxJump;
+        const bool stepsNeverJump = maxJump >= 2;
+        long long pendingS = lastStep >= 0 ? RayWalk::squared(lastStep, lastMinor) : -1;
+        int pendingStep = lastStep; // the step pendingS is the squared distance of
+        // From one step to the next the distance grows by at most sqrt(2): a
+        // bright pixel g steps beyond the last one never jumps when
+        // 2 g^2 <= maxJump^2 (its integer distance is less than g sqrt(2) + 1
+        // beyond), so that the root of pendingS is not needed for it.
+        const long long nearSteps2 = maxJump >= 0 ? maxJump * maxJump : -1;
+        std::uint64_t n = static_cast<std::uint64_t>(k) * rise + first;
+        long long along = start + k * majorStep;
+        while (k < walk.end) {
+            const int m = minorOf(n);
+            const int v = image[along + m * minorStep];
+            if (v == 0) {
+                if (++zeroRun > maxGap)
+                    break;
+            } else {
+                lastStep = k;
+                lastMinor = m;
+                zeroRun = 0;
+                if (v > dimLevel) {
+                    const long long s = RayWalk::squared(k, m);
+                    const long long g = k - pendingStep;
+                    if (pendingS < 0 || 2 * g * g > nearSteps2) {
+                        // pendingS < 0: no glow within gapFree, no bright pixel yet.
+                        const long long lastD = pendingS >= 0 ? integerSqrt(pendingS) : 0;
+                        const long long bound = lastD + maxJump + 1;
+                        if (bound <= 0 || s >= bound * bound)
+                            break;
+                    }
+                    pendingS = s;
+                    pendingStep = k;
+                    if (stepsNeverJump) {
+                        // The bright pixels right after it: none jumps, the
+                        // last of them gives lastD when it is needed.
+                        const int runFrom = k + 1;
+                        int stopMinor = 0;
+                        int stop = walk.firstByProducts<false>(runFrom, dimLevel, stopMinor);
+                        if (stop < 0)
+                            stop = walk.end;
+                        if (stop > runFrom) {
+                            lastStep = stop - 1;
+                            lastMinor
+                                    = minorOf(static_cast<std::uint64_t>(lastStep) * rise + first);
+                            pendingS = RayWalk::squared(lastStep, lastMinor);
+                            pendingStep = lastStep;
+                        }
+                        k = stop;
+                        n = static_cast<std::uint64_t>(k) * rise + first;
+                        along = start + k * majorStep;
+                        continue;
+                    }
+                }
+            }
+            ++k;
+            n += rise;
+            along += majorStep;
         }
     }
     if (lastStep >= 0)
@@ -645,6 +759,9 @@ __attribute__((noinline)) void traceOuterEdges(const unsigned char *image, int w
 {
     const RayTable &rays = rayTable();
     GlowContourPoint *contour = result.contour;
+    // The outer points' offsets from C, for the radii taken after the walks.
+    alignas(16) int offsetX[Rays];
+    alignas(16) int offsetY[Rays];
     for (int i = 0; i < Rays; ++i) {
         GlowContourPoint &p = contour[i];
         int ox = p.innerX;
@@ -657,7 +774,10 @@ __attribute__((noinline)) void traceOuterEdges(const unsigned char *image, int w
         } else {
             const RayWalk walk(image, width, height, p.innerX, p.innerY, p.outerX, p.outerY,
                                rays.reciprocal);
-            walkOuterEdge(walk, params, rays.majorShare[i], ox, oy);
+            if (walk.reciprocal)
+                walkOuterEdgeByProducts(walk, params, rays.majorShare[i], ox, oy);
+            else
+                walkOuterEdge(walk, params, rays.majorShare[i], ox, oy);
             if (traced) {
                 traced->outerFromX = p.innerX;
                 traced->outerFromY = p.innerY;
@@ -665,15 +785,50 @@ __attribute__((noinline)) void traceOuterEdges(const unsigned char *image, int w
                 traced->outerY = oy;
             }
         }
-        const double dx = ox - cx;
-        const double dy = oy - cy;
+        offsetX[i] = ox - cx;
+        offsetY[i] = oy - cy;
+    }
+    // The radii in a loop of their own: the roots of one ray need not wait
+    // for its walk, nor the next walk for them.
+    int maxDistance = result.maxDistance;
+    int i = 0;
+#if defined(__SSE2__)
+    static_assert(Rays % 2 == 0, "the rays are taken two at a time");
+    const __m128i one = _mm_set1_epi32(1);
+    for (; i < Rays; i += 2) {
+        const __m128d dx
+                = _mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(offsetX + i)));
+        const __m128d dy
+                = _mm_cvtepi32_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(offsetY + i)));
+        const __m128d d = _mm_sqrt_pd(_mm_add_pd(_mm_mul_pd(dx, dx), _mm_mul_pd(dy, dy)));
+        const __m128i r = _mm_add_epi32(_mm_cvttpd_epi32(d), one);
+        const __m128d rd = _mm_cvtepi32_pd(r);
+        const __m128i x = _mm_cvttpd_epi32(_mm_mul_pd(_mm_loadu_pd(rays.cosA + i), rd));
+        const __m128i y = _mm_cvttpd_epi32(_mm_mul_pd(_mm_loadu_pd(rays.sinA + i), rd));
+        const int r0 = _mm_cvtsi128_si32(r);
+        const int r1 = _mm_cvtsi128_si32(_mm_srli_si128(r, 4));
+        GlowContourPoint &p = contour[i];
+        GlowContourPoint &q = contour[i + 1];
+        p.outerRadius = r0;
+        q.outerRadius = r1;
+        p.outerX = cx + _mm_cvtsi128_si32(x);
+        q.outerX = cx + _mm_cvtsi128_si32(_mm_srli_si128(x, 4));
+        p.outerY = cy + _mm_cvtsi128_si32(y);
+        q.outerY = cy + _mm_cvtsi128_si32(_mm_srli_si128(y, 4));
+        maxDistance = std::max(maxDistance, std::max(r0, r1));
+    }
+#endif
+    for (; i < Rays; ++i) {
+        const double dx = offsetX[i];
+        const double dy = offsetY[i];
         const int r = static_cast<int>(std::sqrt(dx * dx + dy * dy)) + 1;
+        GlowContourPoint &p = contour[i];
         p.outerRadius = r;
         p.outerX = cx + static_cast<int>(rays.cosA[i] * r);
         p.outerY = cy + static_cast<int>(rays.sinA[i] * r);
-        if (r > result.maxDistance)
-            result.maxDistance = r;
+        maxDistance = std::max(maxDistance, r);
     }
+    result.maxDistance = maxDistance;
 }
 
 // The contour pass; trace, when given, holds what an earlier pass over the

@@ -547,16 +547,26 @@ void TestGlowContour::contourMatchesTheReferenceWalks_data()
 {
     QTest::addColumn<QVector<QSize>>("sizes");
     QTest::addColumn<int>("frames");
-    QTest::newRow("camera sizes") << QVector<QSize>{{370, 285}, {640, 480}, {160, 120}, {60, 45}}
-                                  << 160;
+    QTest::addColumn<int>("maxJump");
+    QTest::addColumn<int>("maxGap");
+    const QVector<QSize> cameraSizes{{370, 285}, {640, 480}, {160, 120}, {60, 45}};
+    QTest::newRow("camera sizes") << cameraSizes << 160 << 3 << 3;
     // Rays of more than a thousand steps along one axis.
-    QTest::newRow("wide pictures") << QVector<QSize>{{1500, 300}, {1100, 1030}} << 24;
+    QTest::newRow("wide pictures") << QVector<QSize>{{1500, 300}, {1100, 1030}} << 24 << 3 << 3;
+    // Bright pixels that may jump right after another one, that never jump
+    // across the gaps the walk allows, and no jump allowed at all.
+    QTest::newRow("jumps of one") << cameraSizes << 40 << 1 << 3;
+    QTest::newRow("jumps of two, no gaps") << cameraSizes << 40 << 2 << 0;
+    QTest::newRow("long jumps and gaps") << cameraSizes << 40 << 9 << 6;
+    QTest::newRow("no jumps") << cameraSizes << 40 << -1 << 2;
 }
 
 void TestGlowContour::contourMatchesTheReferenceWalks()
 {
     QFETCH(QVector<QSize>, sizes);
     QFETCH(int, frames);
+    QFETCH(int, maxJump);
+    QFETCH(int, maxGap);
     // Both passes of many frames, each with and without the ellipse, the
     // second also after a trace of the first.
     int contours = 0;
@@ -571,6 +581,8 @@ void TestGlowContour::contourMatchesTheReferenceWalks()
         GlowContourParams params;
         params.smooth = seed % 7 != 0;
         params.gapFreeDistance = seed % 11 == 0 ? 8 : 25;
+        params.maxJump = maxJump;
+        params.maxGap = maxGap;
         GlowResult expected = traced;
         GlowContourTrace trace;
         ::analyzeGlowContour(f.data(), f.width, f.height, traced, params, trace);
