@@ -15,6 +15,10 @@
 #include <cstdlib>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace GlowClear {
 
 constexpr int Rays = GlowResult::ContourCapacity;
@@ -80,6 +84,70 @@ private:
     const GlowContourPoint *m_contour;
     int m_count;
     double m_margin = 0.0;
+};
+
+// The smallest and the largest outer radius over any stretch of up to
+// 2^(Levels - 1) neighbouring rays first .. last (0 <= first < last <= Rays,
+// ray Rays being ray 0 again), each from two entries of a table of the
+// stretches of 2^j rays. A radius below 0 (no edge) counts as -1.
+class RayRadiusRange
+{
+public:
+    static constexpr int Levels = 7;
+    static constexpr int Longest = 1 << (Levels - 1);
+
+    void build(const GlowContourPoint *contour)
+    {
+        for (int i = 0; i < Rays; ++i) {
+            const int r = std::clamp(contour[i].outerRadius, -1, 32767);
+            m_lo[0][i] = m_hi[0][i] = static_cast<std::int16_t>(r);
+        }
+        m_lo[0][Rays] = m_lo[0][0];
+        m_hi[0][Rays] = m_hi[0][0];
+        for (int j = 1; j < Levels; ++j) {
+            const int half = 1 << (j - 1);
+            // The stretches that lie within rays 0 .. Rays.
+            const int n = Rays + 2 - (1 << j);
+            const std::int16_t *lo = m_lo[j - 1];
+            const std::int16_t *hi = m_hi[j - 1];
+            int i = 0;
+#if defined(__SSE2__)
+            for (; i + 8 <= n; i += 8) {
+                const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(lo + i));
+                const __m128i b
+                        = _mm_loadu_si128(reinterpret_cast<const __m128i *>(lo + i + half));
+                const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(hi + i));
+                const __m128i d
+                        = _mm_loadu_si128(reinterpret_cast<const __m128i *>(hi + i + half));
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(m_lo[j] + i), _mm_min_epi16(a, b));
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(m_hi[j] + i), _mm_max_epi16(c, d));
+            }
+#endif
+            for (; i < n; ++i) {
+                m_lo[j][i] = std::min(lo[i], lo[i + half]);
+                m_hi[j][i] = std::max(hi[i], hi[i + half]);
+            }
+        }
+    }
+
+    // Whether the stretch first .. last is short enough for the table.
+    static bool covers(int first, int last) { return last - first < Longest; }
+
+    // The smallest and the largest radius of the rays first .. last
+    // (covers(first, last)).
+    void over(int first, int last, int &lowest, int &highest) const
+    {
+        const int j = 31 - __builtin_clz(static_cast<unsigned>(last - first + 1));
+        const int second = last + 1 - (1 << j);
+        lowest = std::min(m_lo[j][first], m_lo[j][second]);
+        highest = std::max(m_hi[j][first], m_hi[j][second]);
+    }
+
+private:
+    // m_lo[j][i], m_hi[j][i]: the rays i .. i + 2^j - 1 (written where they
+    // lie within rays 0 .. Rays).
+    std::int16_t m_lo[Levels][Rays + 1];
+    std::int16_t m_hi[Levels][Rays + 1];
 };
 
 // Which pixels the clean-up outside the outer contour of a record keeps. The
@@ -154,6 +222,7 @@ public:
                 // an undecided pixel takes the test.
                 m_near2[IntervalMask] = std::numeric_limits<long long>::min();
                 m_far2[IntervalMask] = std::numeric_limits<long long>::max();
+                m_radii.build(m_contour);
             }
         }
     }
@@ -231,7 +300,167 @@ public:
             clearRunCounting<false>(row, from, to, cuts, cleared);
     }
 
+    // Whether clearBand serves the row: a row of the table other than the
+    // centre's.
+    bool bandRow(const RowCuts &cuts) const { return cuts.bins && cuts.dy != 0; }
+
+    // The clean-up of x = from .. to - 1 of a row between the smallest and
+    // the largest outer radius (bandRow(cuts)), dark pixels included: what
+    // clearRun does to each run of glow pixels there, decided for stretches
+    // of pixels at once where that is possible. cleared[0] counts dark
+    // pixels of stretches cleared whole (when cleared is given).
+    void clearBand(unsigned char *row, int from, int to, const RowCuts &cuts, int *cleared) const
+    {
+        if (cleared)
+            clearBandCounting<true>(row, from, to, cuts, cleared);
+        else
+            clearBandCounting<false>(row, from, to, cuts, cleared);
+    }
+
 private:
+    // What a stretch of pixels comes to.
+    enum class Stretch { Kept, Cleared, Mixed };
+
+    // Along a row other than the centre's the angle moves one way, so the
+    // pixels of a stretch lie in the intervals from that of its first pixel
+    // to that of its last. A pixel next to a ray inside the stretch lies
+    // between two pixels of those intervals: the exact test takes it into
+    // one of them as well (its angle is farther from the rays beyond them
+    // than the margin of the table), interpolating between two rays of the
+    // stretch. Nearer than every ray of those intervals keeps the pixel,
+    // farther than every one clears it. An end pixel next to a ray leaves
+    // the stretch undecided.
+    Stretch decide(int a, int b, const RowCuts &cuts) const
+    {
+        const long long da = a - m_cx;
+        const long long db = b - 1 - m_cx;
+        const unsigned ka = cuts.bins[da];
+        const unsigned kb = cuts.bins[db];
+        if (ka == GlowRayBinTable::Undecided || kb == GlowRayBinTable::Undecided)
+            return Stretch::Mixed;
+        // The rays of the intervals first .. last.
+        const int first = static_cast<int>(std::min(ka, kb));
+        const int last = static_cast<int>(std::max(ka, kb)) + 1;
+        if (!RayRadiusRange::covers(first, last))
+            return Stretch::Mixed;
+        int nearest = 0;
+        int farthest = 0;
+        m_radii.over(first, last, nearest, farthest);
+        const long long dy2 = cuts.dy * cuts.dy;
+        const long long a2 = da * da;
+        const long long b2 = db * db;
+        const long long highest = std::max(a2, b2) + dy2;
+        if (nearest >= 0 && highest < static_cast<long long>(nearest) * nearest)
+            return Stretch::Kept;
+        const long long lowest = (da <= 0 && db >= 0 ? 0 : std::min(a2, b2)) + dy2;
+        if (farthest < 0 || lowest > static_cast<long long>(farthest) * farthest)
+            return Stretch::Cleared;
+        return Stretch::Mixed;
+    }
+
+    // Stretches this short go pixel by pixel.
+    static constexpr int ShortStretch = 8;
+
+    // The decision for the pixel dx of a row at r2 from the centre; sure
+    // tells whether the pixel's own interval keeps it without the test.
+    bool keepsPixel(long long dx, long long r2, const RowCuts &cuts, bool &sure) const
+    {
+        const unsigned k = cuts.bins[dx] & IntervalMask;
+        sure = r2 < m_near2[k];
+        if (sure)
+            return true;
+        if (r2 > m_far2[k])
+            return false;
+        return r2 < m_rMin2 || m_outerTest(static_cast<int>(dx), static_cast<int>(cuts.dy));
+    }
+
+    // The glow of a row ends at the outer contour, so a band is mostly
+    // kept but for a few pixels at its outer end: those are decided one by
+    // one from either end up to a pixel that its own interval keeps, then
+    // the rest at once where it can be.
+    template <bool Counting>
+    void clearBandCounting(unsigned char *row, int from, int to, const RowCuts &cuts,
+                           int *cleared) const
+    {
+        const long long dy2 = cuts.dy * cuts.dy;
+        auto peel = [&](int x) {
+            const unsigned v = row[x];
+            if (!v)
+                return false;
+            const long long dx = x - m_cx;
+            bool sure = false;
+            if (!keepsPixel(dx, dx * dx + dy2, cuts, sure)) {
+                if (Counting)
+                    ++cleared[v];
+                row[x] = 0;
+            }
+            return sure;
+        };
+        while (from < to && !peel(from))
+            ++from;
+        // from is kept (or the band is done).
+        while (to - 1 > from && !peel(to - 1))
+            --to;
+        if (to - from <= ShortStretch) {
+            decidePixels<Counting>(row, from, to, cuts, cleared);
+            return;
+        }
+        // Both ends are kept by their own intervals, so the stretch is not
+        // cleared whole.
+        if (decide(from, to, cuts) != Stretch::Kept)
+            splitStretch<Counting>(row, from, to, cuts, cleared);
+    }
+
+    template <bool Counting>
+    void splitStretch(unsigned char *row, int from, int to, const RowCuts &cuts,
+                      int *cleared) const
+    {
+        while (to - from > ShortStretch) {
+            const int middle = from + (to - from) / 2;
+            const Stretch s = decide(from, middle, cuts);
+            if (s == Stretch::Cleared) {
+                for (int x = from; x < middle; ++x) {
+                    if (Counting)
+                        ++cleared[row[x]];
+                    row[x] = 0;
+                }
+            } else if (s == Stretch::Mixed) {
+                splitStretch<Counting>(row, from, middle, cuts, cleared);
+            }
+            from = middle;
+            const Stretch t = decide(from, to, cuts);
+            if (t == Stretch::Kept)
+                return;
+            if (t == Stretch::Cleared) {
+                for (int x = from; x < to; ++x) {
+                    if (Counting)
+                        ++cleared[row[x]];
+                    row[x] = 0;
+                }
+                return;
+            }
+        }
+        decidePixels<Counting>(row, from, to, cuts, cleared);
+    }
+
+    template <bool Counting>
+    void decidePixels(unsigned char *row, int from, int to, const RowCuts &cuts,
+                      int *cleared) const
+    {
+        long long dx = from - m_cx;
+        long long r2 = dx * dx + cuts.dy * cuts.dy;
+        for (int x = from; x < to; ++x, ++dx) {
+            const unsigned v = row[x];
+            bool sure = false;
+            if (v && !keepsPixel(dx, r2, cuts, sure)) {
+                if (Counting)
+                    ++cleared[v];
+                row[x] = 0;
+            }
+            r2 += 2 * dx + 1;
+        }
+    }
+
     // The interval of a table entry as an index into m_near2 and m_far2:
     // Undecided lands on the last entry, which decides nothing.
     static constexpr unsigned IntervalMask = 511;
@@ -292,6 +521,9 @@ private:
     // (read only then).
     long long m_near2[IntervalMask + 1];
     long long m_far2[IntervalMask + 1];
+    // The nearest and the farthest outer radius of a stretch of rays
+    // (built with the table only).
+    RayRadiusRange m_radii;
 };
 
 } // namespace GlowClear
