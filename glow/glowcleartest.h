@@ -42,17 +42,28 @@ class OuterContourTest
 {
 public:
     OuterContourTest(const GlowContourPoint *contour, int count)
+        : OuterContourTest(contour, count, largestStep(contour, count))
+    {}
+
+    // step: the largest difference of the outer radii of two neighbouring
+    // rays (largestStep).
+    OuterContourTest(const GlowContourPoint *contour, int count, int step)
         : m_contour(contour)
         , m_count(count)
     {
         constexpr double RadToDeg = 57.29577951308232;
+        m_margin = FastAtan2Tolerance * RadToDeg * step + 1e-9;
+    }
+
+    static int largestStep(const GlowContourPoint *contour, int count)
+    {
         int step = 0;
         for (int i = 0; i + 1 < count; ++i)
             step = std::max(step, std::abs(contour[i + 1].outerRadius - contour[i].outerRadius));
         if (count > 0)
             step = std::max(step,
                             std::abs(contour[0].outerRadius - contour[count - 1].outerRadius));
-        m_margin = FastAtan2Tolerance * RadToDeg * step + 1e-9;
+        return step;
     }
 
     bool operator()(int dx, int dy) const
@@ -86,28 +97,31 @@ private:
     double m_margin = 0.0;
 };
 
-// The smallest and the largest outer radius over any stretch of up to
-// 2^(Levels - 1) neighbouring rays first .. last (0 <= first < last <= Rays,
-// ray Rays being ray 0 again), each from two entries of a table of the
-// stretches of 2^j rays. A radius below 0 (no edge) counts as -1.
-class RayRadiusRange
+// The nearest and the farthest outer radius over any stretch of up to
+// Longest neighbouring ray intervals first .. last (0 <= first <= last <
+// Rays), each from two entries of a table of the stretches of 2^j
+// intervals. A radius below 0 (no edge) counts as -1.
+class IntervalRadiusRange
 {
 public:
     static constexpr int Levels = 7;
     static constexpr int Longest = 1 << (Levels - 1);
 
-    void build(const GlowContourPoint *contour)
+    // The nearer ray of interval k ends at lo, the farther one at hi
+    // (-1 <= lo <= hi < 2^15).
+    void set(int k, int lo, int hi)
     {
-        for (int i = 0; i < Rays; ++i) {
-            const int r = std::clamp(contour[i].outerRadius, -1, 32767);
-            m_lo[0][i] = m_hi[0][i] = static_cast<std::int16_t>(r);
-        }
-        m_lo[0][Rays] = m_lo[0][0];
-        m_hi[0][Rays] = m_hi[0][0];
+        m_lo[0][k] = static_cast<std::int16_t>(lo);
+        m_hi[0][k] = static_cast<std::int16_t>(hi);
+    }
+
+    // Builds the longer stretches once every interval is set.
+    void build()
+    {
         for (int j = 1; j < Levels; ++j) {
             const int half = 1 << (j - 1);
-            // The stretches that lie within rays 0 .. Rays.
-            const int n = Rays + 2 - (1 << j);
+            // The stretches that lie within the intervals 0 .. Rays - 1.
+            const int n = Rays + 1 - (1 << j);
             const std::int16_t *lo = m_lo[j - 1];
             const std::int16_t *hi = m_hi[j - 1];
             int i = 0;
@@ -133,21 +147,25 @@ public:
     // Whether the stretch first .. last is short enough for the table.
     static bool covers(int first, int last) { return last - first < Longest; }
 
-    // The smallest and the largest radius of the rays first .. last
-    // (covers(first, last)).
-    void over(int first, int last, int &lowest, int &highest) const
+    // The nearest radius of the intervals first .. last (covers(first, last)).
+    int nearest(int first, int last) const
     {
         const int j = 31 - __builtin_clz(static_cast<unsigned>(last - first + 1));
-        const int second = last + 1 - (1 << j);
-        lowest = std::min(m_lo[j][first], m_lo[j][second]);
-        highest = std::max(m_hi[j][first], m_hi[j][second]);
+        return std::min(m_lo[j][first], m_lo[j][last + 1 - (1 << j)]);
+    }
+
+    // The farthest radius of the intervals first .. last (covers(first, last)).
+    int farthest(int first, int last) const
+    {
+        const int j = 31 - __builtin_clz(static_cast<unsigned>(last - first + 1));
+        return std::max(m_hi[j][first], m_hi[j][last + 1 - (1 << j)]);
     }
 
 private:
-    // m_lo[j][i], m_hi[j][i]: the rays i .. i + 2^j - 1 (written where they
-    // lie within rays 0 .. Rays).
-    std::int16_t m_lo[Levels][Rays + 1];
-    std::int16_t m_hi[Levels][Rays + 1];
+    // m_lo[j][i], m_hi[j][i]: the intervals i .. i + 2^j - 1 (written where
+    // they exist).
+    std::int16_t m_lo[Levels][Rays];
+    std::int16_t m_hi[Levels][Rays];
 };
 
 // Which pixels the clean-up outside the outer contour of a record keeps. The
@@ -175,25 +193,33 @@ public:
     ClearBounds(const GlowResult &result, int width, int height)
         : m_contour(result.contour)
         , m_count(std::min(result.contourSize, Rays))
-        , m_outerTest(result.contour, std::min(result.contourSize, Rays))
+        , m_outerTest(result.contour, m_count, 0)
     {
         if (result.contourSize < 1 || width < 1 || height < 1)
             return;
-        m_minX = width - 1;
-        m_minY = height - 1;
-        m_maxX = 0;
-        m_maxY = 0;
+        int minX = width - 1;
+        int minY = height - 1;
+        int maxX = 0;
+        int maxY = 0;
         int rMin = width;
         int rMax = 0;
+        int step = 0;
         for (int i = 0; i < m_count; ++i) {
             const GlowContourPoint &p = m_contour[i];
-            m_minX = std::min(m_minX, p.outerX);
-            m_maxX = std::max(m_maxX, p.outerX);
-            m_minY = std::min(m_minY, p.outerY);
-            m_maxY = std::max(m_maxY, p.outerY);
+            minX = std::min(minX, p.outerX);
+            maxX = std::max(maxX, p.outerX);
+            minY = std::min(minY, p.outerY);
+            maxY = std::max(maxY, p.outerY);
             rMin = std::min(rMin, p.outerRadius);
             rMax = std::max(rMax, p.outerRadius);
+            const int next = m_contour[i + 1 < m_count ? i + 1 : 0].outerRadius;
+            step = std::max(step, std::abs(next - p.outerRadius));
         }
+        m_minX = minX;
+        m_minY = minY;
+        m_maxX = maxX;
+        m_maxY = maxY;
+        m_outerTest = OuterContourTest(m_contour, m_count, step);
         if (!(0 <= m_minX && m_maxX < width - 1 && m_minX < width - 1 && 0 <= m_minY
               && m_minY < height - 1 && m_maxY < height - 1))
             return;
@@ -209,20 +235,25 @@ public:
             GlowRayBinTable &bins = GlowRayBinTable::local();
             if (bins.cover(rMax)) {
                 m_table = &bins;
-                auto bounds = [&](int k, int a, int b) {
-                    const long long lo = std::min(a, b);
-                    const long long hi = std::max(a, b);
+                // Every radius is at most rMax (within the table's reach);
+                // one below 0 (no edge) counts as -1.
+                int a = std::max(m_contour[0].outerRadius, -1);
+                const int first = a;
+                for (int k = 0; k < Rays; ++k) {
+                    const int b
+                            = k + 1 < Rays ? std::max(m_contour[k + 1].outerRadius, -1) : first;
+                    const int lo = std::min(a, b);
+                    const int hi = std::max(a, b);
                     m_near2[k] = lo >= 0 ? lo * lo : -1;
                     m_far2[k] = hi >= 0 ? hi * hi : -1;
-                };
-                for (int k = 0; k + 1 < Rays; ++k)
-                    bounds(k, m_contour[k].outerRadius, m_contour[k + 1].outerRadius);
-                bounds(Rays - 1, m_contour[Rays - 1].outerRadius, m_contour[0].outerRadius);
+                    m_radii.set(k, lo, hi);
+                    a = b;
+                }
                 // Neither nearer than the near bound nor beyond the far one:
                 // an undecided pixel takes the test.
                 m_near2[IntervalMask] = std::numeric_limits<long long>::min();
                 m_far2[IntervalMask] = std::numeric_limits<long long>::max();
-                m_radii.build(m_contour);
+                m_radii.build();
             }
         }
     }
@@ -338,14 +369,11 @@ private:
         const unsigned kb = cuts.bins[db];
         if (ka == GlowRayBinTable::Undecided || kb == GlowRayBinTable::Undecided)
             return Stretch::Mixed;
-        // The rays of the intervals first .. last.
         const int first = static_cast<int>(std::min(ka, kb));
-        const int last = static_cast<int>(std::max(ka, kb)) + 1;
-        if (!RayRadiusRange::covers(first, last))
+        const int last = static_cast<int>(std::max(ka, kb));
+        if (!IntervalRadiusRange::covers(first, last))
             return Stretch::Mixed;
-        int nearest = 0;
-        int farthest = 0;
-        m_radii.over(first, last, nearest, farthest);
+        const int nearest = m_radii.nearest(first, last);
         const long long dy2 = cuts.dy * cuts.dy;
         const long long a2 = da * da;
         const long long b2 = db * db;
@@ -353,6 +381,7 @@ private:
         if (nearest >= 0 && highest < static_cast<long long>(nearest) * nearest)
             return Stretch::Kept;
         const long long lowest = (da <= 0 && db >= 0 ? 0 : std::min(a2, b2)) + dy2;
+        const int farthest = m_radii.farthest(first, last);
         if (farthest < 0 || lowest > static_cast<long long>(farthest) * farthest)
             return Stretch::Cleared;
         return Stretch::Mixed;
@@ -382,6 +411,10 @@ private:
     void clearBandCounting(unsigned char *row, int from, int to, const RowCuts &cuts,
                            int *cleared) const
     {
+        if (to - from <= ShortStretch) {
+            decidePixels<Counting>(row, from, to, cuts, cleared);
+            return;
+        }
         const long long dy2 = cuts.dy * cuts.dy;
         auto peel = [&](int x) {
             const unsigned v = row[x];
@@ -521,9 +554,9 @@ private:
     // (read only then).
     long long m_near2[IntervalMask + 1];
     long long m_far2[IntervalMask + 1];
-    // The nearest and the farthest outer radius of a stretch of rays
+    // The nearest and the farthest outer radius of a stretch of intervals
     // (built with the table only).
-    RayRadiusRange m_radii;
+    IntervalRadiusRange m_radii;
 };
 
 } // namespace GlowClear
