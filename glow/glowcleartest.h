@@ -107,16 +107,50 @@ public:
     static constexpr int Levels = 7;
     static constexpr int Longest = 1 << (Levels - 1);
 
-    // The nearer ray of interval k ends at lo, the farther one at hi
-    // (-1 <= lo <= hi < 2^15).
-    void set(int k, int lo, int hi)
+    // The intervals from the outer radii of the rays: radii[0 .. Rays], the
+    // last one that of ray 0 again, each -1 <= radius < 2^15.
+    void build(const std::int16_t *radii)
     {
-        m_lo[0][k] = static_cast<std::int16_t>(lo);
-        m_hi[0][k] = static_cast<std::int16_t>(hi);
+        int k = 0;
+#if defined(__SSE2__)
+        static_assert(Rays % 8 == 0, "whole blocks of eight intervals");
+        for (; k < Rays; k += 8) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(radii + k));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(radii + k + 1));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(m_lo[0] + k), _mm_min_epi16(a, b));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(m_hi[0] + k), _mm_max_epi16(a, b));
+        }
+#endif
+        for (; k < Rays; ++k) {
+            m_lo[0][k] = std::min(radii[k], radii[k + 1]);
+            m_hi[0][k] = std::max(radii[k], radii[k + 1]);
+        }
+        buildLevels();
     }
 
-    // Builds the longer stretches once every interval is set.
-    void build()
+    // The nearer and the farther radius of each interval.
+    const std::int16_t *nearer() const { return m_lo[0]; }
+    const std::int16_t *farther() const { return m_hi[0]; }
+
+    // Whether the stretch first .. last is short enough for the table.
+    static bool covers(int first, int last) { return last - first < Longest; }
+
+    // The nearest radius of the intervals first .. last (covers(first, last)).
+    int nearest(int first, int last) const
+    {
+        const int j = 31 - __builtin_clz(static_cast<unsigned>(last - first + 1));
+        return std::min(m_lo[j][first], m_lo[j][last + 1 - (1 << j)]);
+    }
+
+    // The farthest radius of the intervals first .. last (covers(first, last)).
+    int farthest(int first, int last) const
+    {
+        const int j = 31 - __builtin_clz(static_cast<unsigned>(last - first + 1));
+        return std::max(m_hi[j][first], m_hi[j][last + 1 - (1 << j)]);
+    }
+
+private:
+    void buildLevels()
     {
         for (int j = 1; j < Levels; ++j) {
             const int half = 1 << (j - 1);
@@ -144,24 +178,6 @@ public:
         }
     }
 
-    // Whether the stretch first .. last is short enough for the table.
-    static bool covers(int first, int last) { return last - first < Longest; }
-
-    // The nearest radius of the intervals first .. last (covers(first, last)).
-    int nearest(int first, int last) const
-    {
-        const int j = 31 - __builtin_clz(static_cast<unsigned>(last - first + 1));
-        return std::min(m_lo[j][first], m_lo[j][last + 1 - (1 << j)]);
-    }
-
-    // The farthest radius of the intervals first .. last (covers(first, last)).
-    int farthest(int first, int last) const
-    {
-        const int j = 31 - __builtin_clz(static_cast<unsigned>(last - first + 1));
-        return std::max(m_hi[j][first], m_hi[j][last + 1 - (1 << j)]);
-    }
-
-private:
     // m_lo[j][i], m_hi[j][i]: the intervals i .. i + 2^j - 1 (written where
     // they exist).
     std::int16_t m_lo[Levels][Rays];
@@ -204,6 +220,8 @@ public:
         int rMin = width;
         int rMax = 0;
         int step = 0;
+        // The radii for the table (taken when there are Rays of them).
+        std::int16_t radii[Rays + 1];
         for (int i = 0; i < m_count; ++i) {
             const GlowContourPoint &p = m_contour[i];
             minX = std::min(minX, p.outerX);
@@ -214,6 +232,7 @@ public:
             rMax = std::max(rMax, p.outerRadius);
             const int next = m_contour[i + 1 < m_count ? i + 1 : 0].outerRadius;
             step = std::max(step, std::abs(next - p.outerRadius));
+            radii[i] = static_cast<std::int16_t>(std::max(p.outerRadius, -1));
         }
         m_minX = minX;
         m_minY = minY;
@@ -237,23 +256,14 @@ public:
                 m_table = &bins;
                 // Every radius is at most rMax (within the table's reach);
                 // one below 0 (no edge) counts as -1.
-                int a = std::max(m_contour[0].outerRadius, -1);
-                const int first = a;
-                for (int k = 0; k < Rays; ++k) {
-                    const int b
-                            = k + 1 < Rays ? std::max(m_contour[k + 1].outerRadius, -1) : first;
-                    const int lo = std::min(a, b);
-                    const int hi = std::max(a, b);
-                    m_near2[k] = lo >= 0 ? lo * lo : -1;
-                    m_far2[k] = hi >= 0 ? hi * hi : -1;
-                    m_radii.set(k, lo, hi);
-                    a = b;
-                }
+                radii[Rays] = radii[0];
+                m_radii.build(radii);
+                squares(m_radii.nearer(), m_near2);
+                squares(m_radii.farther(), m_far2);
                 // Neither nearer than the near bound nor beyond the far one:
                 // an undecided pixel takes the test.
-                m_near2[IntervalMask] = std::numeric_limits<long long>::min();
-                m_far2[IntervalMask] = std::numeric_limits<long long>::max();
-                m_radii.build();
+                m_near2[IntervalMask] = std::numeric_limits<std::int32_t>::min();
+                m_far2[IntervalMask] = std::numeric_limits<std::int32_t>::max();
             }
         }
     }
@@ -537,6 +547,30 @@ private:
         }
     }
 
+    // to[k] = r[k] * r[k] for the Rays radii r[k] >= 0, -1 for r[k] = -1.
+    static void squares(const std::int16_t *r, std::int32_t *to)
+    {
+        int k = 0;
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128();
+        for (; k < Rays; k += 8) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(r + k));
+            // Each radius sign-extended to 32 bits: its square, plus one
+            // from the upper half when it is -1, which the sign then covers.
+            const __m128i low = _mm_srai_epi32(_mm_unpacklo_epi16(v, v), 16);
+            const __m128i high = _mm_srai_epi32(_mm_unpackhi_epi16(v, v), 16);
+            const __m128i lowSquares
+                    = _mm_or_si128(_mm_madd_epi16(low, low), _mm_cmpgt_epi32(zero, low));
+            const __m128i highSquares
+                    = _mm_or_si128(_mm_madd_epi16(high, high), _mm_cmpgt_epi32(zero, high));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(to + k), lowSquares);
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(to + k + 4), highSquares);
+        }
+#endif
+        for (; k < Rays; ++k)
+            to[k] = r[k] >= 0 ? r[k] * r[k] : -1;
+    }
+
     const GlowContourPoint *m_contour;
     int m_count;
     bool m_active = false;
@@ -552,8 +586,8 @@ private:
     const GlowRayBinTable *m_table = nullptr;
     // Written for every ray and for the undecided slot when there is a table
     // (read only then).
-    long long m_near2[IntervalMask + 1];
-    long long m_far2[IntervalMask + 1];
+    std::int32_t m_near2[IntervalMask + 1];
+    std::int32_t m_far2[IntervalMask + 1];
     // The nearest and the farthest outer radius of a stretch of intervals
     // (built with the table only).
     IntervalRadiusRange m_radii;
