@@ -373,6 +373,14 @@ private:
     // the stretch undecided.
     Stretch decide(int a, int b, const RowCuts &cuts) const
     {
+        int nearest = -1;
+        return decide(a, b, cuts, nearest);
+    }
+
+    // decide, giving the nearest radius of the stretch's intervals as well
+    // when it is known (else -1).
+    Stretch decide(int a, int b, const RowCuts &cuts, int &nearest) const
+    {
         const long long da = a - m_cx;
         const long long db = b - 1 - m_cx;
         const unsigned ka = cuts.bins[da];
@@ -383,7 +391,7 @@ private:
         const int last = static_cast<int>(std::max(ka, kb));
         if (!IntervalRadiusRange::covers(first, last))
             return Stretch::Mixed;
-        const int nearest = m_radii.nearest(first, last);
+        nearest = m_radii.nearest(first, last);
         const long long dy2 = cuts.dy * cuts.dy;
         const long long a2 = da * da;
         const long long b2 = db * db;
@@ -448,10 +456,46 @@ private:
             decidePixels<Counting>(row, from, to, cuts, cleared);
             return;
         }
-        // Both ends are kept by their own intervals, so the stretch is not
-        // cleared whole.
-        if (decide(from, to, cuts) != Stretch::Kept)
-            splitStretch<Counting>(row, from, to, cuts, cleared);
+        settle<Counting>(row, from, to, cuts, cleared);
+    }
+
+    // A stretch nearer than the nearest radius of its intervals stays: when
+    // the stretch as a whole is undecided, the part of it that lies nearer
+    // (the inner part, found from the root) is kept and the rest, with
+    // fewer intervals, decided again.
+    template <bool Counting>
+    void settle(unsigned char *row, int from, int to, const RowCuts &cuts, int *cleared) const
+    {
+        const long long dy2 = cuts.dy * cuts.dy;
+        while (to - from > ShortStretch) {
+            int nearest = -1;
+            const Stretch s = decide(from, to, cuts, nearest);
+            if (s == Stretch::Kept)
+                return;
+            if (s == Stretch::Cleared) {
+                for (int x = from; x < to; ++x) {
+                    if (Counting)
+                        ++cleared[row[x]];
+                    row[x] = 0;
+                }
+                return;
+            }
+            const long long inner2 = static_cast<long long>(nearest) * nearest - 1 - dy2;
+            if (nearest <= 0 || inner2 < 0)
+                break;
+            // |dx| <= inner is nearer than every ray of the stretch.
+            const long long inner = floorRoot(inner2);
+            const int keepFrom = static_cast<int>(std::max<long long>(from, m_cx - inner));
+            const int keepTo = static_cast<int>(std::min<long long>(to, m_cx + inner + 1));
+            if (keepFrom >= keepTo)
+                break;
+            if (keepFrom > from)
+                settle<Counting>(row, from, keepFrom, cuts, cleared);
+            if (keepTo >= to)
+                return;
+            from = keepTo;
+        }
+        splitStretch<Counting>(row, from, to, cuts, cleared);
     }
 
     template <bool Counting>
