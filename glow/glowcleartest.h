@@ -104,7 +104,7 @@ private:
 class IntervalRadiusRange
 {
 public:
-    static constexpr int Levels = 7;
+    static constexpr int Levels = 9;
     static constexpr int Longest = 1 << (Levels - 1);
 
     // The intervals from the outer radii of the rays: radii[0 .. Rays], the
