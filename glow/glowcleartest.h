@@ -26,6 +26,11 @@ constexpr int Rays = GlowResult::ContourCapacity;
 // Largest d with d * d <= s (s >= 0).
 inline long long floorRoot(long long s)
 {
+    // Below 2^52 the rounded root of s (exact as a double) lies below the
+    // next whole number by more than half a unit of its last place, so that
+    // truncating it gives the answer.
+    if (s < (1LL << 52))
+        return static_cast<long long>(std::sqrt(static_cast<double>(s)));
     long long d = static_cast<long long>(std::sqrt(static_cast<double>(s)));
     while (d * d > s)
         --d;
@@ -129,11 +134,20 @@ public:
     }
 
     // The nearer and the farther radius of each interval.
-    const std::int16_t *nearer() const { return m_lo[0]; }
-    const std::int16_t *farther() const { return m_hi[0]; }
+    const std::int16_t *nearer() const
+    {
+        return m_lo[0];
+    }
+    const std::int16_t *farther() const
+    {
+        return m_hi[0];
+    }
 
     // Whether the stretch first .. last is short enough for the table.
-    static bool covers(int first, int last) { return last - first < Longest; }
+    static bool covers(int first, int last)
+    {
+        return last - first < Longest;
+    }
 
     // The nearest radius of the intervals first .. last (covers(first, last)).
     int nearest(int first, int last) const
@@ -162,11 +176,9 @@ private:
 #if defined(__SSE2__)
             for (; i + 8 <= n; i += 8) {
                 const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(lo + i));
-                const __m128i b
-                        = _mm_loadu_si128(reinterpret_cast<const __m128i *>(lo + i + half));
+                const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(lo + i + half));
                 const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(hi + i));
-                const __m128i d
-                        = _mm_loadu_si128(reinterpret_cast<const __m128i *>(hi + i + half));
+                const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i *>(hi + i + half));
                 _mm_storeu_si128(reinterpret_cast<__m128i *>(m_lo[j] + i), _mm_min_epi16(a, b));
                 _mm_storeu_si128(reinterpret_cast<__m128i *>(m_hi[j] + i), _mm_max_epi16(c, d));
             }
@@ -499,8 +511,7 @@ private:
     }
 
     template <bool Counting>
-    void splitStretch(unsigned char *row, int from, int to, const RowCuts &cuts,
-                      int *cleared) const
+    void splitStretch(unsigned char *row, int from, int to, const RowCuts &cuts, int *cleared) const
     {
         while (to - from > ShortStretch) {
             const int middle = from + (to - from) / 2;
@@ -531,8 +542,7 @@ private:
     }
 
     template <bool Counting>
-    void decidePixels(unsigned char *row, int from, int to, const RowCuts &cuts,
-                      int *cleared) const
+    void decidePixels(unsigned char *row, int from, int to, const RowCuts &cuts, int *cleared) const
     {
         long long dx = from - m_cx;
         long long r2 = dx * dx + cuts.dy * cuts.dy;

@@ -636,8 +636,7 @@ void TestGlowSectors::frameCleanUpMatchesThePixelDecisions()
     Frame pass = f;
     int histogram[256];
     computeHistogram(pass.data(), pass.width, pass.height, histogram);
-    computeFrameSectorStatistics(pass.data(), pass.width, pass.height, r, nullptr, true,
-                                 histogram);
+    computeFrameSectorStatistics(pass.data(), pass.width, pass.height, r, nullptr, true, histogram);
     for (int y = 0; y < f.height; ++y)
         for (int x = 0; x < f.width; ++x)
             if (pass.at(x, y) != expected.at(x, y))
