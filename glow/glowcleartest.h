@@ -235,7 +235,14 @@ public:
         int step = 0;
         // The radii for the table (taken when there are Rays of them).
         std::int16_t radii[Rays + 1];
-        for (int i = 0; i < m_count; ++i) {
+        bool scanned = false;
+#if defined(__SSE2__)
+        if (m_count == Rays) {
+            scanRays(minX, maxX, minY, maxY, rMin, rMax, step, radii);
+            scanned = true;
+        }
+#endif
+        for (int i = 0; !scanned && i < m_count; ++i) {
             const GlowContourPoint &p = m_contour[i];
             minX = std::min(minX, p.outerX);
             maxX = std::max(maxX, p.outerX);
@@ -286,11 +293,26 @@ public:
         }
     }
 
-    bool active() const { return m_active; }
-    int minY() const { return m_minY; }
-    int maxY() const { return m_maxY; }
-    int minX() const { return m_minX; }
-    int maxX() const { return m_maxX; }
+    bool active() const
+    {
+        return m_active;
+    }
+    int minY() const
+    {
+        return m_minY;
+    }
+    int maxY() const
+    {
+        return m_maxY;
+    }
+    int minX() const
+    {
+        return m_minX;
+    }
+    int maxX() const
+    {
+        return m_maxX;
+    }
 
     // The cuts of row y (active bounds only); a row outside minY .. maxY - 1
     // is cleared whole.
@@ -361,7 +383,10 @@ public:
 
     // Whether clearBand serves the row: a row of the table other than the
     // centre's.
-    bool bandRow(const RowCuts &cuts) const { return cuts.bins && cuts.dy != 0; }
+    bool bandRow(const RowCuts &cuts) const
+    {
+        return cuts.bins && cuts.dy != 0;
+    }
 
     // The clean-up of x = from .. to - 1 of a row between the smallest and
     // the largest outer radius (bandRow(cuts)), dark pixels included: what
@@ -604,6 +629,91 @@ private:
             r2 += 2 * dx + 1;
         }
     }
+
+#if defined(__SSE2__)
+    static __m128i lower(__m128i a, __m128i b)
+    {
+        const __m128i greater = _mm_cmpgt_epi32(a, b);
+        return _mm_or_si128(_mm_and_si128(greater, b), _mm_andnot_si128(greater, a));
+    }
+    static __m128i higher(__m128i a, __m128i b)
+    {
+        const __m128i greater = _mm_cmpgt_epi32(a, b);
+        return _mm_or_si128(_mm_and_si128(greater, a), _mm_andnot_si128(greater, b));
+    }
+    static int lane(__m128i v, int i)
+    {
+        alignas(16) std::int32_t lanes[4];
+        _mm_store_si128(reinterpret_cast<__m128i *>(lanes), v);
+        return lanes[i];
+    }
+
+    // The constructor's pass over the rays for a contour of Rays rays, four
+    // rays at a time: the extremes of the outer points and radii, the
+    // largest step between neighbouring radii and the radii for the table,
+    // each merged into what the arguments hold.
+    void scanRays(int &minX, int &maxX, int &minY, int &maxY, int &rMin, int &rMax, int &step,
+                  std::int16_t *radii) const
+    {
+        static_assert(sizeof(GlowContourPoint) == 32 && offsetof(GlowContourPoint, outerX) == 8
+                              && offsetof(GlowContourPoint, outerY) == 12
+                              && offsetof(GlowContourPoint, outerRadius) == 20,
+                      "the outer point and radius where the loads take them");
+        static_assert(Rays % 8 == 0, "whole blocks of rays");
+        const char *points = reinterpret_cast<const char *>(m_contour);
+        auto first = [&](int i) {
+            return _mm_loadu_si128(reinterpret_cast<const __m128i *>(points + 32 * i));
+        };
+        auto second = [&](int i) {
+            return _mm_loadu_si128(reinterpret_cast<const __m128i *>(points + 32 * i + 16));
+        };
+        alignas(16) std::int32_t outer[Rays + 4];
+        __m128i lowXY = _mm_set1_epi32(std::numeric_limits<std::int32_t>::max());
+        __m128i highXY = _mm_set1_epi32(std::numeric_limits<std::int32_t>::min());
+        __m128i lowR = lowXY;
+        __m128i highR = highXY;
+        for (int i = 0; i < Rays; i += 4) {
+            // outerX, outerY of two rays each.
+            const __m128i xy01 = _mm_unpackhi_epi64(first(i), first(i + 1));
+            const __m128i xy23 = _mm_unpackhi_epi64(first(i + 2), first(i + 3));
+            lowXY = lower(lowXY, lower(xy01, xy23));
+            highXY = higher(highXY, higher(xy01, xy23));
+            // innerRadius and outerRadius of two rays, then the four outer radii.
+            const __m128i r01 = _mm_unpacklo_epi32(second(i), second(i + 1));
+            const __m128i r23 = _mm_unpacklo_epi32(second(i + 2), second(i + 3));
+            const __m128i r = _mm_unpackhi_epi64(r01, r23);
+            lowR = lower(lowR, r);
+            highR = higher(highR, r);
+            _mm_store_si128(reinterpret_cast<__m128i *>(outer + i), r);
+        }
+        outer[Rays] = outer[0];
+        __m128i steps = _mm_setzero_si128();
+        const __m128i none = _mm_set1_epi32(-1);
+        for (int i = 0; i < Rays; i += 8) {
+            const __m128i a = _mm_load_si128(reinterpret_cast<const __m128i *>(outer + i));
+            const __m128i b = _mm_load_si128(reinterpret_cast<const __m128i *>(outer + i + 4));
+            const __m128i na = _mm_loadu_si128(reinterpret_cast<const __m128i *>(outer + i + 1));
+            const __m128i nb = _mm_loadu_si128(reinterpret_cast<const __m128i *>(outer + i + 5));
+            const __m128i da = _mm_sub_epi32(na, a);
+            const __m128i db = _mm_sub_epi32(nb, b);
+            const __m128i sa = _mm_srai_epi32(da, 31);
+            const __m128i sb = _mm_srai_epi32(db, 31);
+            steps = higher(steps, _mm_sub_epi32(_mm_xor_si128(da, sa), sa));
+            steps = higher(steps, _mm_sub_epi32(_mm_xor_si128(db, sb), sb));
+            // Below 0 counts as -1; the table takes radii up to its reach
+            // only, well within 16 bits.
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(radii + i),
+                             _mm_packs_epi32(higher(a, none), higher(b, none)));
+        }
+        minX = std::min({minX, lane(lowXY, 0), lane(lowXY, 2)});
+        minY = std::min({minY, lane(lowXY, 1), lane(lowXY, 3)});
+        maxX = std::max({maxX, lane(highXY, 0), lane(highXY, 2)});
+        maxY = std::max({maxY, lane(highXY, 1), lane(highXY, 3)});
+        rMin = std::min({rMin, lane(lowR, 0), lane(lowR, 1), lane(lowR, 2), lane(lowR, 3)});
+        rMax = std::max({rMax, lane(highR, 0), lane(highR, 1), lane(highR, 2), lane(highR, 3)});
+        step = std::max({step, lane(steps, 0), lane(steps, 1), lane(steps, 2), lane(steps, 3)});
+    }
+#endif
 
     // to[k] = r[k] * r[k] for the Rays radii r[k] >= 0, -1 for r[k] = -1.
     static void squares(const std::int16_t *r, std::int32_t *to)

@@ -1,3 +1,4 @@
+#include "glow/glowcleartest.h"
 #include "glow/glowcontour.h"
 #include "glow/glowhistogram.h"
 #include "glow/glowresult.h"
@@ -606,6 +607,12 @@ void TestGlowSectors::frameCleanUpMatchesThePixelDecisions()
         rMax = std::max(rMax, p.outerRadius);
     }
     QVERIFY(minX > 0 && maxX < f.width - 1 && minY > 0 && maxY < f.height - 1);
+    const GlowClear::ClearBounds bounds(r, f.width, f.height);
+    QVERIFY(bounds.active());
+    QCOMPARE(bounds.minX(), minX);
+    QCOMPARE(bounds.maxX(), maxX);
+    QCOMPARE(bounds.minY(), minY);
+    QCOMPARE(bounds.maxY(), maxY);
     Frame expected = f;
     int kept = 0;
     int cleared = 0;
