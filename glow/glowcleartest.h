@@ -11,9 +11,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace GlowClear {
 
@@ -22,6 +27,11 @@ constexpr int Rays = GlowResult::ContourCapacity;
 // Largest d with d * d <= s (s >= 0).
 inline long long floorRoot(long long s)
 {
+    // Below 2^52 the rounded root of s (exact as a double) lies below the
+    // next whole number by more than half a unit of its last place, so that
+    // truncating it gives the answer.
+    if (s < (1LL << 52))
+        return static_cast<long long>(std::sqrt(static_cast<double>(s)));
     long long d = static_cast<long long>(std::sqrt(static_cast<double>(s)));
     while (d * d > s)
         --d;
@@ -38,17 +48,28 @@ class OuterContourTest
 {
 public:
     OuterContourTest(const GlowContourPoint *contour, int count)
+        : OuterContourTest(contour, count, largestStep(contour, count))
+    {}
+
+    // step: the largest difference of the outer radii of two neighbouring
+    // rays (largestStep).
+    OuterContourTest(const GlowContourPoint *contour, int count, int step)
         : m_contour(contour)
         , m_count(count)
     {
         constexpr double RadToDeg = 57.29577951308232;
+        m_margin = FastAtan2Tolerance * RadToDeg * step + 1e-9;
+    }
+
+    static int largestStep(const GlowContourPoint *contour, int count)
+    {
         int step = 0;
         for (int i = 0; i + 1 < count; ++i)
             step = std::max(step, std::abs(contour[i + 1].outerRadius - contour[i].outerRadius));
         if (count > 0)
             step = std::max(step,
                             std::abs(contour[0].outerRadius - contour[count - 1].outerRadius));
-        m_margin = FastAtan2Tolerance * RadToDeg * step + 1e-9;
+        return step;
     }
 
     bool operator()(int dx, int dy) const
@@ -82,6 +103,205 @@ private:
     double m_margin = 0.0;
 };
 
+// The pieces of the clean-up bounds that take several rays or intervals at
+// once (SSE2 where the build has it).
+namespace Wide {
+
+// lo[i] = min(a[i], b[i]) and hi[i] = max(c[i], d[i]) for i < n.
+inline void lowerAndHigher(const std::int16_t *a, const std::int16_t *b, const std::int16_t *c,
+                           const std::int16_t *d, std::int16_t *lo, std::int16_t *hi, int n)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 8 <= n; i += 8) {
+        auto load = [i](const std::int16_t *v) {
+            return _mm_loadu_si128(reinterpret_cast<const __m128i *>(v + i));
+        };
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(lo + i), _mm_min_epi16(load(a), load(b)));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(hi + i), _mm_max_epi16(load(c), load(d)));
+    }
+#endif
+    for (; i < n; ++i) {
+        lo[i] = std::min(a[i], b[i]);
+        hi[i] = std::max(c[i], d[i]);
+    }
+}
+
+// to[k] = r[k] * r[k] for the n radii r[k] >= 0, -1 for r[k] = -1.
+inline void squares(const std::int16_t *r, std::int32_t *to, int n)
+{
+    int k = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; k + 8 <= n; k += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(r + k));
+        // Each radius sign-extended to 32 bits: its square, plus one from
+        // the upper half when it is -1, which the sign then covers.
+        const __m128i low = _mm_srai_epi32(_mm_unpacklo_epi16(v, v), 16);
+        const __m128i high = _mm_srai_epi32(_mm_unpackhi_epi16(v, v), 16);
+        const __m128i lowSquares
+                = _mm_or_si128(_mm_madd_epi16(low, low), _mm_cmpgt_epi32(zero, low));
+        const __m128i highSquares
+                = _mm_or_si128(_mm_madd_epi16(high, high), _mm_cmpgt_epi32(zero, high));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(to + k), lowSquares);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(to + k + 4), highSquares);
+    }
+#endif
+    for (; k < n; ++k)
+        to[k] = r[k] >= 0 ? r[k] * r[k] : -1;
+}
+
+#if defined(__SSE2__)
+inline __m128i lower(__m128i a, __m128i b)
+{
+    const __m128i greater = _mm_cmpgt_epi32(a, b);
+    return _mm_or_si128(_mm_and_si128(greater, b), _mm_andnot_si128(greater, a));
+}
+
+inline __m128i higher(__m128i a, __m128i b)
+{
+    const __m128i greater = _mm_cmpgt_epi32(a, b);
+    return _mm_or_si128(_mm_and_si128(greater, a), _mm_andnot_si128(greater, b));
+}
+
+inline int lane(__m128i v, int i)
+{
+    alignas(16) std::int32_t lanes[4];
+    _mm_store_si128(reinterpret_cast<__m128i *>(lanes), v);
+    return lanes[i];
+}
+#endif
+
+// The bounds' pass over a contour of Rays rays, four rays at a time: the
+// extremes of the outer points and radii, the largest step between
+// neighbouring radii and the radii for the table (below 0 as -1, within 16
+// bits for the radii the table takes), each merged into what the arguments
+// hold. False (and nothing done) for other contours or without SSE2.
+inline bool scanRays(const GlowContourPoint *contour, int count, int &minX, int &maxX, int &minY,
+                     int &maxY, int &rMin, int &rMax, int &step, std::int16_t *radii)
+{
+#if defined(__SSE2__)
+    static_assert(sizeof(GlowContourPoint) == 32 && offsetof(GlowContourPoint, outerX) == 8
+                          && offsetof(GlowContourPoint, outerY) == 12
+                          && offsetof(GlowContourPoint, outerRadius) == 20,
+                  "the outer point and radius where the loads take them");
+    static_assert(Rays % 8 == 0, "whole blocks of rays");
+    if (count != Rays)
+        return false;
+    const char *points = reinterpret_cast<const char *>(contour);
+    auto first = [&](int i) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i *>(points + 32 * i));
+    };
+    auto second = [&](int i) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i *>(points + 32 * i + 16));
+    };
+    alignas(16) std::int32_t outer[Rays + 4];
+    __m128i lowXY = _mm_set1_epi32(std::numeric_limits<std::int32_t>::max());
+    __m128i highXY = _mm_set1_epi32(std::numeric_limits<std::int32_t>::min());
+    __m128i lowR = lowXY;
+    __m128i highR = highXY;
+    for (int i = 0; i < Rays; i += 4) {
+        // outerX, outerY of two rays each.
+        const __m128i xy01 = _mm_unpackhi_epi64(first(i), first(i + 1));
+        const __m128i xy23 = _mm_unpackhi_epi64(first(i + 2), first(i + 3));
+        lowXY = lower(lowXY, lower(xy01, xy23));
+        highXY = higher(highXY, higher(xy01, xy23));
+        // innerRadius and outerRadius of two rays, then the four outer radii.
+        const __m128i r01 = _mm_unpacklo_epi32(second(i), second(i + 1));
+        const __m128i r23 = _mm_unpacklo_epi32(second(i + 2), second(i + 3));
+        const __m128i r = _mm_unpackhi_epi64(r01, r23);
+        lowR = lower(lowR, r);
+        highR = higher(highR, r);
+        _mm_store_si128(reinterpret_cast<__m128i *>(outer + i), r);
+    }
+    outer[Rays] = outer[0];
+    __m128i steps = _mm_setzero_si128();
+    const __m128i none = _mm_set1_epi32(-1);
+    for (int i = 0; i < Rays; i += 8) {
+        const __m128i a = _mm_load_si128(reinterpret_cast<const __m128i *>(outer + i));
+        const __m128i b = _mm_load_si128(reinterpret_cast<const __m128i *>(outer + i + 4));
+        const __m128i da = _mm_sub_epi32(
+                _mm_loadu_si128(reinterpret_cast<const __m128i *>(outer + i + 1)), a);
+        const __m128i db = _mm_sub_epi32(
+                _mm_loadu_si128(reinterpret_cast<const __m128i *>(outer + i + 5)), b);
+        const __m128i sa = _mm_srai_epi32(da, 31);
+        const __m128i sb = _mm_srai_epi32(db, 31);
+        steps = higher(steps, _mm_sub_epi32(_mm_xor_si128(da, sa), sa));
+        steps = higher(steps, _mm_sub_epi32(_mm_xor_si128(db, sb), sb));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(radii + i),
+                         _mm_packs_epi32(higher(a, none), higher(b, none)));
+    }
+    minX = std::min({minX, lane(lowXY, 0), lane(lowXY, 2)});
+    minY = std::min({minY, lane(lowXY, 1), lane(lowXY, 3)});
+    maxX = std::max({maxX, lane(highXY, 0), lane(highXY, 2)});
+    maxY = std::max({maxY, lane(highXY, 1), lane(highXY, 3)});
+    rMin = std::min({rMin, lane(lowR, 0), lane(lowR, 1), lane(lowR, 2), lane(lowR, 3)});
+    rMax = std::max({rMax, lane(highR, 0), lane(highR, 1), lane(highR, 2), lane(highR, 3)});
+    step = std::max({step, lane(steps, 0), lane(steps, 1), lane(steps, 2), lane(steps, 3)});
+    return true;
+#else
+    (void)contour, (void)count, (void)minX, (void)maxX, (void)minY, (void)maxY;
+    (void)rMin, (void)rMax, (void)step, (void)radii;
+    return false;
+#endif
+}
+
+} // namespace Wide
+
+// The nearest and the farthest outer radius over any stretch of up to
+// Longest neighbouring ray intervals first .. last (0 <= first <= last <
+// Rays), each from two entries of a table of the stretches of 2^j
+// intervals. A radius below 0 (no edge) counts as -1.
+class IntervalRadiusRange
+{
+public:
+    static constexpr int Levels = 9;
+    static constexpr int Longest = 1 << (Levels - 1);
+
+    // The intervals from the outer radii of the rays: radii[0 .. Rays], the
+    // last one that of ray 0 again, each -1 <= radius < 2^15.
+    void build(const std::int16_t *radii)
+    {
+        Wide::lowerAndHigher(radii, radii + 1, radii, radii + 1, m_lo[0], m_hi[0], Rays);
+        for (int j = 1; j < Levels; ++j) {
+            // The stretches of 2^j intervals that lie within the intervals
+            // 0 .. Rays - 1, each from two of half the length.
+            const int half = 1 << (j - 1);
+            const std::int16_t *lo = m_lo[j - 1];
+            const std::int16_t *hi = m_hi[j - 1];
+            Wide::lowerAndHigher(lo, lo + half, hi, hi + half, m_lo[j], m_hi[j],
+                                 Rays + 1 - (1 << j));
+        }
+    }
+
+    // The nearer and the farther radius of each interval.
+    const std::int16_t *nearer() const { return m_lo[0]; }
+    const std::int16_t *farther() const { return m_hi[0]; }
+
+    // Whether the stretch first .. last is short enough for the table.
+    static bool covers(int first, int last) { return last - first < Longest; }
+
+    // The nearest radius of the intervals first .. last (covers(first, last)).
+    int nearest(int first, int last) const
+    {
+        const int j = 31 - __builtin_clz(static_cast<unsigned>(last - first + 1));
+        return std::min(m_lo[j][first], m_lo[j][last + 1 - (1 << j)]);
+    }
+
+    // The farthest radius of the intervals first .. last (covers(first, last)).
+    int farthest(int first, int last) const
+    {
+        const int j = 31 - __builtin_clz(static_cast<unsigned>(last - first + 1));
+        return std::max(m_hi[j][first], m_hi[j][last + 1 - (1 << j)]);
+    }
+
+private:
+    // m_lo[j][i], m_hi[j][i]: the intervals i .. i + 2^j - 1 (written where
+    // they exist).
+    std::int16_t m_lo[Levels][Rays];
+    std::int16_t m_hi[Levels][Rays];
+};
+
 // Which pixels the clean-up outside the outer contour of a record keeps. The
 // record's contour must stay as it is while the bounds are used.
 //
@@ -107,25 +327,38 @@ public:
     ClearBounds(const GlowResult &result, int width, int height)
         : m_contour(result.contour)
         , m_count(std::min(result.contourSize, Rays))
-        , m_outerTest(result.contour, std::min(result.contourSize, Rays))
+        , m_outerTest(result.contour, m_count, 0)
     {
         if (result.contourSize < 1 || width < 1 || height < 1)
             return;
-        m_minX = width - 1;
-        m_minY = height - 1;
-        m_maxX = 0;
-        m_maxY = 0;
+        int minX = width - 1;
+        int minY = height - 1;
+        int maxX = 0;
+        int maxY = 0;
         int rMin = width;
         int rMax = 0;
-        for (int i = 0; i < m_count; ++i) {
+        int step = 0;
+        // The radii for the table (taken when there are Rays of them).
+        std::int16_t radii[Rays + 1];
+        const bool scanned = Wide::scanRays(m_contour, m_count, minX, maxX, minY, maxY, rMin, rMax,
+                                            step, radii);
+        for (int i = 0; !scanned && i < m_count; ++i) {
             const GlowContourPoint &p = m_contour[i];
-            m_minX = std::min(m_minX, p.outerX);
-            m_maxX = std::max(m_maxX, p.outerX);
-            m_minY = std::min(m_minY, p.outerY);
-            m_maxY = std::max(m_maxY, p.outerY);
+            minX = std::min(minX, p.outerX);
+            maxX = std::max(maxX, p.outerX);
+            minY = std::min(minY, p.outerY);
+            maxY = std::max(maxY, p.outerY);
             rMin = std::min(rMin, p.outerRadius);
             rMax = std::max(rMax, p.outerRadius);
+            const int next = m_contour[i + 1 < m_count ? i + 1 : 0].outerRadius;
+            step = std::max(step, std::abs(next - p.outerRadius));
+            radii[i] = static_cast<std::int16_t>(std::max(p.outerRadius, -1));
         }
+        m_minX = minX;
+        m_minY = minY;
+        m_maxX = maxX;
+        m_maxY = maxY;
+        m_outerTest = OuterContourTest(m_contour, m_count, step);
         if (!(0 <= m_minX && m_maxX < width - 1 && m_minX < width - 1 && 0 <= m_minY
               && m_minY < height - 1 && m_maxY < height - 1))
             return;
@@ -141,19 +374,21 @@ public:
             GlowRayBinTable &bins = GlowRayBinTable::local();
             if (bins.cover(rMax)) {
                 m_table = &bins;
-                auto bounds = [&](int k, int a, int b) {
-                    const long long lo = std::min(a, b);
-                    const long long hi = std::max(a, b);
-                    m_near2[k] = lo >= 0 ? lo * lo : -1;
-                    m_far2[k] = hi >= 0 ? hi * hi : -1;
-                };
-                for (int k = 0; k + 1 < Rays; ++k)
-                    bounds(k, m_contour[k].outerRadius, m_contour[k + 1].outerRadius);
-                bounds(Rays - 1, m_contour[Rays - 1].outerRadius, m_contour[0].outerRadius);
+                m_tableReach = bins.reach();
+                // The row dy of the table starts dy rows of the table's side
+                // from the centre's, which is indexed by dx.
+                m_tableCentre = bins.row(0) + m_tableReach;
+                m_tableSide = bins.row(1) - bins.row(0);
+                // Every radius is at most rMax (within the table's reach);
+                // one below 0 (no edge) counts as -1.
+                radii[Rays] = radii[0];
+                m_radii.build(radii);
+                Wide::squares(m_radii.nearer(), m_near2, Rays);
+                Wide::squares(m_radii.farther(), m_far2, Rays);
                 // Neither nearer than the near bound nor beyond the far one:
                 // an undecided pixel takes the test.
-                m_near2[IntervalMask] = std::numeric_limits<long long>::min();
-                m_far2[IntervalMask] = std::numeric_limits<long long>::max();
+                m_near2[IntervalMask] = std::numeric_limits<std::int32_t>::min();
+                m_far2[IntervalMask] = std::numeric_limits<std::int32_t>::max();
             }
         }
     }
@@ -175,8 +410,8 @@ public:
         }
         const long long dy = y - m_cy;
         cuts.dy = dy;
-        const bool tableRow = m_table && std::llabs(dy) <= m_table->reach();
-        cuts.bins = tableRow ? m_table->row(static_cast<int>(dy)) + m_table->reach() : nullptr;
+        const bool tableRow = m_table && std::llabs(dy) <= m_tableReach;
+        cuts.bins = tableRow ? m_tableCentre + dy * m_tableSide : nullptr;
         // Nearer than the smallest outer radius (|dx| <= inner) everything
         // stays, beyond the largest (|dx| > outer) everything goes.
         const long long dy2 = dy * dy;
@@ -231,7 +466,209 @@ public:
             clearRunCounting<false>(row, from, to, cuts, cleared);
     }
 
+    // Whether clearBand serves the row: a row of the table other than the
+    // centre's.
+    bool bandRow(const RowCuts &cuts) const { return cuts.bins && cuts.dy != 0; }
+
+    // The clean-up of x = from .. to - 1 of a row between the smallest and
+    // the largest outer radius (bandRow(cuts)), dark pixels included: what
+    // clearRun does to each run of glow pixels there, decided for stretches
+    // of pixels at once where that is possible. cleared[0] counts dark
+    // pixels of stretches cleared whole (when cleared is given).
+    void clearBand(unsigned char *row, int from, int to, const RowCuts &cuts, int *cleared) const
+    {
+        if (cleared)
+            clearBandCounting<true>(row, from, to, cuts, cleared);
+        else
+            clearBandCounting<false>(row, from, to, cuts, cleared);
+    }
+
 private:
+    // What a stretch of pixels comes to.
+    enum class Stretch { Kept, Cleared, Mixed };
+
+    // Along a row other than the centre's the angle moves one way, so the
+    // pixels of a stretch lie in the intervals from that of its first pixel
+    // to that of its last. A pixel next to a ray inside the stretch lies
+    // between two pixels of those intervals: the exact test takes it into
+    // one of them as well (its angle is farther from the rays beyond them
+    // than the margin of the table), interpolating between two rays of the
+    // stretch. Nearer than every ray of those intervals keeps the pixel,
+    // farther than every one clears it. An end pixel next to a ray leaves
+    // the stretch undecided.
+    Stretch decide(int a, int b, const RowCuts &cuts) const
+    {
+        int nearest = -1;
+        return decide(a, b, cuts, nearest);
+    }
+
+    // decide, giving the nearest radius of the stretch's intervals as well
+    // when it is known (else -1).
+    Stretch decide(int a, int b, const RowCuts &cuts, int &nearest) const
+    {
+        const long long da = a - m_cx;
+        const long long db = b - 1 - m_cx;
+        const unsigned ka = cuts.bins[da];
+        const unsigned kb = cuts.bins[db];
+        if (ka == GlowRayBinTable::Undecided || kb == GlowRayBinTable::Undecided)
+            return Stretch::Mixed;
+        const int first = static_cast<int>(std::min(ka, kb));
+        const int last = static_cast<int>(std::max(ka, kb));
+        if (!IntervalRadiusRange::covers(first, last))
+            return Stretch::Mixed;
+        nearest = m_radii.nearest(first, last);
+        const long long dy2 = cuts.dy * cuts.dy;
+        const long long a2 = da * da;
+        const long long b2 = db * db;
+        const long long highest = std::max(a2, b2) + dy2;
+        if (nearest >= 0 && highest < static_cast<long long>(nearest) * nearest)
+            return Stretch::Kept;
+        const long long lowest = (da <= 0 && db >= 0 ? 0 : std::min(a2, b2)) + dy2;
+        const int farthest = m_radii.farthest(first, last);
+        if (farthest < 0 || lowest > static_cast<long long>(farthest) * farthest)
+            return Stretch::Cleared;
+        return Stretch::Mixed;
+    }
+
+    // Stretches this short go pixel by pixel.
+    static constexpr int ShortStretch = 8;
+
+    // The decision for the pixel dx of a row at r2 from the centre; sure
+    // tells whether the pixel's own interval keeps it without the test.
+    bool keepsPixel(long long dx, long long r2, const RowCuts &cuts, bool &sure) const
+    {
+        const unsigned k = cuts.bins[dx] & IntervalMask;
+        sure = r2 < m_near2[k];
+        if (sure)
+            return true;
+        if (r2 > m_far2[k])
+            return false;
+        return r2 < m_rMin2 || m_outerTest(static_cast<int>(dx), static_cast<int>(cuts.dy));
+    }
+
+    // The glow of a row ends at the outer contour, so a band is mostly
+    // kept but for a few pixels at its outer end: those are decided one by
+    // one from either end up to a pixel that its own interval keeps, then
+    // the rest at once where it can be.
+    template <bool Counting>
+    void clearBandCounting(unsigned char *row, int from, int to, const RowCuts &cuts,
+                           int *cleared) const
+    {
+        if (to - from > ShortStretch) {
+            const long long dy2 = cuts.dy * cuts.dy;
+            auto peel = [&](int x) {
+                const unsigned v = row[x];
+                if (!v)
+                    return false;
+                const long long dx = x - m_cx;
+                bool sure = false;
+                if (!keepsPixel(dx, dx * dx + dy2, cuts, sure)) {
+                    if (Counting)
+                        ++cleared[v];
+                    row[x] = 0;
+                }
+                return sure;
+            };
+            while (from < to && !peel(from))
+                ++from;
+            // from is kept (or the band is done).
+            while (to - 1 > from && !peel(to - 1))
+                --to;
+            if (to - from > ShortStretch) {
+                settle<Counting>(row, from, to, cuts, cleared);
+                return;
+            }
+        }
+        decidePixels<Counting>(row, from, to, cuts, cleared);
+    }
+
+    // A stretch nearer than the nearest radius of its intervals stays: when
+    // the stretch as a whole is undecided, the part of it that lies nearer
+    // (the inner part, found from the root) is kept and the rest, with
+    // fewer intervals, decided again.
+    template <bool Counting>
+    void settle(unsigned char *row, int from, int to, const RowCuts &cuts, int *cleared) const
+    {
+        const long long dy2 = cuts.dy * cuts.dy;
+        while (to - from > ShortStretch) {
+            int nearest = -1;
+            const Stretch s = decide(from, to, cuts, nearest);
+            if (s == Stretch::Kept)
+                return;
+            if (s == Stretch::Cleared) {
+                for (int x = from; x < to; ++x) {
+                    if (Counting)
+                        ++cleared[row[x]];
+                    row[x] = 0;
+                }
+                return;
+            }
+            const long long inner2 = static_cast<long long>(nearest) * nearest - 1 - dy2;
+            if (nearest <= 0 || inner2 < 0)
+                break;
+            // |dx| <= inner is nearer than every ray of the stretch.
+            const long long inner = floorRoot(inner2);
+            const int keepFrom = static_cast<int>(std::max<long long>(from, m_cx - inner));
+            const int keepTo = static_cast<int>(std::min<long long>(to, m_cx + inner + 1));
+            if (keepFrom >= keepTo)
+                break;
+            if (keepFrom > from)
+                settle<Counting>(row, from, keepFrom, cuts, cleared);
+            if (keepTo >= to)
+                return;
+            from = keepTo;
+        }
+        splitStretch<Counting>(row, from, to, cuts, cleared);
+    }
+
+    template <bool Counting>
+    void splitStretch(unsigned char *row, int from, int to, const RowCuts &cuts, int *cleared) const
+    {
+        while (to - from > ShortStretch) {
+            const int middle = from + (to - from) / 2;
+            const Stretch s = decide(from, middle, cuts);
+            if (s == Stretch::Cleared) {
+                for (int x = from; x < middle; ++x) {
+                    if (Counting)
+                        ++cleared[row[x]];
+                    row[x] = 0;
+                }
+            } else if (s == Stretch::Mixed) {
+                splitStretch<Counting>(row, from, middle, cuts, cleared);
+            }
+            from = middle;
+            const Stretch t = decide(from, to, cuts);
+            if (t == Stretch::Kept)
+                return;
+            if (t == Stretch::Cleared) {
+                for (int x = from; x < to; ++x) {
+                    if (Counting)
+                        ++cleared[row[x]];
+                    row[x] = 0;
+                }
+                return;
+            }
+        }
+        decidePixels<Counting>(row, from, to, cuts, cleared);
+    }
+
+    template <bool Counting>
+    void decidePixels(unsigned char *row, int from, int to, const RowCuts &cuts, int *cleared) const
+    {
+        long long dx = from - m_cx;
+        long long r2 = dx * dx + cuts.dy * cuts.dy;
+        for (int x = from; x < to; ++x, ++dx) {
+            const unsigned v = row[x];
+            bool sure = false;
+            if (v && !keepsPixel(dx, r2, cuts, sure)) {
+                if (Counting)
+                    ++cleared[v];
+                row[x] = 0;
+            }
+            r2 += 2 * dx + 1;
+        }
+    }
+
     // The interval of a table entry as an index into m_near2 and m_far2:
     // Undecided lands on the last entry, which decides nothing.
     static constexpr unsigned IntervalMask = 511;
@@ -288,10 +725,16 @@ private:
     long long m_rMax2 = 0;
     OuterContourTest m_outerTest;
     const GlowRayBinTable *m_table = nullptr;
+    long long m_tableReach = 0;
+    const std::uint16_t *m_tableCentre = nullptr;
+    std::ptrdiff_t m_tableSide = 0;
     // Written for every ray and for the undecided slot when there is a table
     // (read only then).
-    long long m_near2[IntervalMask + 1];
-    long long m_far2[IntervalMask + 1];
+    std::int32_t m_near2[IntervalMask + 1];
+    std::int32_t m_far2[IntervalMask + 1];
+    // The nearest and the farthest outer radius of a stretch of intervals
+    // (built with the table only).
+    IntervalRadiusRange m_radii;
 };
 
 } // namespace GlowClear

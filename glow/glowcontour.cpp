@@ -1136,7 +1136,13 @@ void clearOutsideGlowBounds(unsigned char *image, int width, int height, const G
         std::memset(row + cuts.clearTo, 0, width - cuts.clearTo);
         // Dark pixels stay dark either way: only the glow between the
         // smallest and the largest outer radius is looked at.
+        const bool band = bounds.bandRow(cuts);
         auto test = [&](int from, int to) {
+            if (band) {
+                if (from < to)
+                    bounds.clearBand(row, from, to, cuts, nullptr);
+                return;
+            }
             for (int a = static_cast<int>(nextGlowPixel(row, from, to)); a < to;
                  a = static_cast<int>(nextGlowPixel(row, a, to))) {
                 // One run of glow pixels; pixels cleared in it are not

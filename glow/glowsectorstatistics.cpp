@@ -1694,9 +1694,15 @@ void clearRow(unsigned char *row, int y, int first, int end, int width,
             row[x] = 0;
         }
     };
+    const bool band = bounds.bandRow(cuts);
     auto test = [&](int from, int to) {
         from = std::max(from, first);
         to = std::min(to, end);
+        if (band) {
+            if (from < to)
+                bounds.clearBand(row, from, to, cuts, cleared);
+            return;
+        }
         for (int a = static_cast<int>(nextGlowPixel(row, from, to)); a < to;
              a = static_cast<int>(nextGlowPixel(row, a, to))) {
             // A dark pixel at or after to ends the run as well.

@@ -1,3 +1,4 @@
+#include "glow/glowcleartest.h"
 #include "glow/glowfastangle.h"
 #include "glow/glowmath.h"
 #include "glow/glowraybins.h"
@@ -30,6 +31,9 @@ private slots:
     void fastAngleStaysWithinItsTolerance();
     void rayRangesOfEveryStretch();
     void rayIntervalsMoveOneWayAlongARow();
+    void floorRootAroundSquares_data();
+    void floorRootAroundSquares();
+    void intervalRadiiOfEveryStretch();
 };
 
 void TestGlowMath::meansAndSpreads()
@@ -394,6 +398,63 @@ void TestGlowMath::rayIntervalsMoveOneWayAlongARow()
             last = k;
         }
     }
+}
+
+void TestGlowMath::floorRootAroundSquares_data()
+{
+    QTest::addColumn<qlonglong>("root");
+
+    for (qlonglong d : {1LL, 2LL, 3LL, 7LL, 512LL, 725LL, 46341LL, 3037000LL, (1LL << 26) - 1,
+                        1LL << 26, (1LL << 26) + 1, 94906265LL, 94906266LL, 3037000498LL})
+        QTest::newRow(qPrintable(QString::number(d))) << d;
+}
+
+void TestGlowMath::floorRootAroundSquares()
+{
+    // Just below a square, at it and just below the next one, on either side
+    // of 2^52, where the root of a double starts to round up.
+    QFETCH(qlonglong, root);
+    const long long d = root;
+    QCOMPARE(GlowClear::floorRoot(d * d - 1), d - 1);
+    QCOMPARE(GlowClear::floorRoot(d * d), d);
+    QCOMPARE(GlowClear::floorRoot(d * d + 1), d);
+    QCOMPARE(GlowClear::floorRoot(d * d + 2 * d), d);
+    QCOMPARE(GlowClear::floorRoot(0), 0LL);
+}
+
+void TestGlowMath::intervalRadiiOfEveryStretch()
+{
+    // Radii of every size, rays without an edge (-1) among them, and the
+    // last interval reaching back to ray 0.
+    using GlowClear::IntervalRadiusRange;
+    constexpr int Rays = GlowClear::Rays;
+    std::int16_t radii[Rays + 1];
+    seedGlowRandom(7);
+    for (int i = 0; i < Rays; ++i)
+        radii[i] = static_cast<std::int16_t>(i % 29 == 3 ? -1 : glowRandom() % 600);
+    radii[Rays - 1] = 599;
+    radii[0] = 2;
+    radii[Rays] = radii[0];
+    IntervalRadiusRange range;
+    range.build(radii);
+    for (int k = 0; k < Rays; ++k) {
+        QCOMPARE(int(range.nearer()[k]), int(std::min(radii[k], radii[k + 1])));
+        QCOMPARE(int(range.farther()[k]), int(std::max(radii[k], radii[k + 1])));
+    }
+    for (int first = 0; first < Rays; ++first) {
+        int lowest = std::numeric_limits<int>::max();
+        int highest = std::numeric_limits<int>::min();
+        for (int last = first; last < Rays; ++last) {
+            lowest = std::min<int>(lowest, std::min(radii[last], radii[last + 1]));
+            highest = std::max<int>(highest, std::max(radii[last], radii[last + 1]));
+            if (!IntervalRadiusRange::covers(first, last))
+                break;
+            if (range.nearest(first, last) != lowest || range.farthest(first, last) != highest)
+                QFAIL(qPrintable(QStringLiteral("intervals %1 .. %2").arg(first).arg(last)));
+        }
+    }
+    // A stretch of one half of the rays (a row's) is always covered.
+    QVERIFY(IntervalRadiusRange::covers(0, Rays / 2 - 1));
 }
 
 VELMORA_TEST_MAIN(TestGlowMath)

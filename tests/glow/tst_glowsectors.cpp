@@ -1,4 +1,6 @@
+#include "glow/glowcleartest.h"
 #include "glow/glowcontour.h"
+#include "glow/glowhistogram.h"
 #include "glow/glowresult.h"
 #include "glow/glowsectorlist.h"
 #include "glow/glowsectorstatistics.h"
@@ -47,6 +49,63 @@ GlowResult ringRecord(Frame &f, int finger)
     return r;
 }
 
+// A record whose outer contour around (cx, cy) follows the radii given per
+// ray (-1: a ray that found no edge), the inner edge halfway out.
+GlowResult raggedRecord(double cx, double cy, const std::vector<int> &outer)
+{
+    GlowResult r;
+    r.cx = cx;
+    r.cy = cy;
+    r.contourSize = GlowResult::ContourCapacity;
+    int x = 0;
+    int y = 0;
+    glowCentreOf(cx, cy, x, y);
+    for (int i = 0; i < r.contourSize; ++i) {
+        GlowContourPoint &p = r.contour[i];
+        p.angle = i * 2 * Pi / 360.0;
+        p.outerRadius = outer[i];
+        p.innerRadius = outer[i] / 2;
+        const int reach = std::max(outer[i], 0);
+        p.outerX = x + static_cast<int>(std::cos(p.angle) * reach);
+        p.outerY = y + static_cast<int>(std::sin(p.angle) * reach);
+        p.innerX = x + static_cast<int>(std::cos(p.angle) * (reach / 2));
+        p.innerY = y + static_cast<int>(std::sin(p.angle) * (reach / 2));
+        r.maxDistance = std::max(r.maxDistance, outer[i]);
+    }
+    return r;
+}
+
+// The outer radii of a ragged contour by name.
+std::vector<int> raggedRadii(const QString &shape, int seed)
+{
+    std::vector<int> radii(360, 60);
+    seedGlowRandom(seed);
+    for (int i = 0; i < 360; ++i) {
+        if (shape == "alternating")
+            radii[i] = (i / 3) % 2 ? 40 : 130;
+        else if (shape == "every other ray")
+            radii[i] = i % 2 ? 25 : 110;
+        else if (shape == "spikes")
+            radii[i] = i == 100 ? 190 : (i == 290 ? 12 : (i == 200 || i == 201 ? 150 : 60));
+        else if (shape == "random" || shape == "missing rays")
+            radii[i] = 10 + static_cast<int>(glowRandom() % 150);
+        else if (shape == "pixels on the contour")
+            // The rays around (36, 48), (48, 36) and their mirror images end
+            // at 60, a distance those pixels have; the ones between stay
+            // nearer or reach farther, and the rays at multiples of 45
+            // degrees end at a whole pixel.
+            radii[i] = i % 45 == 0 ? 50 : ((i / 5) % 2 ? 45 : 75);
+    }
+    if (shape == "pixels on the contour")
+        for (int quarter = 0; quarter < 4; ++quarter)
+            for (int k : {36, 37, 53, 54})
+                radii[quarter * 90 + k] = 60;
+    if (shape == "missing rays")
+        for (int i = 0; i < 360; i += 17)
+            radii[i] = -1;
+    return radii;
+}
+
 // Span callback that records spans reaching outside the picture.
 int spanWidth = 0;
 int spansOutside = 0;
@@ -81,6 +140,8 @@ private slots:
     void uniformityOfARing();
     void innerNoiseInsideTheFinger();
     void pixelPassMatchesTheSpanCallback();
+    void frameCleanUpMatchesThePixelDecisions_data();
+    void frameCleanUpMatchesThePixelDecisions();
 };
 
 void TestGlowSectors::organTablesCoverTheCircle()
@@ -474,6 +535,128 @@ void TestGlowSectors::pixelPassMatchesTheSpanCallback()
             noise += sector.innerNoiseArea;
         QVERIFY(noise > 50);
     }
+}
+
+void TestGlowSectors::frameCleanUpMatchesThePixelDecisions_data()
+{
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<int>("seed");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<double>("cx");
+    QTest::addColumn<double>("cy");
+
+    QTest::newRow("alternating") << "alternating" << 1 << 640 << 480 << 320.0 << 240.0;
+    QTest::newRow("every other ray") << "every other ray" << 2 << 640 << 480 << 301.5 << 250.7;
+    QTest::newRow("spikes") << "spikes" << 3 << 640 << 480 << 330.0 << 235.0;
+    QTest::newRow("random") << "random" << 4 << 640 << 480 << 320.25 << 240.75;
+    QTest::newRow("random small") << "random" << 5 << 370 << 340 << 185.0 << 170.0;
+    QTest::newRow("missing rays") << "missing rays" << 6 << 640 << 480 << 318.0 << 242.0;
+    QTest::newRow("pixels on the contour")
+            << "pixels on the contour" << 7 << 370 << 285 << 185.0 << 142.0;
+    QTest::newRow("camera-like 370") << "camera" << 1 << 370 << 285 << 0.0 << 0.0;
+    QTest::newRow("camera-like 640") << "camera" << 2 << 640 << 480 << 0.0 << 0.0;
+}
+
+void TestGlowSectors::frameCleanUpMatchesThePixelDecisions()
+{
+    // The frame pass decides whole stretches of a row at once where it can;
+    // image and histogram must be those of the decision taken pixel by
+    // pixel with insideOuterContour, with glow noise inside and outside
+    // the contour.
+    QFETCH(QString, shape);
+    QFETCH(int, seed);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(double, cx);
+    QFETCH(double, cy);
+
+    Frame f(width, height);
+    GlowResult r;
+    if (shape == "camera") {
+        f = GlowTest::cameraLikeFrame(width, height, seed);
+        r = GlowResult(seed);
+        GlowTest::PipelineSettings settings;
+        settings.clean = false;
+        GlowTest::measureFrame(f.data(), f.width, f.height, seed, r, settings);
+        QCOMPARE(r.contourSize, 360);
+        seedGlowRandom(seed);
+        for (int i = 0; i < 20000; ++i)
+            f.at(glowRandom() % f.width, glowRandom() % f.height) = 1 + glowRandom() % 200;
+    } else {
+        r = raggedRecord(cx, cy, raggedRadii(shape, seed));
+        r.axisA = 50;
+        r.axisB = 40;
+        r.theta = Up;
+        seedGlowRandom(seed + 100);
+        for (unsigned char &p : f.pixels)
+            p = glowRandom() % 5 < 3 ? static_cast<unsigned char>(1 + glowRandom() % 255) : 0;
+    }
+
+    int x0 = 0;
+    int y0 = 0;
+    glowCentre(r, x0, y0);
+    int minX = f.width - 1, maxX = 0, minY = f.height - 1, maxY = 0;
+    int rMin = f.width, rMax = 0;
+    for (const GlowContourPoint &p : r.contour) {
+        minX = std::min(minX, p.outerX);
+        maxX = std::max(maxX, p.outerX);
+        minY = std::min(minY, p.outerY);
+        maxY = std::max(maxY, p.outerY);
+        rMin = std::min(rMin, p.outerRadius);
+        rMax = std::max(rMax, p.outerRadius);
+    }
+    QVERIFY(minX > 0 && maxX < f.width - 1 && minY > 0 && maxY < f.height - 1);
+    const GlowClear::ClearBounds bounds(r, f.width, f.height);
+    QVERIFY(bounds.active());
+    QCOMPARE(bounds.minX(), minX);
+    QCOMPARE(bounds.maxX(), maxX);
+    QCOMPARE(bounds.minY(), minY);
+    QCOMPARE(bounds.maxY(), maxY);
+    Frame expected = f;
+    int kept = 0;
+    int cleared = 0;
+    for (int y = 0; y < f.height; ++y)
+        for (int x = 0; x < f.width; ++x) {
+            bool stays = false;
+            if (y >= minY && y < maxY && x >= minX && x < maxX) {
+                const int dx = x - x0;
+                const int dy = y - y0;
+                const int r2 = dx * dx + dy * dy;
+                stays = r2 < rMin * rMin
+                        || (r2 <= rMax * rMax && insideOuterContour(r.contour, 360, dx, dy));
+            }
+            if (!stays && f.at(x, y) != 0) {
+                expected.at(x, y) = 0;
+                const int dx = x - x0;
+                const int dy = y - y0;
+                cleared += dx * dx + dy * dy <= rMax * rMax;
+            }
+            kept += stays && f.at(x, y) != 0;
+        }
+    // Both decisions occur between the smallest and the largest radius.
+    QVERIFY(kept > 0);
+    QVERIFY(cleared > 0);
+    int expectedHistogram[256];
+    computeHistogram(expected.data(), expected.width, expected.height, expectedHistogram);
+
+    Frame pass = f;
+    int histogram[256];
+    computeHistogram(pass.data(), pass.width, pass.height, histogram);
+    computeFrameSectorStatistics(pass.data(), pass.width, pass.height, r, nullptr, true, histogram);
+    for (int y = 0; y < f.height; ++y)
+        for (int x = 0; x < f.width; ++x)
+            if (pass.at(x, y) != expected.at(x, y))
+                QFAIL(qPrintable(QStringLiteral("frame pass, pixel (%1, %2)").arg(x).arg(y)));
+    for (int v = 0; v < 256; ++v)
+        QCOMPARE(histogram[v], expectedHistogram[v]);
+
+    Frame alone = f;
+    clearOutsideGlowBounds(alone.data(), alone.width, alone.height, r);
+    for (int y = 0; y < f.height; ++y)
+        for (int x = 0; x < f.width; ++x)
+            if (alone.at(x, y) != expected.at(x, y))
+                QFAIL(qPrintable(QStringLiteral("clean-up, pixel (%1, %2)").arg(x).arg(y)));
 }
 
 VELMORA_TEST_MAIN(TestGlowSectors)
