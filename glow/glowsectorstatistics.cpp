@@ -158,6 +158,86 @@ struct TrianglePart
 };
 
 // Working storage of the pixel passes, kept per thread.
+// The lowest and the highest of a 16-bit value per ray interval (360 of them)
+// over any stretch of intervals first .. last, each answer from two entries of
+// tables of the stretches of 2^j intervals, built eight entries at a time.
+class RayValueRanges
+{
+public:
+    static constexpr int Rays = 360;
+
+    // Where the values go, [0 .. Rays - 1], one per interval, before build().
+    std::int16_t *values() { return m_low[0]; }
+
+    // The tables of the values.
+    __attribute__((noinline)) void build()
+    {
+        for (int j = 0; j < Levels; ++j)
+            for (int i = Rays; i < Width; ++i) {
+                m_low[j][i] = 0;
+                m_high[j][i] = 0;
+            }
+        std::copy(m_low[0], m_low[0] + Rays, m_high[0]);
+        for (int j = 1; j < Levels; ++j) {
+            const int half = 1 << (j - 1);
+            // Entries i with i + 2 half <= Rays, eight at a time: the reads
+            // past the last of them stay within what the row below wrote (or
+            // its zeros past Rays).
+            const int count = Rays - 2 * half + 1;
+            for (int i = 0; i < count; i += 8)
+                pair(m_low[j - 1] + i, m_high[j - 1] + i, half, m_low[j] + i, m_high[j] + i);
+        }
+    }
+
+    int lowest(int first, int last) const
+    {
+        const int j = level(first, last);
+        return std::min(m_low[j][first], m_low[j][last + 1 - (1 << j)]);
+    }
+    int highest(int first, int last) const
+    {
+        const int j = level(first, last);
+        return std::max(m_high[j][first], m_high[j][last + 1 - (1 << j)]);
+    }
+
+private:
+    // 2^8 <= Rays < 2^9.
+    static constexpr int Levels = 9;
+    // Rows with room for eight entries past Rays.
+    static constexpr int Width = Rays + 8;
+
+    static int level(int first, int last)
+    {
+        return 31 - __builtin_clz(static_cast<unsigned>(last - first + 1));
+    }
+
+    // Eight entries of the next row from the entries i and i + half below.
+    static void pair(const std::int16_t *low, const std::int16_t *high, int half,
+                     std::int16_t *lowOut, std::int16_t *highOut)
+    {
+#if defined(__SSE2__)
+        const __m128i *l = reinterpret_cast<const __m128i *>(low);
+        const __m128i *h = reinterpret_cast<const __m128i *>(high);
+        _mm_store_si128(
+                reinterpret_cast<__m128i *>(lowOut),
+                _mm_min_epi16(_mm_load_si128(l),
+                              _mm_loadu_si128(reinterpret_cast<const __m128i *>(low + half))));
+        _mm_store_si128(
+                reinterpret_cast<__m128i *>(highOut),
+                _mm_max_epi16(_mm_load_si128(h),
+                              _mm_loadu_si128(reinterpret_cast<const __m128i *>(high + half))));
+#else
+        for (int i = 0; i < 8; ++i) {
+            lowOut[i] = std::min(low[i], low[i + half]);
+            highOut[i] = std::max(high[i], high[i + half]);
+        }
+#endif
+    }
+
+    alignas(16) std::int16_t m_low[Levels][Width];
+    alignas(16) std::int16_t m_high[Levels][Width];
+};
+
 struct StatisticsScratch
 {
     std::vector<unsigned char> mask; // 0 free, 1 claimed (the one-sector pass)
@@ -169,6 +249,7 @@ struct StatisticsScratch
     std::vector<TrianglePart> parts[3];   // the triangles of the lists of a frame pass
     PartSweep sweeps[3];                  // the parts of each list met row by row
     std::vector<OwnerPiece> pieces[3];    // the owner pieces of one row of each list
+    RayValueRanges reaches[2];            // the inner contour tests' of a frame pass
 };
 
 thread_local StatisticsScratch statisticsScratch;
@@ -329,10 +410,17 @@ void fillTriangleSpans(int x0, int y0, int x1, int y1, int x2, int y2, int width
 // estimate clear of the interval's bounds) gives the answer; only pixels
 // close to a ray's direction take the exact way. hint carries the ray
 // interval from one pixel to the next along a row.
+//
+// With stretches (for a pass that counts whole rows), a stretch of a row is
+// decided at once where it can be: along a row other than the centre's the
+// pixels' intervals run one way from the first pixel's to the last one's, so
+// the lowest and the highest reach of those intervals bound the answer of
+// every pixel between.
 class InnerContourTest
 {
 public:
-    InnerContourTest(const SectorFrame &frame, int cx, int cy)
+    // With ranges (room for the ranges of the reaches), for stretches.
+    InnerContourTest(const SectorFrame &frame, int cx, int cy, RayValueRanges *ranges = nullptr)
         : m_contour(frame.contour)
         , m_count(frame.contourSize)
         , m_cx(cx)
@@ -355,6 +443,7 @@ public:
         // sum of the radii of its two rays, the last closing back to ray 0)
         // squared, -1 when negative, against 4 r2.
         bool standardRays = m_count == GlowResult::ContourCapacity;
+        std::int16_t *reaches = ranges ? ranges->values() : nullptr;
         int rMin = m_contour[0].innerRadius;
         int rMax = rMin;
         auto ray = [&](int k, int next) {
@@ -364,6 +453,11 @@ public:
             standardRays &= m_contour[k].angle == standard.angle[k];
             const int twice = r + next;
             m_reach4[k] = twice >= 0 ? static_cast<long long>(twice) * twice : -1;
+            // Twice the reach, -1 for any negative sum (no pixel is inside
+            // such an interval); within 16 bits where the table is in use
+            // (the radii within its reach), and only read then.
+            if (reaches)
+                reaches[k] = static_cast<std::int16_t>(std::max(twice, -1));
         };
         for (int k = 0; k + 1 < m_count; ++k)
             ray(k, m_contour[k + 1].innerRadius);
@@ -376,6 +470,13 @@ public:
             GlowRayBinTable &table = GlowRayBinTable::local();
             if (rMax >= 0 && table.cover(rMax))
                 m_table = &table;
+        }
+        // The ranges pay for their building where the band between the radii
+        // is wide enough for long stretches within it.
+        if (ranges && m_table && rMax - rMin >= WideBand) {
+            ranges->build();
+            m_reaches = ranges;
+            m_stretchFrom = FewPixels + 1;
         }
     }
 
@@ -406,19 +507,20 @@ public:
                 inside += at(x, y, hint) ? 1 : 0;
             return inside;
         }
-        const long long dy = y - m_cy;
-        long long dx = from - m_cx;
-        // 4 r^2, moved on from pixel to pixel: (dx + 1)^2 = dx^2 + 2 dx + 1.
-        long long r4 = 4 * (dx * dx + dy * dy);
-        for (int x = from; x < to; ++x, ++dx) {
-            const unsigned k = bins[dx];
-            if (k != GlowRayBinTable::Undecided)
-                inside += r4 <= m_reach4[k] ? 1 : 0;
-            else
-                inside += at(x, y, hint) ? 1 : 0;
-            r4 += 8 * dx + 4;
-        }
-        return inside;
+        return countPixels(from, to, y, y - m_cy, bins, hint);
+    }
+
+    // The length from which a stretch is worth countStretches: larger than
+    // any stretch without the stretches.
+    int stretchFrom() const { return m_stretchFrom; }
+
+    // countInside for a stretch at least stretchFrom() long.
+    __attribute__((noinline)) int countStretches(int from, int to, int y, const std::uint16_t *bins,
+                                                 int &hint) const
+    {
+        if (!bins || y == m_cy)
+            return countInside(from, to, y, bins, hint);
+        return countStretch(from, to, y, y - m_cy, bins, hint);
     }
 
     bool operator()(int x, int y) const
@@ -427,7 +529,9 @@ public:
         return at(x, y, hint);
     }
 
-    bool at(int x, int y, int &hint) const
+    // Out of line: the loops over a row call it only for the few pixels the
+    // table leaves undecided.
+    __attribute__((noinline)) bool at(int x, int y, int &hint) const
     {
         if (m_count <= 0)
             return false;
@@ -448,6 +552,84 @@ public:
     }
 
 private:
+    static_assert(GlowResult::ContourCapacity == RayValueRanges::Rays,
+                  "the standard rays are the intervals of the ranges");
+    static_assert(2 * GlowRayBinTable::MaxReach < 32768, "twice a reach fits 16 bits");
+
+    // (2 reach)^2 as m_reach4 holds it, from twice the reach.
+    static long long reach4Of(int twice)
+    {
+        return twice >= 0 ? static_cast<long long>(twice) * twice : -1;
+    }
+
+    // Stretches of at most this many pixels are counted pixel by pixel.
+    static constexpr int FewPixels = 6;
+    // The least difference of the largest and the smallest inner radius for
+    // the stretches.
+    static constexpr int WideBand = 8;
+
+    // countInside for a row with a table row, pixel by pixel.
+    int countPixels(int from, int to, int y, long long dy, const std::uint16_t *bins,
+                    int &hint) const
+    {
+        int inside = 0;
+        long long dx = from - m_cx;
+        // 4 r^2, moved on from pixel to pixel: (dx + 1)^2 = dx^2 + 2 dx + 1.
+        long long r4 = 4 * (dx * dx + dy * dy);
+        for (int x = from; x < to; ++x, ++dx) {
+            const unsigned k = bins[dx];
+            if (k != GlowRayBinTable::Undecided)
+                inside += r4 <= m_reach4[k] ? 1 : 0;
+            else
+                inside += at(x, y, hint) ? 1 : 0;
+            r4 += 8 * dx + 4;
+        }
+        return inside;
+    }
+
+    // countInside for a row other than the centre's (dy != 0), with the
+    // reaches. The end pixels' intervals ka and kb (when decided) bound those
+    // of every pixel between: the angles move one way along the row and stay
+    // within one half of the circle, so no interval outside ka .. kb is
+    // passed. A pixel left undecided by the table lies between the two end
+    // pixels in angle as well, and these are clear of their intervals' rays
+    // by the table's margin (about 1e-9 of a radian), far more than the
+    // rounding of any angle the exact way computes; so the interval that way
+    // finds for it (at a ray j, either of the two next to j) is among
+    // ka .. kb too, and its answer is 4 r^2 <= (2 reach)^2 of that interval
+    // like everyone else's. 4 r^2 along the row is largest at an end and
+    // smallest at an end or at dx = 0. So when even the largest 4 r^2 is
+    // within the lowest reach every pixel is inside, when the smallest is
+    // beyond the highest none is, and otherwise the halves are taken on their
+    // own.
+    int countStretch(int from, int to, int y, long long dy, const std::uint16_t *bins,
+                     int &hint) const
+    {
+        const int n = to - from;
+        if (n <= FewPixels)
+            return countPixels(from, to, y, dy, bins, hint);
+        const long long da = from - m_cx;
+        const long long db = to - 1 - m_cx;
+        const unsigned ka = bins[da];
+        const unsigned kb = bins[db];
+        if (ka == GlowRayBinTable::Undecided || kb == GlowRayBinTable::Undecided)
+            return countPixels(from, to, y, dy, bins, hint);
+        const int first = static_cast<int>(std::min(ka, kb));
+        const int last = static_cast<int>(std::max(ka, kb));
+        const long long a2 = da * da;
+        const long long b2 = db * db;
+        const long long dy2 = dy * dy;
+        const long long near4 = 4 * ((da <= 0 && db >= 0 ? 0 : std::min(a2, b2)) + dy2);
+        if (near4 > reach4Of(m_reaches->highest(first, last)))
+            return 0;
+        const long long far4 = 4 * (std::max(a2, b2) + dy2);
+        if (far4 <= reach4Of(m_reaches->lowest(first, last)))
+            return n;
+        const int mid = from + n / 2;
+        return countStretch(from, mid, y, dy, bins, hint)
+               + countStretch(mid, to, y, dy, bins, hint);
+    }
+
     bool decide(int x, int y, long long dx, long long dy, long long r2, int &hint) const
     {
         constexpr double StepsPerRadian = 360.0 / TwoPi;
@@ -481,6 +663,10 @@ private:
     const GlowRayBinTable *m_table = nullptr;
     // Written for every ray of a contour (read only for standard rays).
     long long m_reach4[GlowResult::ContourCapacity];
+    // With stretches and the table in use: FewPixels + 1, and the ranges of
+    // twice the reaches (built only then).
+    int m_stretchFrom = std::numeric_limits<int>::max();
+    const RayValueRanges *m_reaches = nullptr;
 };
 
 // Whether the contour's angles increase strictly from point to point.
@@ -1179,11 +1365,13 @@ struct OwnerCursor
 // pair and one distance class: within the smallest inner radius every glow
 // pixel is inside, beyond the largest none is, and only the pixels between
 // the two take the inner test.
+// Inlined into the frame pass, which calls each of the two once per row.
 template <bool TwoLists>
-void countRowByPieces(const unsigned char *row, int y, int first, int end, const OwnerPiece *a,
-                      int na, const OwnerPiece *b, int nb, SectorCounts *countsA,
-                      SectorCounts *countsB, const InnerContourTest &innerTest, int cx, int cy,
-                      const unsigned char *imageEnd, int width)
+inline __attribute__((always_inline)) void
+countRowByPieces(const unsigned char *row, int y, int first, int end, const OwnerPiece *a, int na,
+                 const OwnerPiece *b, int nb, SectorCounts *countsA, SectorCounts *countsB,
+                 const InnerContourTest &innerTest, int cx, int cy, const unsigned char *imageEnd,
+                 int width)
 {
     const long long rMin2 = innerTest.innerRadius2();
     const long long rMax2 = innerTest.outerRadius2();
@@ -1216,6 +1404,7 @@ void countRowByPieces(const unsigned char *row, int y, int first, int end, const
         ++c;
     const std::uint16_t *bins = nullptr;
     bool binsLooked = false;
+    const int stretchFrom = innerTest.stretchFrom();
     int hint = -1;
     OwnerCursor cursorA{a, na, 0};
     OwnerCursor cursorB{b, nb, 0};
@@ -1241,7 +1430,8 @@ void countRowByPieces(const unsigned char *row, int y, int first, int end, const
                         bins = innerTest.tableRow(dy);
                         binsLooked = true;
                     }
-                    noise = innerTest.countInside(x, next, y, bins, hint);
+                    noise = n >= stretchFrom ? innerTest.countStretches(x, next, y, bins, hint)
+                                             : innerTest.countInside(x, next, y, bins, hint);
                 }
                 if (oa != NoSector) {
                     SectorCounts &sc = countsA[oa];
@@ -1862,8 +2052,8 @@ void computeFrameSectorStatistics(unsigned char *image, int width, int height, G
 
     // The inner contour tests: the organ frame's for the organ sectors and
     // the halves, the record's for the equal sectors.
-    const InnerContourTest organTest(organFrame, organX, organY);
-    const InnerContourTest equalTest(equalFrame, equalX, equalY);
+    const InnerContourTest organTest(organFrame, organX, organY, &s.reaches[0]);
+    const InnerContourTest equalTest(equalFrame, equalX, equalY, &s.reaches[1]);
     const unsigned char *imageEnd = image + static_cast<long long>(width) * height;
     int cleared[256] = {};
 

@@ -161,6 +161,51 @@ void exportByAnalysis(Frame &f, int finger, GlowResult &r, GlowFrameAnalysis &an
     analysis.finish(false);
 }
 
+// A ring whose inner edge is ragged: teeth of glow reach into the finger by
+// very different depths from ray to ray, and patches of glow lie on the
+// finger itself, over the background noise.
+Frame raggedRingFrame(int width, int height, int seed, int teeth, double depth, int patches)
+{
+    Frame f(width, height);
+    const double scale = std::min(width, height) / 285.0;
+    const double cx = width / 2.0 + 2.5;
+    const double cy = height / 2.0 - 1.5;
+    const double rIn = 58.0 * scale;
+    GlowTest::drawRing(f, cx, cy, rIn, rIn + 45.0 * scale, 205, 55);
+    seedGlowRandom(static_cast<std::uint32_t>(seed));
+    for (int t = 0; t < teeth; ++t) {
+        // A wedge from the inner edge inwards, a few degrees wide.
+        const double angle = (glowRandom() % 3600) * GlowTest::Pi / 1800.0;
+        const double halfWidth = (1 + glowRandom() % 4) * GlowTest::Pi / 180.0;
+        const double reach = rIn - depth * scale * (0.2 + 0.8 * (glowRandom() % 100) / 100.0);
+        const auto value = static_cast<unsigned char>(120 + glowRandom() % 100);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const double d = std::hypot(x - cx, y - cy);
+                if (d < reach || d >= rIn + 1.0)
+                    continue;
+                const double off
+                        = std::remainder(std::atan2(y - cy, x - cx) - angle, 2.0 * GlowTest::Pi);
+                if (std::abs(off) <= halfWidth)
+                    f.at(x, y) = value;
+            }
+    }
+    for (int k = 0; k < patches; ++k) {
+        // Wide and flat patches on the finger, some of them across the teeth.
+        const double angle = (glowRandom() % 3600) * GlowTest::Pi / 1800.0;
+        const double d = rIn * (0.3 + 0.65 * (glowRandom() % 100) / 100.0);
+        const int w = 6 + glowRandom() % 14;
+        const int h = 2 + glowRandom() % 4;
+        const int x0 = static_cast<int>(cx + d * std::cos(angle)) - w / 2;
+        const int y0 = static_cast<int>(cy + d * std::sin(angle)) - h / 2;
+        if (x0 >= 0 && y0 >= 0 && x0 + w <= width && y0 + h <= height)
+            GlowTest::fillRect(f, x0, y0, w, h,
+                               static_cast<unsigned char>(90 + glowRandom() % 120));
+    }
+    GlowTest::addBackgroundNoise(f, static_cast<std::uint32_t>(seed + 1));
+    return f;
+}
+
 } // namespace
 
 class TestGlowFrameAnalysis : public QObject
@@ -171,6 +216,8 @@ private slots:
     void pipelineMatchesTheStepByStepFunctions();
     void exportOrderMatchesTheStepByStepFunctions();
     void framesAfterTheFirstAllocateNothing();
+    void innerNoiseOfRaggedInnerContours_data();
+    void innerNoiseOfRaggedInnerContours();
 };
 
 void TestGlowFrameAnalysis::pipelineMatchesTheStepByStepFunctions()
@@ -256,6 +303,81 @@ void TestGlowFrameAnalysis::framesAfterTheFirstAllocateNothing()
             QCOMPARE(t_allocations, 0);
         }
     QVERIFY(record.area > 0);
+}
+
+void TestGlowFrameAnalysis::innerNoiseOfRaggedInnerContours_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("seed");
+    QTest::addColumn<int>("teeth");
+    QTest::addColumn<double>("depth");
+    QTest::addColumn<int>("patches");
+    QTest::addColumn<int>("finger");
+    QTest::newRow("few deep teeth") << 370 << 285 << 1 << 6 << 40.0 << 20 << 3;
+    QTest::newRow("many shallow teeth") << 370 << 285 << 2 << 40 << 12.0 << 30 << 0;
+    QTest::newRow("many deep teeth") << 370 << 285 << 3 << 30 << 45.0 << 40 << 7;
+    QTest::newRow("patches only") << 370 << 285 << 4 << 0 << 0.0 << 60 << 5;
+    QTest::newRow("large, few teeth") << 640 << 480 << 5 << 8 << 35.0 << 40 << 9;
+    QTest::newRow("large, many teeth") << 640 << 480 << 6 << 50 << 30.0 << 80 << 1;
+    QTest::newRow("large, many shallow teeth") << 640 << 480 << 7 << 70 << 10.0 << 60 << 4;
+}
+
+void TestGlowFrameAnalysis::innerNoiseOfRaggedInnerContours()
+{
+    // The frame pass counts the glow pixels on the finger by stretches of a
+    // row where the inner radii differ widely; the step-by-step functions
+    // and insideContourAt for each pixel must count the same ones.
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, seed);
+    QFETCH(int, teeth);
+    QFETCH(double, depth);
+    QFETCH(int, patches);
+    QFETCH(int, finger);
+    const Frame original = raggedRingFrame(width, height, seed, teeth, depth, patches);
+    GlowTest::PipelineSettings settings;
+    settings.eraseRadius = std::max(width, height);
+
+    Frame stepByStep = original;
+    GlowResult expected;
+    GlowTest::measureFrameStepByStep(stepByStep.data(), width, height, finger, expected, settings);
+    Frame byAnalysis = original;
+    GlowResult result;
+    GlowFrameAnalysis analysis;
+    GlowTest::measureFrameStages(
+            byAnalysis.data(), width, height, finger, result, settings, [](GlowTest::Stage) {},
+            analysis);
+    const std::string difference = GlowTest::resultDifference(result, expected);
+    QVERIFY2(difference.empty(), difference.c_str());
+    QVERIFY(byAnalysis.pixels == stepByStep.pixels);
+
+    // The inner contour is ragged indeed.
+    QCOMPARE(result.contourSize, int(GlowResult::ContourCapacity));
+    int rMin = result.contour[0].innerRadius;
+    int rMax = rMin;
+    for (int k = 0; k < result.contourSize; ++k) {
+        rMin = std::min(rMin, result.contour[k].innerRadius);
+        rMax = std::max(rMax, result.contour[k].innerRadius);
+    }
+    QVERIFY2(rMax - rMin >= 10, qPrintable(QString("%1 .. %2").arg(rMin).arg(rMax)));
+
+    // The equal sectors share every glow pixel of the cleaned frame: their
+    // inner noise is every glow pixel inside the record's inner contour.
+    int cx = 0;
+    int cy = 0;
+    glowCentre(result, cx, cy);
+    int inside = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (byAnalysis.at(x, y) != 0
+                && insideContourAt(result.contour, result.contourSize, cx, cy, x, y, true))
+                ++inside;
+    int noise = 0;
+    for (const GlowSector &sector : result.stats)
+        noise += sector.innerNoiseArea;
+    QCOMPARE(noise, inside);
+    QVERIFY(inside > 0);
 }
 
 VELMORA_TEST_MAIN(TestGlowFrameAnalysis)
