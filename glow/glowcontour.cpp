@@ -938,8 +938,11 @@ void traceGlowContour(const unsigned char *image, int width, int height, GlowRes
             ellipseRadius[i] = r;
         }
     }
-    // Inner edges: the first pixel above the mean level at least rMin from C.
+    // Inner edges: the first pixel above the mean level at least rMin from C;
+    // the squared distance of each, -1 where none is found.
+    long long innerSquared[Rays];
     for (int i = 0; i < Rays; ++i) {
+        innerSquared[i] = -1;
         const double a = rays.angle[i];
         GlowContourPoint &p = contour[i];
         const int ex = p.outerX;
@@ -987,9 +990,14 @@ void traceGlowContour(const unsigned char *image, int width, int height, GlowRes
         if (found >= 0) {
             const int minorSteps = foundMinor >= 0 ? foundMinor : walk.minorAt(found);
             walk.position(found, minorSteps, p.innerX, p.innerY);
-            p.innerRadius = integerSqrt(RayWalk::squared(found, minorSteps));
+            innerSquared[i] = RayWalk::squared(found, minorSteps);
         }
     }
+    // The inner radii in a loop of their own: the root of one ray need not
+    // wait for its search, nor the next search for the root.
+    for (int i = 0; i < Rays; ++i)
+        if (innerSquared[i] >= 0)
+            contour[i].innerRadius = integerSqrt(innerSquared[i]);
     if (trace) {
         trace->raysValid = true;
         trace->cx = cx;
