@@ -649,6 +649,18 @@ private:
             const double f = q - j;
             if (j >= 0 && j < m_count && f > Margin && f < 1.0 - Margin)
                 return 4 * r2 <= m_reach4[j];
+            // Within the margin of the ray j (f small) or j + 1: the fast
+            // angle's tolerance puts the exact angle within a few thousandths
+            // of a degree of that ray, so the exact way takes one of the two
+            // intervals beside it. Where both give the same answer, that is
+            // its answer.
+            if (j >= 0 && j <= m_count) {
+                const int ray = f <= Margin ? j : j + 1;
+                const bool before = 4 * r2 <= m_reach4[(ray + m_count - 1) % m_count];
+                const bool after = 4 * r2 <= m_reach4[ray % m_count];
+                if (before == after)
+                    return before;
+            }
         }
         return insideContourAt(m_contour, m_count, m_cx, m_cy, x, y, true);
     }
