@@ -547,8 +547,11 @@ public:
             const unsigned k = m_table->row(static_cast<int>(dy))[dx + m_table->reach()];
             if (k != GlowRayBinTable::Undecided)
                 return 4 * r2 <= m_reach4[k];
+            // The table holds what GlowRayBins finds for the offset from any
+            // hint: no interval. Its search is not taken again.
+            return decide(x, y, dx, dy, r2, hint, false);
         }
-        return decide(x, y, dx, dy, r2, hint);
+        return decide(x, y, dx, dy, r2, hint, true);
     }
 
 private:
@@ -630,15 +633,19 @@ private:
                + countStretch(mid, to, y, dy, bins, hint);
     }
 
-    bool decide(int x, int y, long long dx, long long dy, long long r2, int &hint) const
+    // locate: whether GlowRayBins may find the interval (false where the
+    // table said it does not).
+    bool decide(int x, int y, long long dx, long long dy, long long r2, int &hint,
+                bool locate) const
     {
         constexpr double StepsPerRadian = 360.0 / TwoPi;
         constexpr double Margin = FastAtan2Tolerance * StepsPerRadian * 2.0;
         if (m_standardRays && r2 < (1LL << 40)) {
             // 4 r2 and (2 reach)^2 are exact integers here and compare as the
             // distance and the reach do.
-            const int k = GlowRayBins::table().locate(static_cast<double>(dx),
-                                                      static_cast<double>(dy), hint);
+            const int k = locate ? GlowRayBins::table().locate(static_cast<double>(dx),
+                                                               static_cast<double>(dy), hint)
+                                 : -1;
             if (k >= 0)
                 return 4 * r2 <= m_reach4[k];
             double a = fastAtan2(static_cast<double>(dy), static_cast<double>(dx));
