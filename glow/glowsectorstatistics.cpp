@@ -619,13 +619,14 @@ private:
             return countPixels(from, to, y, dy, bins, hint);
         const int first = static_cast<int>(std::min(ka, kb));
         const int last = static_cast<int>(std::max(ka, kb));
-        const long long a2 = da * da;
-        const long long b2 = db * db;
+        // The smallest and the largest |dx| of the stretch (da <= db).
+        const long long nearDx = da > 0 ? da : (db < 0 ? -db : 0);
+        const long long farDx = std::max(-da, db);
         const long long dy2 = dy * dy;
-        const long long near4 = 4 * ((da <= 0 && db >= 0 ? 0 : std::min(a2, b2)) + dy2);
+        const long long near4 = 4 * (nearDx * nearDx + dy2);
         if (near4 > reach4Of(m_reaches->highest(first, last)))
             return 0;
-        const long long far4 = 4 * (std::max(a2, b2) + dy2);
+        const long long far4 = 4 * (farDx * farDx + dy2);
         if (far4 <= reach4Of(m_reaches->lowest(first, last)))
             return n;
         const int mid = from + n / 2;
