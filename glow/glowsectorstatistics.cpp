@@ -547,8 +547,11 @@ public:
             const unsigned k = m_table->row(static_cast<int>(dy))[dx + m_table->reach()];
             if (k != GlowRayBinTable::Undecided)
                 return 4 * r2 <= m_reach4[k];
+            // The table holds what GlowRayBins finds for the offset from any
+            // hint: no interval. Its search is not taken again.
+            return decide(x, y, dx, dy, r2, hint, false);
         }
-        return decide(x, y, dx, dy, r2, hint);
+        return decide(x, y, dx, dy, r2, hint, true);
     }
 
 private:
@@ -616,13 +619,14 @@ private:
             return countPixels(from, to, y, dy, bins, hint);
         const int first = static_cast<int>(std::min(ka, kb));
         const int last = static_cast<int>(std::max(ka, kb));
-        const long long a2 = da * da;
-        const long long b2 = db * db;
+        // The smallest and the largest |dx| of the stretch (da <= db).
+        const long long nearDx = da > 0 ? da : (db < 0 ? -db : 0);
+        const long long farDx = std::max(-da, db);
         const long long dy2 = dy * dy;
-        const long long near4 = 4 * ((da <= 0 && db >= 0 ? 0 : std::min(a2, b2)) + dy2);
+        const long long near4 = 4 * (nearDx * nearDx + dy2);
         if (near4 > reach4Of(m_reaches->highest(first, last)))
             return 0;
-        const long long far4 = 4 * (std::max(a2, b2) + dy2);
+        const long long far4 = 4 * (farDx * farDx + dy2);
         if (far4 <= reach4Of(m_reaches->lowest(first, last)))
             return n;
         const int mid = from + n / 2;
@@ -630,15 +634,19 @@ private:
                + countStretch(mid, to, y, dy, bins, hint);
     }
 
-    bool decide(int x, int y, long long dx, long long dy, long long r2, int &hint) const
+    // locate: whether GlowRayBins may find the interval (false where the
+    // table said it does not).
+    bool decide(int x, int y, long long dx, long long dy, long long r2, int &hint,
+                bool locate) const
     {
         constexpr double StepsPerRadian = 360.0 / TwoPi;
         constexpr double Margin = FastAtan2Tolerance * StepsPerRadian * 2.0;
         if (m_standardRays && r2 < (1LL << 40)) {
             // 4 r2 and (2 reach)^2 are exact integers here and compare as the
             // distance and the reach do.
-            const int k = GlowRayBins::table().locate(static_cast<double>(dx),
-                                                      static_cast<double>(dy), hint);
+            const int k = locate ? GlowRayBins::table().locate(static_cast<double>(dx),
+                                                               static_cast<double>(dy), hint)
+                                 : -1;
             if (k >= 0)
                 return 4 * r2 <= m_reach4[k];
             double a = fastAtan2(static_cast<double>(dy), static_cast<double>(dx));
@@ -649,6 +657,18 @@ private:
             const double f = q - j;
             if (j >= 0 && j < m_count && f > Margin && f < 1.0 - Margin)
                 return 4 * r2 <= m_reach4[j];
+            // Within the margin of the ray j (f small) or j + 1: the fast
+            // angle's tolerance puts the exact angle within a few thousandths
+            // of a degree of that ray, so the exact way takes one of the two
+            // intervals beside it. Where both give the same answer, that is
+            // its answer.
+            if (j >= 0 && j <= m_count) {
+                const int ray = f <= Margin ? j : j + 1;
+                const bool before = 4 * r2 <= m_reach4[(ray + m_count - 1) % m_count];
+                const bool after = 4 * r2 <= m_reach4[ray % m_count];
+                if (before == after)
+                    return before;
+            }
         }
         return insideContourAt(m_contour, m_count, m_cx, m_cy, x, y, true);
     }
