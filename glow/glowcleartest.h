@@ -554,32 +554,34 @@ private:
     void clearBandCounting(unsigned char *row, int from, int to, const RowCuts &cuts,
                            int *cleared) const
     {
-        if (to - from > ShortStretch) {
-            const long long dy2 = cuts.dy * cuts.dy;
-            auto peel = [&](int x) {
-                const unsigned v = row[x];
-                if (!v)
-                    return false;
-                const long long dx = x - m_cx;
-                bool sure = false;
-                if (!keepsPixel(dx, dx * dx + dy2, cuts, sure)) {
-                    if (Counting)
-                        ++cleared[v];
-                    row[x] = 0;
-                }
-                return sure;
-            };
-            while (from < to && !peel(from))
-                ++from;
-            // from is kept (or the band is done).
-            while (to - 1 > from && !peel(to - 1))
-                --to;
-            if (to - from > ShortStretch) {
-                settle<Counting>(row, from, to, cuts, cleared);
-                return;
-            }
+        if (to - from <= ShortStretch) {
+            decidePixels<Counting>(row, from, to, cuts, cleared);
+            return;
         }
-        decidePixels<Counting>(row, from, to, cuts, cleared);
+        const long long dy2 = cuts.dy * cuts.dy;
+        auto peel = [&](int x) {
+            const unsigned v = row[x];
+            if (!v)
+                return false;
+            const long long dx = x - m_cx;
+            bool sure = false;
+            if (!keepsPixel(dx, dx * dx + dy2, cuts, sure)) {
+                if (Counting)
+                    ++cleared[v];
+                row[x] = 0;
+            }
+            return sure;
+        };
+        while (from < to && !peel(from))
+            ++from;
+        // from is kept (or the band is done).
+        while (to - 1 > from && !peel(to - 1))
+            --to;
+        if (to - from <= ShortStretch) {
+            decidePixels<Counting>(row, from, to, cuts, cleared);
+            return;
+        }
+        settle<Counting>(row, from, to, cuts, cleared);
     }
 
     // A stretch nearer than the nearest radius of its intervals stays: when
