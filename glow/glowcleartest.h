@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -374,11 +373,6 @@ public:
             GlowRayBinTable &bins = GlowRayBinTable::local();
             if (bins.cover(rMax)) {
                 m_table = &bins;
-                m_tableReach = bins.reach();
-                // The row dy of the table starts dy rows of the table's side
-                // from the centre's, which is indexed by dx.
-                m_tableCentre = bins.row(0) + m_tableReach;
-                m_tableSide = bins.row(1) - bins.row(0);
                 // Every radius is at most rMax (within the table's reach);
                 // one below 0 (no edge) counts as -1.
                 radii[Rays] = radii[0];
@@ -410,8 +404,8 @@ public:
         }
         const long long dy = y - m_cy;
         cuts.dy = dy;
-        const bool tableRow = m_table && std::llabs(dy) <= m_tableReach;
-        cuts.bins = tableRow ? m_tableCentre + dy * m_tableSide : nullptr;
+        const bool tableRow = m_table && std::llabs(dy) <= m_table->reach();
+        cuts.bins = tableRow ? m_table->row(static_cast<int>(dy)) + m_table->reach() : nullptr;
         // Nearer than the smallest outer radius (|dx| <= inner) everything
         // stays, beyond the largest (|dx| > outer) everything goes.
         const long long dy2 = dy * dy;
@@ -727,9 +721,6 @@ private:
     long long m_rMax2 = 0;
     OuterContourTest m_outerTest;
     const GlowRayBinTable *m_table = nullptr;
-    long long m_tableReach = 0;
-    const std::uint16_t *m_tableCentre = nullptr;
-    std::ptrdiff_t m_tableSide = 0;
     // Written for every ray and for the undecided slot when there is a table
     // (read only then).
     std::int32_t m_near2[IntervalMask + 1];
