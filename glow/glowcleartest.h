@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -27,11 +26,6 @@ constexpr int Rays = GlowResult::ContourCapacity;
 // Largest d with d * d <= s (s >= 0).
 inline long long floorRoot(long long s)
 {
-    // Below 2^52 the rounded root of s (exact as a double) lies below the
-    // next whole number by more than half a unit of its last place, so that
-    // truncating it gives the answer.
-    if (s < (1LL << 52))
-        return static_cast<long long>(std::sqrt(static_cast<double>(s)));
     long long d = static_cast<long long>(std::sqrt(static_cast<double>(s)));
     while (d * d > s)
         --d;
@@ -103,151 +97,6 @@ private:
     double m_margin = 0.0;
 };
 
-// The pieces of the clean-up bounds that take several rays or intervals at
-// once (SSE2 where the build has it).
-namespace Wide {
-
-// lo[i] = min(a[i], b[i]) and hi[i] = max(c[i], d[i]) for i < n.
-inline void lowerAndHigher(const std::int16_t *a, const std::int16_t *b, const std::int16_t *c,
-                           const std::int16_t *d, std::int16_t *lo, std::int16_t *hi, int n)
-{
-    int i = 0;
-#if defined(__SSE2__)
-    for (; i + 8 <= n; i += 8) {
-        auto load = [i](const std::int16_t *v) {
-            return _mm_loadu_si128(reinterpret_cast<const __m128i *>(v + i));
-        };
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(lo + i), _mm_min_epi16(load(a), load(b)));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(hi + i), _mm_max_epi16(load(c), load(d)));
-    }
-#endif
-    for (; i < n; ++i) {
-        lo[i] = std::min(a[i], b[i]);
-        hi[i] = std::max(c[i], d[i]);
-    }
-}
-
-// to[k] = r[k] * r[k] for the n radii r[k] >= 0, -1 for r[k] = -1.
-inline void squares(const std::int16_t *r, std::int32_t *to, int n)
-{
-    int k = 0;
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    for (; k + 8 <= n; k += 8) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(r + k));
-        // Each radius sign-extended to 32 bits: its square, plus one from
-        // the upper half when it is -1, which the sign then covers.
-        const __m128i low = _mm_srai_epi32(_mm_unpacklo_epi16(v, v), 16);
-        const __m128i high = _mm_srai_epi32(_mm_unpackhi_epi16(v, v), 16);
-        const __m128i lowSquares
-                = _mm_or_si128(_mm_madd_epi16(low, low), _mm_cmpgt_epi32(zero, low));
-        const __m128i highSquares
-                = _mm_or_si128(_mm_madd_epi16(high, high), _mm_cmpgt_epi32(zero, high));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(to + k), lowSquares);
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(to + k + 4), highSquares);
-    }
-#endif
-    for (; k < n; ++k)
-        to[k] = r[k] >= 0 ? r[k] * r[k] : -1;
-}
-
-#if defined(__SSE2__)
-inline __m128i lower(__m128i a, __m128i b)
-{
-    const __m128i greater = _mm_cmpgt_epi32(a, b);
-    return _mm_or_si128(_mm_and_si128(greater, b), _mm_andnot_si128(greater, a));
-}
-
-inline __m128i higher(__m128i a, __m128i b)
-{
-    const __m128i greater = _mm_cmpgt_epi32(a, b);
-    return _mm_or_si128(_mm_and_si128(greater, a), _mm_andnot_si128(greater, b));
-}
-
-inline int lane(__m128i v, int i)
-{
-    alignas(16) std::int32_t lanes[4];
-    _mm_store_si128(reinterpret_cast<__m128i *>(lanes), v);
-    return lanes[i];
-}
-#endif
-
-// The bounds' pass over a contour of Rays rays, four rays at a time: the
-// extremes of the outer points and radii, the largest step between
-// neighbouring radii and the radii for the table (below 0 as -1, within 16
-// bits for the radii the table takes), each merged into what the arguments
-// hold. False (and nothing done) for other contours or without SSE2.
-inline bool scanRays(const GlowContourPoint *contour, int count, int &minX, int &maxX, int &minY,
-                     int &maxY, int &rMin, int &rMax, int &step, std::int16_t *radii)
-{
-#if defined(__SSE2__)
-    static_assert(sizeof(GlowContourPoint) == 32 && offsetof(GlowContourPoint, outerX) == 8
-                          && offsetof(GlowContourPoint, outerY) == 12
-                          && offsetof(GlowContourPoint, outerRadius) == 20,
-                  "the outer point and radius where the loads take them");
-    static_assert(Rays % 8 == 0, "whole blocks of rays");
-    if (count != Rays)
-        return false;
-    const char *points = reinterpret_cast<const char *>(contour);
-    auto first = [&](int i) {
-        return _mm_loadu_si128(reinterpret_cast<const __m128i *>(points + 32 * i));
-    };
-    auto second = [&](int i) {
-        return _mm_loadu_si128(reinterpret_cast<const __m128i *>(points + 32 * i + 16));
-    };
-    alignas(16) std::int32_t outer[Rays + 4];
-    __m128i lowXY = _mm_set1_epi32(std::numeric_limits<std::int32_t>::max());
-    __m128i highXY = _mm_set1_epi32(std::numeric_limits<std::int32_t>::min());
-    __m128i lowR = lowXY;
-    __m128i highR = highXY;
-    for (int i = 0; i < Rays; i += 4) {
-        // outerX, outerY of two rays each.
-        const __m128i xy01 = _mm_unpackhi_epi64(first(i), first(i + 1));
-        const __m128i xy23 = _mm_unpackhi_epi64(first(i + 2), first(i + 3));
-        lowXY = lower(lowXY, lower(xy01, xy23));
-        highXY = higher(highXY, higher(xy01, xy23));
-        // innerRadius and outerRadius of two rays, then the four outer radii.
-        const __m128i r01 = _mm_unpacklo_epi32(second(i), second(i + 1));
-        const __m128i r23 = _mm_unpacklo_epi32(second(i + 2), second(i + 3));
-        const __m128i r = _mm_unpackhi_epi64(r01, r23);
-        lowR = lower(lowR, r);
-        highR = higher(highR, r);
-        _mm_store_si128(reinterpret_cast<__m128i *>(outer + i), r);
-    }
-    outer[Rays] = outer[0];
-    __m128i steps = _mm_setzero_si128();
-    const __m128i none = _mm_set1_epi32(-1);
-    for (int i = 0; i < Rays; i += 8) {
-        const __m128i a = _mm_load_si128(reinterpret_cast<const __m128i *>(outer + i));
-        const __m128i b = _mm_load_si128(reinterpret_cast<const __m128i *>(outer + i + 4));
-        const __m128i da = _mm_sub_epi32(
-                _mm_loadu_si128(reinterpret_cast<const __m128i *>(outer + i + 1)), a);
-        const __m128i db = _mm_sub_epi32(
-                _mm_loadu_si128(reinterpret_cast<const __m128i *>(outer + i + 5)), b);
-        const __m128i sa = _mm_srai_epi32(da, 31);
-        const __m128i sb = _mm_srai_epi32(db, 31);
-        steps = higher(steps, _mm_sub_epi32(_mm_xor_si128(da, sa), sa));
-        steps = higher(steps, _mm_sub_epi32(_mm_xor_si128(db, sb), sb));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(radii + i),
-                         _mm_packs_epi32(higher(a, none), higher(b, none)));
-    }
-    minX = std::min({minX, lane(lowXY, 0), lane(lowXY, 2)});
-    minY = std::min({minY, lane(lowXY, 1), lane(lowXY, 3)});
-    maxX = std::max({maxX, lane(highXY, 0), lane(highXY, 2)});
-    maxY = std::max({maxY, lane(highXY, 1), lane(highXY, 3)});
-    rMin = std::min({rMin, lane(lowR, 0), lane(lowR, 1), lane(lowR, 2), lane(lowR, 3)});
-    rMax = std::max({rMax, lane(highR, 0), lane(highR, 1), lane(highR, 2), lane(highR, 3)});
-    step = std::max({step, lane(steps, 0), lane(steps, 1), lane(steps, 2), lane(steps, 3)});
-    return true;
-#else
-    (void)contour, (void)count, (void)minX, (void)maxX, (void)minY, (void)maxY;
-    (void)rMin, (void)rMax, (void)step, (void)radii;
-    return false;
-#endif
-}
-
-} // namespace Wide
-
 // The nearest and the farthest outer radius over any stretch of up to
 // Longest neighbouring ray intervals first .. last (0 <= first <= last <
 // Rays), each from two entries of a table of the stretches of 2^j
@@ -262,24 +111,38 @@ public:
     // last one that of ray 0 again, each -1 <= radius < 2^15.
     void build(const std::int16_t *radii)
     {
-        Wide::lowerAndHigher(radii, radii + 1, radii, radii + 1, m_lo[0], m_hi[0], Rays);
-        for (int j = 1; j < Levels; ++j) {
-            // The stretches of 2^j intervals that lie within the intervals
-            // 0 .. Rays - 1, each from two of half the length.
-            const int half = 1 << (j - 1);
-            const std::int16_t *lo = m_lo[j - 1];
-            const std::int16_t *hi = m_hi[j - 1];
-            Wide::lowerAndHigher(lo, lo + half, hi, hi + half, m_lo[j], m_hi[j],
-                                 Rays + 1 - (1 << j));
+        int k = 0;
+#if defined(__SSE2__)
+        static_assert(Rays % 8 == 0, "whole blocks of eight intervals");
+        for (; k < Rays; k += 8) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(radii + k));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(radii + k + 1));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(m_lo[0] + k), _mm_min_epi16(a, b));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(m_hi[0] + k), _mm_max_epi16(a, b));
         }
+#endif
+        for (; k < Rays; ++k) {
+            m_lo[0][k] = std::min(radii[k], radii[k + 1]);
+            m_hi[0][k] = std::max(radii[k], radii[k + 1]);
+        }
+        buildLevels();
     }
 
     // The nearer and the farther radius of each interval.
-    const std::int16_t *nearer() const { return m_lo[0]; }
-    const std::int16_t *farther() const { return m_hi[0]; }
+    const std::int16_t *nearer() const
+    {
+        return m_lo[0];
+    }
+    const std::int16_t *farther() const
+    {
+        return m_hi[0];
+    }
 
     // Whether the stretch first .. last is short enough for the table.
-    static bool covers(int first, int last) { return last - first < Longest; }
+    static bool covers(int first, int last)
+    {
+        return last - first < Longest;
+    }
 
     // The nearest radius of the intervals first .. last (covers(first, last)).
     int nearest(int first, int last) const
@@ -296,6 +159,32 @@ public:
     }
 
 private:
+    void buildLevels()
+    {
+        for (int j = 1; j < Levels; ++j) {
+            const int half = 1 << (j - 1);
+            // The stretches that lie within the intervals 0 .. Rays - 1.
+            const int n = Rays + 1 - (1 << j);
+            const std::int16_t *lo = m_lo[j - 1];
+            const std::int16_t *hi = m_hi[j - 1];
+            int i = 0;
+#if defined(__SSE2__)
+            for (; i + 8 <= n; i += 8) {
+                const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(lo + i));
+                const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(lo + i + half));
+                const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(hi + i));
+                const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i *>(hi + i + half));
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(m_lo[j] + i), _mm_min_epi16(a, b));
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(m_hi[j] + i), _mm_max_epi16(c, d));
+            }
+#endif
+            for (; i < n; ++i) {
+                m_lo[j][i] = std::min(lo[i], lo[i + half]);
+                m_hi[j][i] = std::max(hi[i], hi[i + half]);
+            }
+        }
+    }
+
     // m_lo[j][i], m_hi[j][i]: the intervals i .. i + 2^j - 1 (written where
     // they exist).
     std::int16_t m_lo[Levels][Rays];
@@ -340,9 +229,7 @@ public:
         int step = 0;
         // The radii for the table (taken when there are Rays of them).
         std::int16_t radii[Rays + 1];
-        const bool scanned = Wide::scanRays(m_contour, m_count, minX, maxX, minY, maxY, rMin, rMax,
-                                            step, radii);
-        for (int i = 0; !scanned && i < m_count; ++i) {
+        for (int i = 0; i < m_count; ++i) {
             const GlowContourPoint &p = m_contour[i];
             minX = std::min(minX, p.outerX);
             maxX = std::max(maxX, p.outerX);
@@ -374,17 +261,12 @@ public:
             GlowRayBinTable &bins = GlowRayBinTable::local();
             if (bins.cover(rMax)) {
                 m_table = &bins;
-                m_tableReach = bins.reach();
-                // The row dy of the table starts dy rows of the table's side
-                // from the centre's, which is indexed by dx.
-                m_tableCentre = bins.row(0) + m_tableReach;
-                m_tableSide = bins.row(1) - bins.row(0);
                 // Every radius is at most rMax (within the table's reach);
                 // one below 0 (no edge) counts as -1.
                 radii[Rays] = radii[0];
                 m_radii.build(radii);
-                Wide::squares(m_radii.nearer(), m_near2, Rays);
-                Wide::squares(m_radii.farther(), m_far2, Rays);
+                squares(m_radii.nearer(), m_near2);
+                squares(m_radii.farther(), m_far2);
                 // Neither nearer than the near bound nor beyond the far one:
                 // an undecided pixel takes the test.
                 m_near2[IntervalMask] = std::numeric_limits<std::int32_t>::min();
@@ -410,8 +292,8 @@ public:
         }
         const long long dy = y - m_cy;
         cuts.dy = dy;
-        const bool tableRow = m_table && std::llabs(dy) <= m_tableReach;
-        cuts.bins = tableRow ? m_tableCentre + dy * m_tableSide : nullptr;
+        const bool tableRow = m_table && std::llabs(dy) <= m_table->reach();
+        cuts.bins = tableRow ? m_table->row(static_cast<int>(dy)) + m_table->reach() : nullptr;
         // Nearer than the smallest outer radius (|dx| <= inner) everything
         // stays, beyond the largest (|dx| > outer) everything goes.
         const long long dy2 = dy * dy;
@@ -554,32 +436,34 @@ private:
     void clearBandCounting(unsigned char *row, int from, int to, const RowCuts &cuts,
                            int *cleared) const
     {
-        if (to - from > ShortStretch) {
-            const long long dy2 = cuts.dy * cuts.dy;
-            auto peel = [&](int x) {
-                const unsigned v = row[x];
-                if (!v)
-                    return false;
-                const long long dx = x - m_cx;
-                bool sure = false;
-                if (!keepsPixel(dx, dx * dx + dy2, cuts, sure)) {
-                    if (Counting)
-                        ++cleared[v];
-                    row[x] = 0;
-                }
-                return sure;
-            };
-            while (from < to && !peel(from))
-                ++from;
-            // from is kept (or the band is done).
-            while (to - 1 > from && !peel(to - 1))
-                --to;
-            if (to - from > ShortStretch) {
-                settle<Counting>(row, from, to, cuts, cleared);
-                return;
-            }
+        if (to - from <= ShortStretch) {
+            decidePixels<Counting>(row, from, to, cuts, cleared);
+            return;
         }
-        decidePixels<Counting>(row, from, to, cuts, cleared);
+        const long long dy2 = cuts.dy * cuts.dy;
+        auto peel = [&](int x) {
+            const unsigned v = row[x];
+            if (!v)
+                return false;
+            const long long dx = x - m_cx;
+            bool sure = false;
+            if (!keepsPixel(dx, dx * dx + dy2, cuts, sure)) {
+                if (Counting)
+                    ++cleared[v];
+                row[x] = 0;
+            }
+            return sure;
+        };
+        while (from < to && !peel(from))
+            ++from;
+        // from is kept (or the band is done).
+        while (to - 1 > from && !peel(to - 1))
+            --to;
+        if (to - from <= ShortStretch) {
+            decidePixels<Counting>(row, from, to, cuts, cleared);
+            return;
+        }
+        settle<Counting>(row, from, to, cuts, cleared);
     }
 
     // A stretch nearer than the nearest radius of its intervals stays: when
@@ -712,6 +596,30 @@ private:
         }
     }
 
+    // to[k] = r[k] * r[k] for the Rays radii r[k] >= 0, -1 for r[k] = -1.
+    static void squares(const std::int16_t *r, std::int32_t *to)
+    {
+        int k = 0;
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128();
+        for (; k < Rays; k += 8) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(r + k));
+            // Each radius sign-extended to 32 bits: its square, plus one
+            // from the upper half when it is -1, which the sign then covers.
+            const __m128i low = _mm_srai_epi32(_mm_unpacklo_epi16(v, v), 16);
+            const __m128i high = _mm_srai_epi32(_mm_unpackhi_epi16(v, v), 16);
+            const __m128i lowSquares
+                    = _mm_or_si128(_mm_madd_epi16(low, low), _mm_cmpgt_epi32(zero, low));
+            const __m128i highSquares
+                    = _mm_or_si128(_mm_madd_epi16(high, high), _mm_cmpgt_epi32(zero, high));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(to + k), lowSquares);
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(to + k + 4), highSquares);
+        }
+#endif
+        for (; k < Rays; ++k)
+            to[k] = r[k] >= 0 ? r[k] * r[k] : -1;
+    }
+
     const GlowContourPoint *m_contour;
     int m_count;
     bool m_active = false;
@@ -725,9 +633,6 @@ private:
     long long m_rMax2 = 0;
     OuterContourTest m_outerTest;
     const GlowRayBinTable *m_table = nullptr;
-    long long m_tableReach = 0;
-    const std::uint16_t *m_tableCentre = nullptr;
-    std::ptrdiff_t m_tableSide = 0;
     // Written for every ray and for the undecided slot when there is a table
     // (read only then).
     std::int32_t m_near2[IntervalMask + 1];
