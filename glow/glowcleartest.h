@@ -7,6 +7,7 @@
 #include "glow/glowcontour.h"
 #include "glow/glowfastangle.h"
 #include "glow/glowraybins.h"
+#include "glow/glowrayrange.h"
 #include "glow/glowresult.h"
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 namespace GlowClear {
 
 constexpr int Rays = GlowResult::ContourCapacity;
+static_assert(Rays == GlowRayRange::Rays, "one interval range per ray interval");
 
 // Largest d with d * d <= s (s >= 0).
 inline long long floorRoot(long long s)
@@ -97,100 +99,6 @@ private:
     double m_margin = 0.0;
 };
 
-// The nearest and the farthest outer radius over any stretch of up to
-// Longest neighbouring ray intervals first .. last (0 <= first <= last <
-// Rays), each from two entries of a table of the stretches of 2^j
-// intervals. A radius below 0 (no edge) counts as -1.
-class IntervalRadiusRange
-{
-public:
-    static constexpr int Levels = 9;
-    static constexpr int Longest = 1 << (Levels - 1);
-
-    // The intervals from the outer radii of the rays: radii[0 .. Rays], the
-    // last one that of ray 0 again, each -1 <= radius < 2^15.
-    void build(const std::int16_t *radii)
-    {
-        int k = 0;
-#if defined(__SSE2__)
-        static_assert(Rays % 8 == 0, "whole blocks of eight intervals");
-        for (; k < Rays; k += 8) {
-            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(radii + k));
-            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(radii + k + 1));
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(m_lo[0] + k), _mm_min_epi16(a, b));
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(m_hi[0] + k), _mm_max_epi16(a, b));
-        }
-#endif
-        for (; k < Rays; ++k) {
-            m_lo[0][k] = std::min(radii[k], radii[k + 1]);
-            m_hi[0][k] = std::max(radii[k], radii[k + 1]);
-        }
-        buildLevels();
-    }
-
-    // The nearer and the farther radius of each interval.
-    const std::int16_t *nearer() const
-    {
-        return m_lo[0];
-    }
-    const std::int16_t *farther() const
-    {
-        return m_hi[0];
-    }
-
-    // Whether the stretch first .. last is short enough for the table.
-    static bool covers(int first, int last)
-    {
-        return last - first < Longest;
-    }
-
-    // The nearest radius of the intervals first .. last (covers(first, last)).
-    int nearest(int first, int last) const
-    {
-        const int j = 31 - __builtin_clz(static_cast<unsigned>(last - first + 1));
-        return std::min(m_lo[j][first], m_lo[j][last + 1 - (1 << j)]);
-    }
-
-    // The farthest radius of the intervals first .. last (covers(first, last)).
-    int farthest(int first, int last) const
-    {
-        const int j = 31 - __builtin_clz(static_cast<unsigned>(last - first + 1));
-        return std::max(m_hi[j][first], m_hi[j][last + 1 - (1 << j)]);
-    }
-
-private:
-    void buildLevels()
-    {
-        for (int j = 1; j < Levels; ++j) {
-            const int half = 1 << (j - 1);
-            // The stretches that lie within the intervals 0 .. Rays - 1.
-            const int n = Rays + 1 - (1 << j);
-            const std::int16_t *lo = m_lo[j - 1];
-            const std::int16_t *hi = m_hi[j - 1];
-            int i = 0;
-#if defined(__SSE2__)
-            for (; i + 8 <= n; i += 8) {
-                const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(lo + i));
-                const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(lo + i + half));
-                const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i *>(hi + i));
-                const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i *>(hi + i + half));
-                _mm_storeu_si128(reinterpret_cast<__m128i *>(m_lo[j] + i), _mm_min_epi16(a, b));
-                _mm_storeu_si128(reinterpret_cast<__m128i *>(m_hi[j] + i), _mm_max_epi16(c, d));
-            }
-#endif
-            for (; i < n; ++i) {
-                m_lo[j][i] = std::min(lo[i], lo[i + half]);
-                m_hi[j][i] = std::max(hi[i], hi[i + half]);
-            }
-        }
-    }
-
-    // m_lo[j][i], m_hi[j][i]: the intervals i .. i + 2^j - 1 (written where
-    // they exist).
-    std::int16_t m_lo[Levels][Rays];
-    std::int16_t m_hi[Levels][Rays];
-};
-
 // Which pixels the clean-up outside the outer contour of a record keeps. The
 // record's contour must stay as it is while the bounds are used.
 //
@@ -264,9 +172,9 @@ public:
                 // Every radius is at most rMax (within the table's reach);
                 // one below 0 (no edge) counts as -1.
                 radii[Rays] = radii[0];
-                m_radii.build(radii);
-                squares(m_radii.nearer(), m_near2);
-                squares(m_radii.farther(), m_far2);
+                m_radii.buildFromRays(radii);
+                squares(m_radii.lows(), m_near2);
+                squares(m_radii.highs(), m_far2);
                 // Neither nearer than the near bound nor beyond the far one:
                 // an undecided pixel takes the test.
                 m_near2[IntervalMask] = std::numeric_limits<std::int32_t>::min();
@@ -396,9 +304,7 @@ private:
             return Stretch::Mixed;
         const int first = static_cast<int>(std::min(ka, kb));
         const int last = static_cast<int>(std::max(ka, kb));
-        if (!IntervalRadiusRange::covers(first, last))
-            return Stretch::Mixed;
-        nearest = m_radii.nearest(first, last);
+        nearest = m_radii.lowest(first, last);
         const long long dy2 = cuts.dy * cuts.dy;
         const long long a2 = da * da;
         const long long b2 = db * db;
@@ -406,7 +312,7 @@ private:
         if (nearest >= 0 && highest < static_cast<long long>(nearest) * nearest)
             return Stretch::Kept;
         const long long lowest = (da <= 0 && db >= 0 ? 0 : std::min(a2, b2)) + dy2;
-        const int farthest = m_radii.farthest(first, last);
+        const int farthest = m_radii.highest(first, last);
         if (farthest < 0 || lowest > static_cast<long long>(farthest) * farthest)
             return Stretch::Cleared;
         return Stretch::Mixed;
@@ -639,7 +545,7 @@ private:
     std::int32_t m_far2[IntervalMask + 1];
     // The nearest and the farthest outer radius of a stretch of intervals
     // (built with the table only).
-    IntervalRadiusRange m_radii;
+    GlowRayRange m_radii; // the nearer and the farther radius of each interval
 };
 
 } // namespace GlowClear

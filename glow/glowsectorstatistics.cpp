@@ -7,6 +7,7 @@
 #include "glow/glowmath.h"
 #include "glow/glowpixelscan.h"
 #include "glow/glowraybins.h"
+#include "glow/glowrayrange.h"
 #include "glow/glowresult.h"
 #include "glow/glowsectortables.h"
 
@@ -158,86 +159,6 @@ struct TrianglePart
 };
 
 // Working storage of the pixel passes, kept per thread.
-// The lowest and the highest of a 16-bit value per ray interval (360 of them)
-// over any stretch of intervals first .. last, each answer from two entries of
-// tables of the stretches of 2^j intervals, built eight entries at a time.
-class RayValueRanges
-{
-public:
-    static constexpr int Rays = 360;
-
-    // Where the values go, [0 .. Rays - 1], one per interval, before build().
-    std::int16_t *values() { return m_low[0]; }
-
-    // The tables of the values.
-    __attribute__((noinline)) void build()
-    {
-        for (int j = 0; j < Levels; ++j)
-            for (int i = Rays; i < Width; ++i) {
-                m_low[j][i] = 0;
-                m_high[j][i] = 0;
-            }
-        std::copy(m_low[0], m_low[0] + Rays, m_high[0]);
-        for (int j = 1; j < Levels; ++j) {
-            const int half = 1 << (j - 1);
-            // Entries i with i + 2 half <= Rays, eight at a time: the reads
-            // past the last of them stay within what the row below wrote (or
-            // its zeros past Rays).
-            const int count = Rays - 2 * half + 1;
-            for (int i = 0; i < count; i += 8)
-                pair(m_low[j - 1] + i, m_high[j - 1] + i, half, m_low[j] + i, m_high[j] + i);
-        }
-    }
-
-    int lowest(int first, int last) const
-    {
-        const int j = level(first, last);
-        return std::min(m_low[j][first], m_low[j][last + 1 - (1 << j)]);
-    }
-    int highest(int first, int last) const
-    {
-        const int j = level(first, last);
-        return std::max(m_high[j][first], m_high[j][last + 1 - (1 << j)]);
-    }
-
-private:
-    // 2^8 <= Rays < 2^9.
-    static constexpr int Levels = 9;
-    // Rows with room for eight entries past Rays.
-    static constexpr int Width = Rays + 8;
-
-    static int level(int first, int last)
-    {
-        return 31 - __builtin_clz(static_cast<unsigned>(last - first + 1));
-    }
-
-    // Eight entries of the next row from the entries i and i + half below.
-    static void pair(const std::int16_t *low, const std::int16_t *high, int half,
-                     std::int16_t *lowOut, std::int16_t *highOut)
-    {
-#if defined(__SSE2__)
-        const __m128i *l = reinterpret_cast<const __m128i *>(low);
-        const __m128i *h = reinterpret_cast<const __m128i *>(high);
-        _mm_store_si128(
-                reinterpret_cast<__m128i *>(lowOut),
-                _mm_min_epi16(_mm_load_si128(l),
-                              _mm_loadu_si128(reinterpret_cast<const __m128i *>(low + half))));
-        _mm_store_si128(
-                reinterpret_cast<__m128i *>(highOut),
-                _mm_max_epi16(_mm_load_si128(h),
-                              _mm_loadu_si128(reinterpret_cast<const __m128i *>(high + half))));
-#else
-        for (int i = 0; i < 8; ++i) {
-            lowOut[i] = std::min(low[i], low[i + half]);
-            highOut[i] = std::max(high[i], high[i + half]);
-        }
-#endif
-    }
-
-    alignas(16) std::int16_t m_low[Levels][Width];
-    alignas(16) std::int16_t m_high[Levels][Width];
-};
-
 struct StatisticsScratch
 {
     std::vector<unsigned char> mask; // 0 free, 1 claimed (the one-sector pass)
@@ -249,7 +170,7 @@ struct StatisticsScratch
     std::vector<TrianglePart> parts[3];   // the triangles of the lists of a frame pass
     PartSweep sweeps[3];                  // the parts of each list met row by row
     std::vector<OwnerPiece> pieces[3];    // the owner pieces of one row of each list
-    RayValueRanges reaches[2];            // the inner contour tests' of a frame pass
+    GlowRayRange reaches[2];              // the inner contour tests' of a frame pass
 };
 
 thread_local StatisticsScratch statisticsScratch;
@@ -420,7 +341,7 @@ class InnerContourTest
 {
 public:
     // With ranges (room for the ranges of the reaches), for stretches.
-    InnerContourTest(const SectorFrame &frame, int cx, int cy, RayValueRanges *ranges = nullptr)
+    InnerContourTest(const SectorFrame &frame, int cx, int cy, GlowRayRange *ranges = nullptr)
         : m_contour(frame.contour)
         , m_count(frame.contourSize)
         , m_cx(cx)
@@ -443,7 +364,9 @@ public:
         // sum of the radii of its two rays, the last closing back to ray 0)
         // squared, -1 when negative, against 4 r2.
         bool standardRays = m_count == GlowResult::ContourCapacity;
-        std::int16_t *reaches = ranges ? ranges->values() : nullptr;
+        // Each interval has one reach: its low and high value in the ranges.
+        std::int16_t *reaches = ranges ? ranges->lows() : nullptr;
+        std::int16_t *reachesHigh = ranges ? ranges->highs() : nullptr;
         int rMin = m_contour[0].innerRadius;
         int rMax = rMin;
         auto ray = [&](int k, int next) {
@@ -457,7 +380,7 @@ public:
             // such an interval); within 16 bits where the table is in use
             // (the radii within its reach), and only read then.
             if (reaches)
-                reaches[k] = static_cast<std::int16_t>(std::max(twice, -1));
+                reaches[k] = reachesHigh[k] = static_cast<std::int16_t>(std::max(twice, -1));
         };
         for (int k = 0; k + 1 < m_count; ++k)
             ray(k, m_contour[k + 1].innerRadius);
@@ -555,7 +478,7 @@ public:
     }
 
 private:
-    static_assert(GlowResult::ContourCapacity == RayValueRanges::Rays,
+    static_assert(GlowResult::ContourCapacity == GlowRayRange::Rays,
                   "the standard rays are the intervals of the ranges");
     static_assert(2 * GlowRayBinTable::MaxReach < 32768, "twice a reach fits 16 bits");
 
@@ -686,7 +609,7 @@ private:
     // With stretches and the table in use: FewPixels + 1, and the ranges of
     // twice the reaches (built only then).
     int m_stretchFrom = std::numeric_limits<int>::max();
-    const RayValueRanges *m_reaches = nullptr;
+    const GlowRayRange *m_reaches = nullptr;
 };
 
 // Whether the contour's angles increase strictly from point to point.

@@ -357,21 +357,23 @@ void TestGlowMath::fastAngleStaysWithinItsTolerance()
 
 void TestGlowMath::rayRangesOfEveryStretch()
 {
-    long long values[GlowRayRange<false>::Rays];
+    constexpr int Rays = GlowRayRange::Rays;
+    GlowRayRange range;
     seedGlowRandom(99);
-    for (long long &v : values)
-        v = static_cast<long long>(glowRandom()) * glowRandom() - 500000000LL;
-    values[17] = std::numeric_limits<long long>::min();
-    values[300] = std::numeric_limits<long long>::max();
-    const GlowRayRange<false> lowest(values);
-    const GlowRayRange<true> highest(values);
-    for (int first = 0; first < GlowRayRange<false>::Rays; ++first) {
-        long long low = values[first];
-        long long high = values[first];
-        for (int last = first; last < GlowRayRange<false>::Rays; ++last) {
-            low = std::min(low, values[last]);
-            high = std::max(high, values[last]);
-            if (lowest.over(first, last) != low || highest.over(first, last) != high)
+    for (int k = 0; k < Rays; ++k) {
+        range.lows()[k] = static_cast<std::int16_t>(glowRandom() - 16384);
+        range.highs()[k] = static_cast<std::int16_t>(glowRandom() - 16384);
+    }
+    range.lows()[17] = std::numeric_limits<std::int16_t>::min();
+    range.highs()[300] = std::numeric_limits<std::int16_t>::max();
+    range.build();
+    for (int first = 0; first < Rays; ++first) {
+        int low = range.lows()[first];
+        int high = range.highs()[first];
+        for (int last = first; last < Rays; ++last) {
+            low = std::min<int>(low, range.lows()[last]);
+            high = std::max<int>(high, range.highs()[last]);
+            if (range.lowest(first, last) != low || range.highest(first, last) != high)
                 QFAIL(qPrintable(QStringLiteral("intervals %1 .. %2").arg(first).arg(last)));
         }
     }
@@ -426,8 +428,7 @@ void TestGlowMath::intervalRadiiOfEveryStretch()
 {
     // Radii of every size, rays without an edge (-1) among them, and the
     // last interval reaching back to ray 0.
-    using GlowClear::IntervalRadiusRange;
-    constexpr int Rays = GlowClear::Rays;
+    constexpr int Rays = GlowRayRange::Rays;
     std::int16_t radii[Rays + 1];
     seedGlowRandom(7);
     for (int i = 0; i < Rays; ++i)
@@ -435,11 +436,11 @@ void TestGlowMath::intervalRadiiOfEveryStretch()
     radii[Rays - 1] = 599;
     radii[0] = 2;
     radii[Rays] = radii[0];
-    IntervalRadiusRange range;
-    range.build(radii);
+    GlowRayRange range;
+    range.buildFromRays(radii);
     for (int k = 0; k < Rays; ++k) {
-        QCOMPARE(int(range.nearer()[k]), int(std::min(radii[k], radii[k + 1])));
-        QCOMPARE(int(range.farther()[k]), int(std::max(radii[k], radii[k + 1])));
+        QCOMPARE(int(range.lows()[k]), int(std::min(radii[k], radii[k + 1])));
+        QCOMPARE(int(range.highs()[k]), int(std::max(radii[k], radii[k + 1])));
     }
     for (int first = 0; first < Rays; ++first) {
         int lowest = std::numeric_limits<int>::max();
@@ -447,14 +448,10 @@ void TestGlowMath::intervalRadiiOfEveryStretch()
         for (int last = first; last < Rays; ++last) {
             lowest = std::min<int>(lowest, std::min(radii[last], radii[last + 1]));
             highest = std::max<int>(highest, std::max(radii[last], radii[last + 1]));
-            if (!IntervalRadiusRange::covers(first, last))
-                break;
-            if (range.nearest(first, last) != lowest || range.farthest(first, last) != highest)
+            if (range.lowest(first, last) != lowest || range.highest(first, last) != highest)
                 QFAIL(qPrintable(QStringLiteral("intervals %1 .. %2").arg(first).arg(last)));
         }
     }
-    // A stretch of one half of the rays (a row's) is always covered.
-    QVERIFY(IntervalRadiusRange::covers(0, Rays / 2 - 1));
 }
 
 VELMORA_TEST_MAIN(TestGlowMath)
