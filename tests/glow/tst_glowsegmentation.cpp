@@ -112,6 +112,11 @@ void TestGlowSegmentation::histogramMatchesAPlainCount_data()
     QTest::newRow("levels around 31 and 32") << 2 << 101 << 7;
     QTest::newRow("dark with a few glow pixels") << 3 << 640 << 48;
     QTest::newRow("fewer pixels than a stretch") << 1 << 5 << 3;
+    QTest::newRow("noise, width not a multiple of 16") << 1 << 641 << 7;
+    QTest::newRow("noise, a few stretches and a rest") << 1 << 47 << 5;
+    QTest::newRow("one dim level over a whole frame") << 4 << 640 << 480;
+    QTest::newRow("levels around 20 and 24") << 5 << 333 << 11;
+    QTest::newRow("wide ring frame") << 6 << 640 << 480;
 }
 
 void TestGlowSegmentation::histogramMatchesAPlainCount()
@@ -119,12 +124,19 @@ void TestGlowSegmentation::histogramMatchesAPlainCount()
     QFETCH(int, kind);
     QFETCH(int, width);
     QFETCH(int, height);
-    Frame f = kind == 0 ? GlowTest::cameraLikeFrame(width, height) : Frame(width, height);
+    Frame f = kind == 0   ? GlowTest::cameraLikeFrame(width, height)
+              : kind == 4 ? Frame(width, height, 10)
+              : kind == 6 ? GlowTest::wideRingFrame(width, height)
+                          : Frame(width, height);
     if (kind == 1)
         GlowTest::addBackgroundNoise(f, 9);
     if (kind == 2)
         for (int i = 0; i < width * height; ++i)
             f.pixels[i] = static_cast<unsigned char>(i % 7 == 3 ? 32 : (i * 13) % 32);
+    if (kind == 5)
+        for (int i = 0; i < width * height; ++i)
+            f.pixels[i]
+                    = static_cast<unsigned char>(i % 97 == 5 ? 24 : 19 + (i * 3) % 4 + (i / 7) % 2);
     if (kind == 3)
         for (int k = 0; k < 40; ++k)
             f.at((k * 97) % width, (k * 7) % height) = static_cast<unsigned char>(k * 6 + 1);
