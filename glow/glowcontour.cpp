@@ -333,6 +333,17 @@ int RayWalk::firstByProducts(int from, int level, int &foundMinor) const
     return -1;
 }
 
+// The first step of a walk from the inner edge beyond gapFree of it, and its
+// minor steps: the distance d (the integer root of s) is at most gapFree
+// exactly when s < (gapFree + 1)^2; beyond, d > gapFree on every step.
+inline int gapFreeEnd(const RayWalk &walk, const GlowContourParams &params, double majorShare,
+                      int &minorSteps)
+{
+    const long long gapFree = params.gapFreeDistance;
+    const long long nearGapFree = gapFree >= 0 ? gapFree + 1 : 0;
+    return walk.firstStepFrom(nearGapFree * nearGapFree, nearGapFree * majorShare, minorSteps);
+}
+
 // The outer edge along a walk from the inner edge S: within gapFree of S
 // every glow pixel extends it and nothing ends the walk; beyond, more than
 // maxGap zero pixels in a row end it, a dim pixel extends it, and a bright
@@ -347,13 +358,8 @@ void walkOuterEdge(const RayWalk &walk, const GlowContourParams &params, double 
     y = walk.y0;
     if (walk.end <= 0)
         return;
-    const long long gapFree = params.gapFreeDistance;
-    // The distance d (the integer root of s) is at most gapFree exactly when
-    // s < nearGapFree2; beyond, d > gapFree on every step.
-    const long long nearGapFree2 = gapFree >= 0 ? (gapFree + 1) * (gapFree + 1) : 0;
     int phaseMinor = 0;
-    const long long nearGapFree = gapFree >= 0 ? gapFree + 1 : 0;
-    const int phaseEnd = walk.firstStepFrom(nearGapFree2, nearGapFree * majorShare, phaseMinor);
+    const int phaseEnd = gapFreeEnd(walk, params, majorShare, phaseMinor);
     const int rise = 2 * walk.minor;
     const int fall = 2 * walk.major;
     const unsigned char *image = walk.image;
@@ -469,11 +475,8 @@ void walkOuterEdgeByProducts(const RayWalk &walk, const GlowContourParams &param
     y = walk.y0;
     if (walk.end <= 0)
         return;
-    const long long gapFree = params.gapFreeDistance;
-    const long long nearGapFree2 = gapFree >= 0 ? (gapFree + 1) * (gapFree + 1) : 0;
     int phaseMinor = 0;
-    const long long nearGapFree = gapFree >= 0 ? gapFree + 1 : 0;
-    const int phaseEnd = walk.firstStepFrom(nearGapFree2, nearGapFree * majorShare, phaseMinor);
+    const int phaseEnd = gapFreeEnd(walk, params, majorShare, phaseMinor);
     const unsigned char *image = walk.image;
     const std::uint64_t rise = 2 * static_cast<std::uint64_t>(walk.minor);
     const std::uint64_t first = static_cast<unsigned>(walk.major) - 1;

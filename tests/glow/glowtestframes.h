@@ -167,6 +167,49 @@ inline Frame wideRingFrame(int width, int height, std::uint32_t seed = 11)
     return f;
 }
 
+// The clean-up outside the outer contour of a record, decided pixel by pixel
+// the plain way: a pixel stays within the box of the outer points when it is
+// nearer than the smallest outer radius or inside the outer contour.
+struct PlainCleanUp
+{
+    PlainCleanUp(const GlowResult &record, int width, int height)
+        : contour(record.contour)
+        , minX(width - 1)
+        , minY(height - 1)
+        , rMin(width)
+    {
+        glowCentre(record, cx, cy);
+        for (const GlowContourPoint &p : record.contour) {
+            minX = std::min(minX, p.outerX);
+            maxX = std::max(maxX, p.outerX);
+            minY = std::min(minY, p.outerY);
+            maxY = std::max(maxY, p.outerY);
+            rMin = std::min(rMin, p.outerRadius);
+            rMax = std::max(rMax, p.outerRadius);
+        }
+    }
+
+    bool keeps(int x, int y) const
+    {
+        if (y < minY || y >= maxY || x < minX || x >= maxX)
+            return false;
+        const int dx = x - cx;
+        const int dy = y - cy;
+        const int r2 = dx * dx + dy * dy;
+        return r2 < rMin * rMin || (r2 <= rMax * rMax && insideOuterContour(contour, 360, dx, dy));
+    }
+
+    const GlowContourPoint *contour;
+    int cx = 0;
+    int cy = 0;
+    int minX;
+    int maxX = 0;
+    int minY;
+    int maxY = 0;
+    int rMin;
+    int rMax = 0;
+};
+
 // The first difference between the contours of two records (size, largest
 // outer radius, histogram of the traced image, every field of every ray);
 // empty when there is none.

@@ -790,31 +790,11 @@ void TestGlowContour::clearMatchesTheExactContourTest()
 
         const Frame before = f;
         ::clearOutsideGlowBounds(f.data(), f.width, f.height, r);
-        int cx = 0;
-        int cy = 0;
-        glowCentre(r, cx, cy);
-        int minX = f.width - 1, maxX = 0, minY = f.height - 1, maxY = 0;
-        int rMin = f.width, rMax = 0;
-        for (const GlowContourPoint &p : r.contour) {
-            minX = std::min(minX, p.outerX);
-            maxX = std::max(maxX, p.outerX);
-            minY = std::min(minY, p.outerY);
-            maxY = std::max(maxY, p.outerY);
-            rMin = std::min(rMin, p.outerRadius);
-            rMax = std::max(rMax, p.outerRadius);
-        }
+        const GlowTest::PlainCleanUp plain(r, f.width, f.height);
         int kept = 0;
         for (int y = 0; y < f.height; ++y)
             for (int x = 0; x < f.width; ++x) {
-                bool stays = false;
-                if (y >= minY && y < maxY && x >= minX && x < maxX) {
-                    const int dx = x - cx;
-                    const int dy = y - cy;
-                    const int r2 = dx * dx + dy * dy;
-                    stays = r2 < rMin * rMin
-                            || (r2 <= rMax * rMax && insideOuterContour(r.contour, 360, dx, dy));
-                }
-                const unsigned char expected = stays ? before.at(x, y) : 0;
+                const unsigned char expected = plain.keeps(x, y) ? before.at(x, y) : 0;
                 if (f.at(x, y) != expected)
                     QFAIL(qPrintable(QStringLiteral("pixel (%1, %2)").arg(x).arg(y)));
                 kept += expected != 0;

@@ -593,44 +593,26 @@ void TestGlowSectors::frameCleanUpMatchesThePixelDecisions()
             p = glowRandom() % 5 < 3 ? static_cast<unsigned char>(1 + glowRandom() % 255) : 0;
     }
 
-    int x0 = 0;
-    int y0 = 0;
-    glowCentre(r, x0, y0);
-    int minX = f.width - 1, maxX = 0, minY = f.height - 1, maxY = 0;
-    int rMin = f.width, rMax = 0;
-    for (const GlowContourPoint &p : r.contour) {
-        minX = std::min(minX, p.outerX);
-        maxX = std::max(maxX, p.outerX);
-        minY = std::min(minY, p.outerY);
-        maxY = std::max(maxY, p.outerY);
-        rMin = std::min(rMin, p.outerRadius);
-        rMax = std::max(rMax, p.outerRadius);
-    }
-    QVERIFY(minX > 0 && maxX < f.width - 1 && minY > 0 && maxY < f.height - 1);
+    const GlowTest::PlainCleanUp plain(r, f.width, f.height);
+    QVERIFY(plain.minX > 0 && plain.maxX < f.width - 1 && plain.minY > 0
+            && plain.maxY < f.height - 1);
     const GlowClear::ClearBounds bounds(r, f.width, f.height);
     QVERIFY(bounds.active());
-    QCOMPARE(bounds.minX(), minX);
-    QCOMPARE(bounds.maxX(), maxX);
-    QCOMPARE(bounds.minY(), minY);
-    QCOMPARE(bounds.maxY(), maxY);
+    QCOMPARE(bounds.minX(), plain.minX);
+    QCOMPARE(bounds.maxX(), plain.maxX);
+    QCOMPARE(bounds.minY(), plain.minY);
+    QCOMPARE(bounds.maxY(), plain.maxY);
     Frame expected = f;
     int kept = 0;
     int cleared = 0;
     for (int y = 0; y < f.height; ++y)
         for (int x = 0; x < f.width; ++x) {
-            bool stays = false;
-            if (y >= minY && y < maxY && x >= minX && x < maxX) {
-                const int dx = x - x0;
-                const int dy = y - y0;
-                const int r2 = dx * dx + dy * dy;
-                stays = r2 < rMin * rMin
-                        || (r2 <= rMax * rMax && insideOuterContour(r.contour, 360, dx, dy));
-            }
+            const bool stays = plain.keeps(x, y);
             if (!stays && f.at(x, y) != 0) {
                 expected.at(x, y) = 0;
-                const int dx = x - x0;
-                const int dy = y - y0;
-                cleared += dx * dx + dy * dy <= rMax * rMax;
+                const int dx = x - plain.cx;
+                const int dy = y - plain.cy;
+                cleared += dx * dx + dy * dy <= plain.rMax * plain.rMax;
             }
             kept += stays && f.at(x, y) != 0;
         }
