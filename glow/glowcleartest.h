@@ -386,11 +386,7 @@ private:
             if (s == Stretch::Kept)
                 return;
             if (s == Stretch::Cleared) {
-                for (int x = from; x < to; ++x) {
-                    if (Counting)
-                        ++cleared[row[x]];
-                    row[x] = 0;
-                }
+                clearPixels<Counting>(row, from, to, cleared);
                 return;
             }
             const long long inner2 = static_cast<long long>(nearest) * nearest - 1 - dy2;
@@ -418,11 +414,7 @@ private:
             const int middle = from + (to - from) / 2;
             const Stretch s = decide(from, middle, cuts);
             if (s == Stretch::Cleared) {
-                for (int x = from; x < middle; ++x) {
-                    if (Counting)
-                        ++cleared[row[x]];
-                    row[x] = 0;
-                }
+                clearPixels<Counting>(row, from, middle, cleared);
             } else if (s == Stretch::Mixed) {
                 splitStretch<Counting>(row, from, middle, cuts, cleared);
             }
@@ -431,15 +423,22 @@ private:
             if (t == Stretch::Kept)
                 return;
             if (t == Stretch::Cleared) {
-                for (int x = from; x < to; ++x) {
-                    if (Counting)
-                        ++cleared[row[x]];
-                    row[x] = 0;
-                }
+                clearPixels<Counting>(row, from, to, cleared);
                 return;
             }
         }
         decidePixels<Counting>(row, from, to, cuts, cleared);
+    }
+
+    // Clears x = from .. to - 1, adding each value to cleared when counting.
+    template <bool Counting>
+    static void clearPixels(unsigned char *row, int from, int to, int *cleared)
+    {
+        for (int x = from; x < to; ++x) {
+            if (Counting)
+                ++cleared[row[x]];
+            row[x] = 0;
+        }
     }
 
     template <bool Counting>
