@@ -1,6 +1,7 @@
 #include "app/appconfig.h"
 
 #include "app/debuglogger.h"
+#include "app/jsonhelpers.h"
 #include "app/settingsfilemender.h"
 #include "app/streamhelpers.h"
 
@@ -12,9 +13,6 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <QTemporaryFile>
-
-#include <cstring>
-#include <type_traits>
 
 AppConfig *AppConfig::s_instance = nullptr;
 
@@ -31,19 +29,6 @@ QString settingsStatusText(QSettings::Status status)
         return QStringLiteral("format error");
     }
     return QString::number(int(status));
-}
-
-// Whether a stored colour names one of QColor's models. The model comes from
-// the file as any byte; it is read from the colour's bytes, as a number,
-// because loading it as a QColor::Spec outside the enumeration's values is
-// undefined behaviour, and so is every copy or use of such a colour.
-bool hasKnownColorModel(const QVariant &value)
-{
-    static_assert(std::is_standard_layout<QColor>::value && sizeof(QColor::Spec) == sizeof(int),
-                  "QColor begins with its model");
-    int model = 0;
-    std::memcpy(&model, value.constData(), sizeof(model));
-    return model >= int(QColor::Invalid) && model <= int(QColor::ExtendedRgb);
 }
 
 } // namespace
@@ -139,13 +124,7 @@ QVariant AppConfig::readValue(const QString &key, const QVariant &defaultValue) 
     QMutexLocker locker(&m_lock);
     if (!m_settings)
         return QVariant();
-    const QVariant value = m_settings->value(key, defaultValue);
-    if (value.userType() == QMetaType::QColor && !hasKnownColorModel(value)) {
-        DebugLogger::instance()->write(
-                QStringLiteral("Setting %1 holds a colour of an unknown model").arg(key));
-        return QVariant::fromValue(QColor());
-    }
-    return value;
+    return m_settings->value(key, defaultValue);
 }
 
 QVariant AppConfig::value(const QString &key, const QVariant &defaultValue) const
@@ -251,7 +230,7 @@ QJsonObject AppConfig::jsonValue(const QString &key, const QJsonObject &defaultJ
     }
     if (text.isEmpty())
         return defaultJSON;
-    return QJsonDocument::fromJson(QByteArray::fromBase64(text.toLatin1())).object();
+    return readOutsideJson(QByteArray::fromBase64(text.toLatin1())).document.object();
 }
 
 void AppConfig::setValue(const QString &key, const QVariant &value)

@@ -316,3 +316,25 @@ bool jsonTextParsesSafely(const QByteArray &text, QString *error)
         *error = check.error();
     return sound;
 }
+
+OutsideJson readOutsideJson(const QByteArray &text)
+{
+    OutsideJson result;
+    if (!jsonTextParsesSafely(text, &result.error)) {
+        if (result.error.isEmpty())
+            result.error = QStringLiteral("not JSON");
+        return result;
+    }
+    QJsonParseError parseError;
+    result.document = QJsonDocument::fromJson(text, &parseError);
+    if (parseError.error == QJsonParseError::NoError)
+        return result;
+    result.document = QJsonDocument();
+    // Qt's parser takes only an object or an array; any other value has
+    // passed the check and is JSON all the same.
+    const QByteArray start = text.trimmed().left(1);
+    if (start != "{" && start != "[")
+        return result;
+    result.error = parseError.errorString();
+    return result;
+}

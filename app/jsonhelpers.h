@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
 
@@ -17,3 +18,20 @@ int jsonInt32(const QJsonObject &object, const char *key);
 // Keys count as the same when they are equal once their escapes are decoded
 // ("a" and "\u0061"). error, when given, says what was found.
 bool jsonTextParsesSafely(const QByteArray &text, QString *error = nullptr);
+
+// JSON text from outside the program (a service's answer, a relay peer's
+// message, a setting) read in one step: the check above, then Qt's parser.
+// Every such text goes through here and never straight to
+// QJsonDocument::fromJson.
+struct OutsideJson
+{
+    // The object or array the text holds; null when it holds neither.
+    QJsonDocument document;
+    // Why the text is not JSON; empty when it is, also when it is one value
+    // that is neither an object nor an array (a number, a string, null).
+    QString error;
+
+    bool isJson() const { return error.isEmpty(); }
+};
+
+OutsideJson readOutsideJson(const QByteArray &text);

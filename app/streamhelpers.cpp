@@ -1,5 +1,6 @@
 #include "app/streamhelpers.h"
 
+#include <QColor>
 #include <QIODevice>
 
 #include <algorithm>
@@ -299,9 +300,21 @@ bool checkSettingsVariant(QDataStream &stream, int depth, int maxDepth)
     case QMetaType::QRectF:
     case QMetaType::QLineF:
         return skipStreamBytes(stream, 32);
-    case QMetaType::QColor:
-        // The model byte and five 16-bit values; Qt 3's streams held one RGB value.
-        return skipStreamBytes(stream, stream.version() < QDataStream::Qt_4_0 ? 4 : 11);
+    case QMetaType::QColor: {
+        // Qt 3's streams held one RGB value.
+        if (stream.version() < QDataStream::Qt_4_0)
+            return skipStreamBytes(stream, 4);
+        // The model byte and five 16-bit values. Qt takes the byte as a
+        // QColor::Spec whatever it holds, and a value outside the enumeration
+        // makes every later use of the colour undefined.
+        qint8 model = 0;
+        stream >> model;
+        if (stream.status() != QDataStream::Ok)
+            return false;
+        if (model < qint8(QColor::Invalid) || model > qint8(QColor::ExtendedRgb))
+            return corrupt(stream);
+        return skipStreamBytes(stream, 10);
+    }
     case QMetaType::QDateTime:
         return checkDateTime(stream);
     case QMetaType::QString:

@@ -124,10 +124,13 @@ void RemoteDeviceTuner::connectError(QAbstractSocket::SocketError e)
 void RemoteDeviceTuner::onTextMessageReceived(const QString &message)
 {
     LogStream().noquote().nospace() << "received: " << message;
-    const QJsonDocument document = QJsonDocument::fromJson(message.toUtf8());
-    if (!document.isObject())
+    const OutsideJson json = readOutsideJson(message.toUtf8());
+    if (!json.document.isObject()) {
+        LogStream().noquote() << "message dropped:"
+                              << (json.isJson() ? QStringLiteral("no object") : json.error);
         return;
-    const QJsonObject request = document.object();
+    }
+    const QJsonObject request = json.document.object();
     const QString command = request.value(QStringLiteral("command")).toString();
     DeviceController *controller = DeviceController::instance();
 

@@ -1,6 +1,7 @@
 #include "cloud/qjsonrpchttpreply.h"
 
 #include "app/debuglogger.h"
+#include "app/jsonhelpers.h"
 
 #include <QJsonDocument>
 #include <QTimer>
@@ -50,7 +51,7 @@ void QJsonRpcHttpReply::networkReplyFinished()
 
     if (reply->error() == QNetworkReply::NoError) {
         const QByteArray body = reply->readAll();
-        const QJsonDocument document = QJsonDocument::fromJson(body);
+        const QJsonDocument document = readOutsideJson(body).document;
         if (!document.isObject() || document.object().isEmpty()) {
             setResponse(request().createErrorResponse(
                     QJsonRpc::ParseError, QStringLiteral("unable to process incoming JSON data"),

@@ -1,5 +1,7 @@
 #include "cloud/qjsonrpcmessage.h"
 
+#include "app/jsonhelpers.h"
+
 #include <QAtomicInt>
 #include <QtNumeric>
 
@@ -67,7 +69,7 @@ QJsonRpcMessage QJsonRpcMessage::fromObject(const QJsonObject &object)
 
 QJsonRpcMessage QJsonRpcMessage::fromJson(const QByteArray &data)
 {
-    const QJsonDocument document = QJsonDocument::fromJson(data);
+    const QJsonDocument document = readOutsideJson(data).document;
     if (!document.isObject())
         return QJsonRpcMessage();
     return fromObject(document.object());

@@ -2,6 +2,7 @@
 
 #include "app/appconfig.h"
 #include "app/filehelpers.h"
+#include "app/jsonhelpers.h"
 #include "app/texthelpers.h"
 
 #include <QCoreApplication>
@@ -72,7 +73,7 @@ void UserData::reset()
 
     const QByteArray bytes = readFileBytes(defaultsResourcePath());
     if (!bytes.isEmpty()) {
-        const QJsonDocument document = QJsonDocument::fromJson(bytes);
+        const QJsonDocument document = readOutsideJson(bytes).document;
         const QString edition = editionName();
         if (document.isObject() && document.object().contains(edition)) {
             const QJsonObject section = document.object().value(edition).toObject();

@@ -487,13 +487,13 @@ LocalService::RpcRequest LocalService::readRpcBody(const QByteArray &body)
     RpcRequest request;
     // Qt's parser is given no text in which a key comes twice (it leaks the
     // earlier value of such a key, and the service runs for days).
-    QString problem;
-    if (!jsonTextParsesSafely(body, &problem)) {
-        request.refusal = rpcErrorBody(-32700, QStringLiteral("Parse error: %1").arg(problem),
+    const OutsideJson json = readOutsideJson(body);
+    if (!json.isJson()) {
+        request.refusal = rpcErrorBody(-32700, QStringLiteral("Parse error: %1").arg(json.error),
                                        QJsonValue());
         return request;
     }
-    const QJsonDocument document = QJsonDocument::fromJson(body);
+    const QJsonDocument &document = json.document;
     if (!document.isObject()) {
         // Valid JSON, but no request object; batches are not served.
         request.refusal

@@ -1,9 +1,10 @@
 #include "reports/tzreport.h"
 
+#include "app/jsonhelpers.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QJsonParseError>
 #include <QSize>
 #include <QUrl>
 
@@ -82,9 +83,8 @@ void TZReport::fillValues()
     Report::fillValues();
 
     QString rows;
-    QJsonParseError error;
-    const QJsonDocument json = QJsonDocument::fromJson(m_jsonContent.toUtf8(), &error);
-    if (error.error == QJsonParseError::NoError && json.isObject()) {
+    const QJsonDocument json = readOutsideJson(m_jsonContent.toUtf8()).document;
+    if (json.isObject()) {
         const QJsonValue items = json.object().value(QLatin1String("items"));
         if (items.isArray()) {
             const QJsonArray list = items.toArray();

@@ -1,5 +1,6 @@
 #include "device/transports/lumexhardwareweb.h"
 
+#include "app/jsonhelpers.h"
 #include "app/logstream.h"
 #include "app/texthelpers.h"
 #include "cloud/networkmanager.h"
@@ -235,11 +236,13 @@ void LumexHardwareWeb::onTextMessageReceived(const QString &message)
 {
     LogStream().noquote() << "received:" << message.left(LoggedMessageLength);
 
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(message.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
+    const OutsideJson json = readOutsideJson(message.toUtf8());
+    if (!json.document.isObject()) {
+        LogStream().noquote() << "message dropped:"
+                              << (json.isJson() ? QStringLiteral("no object") : json.error);
         return;
-    const QJsonObject object = document.object();
+    }
+    const QJsonObject object = json.document.object();
     const QString command = object.value(keyCommand).toString();
 
     if (command == QLatin1String("list")) {

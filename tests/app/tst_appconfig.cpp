@@ -169,19 +169,6 @@ private slots:
         QTest::newRow("no colour") << QVariant("no such colour") << QColor();
         QTest::newRow("colour with alpha") << QVariant(QColor(9, 8, 7, 6)) << QColor(9, 8, 7, 6);
         QTest::newRow("number") << QVariant(12) << QColor();
-        // A stored colour whose model byte names no colour model.
-        for (int model : {7, 0x7f, -3}) {
-            QByteArray bytes = QByteArray::fromHex("00000043"
-                                                   "00"
-                                                   "07"
-                                                   "ffff0001000200030000");
-            bytes[5] = char(model);
-            QDataStream stream(bytes);
-            QVariant colour;
-            stream >> colour;
-            QTest::newRow(qPrintable(QStringLiteral("colour model %1").arg(model)))
-                    << colour << QColor();
-        }
     }
     void colours()
     {
@@ -223,6 +210,14 @@ private slots:
         QTest::newRow("quoted") << QByteArray(R"ini(x="@Variant(\0\0\0\t\x7f\xff\xff\xff)")ini");
         QTest::newRow("continued on the next line")
                 << QByteArray("x=@Variant(\\0\\0\\0\\t\\\n\\x7f\\xff\\xff\\xff)");
+        // The mender splits lines as QSettings does: not at a quoted ";",
+        // and not where a backslash carries the line break along.
+        QTest::newRow("after a quoted semicolon")
+                << QByteArray(R"ini(x="a;b", @Variant(\0\0\0\t\x7f\xff\xff\xff))ini");
+        QTest::newRow("after a backslash before the line break")
+                << QByteArray("x=a, \\\n@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)");
+        QTest::newRow("after a backslash before a CR LF")
+                << QByteArray("x=a, \\\r\n@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)");
         QTest::newRow("escaped letters")
                 << QByteArray(R"ini(x=@\x56\x61riant(\0\0\0\t\x7f\xff\xff\xff))ini");
         // A zone name is a file name below the zone folder to Qt.
@@ -250,6 +245,14 @@ private slots:
         QCOMPARE(keys, (QStringList{"after", "before"}));
         QCOMPARE(config->value("view/size").toSize(), QSize(3, 4));
         QVERIFY(TestSupport::logText().contains(removedLine("x")));
+        // Qt's own reader finds the same in the mended file.
+        {
+            QSettings plain(m_path, QSettings::IniFormat);
+            keys = plain.allKeys();
+            keys.sort();
+            QCOMPARE(keys, (QStringList{"after", "before", "view/size"}));
+            QCOMPARE(plain.value("view/size").toSize(), QSize(3, 4));
+        }
 
         // Writing reads every section of the file.
         config->setValue("view/new", 5);
@@ -342,11 +345,13 @@ private slots:
         QCOMPARE(config->value("forms/zone").toDateTime(), values.at(12).second.toDateTime());
     }
 
-    // A colour whose model byte names no model, as the file holds it: the
-    // model is looked at before anything copies the colour.
+    // A colour whose model byte names no model, as the file holds it: the line
+    // goes before Qt reads the colour (its reader takes the byte as a model
+    // whatever it holds, and every later use of such a colour is undefined).
     void colourOfAnUnknownModelInTheFile_data()
     {
         QTest::addColumn<QByteArray>("model");
+        QTest::newRow("6") << QByteArray(R"ini(\x6)ini");
         QTest::newRow("7") << QByteArray(R"ini(\a)ini");
         QTest::newRow("127") << QByteArray(R"ini(\x7f)ini");
         QTest::newRow("-3") << QByteArray(R"ini(\xfd)ini");
@@ -355,24 +360,24 @@ private slots:
     void colourOfAnUnknownModelInTheFile()
     {
         QFETCH(QByteArray, model);
-        AppConfig *config = storeOverText(
-                "[theme]\n"
-                R"ini(color=@Variant(\0\0\0\x43)ini"
-                + model
-                + R"ini(\xff\xff\x1\x1\x2\x2\x3\x3\0\0))ini"
+        const QByteArray good
+                = R"ini(good=@Variant(\0\0\0\x43\x1\xff\xff\x1\x1\x2\x2\x3\x3\0\0))ini"
                   "\n"
-                  R"ini(good=@Variant(\0\0\0\x43\x1\xff\xff\x1\x1\x2\x2\x3\x3\0\0))ini"
-                  "\n");
+                  R"ini(wide=@Variant(\0\0\0\x43\x5\xff\xff\x1\x1\x2\x2\x3\x3\0\0))ini"
+                  "\n";
+        AppConfig *config = storeOverText("[theme]\n"
+                                          R"ini(color=@Variant(\0\0\0\x43)ini"
+                                          + model
+                                          + R"ini(\xff\xff\x1\x1\x2\x2\x3\x3\0\0))ini"
+                                            "\n"
+                                          + good);
         QVERIFY(config);
-        QVERIFY(config->contains("theme/color"));
-        QVERIFY(!config->colorValue("theme/color", Qt::blue).isValid());
-        const QVariant stored = config->value("theme/color");
-        QCOMPARE(stored.userType(), int(QMetaType::QColor));
-        QVERIFY(!stored.value<QColor>().isValid());
-        QCOMPARE(config->stringValue("theme/color"), QColor().name());
-        QVERIFY(TestSupport::logText().contains(
-                "Setting theme/color holds a colour of an unknown model"));
+        QCOMPARE(fileText(), "[theme]\n" + good);
+        QVERIFY(!config->contains("theme/color"));
+        QCOMPARE(config->colorValue("theme/color", Qt::blue), QColor(Qt::blue));
+        QVERIFY(TestSupport::logText().contains(removedLine("color")));
         QCOMPARE(config->colorValue("theme/good"), QColor(1, 2, 3));
+        QCOMPARE(config->value("theme/wide").value<QColor>().spec(), QColor::ExtendedRgb);
     }
 
     void pointThatDoesNotConvert()
@@ -514,6 +519,7 @@ private slots:
         config->setJson("acc/data", object);
         config->setValue("acc/empty", QString());
         config->setValue("acc/array", QJsonDocument(QJsonArray{1, 2}).toJson().toBase64());
+        config->setValue("acc/twice", QByteArray(R"({"":[1],"":2})").toBase64());
 
         config = reopened();
         QCOMPARE(config->jsonValue("acc/data"), object);
@@ -528,6 +534,8 @@ private slots:
         QCOMPARE(config->jsonValue("acc/empty", fallback), fallback);
         QCOMPARE(config->jsonValue("acc/absent", fallback), fallback);
         QCOMPARE(config->jsonValue("acc/array", fallback), QJsonObject());
+        // a key named twice is no JSON: no object, as for any unreadable text
+        QCOMPARE(config->jsonValue("acc/twice", fallback), QJsonObject());
     }
 
     void groups()

@@ -190,10 +190,15 @@ void TestRemoteTuning::ignoredMessages()
     m_relay->device->sendTextMessage(QStringLiteral("not json"));
     m_relay->send({{"command", "send"}, {"action", "x"}, {"resourceId", 1}});
     m_relay->send({{"command", "dance"}, {"resourceId", 2}});
+    // A key named twice: no JSON, however the rest of the request reads.
+    m_relay->device->sendTextMessage(QStringLiteral(
+            R"({"command":"send","action":"r","value":0,"resourceId":[4],"resourceId":5})"));
     m_relay->send({{"command", "send"}, {"action", "r"}, {"value", 0}, {"resourceId", 3}});
     QTRY_COMPARE(m_relay->answers.size(), 1);
     QCOMPARE(m_relay->answers.first().value("resourceId").toInt(), 3);
     QVERIFY(TestSupport::logText().contains(QStringLiteral("received: not json")));
+    QVERIFY(TestSupport::logText().contains(
+            QStringLiteral(R"(message dropped: the key "resourceId" twice)")));
 }
 
 void TestRemoteTuning::closingEndsTheConnection()

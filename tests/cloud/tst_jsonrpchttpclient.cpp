@@ -57,6 +57,7 @@ private slots:
     void postsTheRequestAsJson();
     void everyAnswerBecomesOneMessage_data();
     void everyAnswerBecomesOneMessage();
+    void failedAnswerWithAKeyTwiceIsNoMessage();
     void timeOutAbortsAnAsynchronousTransfer();
     void timeOutAbortsABlockingTransfer();
     void slowAnswerBeyondTheTimeOutFails();
@@ -172,6 +173,9 @@ void TestJsonRpcHttpClient::everyAnswerBecomesOneMessage_data()
                           << QJsonValue("[]") << 0;
         row("object without members") << int(Fault::EmptyObjectBody) << f << error << -32700
                                       << unreadable << QJsonValue("{}") << 0;
+        // A member named twice: Qt's parser would take the last and leak the first.
+        row("result twice") << int(Fault::KeyTwice) << f << error << -32700 << unreadable << none
+                            << 0;
         row("wrong id") << int(Fault::WrongId) << f << error << -32603 << badId << none << 1;
         row("missing id") << int(Fault::MissingId) << f << error << -32603 << badId << none << 1;
         // The connection closes without an answer (network error 2).
@@ -238,6 +242,30 @@ void TestJsonRpcHttpClient::everyAnswerBecomesOneMessage()
             QVERIFY(!asReceived.hasId());
         QCOMPARE(asReceived.result(), QJsonValue(QJsonObject{{"a", 1}}));
     }
+    delete reply;
+}
+
+void TestJsonRpcHttpClient::failedAnswerWithAKeyTwiceIsNoMessage()
+{
+    // Status 500 with the service's error, its "error" member named twice: the
+    // body is not read as the service's message, the transfer's error stands.
+    m_service->addMethod(
+            QStringLiteral("fails"),
+            CloudStandIn::Answer::error(-32000, QStringLiteral("internal service failure"))
+                    .withHttpStatus(500));
+    m_service->injectFault(Fault::KeyTwice);
+    auto *reply = qobject_cast<QJsonRpcHttpReply *>(
+            m_client->sendMessage(QJsonRpcMessage::createRequest(QStringLiteral("fails"))));
+    QVERIFY(reply);
+    QSignalSpy finished(reply, &QJsonRpcServiceReply::finished);
+    QSignalSpy received(reply, &QJsonRpcHttpReply::messageReceived);
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(reply->response().type(), QJsonRpcMessage::Error);
+    QCOMPARE(reply->response().errorCode(), -32603);
+    QVERIFY2(reply->response().errorMessage().startsWith(
+                     QLatin1String("error with http request: 401")),
+             qPrintable(reply->response().errorMessage()));
+    QCOMPARE(received.count(), 0);
     delete reply;
 }
 

@@ -68,6 +68,12 @@ void TestJsonRpcMessage::classification_data()
     QTest::newRow("array") << QByteArray("[]") << int(QJsonRpcMessage::Invalid);
     QTest::newRow("no JSON") << QByteArray("<html></html>") << int(QJsonRpcMessage::Invalid);
     QTest::newRow("empty") << QByteArray() << int(QJsonRpcMessage::Invalid);
+    // Text that names a key twice is no message (Qt's parser would keep the last).
+    QTest::newRow("result twice") << QByteArray(R"({"result":[1],"result":5,"id":1})")
+                                  << int(QJsonRpcMessage::Invalid);
+    QTest::newRow("error twice, once escaped")
+            << QByteArray(R"({"error":{"code":1},"\u0065rror":{"code":2},"id":1})")
+            << int(QJsonRpcMessage::Invalid);
 }
 
 void TestJsonRpcMessage::classification()

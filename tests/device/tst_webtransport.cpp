@@ -415,6 +415,14 @@ void TestWebTransport::unreadableMessagesAreIgnored()
     QTRY_COMPARE_WITH_TIMEOUT(link.transport->items().size(), 1, 10000);
     link.relay.answering = false;
 
+    // A member named twice: dropped with its reason, the list stays.
+    link.relay.sendText(R"({"p":[0],"p":[0]})");
+    link.relay.sendText(R"({"command":"list","value":{"twice":"y"},"value":{"twice":"y"}})");
+    QTRY_VERIFY_WITH_TIMEOUT(logText().contains(R"(message dropped: the key "value" twice)"),
+                             10000);
+    QVERIFY(logText().contains(R"(message dropped: the key "p" twice)"));
+    QCOMPARE(link.transport->items().first().name, QString("remote-1"));
+
     const QString longMessage
             = QStringLiteral(R"({"command":"other","pad":")") + QString(3000, 'p') + "\"}";
     link.relay.sendText("not json");

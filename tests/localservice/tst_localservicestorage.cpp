@@ -5,6 +5,7 @@
 #include "cloud/stringcipher.h"
 #include "document/experimenttypes.h"
 #include "tests/localservice/localservicefixture.h"
+#include "tests/support/heapgrowth.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -14,12 +15,6 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QUuid>
-
-#include <malloc.h>
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace {
 
@@ -113,13 +108,6 @@ QList<QVariantList> storageRows(const QString &file, const QString &sql)
     }
     QSqlDatabase::removeDatabase(name);
     return result;
-}
-
-// The bytes the process holds from the allocator.
-qint64 storageHeapBytes()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return qint64(info.uordblks) + qint64(info.hblkhd);
 }
 
 } // namespace
@@ -389,20 +377,11 @@ void TestLocalServiceStorage::duplicatedKeysLeakNothing()
     const QByteArray body = R"({"jsonrpc":"2.0","id":1,"method":"user_getInfo","params":{"v":)"
                             + list + R"(,"v":{"w":)" + list + R"(},"v":0}})";
     LocalService &service = m_mounted->service();
-    for (int i = 0; i < 20; ++i)
-        service.handleRpcBody(body);
-#if defined(__SANITIZE_ADDRESS__)
-    for (int i = 0; i < 200; ++i)
-        service.handleRpcBody(body);
-    QCOMPARE(__lsan_do_recoverable_leak_check(), 0);
-#else
-    const qint64 before = storageHeapBytes();
-    for (int i = 0; i < 500; ++i)
-        service.handleRpcBody(body);
     // Lost, each request would leave some 20 kB behind: 10 MB in all.
-    QVERIFY2(storageHeapBytes() - before < 512 * 1024,
-             qPrintable(QString::number(storageHeapBytes() - before)));
-#endif
+    qint64 growth = 0;
+    QVERIFY2(TestSupport::keepsNothingOnTheHeap(
+                     500, 512 * 1024, [&] { service.handleRpcBody(body); }, &growth),
+             qPrintable(QString::number(growth)));
 }
 
 VELMORA_TEST_MAIN(TestLocalServiceStorage)

@@ -255,6 +255,8 @@ void TestTzReports::emptyList_data()
     QTest::newRow("empty object") << "{}";
     QTest::newRow("items object") << R"({"items":{"title":"A"}})";
     QTest::newRow("items empty") << R"({"items":[]})";
+    // Not JSON: Qt's parser alone would list the second "items".
+    QTest::newRow("items twice") << R"({"items":[{"title":"A"}],"items":[{"title":"B"}]})";
 }
 
 void TestTzReports::emptyList()

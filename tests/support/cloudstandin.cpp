@@ -556,7 +556,7 @@ void CloudStandIn::handleRequest(Connection *connection, const HttpRequest &requ
 
     // A call that met a fault still reached the service: record it.
     if (request.path == rpcPath && fault != Fault::None && fault != Fault::WrongId
-        && fault != Fault::MissingId && fault != Fault::Slow) {
+        && fault != Fault::MissingId && fault != Fault::Slow && fault != Fault::KeyTwice) {
         const QJsonDocument document = QJsonDocument::fromJson(request.body);
         if (document.isObject()) {
             m_calls.append(makeCall(document.object()));
@@ -673,6 +673,9 @@ CloudStandIn::Response CloudStandIn::answerRpc(const HttpRequest &request, Fault
         reply.insert(QStringLiteral("id"), call.id);
     response.status = answer.httpStatus();
     response.body = compact(reply);
+    if (fault == Fault::KeyTwice) // the member first with an array, then as answered
+        response.body = "{\"" + QByteArray(answer.isError() ? "error" : "result") + "\":[0],"
+                        + response.body.mid(1);
     return response;
 }
 

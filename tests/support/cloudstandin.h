@@ -60,6 +60,7 @@ public:
         Stall,           // the request is read and never answered
         Slow,            // the answer trickles in pieces (setSlowPace)
         Disconnect,      // the connection is closed without an answer
+        KeyTwice,        // the handler's answer, whose "result" or "error" comes twice
     };
     Q_ENUM(Fault)
 
@@ -189,7 +190,7 @@ public:
 
     // The next `times` requests (-1: all until clearFaults) whose path is `path`
     // (empty: any path) get the fault. Faults are used up in the order injected.
-    // WrongId and MissingId change JSON-RPC answers only; on other paths they answer
+    // WrongId, MissingId and KeyTwice change JSON-RPC answers only; on other paths they answer
     // normally. A call that meets a fault is still recorded in calls().
     // Note: the network layer may repeat a request whose connection was dropped, so
     // inject Disconnect for all requests when the client must see the failure.
