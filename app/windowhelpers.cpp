@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDataStream>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -187,6 +188,24 @@ void warnFileNotWritten(QWidget *parent, const QString &caption, const QString &
             parent, caption,
             translated(QT_TRANSLATE_NOOP("QApplication", "The file %1 could not be written."))
                     .arg(QDir::toNativeSeparators(fileName)));
+}
+
+bool openInBrowser(QWidget *parent, const QString &caption, const QUrl &url)
+{
+    if (QDesktopServices::openUrl(url))
+        return true;
+    const QString address = url.toString();
+    DebugLogger::instance()->write(
+            QStringLiteral("No web browser could be started for %1").arg(address));
+    QMessageBox box(QMessageBox::Information, caption,
+                    translated(QT_TRANSLATE_NOOP("QApplication",
+                                                 "No web browser could be started. The address "
+                                                 "is:"))
+                            + QStringLiteral("\n") + address,
+                    QMessageBox::Ok, parent);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box.exec();
+    return false;
 }
 
 bool saveFileOrWarn(QWidget *parent, const QString &caption, const QString &fileName,

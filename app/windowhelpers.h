@@ -70,6 +70,10 @@ bool saveFileOrWarn(QWidget *parent, const QString &caption, const QString &file
 // stays as it was); a cancelled dialog is no failure.
 bool saveDocumentAsPdf(QWidget *parent, const QString &baseName, QTextDocument *document);
 bool askQuestion(QWidget *parent, const QString &title, const QString &text);
+// Opens a web address in the system's browser. Where no browser can be
+// started, a message under the caption gives the address, to be copied into
+// one. Whether the browser took it.
+bool openInBrowser(QWidget *parent, const QString &caption, const QUrl &url);
 
 // Layouts, widgets and fonts.
 void clearLayout(QLayout *layout, bool deleteWidgets);

@@ -57,7 +57,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QInputDialog>
@@ -89,13 +88,13 @@ QString mainWindowAccountUrl(const QString &option)
 }
 
 // Opens the account's address in the browser; only web addresses open.
-void mainWindowOpenAccountUrl(const QString &option)
+void mainWindowOpenAccountUrl(QWidget *parent, const QString &caption, const QString &option)
 {
     const QUrl url(mainWindowAccountUrl(option), QUrl::TolerantMode);
     const QString scheme = url.scheme().toLower();
     if (url.isValid() && !url.host().isEmpty()
         && (scheme == QLatin1String("http") || scheme == QLatin1String("https")))
-        QDesktopServices::openUrl(url);
+        openInBrowser(parent, caption, url);
 }
 
 // The main tool bar's style: the program's style (the theme manager's Fusion
@@ -930,12 +929,12 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::on_actionHelp_triggered()
 {
-    mainWindowOpenAccountUrl(QStringLiteral("help"));
+    mainWindowOpenAccountUrl(this, ui->actionHelp->text(), QStringLiteral("help"));
 }
 
 void MainWindow::on_actionMy_Account_triggered()
 {
-    mainWindowOpenAccountUrl(QStringLiteral("account"));
+    mainWindowOpenAccountUrl(this, ui->actionMy_Account->text(), QStringLiteral("account"));
 }
 
 void MainWindow::on_actionSaveDebugInfo_triggered()

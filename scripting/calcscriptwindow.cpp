@@ -21,7 +21,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -639,7 +638,7 @@ void CalcScriptWindow::on_actionHelp_triggered()
 {
     const QString address
             = AppConfig::instance()->stringValue(scriptWindowHelpKey, scriptWindowHelpDefault);
-    QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
+    openInBrowser(this, ui->actionHelp->text(), QUrl(address, QUrl::TolerantMode));
 }
 
 void CalcScriptWindow::on_DataCombo_currentIndexChanged(int index)

@@ -9850,6 +9850,10 @@ Free space %2 (%3)</source>
         <source>Save as PDF</source>
         <translation>حفظ بصيغة PDF</translation>
     </message>
+    <message>
+        <source>No web browser could be started. The address is:</source>
+        <translation>تعذّر تشغيل متصفح الويب. العنوان هو:</translation>
+    </message>
 </context>
 <context>
     <name>QCoreApplication</name>

@@ -9830,6 +9830,10 @@ Free space %2 (%3)</source>
         <source>Save as PDF</source>
         <translation>另存为 PDF</translation>
     </message>
+    <message>
+        <source>No web browser could be started. The address is:</source>
+        <translation>无法启动网页浏览器。地址为：</translation>
+    </message>
 </context>
 <context>
     <name>QCoreApplication</name>

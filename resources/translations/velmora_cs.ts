@@ -9838,6 +9838,10 @@ Volné místo %2 (%3)</translation>
         <source>Save as PDF</source>
         <translation>Uložit jako PDF</translation>
     </message>
+    <message>
+        <source>No web browser could be started. The address is:</source>
+        <translation>Webový prohlížeč nelze spustit. Adresa je:</translation>
+    </message>
 </context>
 <context>
     <name>QCoreApplication</name>

@@ -9834,6 +9834,10 @@ Freier Speicherplatz %2 (%3)</translation>
         <source>Save as PDF</source>
         <translation>Als PDF speichern</translation>
     </message>
+    <message>
+        <source>No web browser could be started. The address is:</source>
+        <translation>Es konnte kein Webbrowser gestartet werden. Die Adresse lautet:</translation>
+    </message>
 </context>
 <context>
     <name>QCoreApplication</name>

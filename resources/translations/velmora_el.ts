@@ -9834,6 +9834,10 @@ Free space %2 (%3)</source>
         <source>Save as PDF</source>
         <translation>Αποθήκευση ως PDF</translation>
     </message>
+    <message>
+        <source>No web browser could be started. The address is:</source>
+        <translation>Δεν ήταν δυνατή η εκκίνηση προγράμματος περιήγησης. Η διεύθυνση είναι:</translation>
+    </message>
 </context>
 <context>
     <name>QCoreApplication</name>

@@ -9834,6 +9834,10 @@ Espacio libre %2 (%3)</translation>
         <source>Save as PDF</source>
         <translation>Guardar como PDF</translation>
     </message>
+    <message>
+        <source>No web browser could be started. The address is:</source>
+        <translation>No se pudo iniciar ningún navegador web. La dirección es:</translation>
+    </message>
 </context>
 <context>
     <name>QCoreApplication</name>

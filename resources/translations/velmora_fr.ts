@@ -9834,6 +9834,10 @@ Espace libre %2 (%3)</translation>
         <source>Save as PDF</source>
         <translation>Enregistrer en PDF</translation>
     </message>
+    <message>
+        <source>No web browser could be started. The address is:</source>
+        <translation>Aucun navigateur web n’a pu être lancé. L’adresse est :</translation>
+    </message>
 </context>
 <context>
     <name>QCoreApplication</name>

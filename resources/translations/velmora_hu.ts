@@ -9830,6 +9830,10 @@ Szabad hely: %2 (%3)</translation>
         <source>Save as PDF</source>
         <translation>Mentés PDF-ként</translation>
     </message>
+    <message>
+        <source>No web browser could be started. The address is:</source>
+        <translation>Nem sikerült webböngészőt indítani. A cím:</translation>
+    </message>
 </context>
 <context>
     <name>QCoreApplication</name>

@@ -9834,6 +9834,10 @@ Spazio libero %2 (%3)</translation>
         <source>Save as PDF</source>
         <translation>Salva come PDF</translation>
     </message>
+    <message>
+        <source>No web browser could be started. The address is:</source>
+        <translation>Impossibile avviare un browser web. L’indirizzo è:</translation>
+    </message>
 </context>
 <context>
     <name>QCoreApplication</name>

@@ -9830,6 +9830,10 @@ Free space %2 (%3)</source>
         <source>Save as PDF</source>
         <translation>PDF として保存</translation>
     </message>
+    <message>
+        <source>No web browser could be started. The address is:</source>
+        <translation>Web ブラウザーを起動できませんでした。アドレス：</translation>
+    </message>
 </context>
 <context>
     <name>QCoreApplication</name>

@@ -9830,6 +9830,10 @@ Free space %2 (%3)</source>
         <source>Save as PDF</source>
         <translation>PDF로 저장</translation>
     </message>
+    <message>
+        <source>No web browser could be started. The address is:</source>
+        <translation>웹 브라우저를 시작할 수 없습니다. 주소:</translation>
+    </message>
 </context>
 <context>
     <name>QCoreApplication</name>

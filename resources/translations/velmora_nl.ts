@@ -9834,6 +9834,10 @@ Vrije ruimte %2 (%3)</translation>
         <source>Save as PDF</source>
         <translation>Opslaan als PDF</translation>
     </message>
+    <message>
+        <source>No web browser could be started. The address is:</source>
+        <translation>Er kon geen webbrowser worden gestart. Het adres is:</translation>
+    </message>
 </context>
 <context>
     <name>QCoreApplication</name>

@@ -9834,6 +9834,10 @@ Espaço livre %2 (%3)</translation>
         <source>Save as PDF</source>
         <translation>Salvar como PDF</translation>
     </message>
+    <message>
+        <source>No web browser could be started. The address is:</source>
+        <translation>Não foi possível iniciar um navegador web. O endereço é:</translation>
+    </message>
 </context>
 <context>
     <name>QCoreApplication</name>

@@ -9838,6 +9838,10 @@ Spațiu liber %2 (%3)</translation>
         <source>Save as PDF</source>
         <translation>Salvare ca PDF</translation>
     </message>
+    <message>
+        <source>No web browser could be started. The address is:</source>
+        <translation>Nu a putut fi pornit niciun browser web. Adresa este:</translation>
+    </message>
 </context>
 <context>
     <name>QCoreApplication</name>

@@ -9838,6 +9838,10 @@ Free space %2 (%3)</source>
         <source>Save as PDF</source>
         <translation>Сохранить как PDF</translation>
     </message>
+    <message>
+        <source>No web browser could be started. The address is:</source>
+        <translation>Не удалось запустить веб-браузер. Адрес:</translation>
+    </message>
 </context>
 <context>
     <name>QCoreApplication</name>

@@ -9834,6 +9834,10 @@ Ledigt utrymme %2 (%3)</translation>
         <source>Save as PDF</source>
         <translation>Spara som PDF</translation>
     </message>
+    <message>
+        <source>No web browser could be started. The address is:</source>
+        <translation>Ingen webbläsare kunde startas. Adressen är:</translation>
+    </message>
 </context>
 <context>
     <name>QCoreApplication</name>

@@ -9842,6 +9842,10 @@ Prosti prostor %2 (%3)</translation>
         <source>Save as PDF</source>
         <translation>Shrani kot PDF</translation>
     </message>
+    <message>
+        <source>No web browser could be started. The address is:</source>
+        <translation>Spletnega brskalnika ni bilo mogoče zagnati. Naslov je:</translation>
+    </message>
 </context>
 <context>
     <name>QCoreApplication</name>

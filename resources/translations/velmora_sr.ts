@@ -9838,6 +9838,10 @@ Slobodan prostor %2 (%3)</translation>
         <source>Save as PDF</source>
         <translation>Sačuvaj kao PDF</translation>
     </message>
+    <message>
+        <source>No web browser could be started. The address is:</source>
+        <translation>Није могуће покренути веб-прегледач. Адреса је:</translation>
+    </message>
 </context>
 <context>
     <name>QCoreApplication</name>

@@ -9830,6 +9830,10 @@ Free space %2 (%3)</source>
         <source>Save as PDF</source>
         <translation>另存為 PDF</translation>
     </message>
+    <message>
+        <source>No web browser could be started. The address is:</source>
+        <translation>無法啟動網頁瀏覽器。網址為：</translation>
+    </message>
 </context>
 <context>
     <name>QCoreApplication</name>

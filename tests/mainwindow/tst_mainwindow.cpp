@@ -121,6 +121,7 @@ private slots:
     void rendersInBothThemes();
     void accountLinks_data();
     void accountLinks();
+    void accountLinkWithoutABrowser();
     void settingsDialogForm();
     void settingsDialogShowsEveryTab();
     void settingsDialogWithoutFullScans();
@@ -606,6 +607,33 @@ void TestMainWindow::accountLinks()
     QCOMPARE(catcher.urls.size(), opens ? 1 : 0);
     if (opens)
         QCOMPARE(catcher.urls.first(), QUrl(address));
+}
+
+void TestMainWindow::accountLinkWithoutABrowser()
+{
+    // The offscreen platform starts no browser: the address is shown instead,
+    // selectable, under the action's name.
+    QJsonObject functions = m_mounted->service().functions();
+    QJsonObject urls = functions.value("urls").toObject();
+    urls.insert("account", "https://example.org/account?id=7");
+    functions.insert("urls", urls);
+    UserData::instance()->loadFunctions(QJsonObject{{"functions", functions}});
+    MainWindow window;
+    QString title;
+    QString text;
+    bool selectable = false;
+    QPointer<QTimer> waiting = whenModalShown<QMessageBox>([&](QMessageBox *box) {
+        title = box->windowTitle();
+        text = box->text();
+        selectable = box->textInteractionFlags() & Qt::TextSelectableByMouse;
+        box->accept();
+    });
+    window.form()->actionMy_Account->trigger();
+    delete waiting.data();
+    QCOMPARE(title, window.form()->actionMy_Account->text());
+    QCOMPARE(text, QStringLiteral("No web browser could be started. The address is:\n"
+                                  "https://example.org/account?id=7"));
+    QVERIFY(selectable);
 }
 
 void TestMainWindow::settingsDialogForm()

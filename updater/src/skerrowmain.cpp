@@ -49,6 +49,10 @@ std::string usageText(const std::string &name)
             "       " + name
                     + " -cC -pcompile/Release1100 -dcompile/Release1200 -omyprog_1.2.0.0.zip",
             "",
+            "       Optional parameters:",
+            "        -k<private key file> Sign the patch (<output>.sig) with this PEM key.",
+            "        -v<version X.X.X.X> Also sign it for the update server as this version.",
+            "",
             "",
             "   -cU -u" + q + "<url with version template[version]>" + q + " -v<version X.X.X.X>",
             "       Make update from url. Download update files and make updates.",
