@@ -608,6 +608,12 @@ bool Calibrator::checkMidArea(Step nextStep, bool first)
         }
     }
     log(QStringLiteral("Cant change power."));
+    // The device emulator has no power to adjust: its glow is what it is, and
+    // no cable is to blame.
+    if (!controller()->parameterExists(powerName())) {
+        fail(tr("The device emulator needs no calibration: it has no power to adjust."));
+        return false;
+    }
     fail(failed);
     return false;
 }

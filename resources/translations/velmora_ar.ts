@@ -709,6 +709,10 @@ Do you want to save your changes?</source>
         <source>Can&apos;t calibrate device.</source>
         <translation>تعذّرت معايرة الجهاز.</translation>
     </message>
+    <message>
+        <source>The device emulator needs no calibration: it has no power to adjust.</source>
+        <translation>لا يحتاج محاكي الجهاز إلى معايرة: فليست لديه طاقة لضبطها.</translation>
+    </message>
 </context>
 <context>
     <name>CaptureSettingsDialog</name>

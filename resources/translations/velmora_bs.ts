@@ -706,6 +706,10 @@ Do you want to save your changes?</source>
         <source>Can&apos;t calibrate device.</source>
         <translation>Nije moguće kalibrirati uređaj.</translation>
     </message>
+    <message>
+        <source>The device emulator needs no calibration: it has no power to adjust.</source>
+        <translation>Emulatoru uređaja nije potrebna kalibracija: nema snagu koja bi se podešavala.</translation>
+    </message>
 </context>
 <context>
     <name>CaptureSettingsDialog</name>

@@ -704,6 +704,10 @@ Do you want to save your changes?</source>
         <source>Can&apos;t calibrate device.</source>
         <translation>无法校准设备。</translation>
     </message>
+    <message>
+        <source>The device emulator needs no calibration: it has no power to adjust.</source>
+        <translation>设备模拟器无需校准：它没有可调节的功率。</translation>
+    </message>
 </context>
 <context>
     <name>CaptureSettingsDialog</name>

@@ -706,6 +706,10 @@ Chcete uložit změny?</translation>
         <source>Can&apos;t calibrate device.</source>
         <translation>Přístroj nelze zkalibrovat.</translation>
     </message>
+    <message>
+        <source>The device emulator needs no calibration: it has no power to adjust.</source>
+        <translation>Emulátor zařízení kalibraci nepotřebuje: nemá žádný výkon k nastavení.</translation>
+    </message>
 </context>
 <context>
     <name>CaptureSettingsDialog</name>

@@ -705,6 +705,10 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>Can&apos;t calibrate device.</source>
         <translation>Das Gerät kann nicht kalibriert werden.</translation>
     </message>
+    <message>
+        <source>The device emulator needs no calibration: it has no power to adjust.</source>
+        <translation>Der Geräteemulator braucht keine Kalibrierung: Er hat keine Leistung, die sich einstellen ließe.</translation>
+    </message>
 </context>
 <context>
     <name>CaptureSettingsDialog</name>

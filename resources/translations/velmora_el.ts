@@ -705,6 +705,10 @@ Do you want to save your changes?</source>
         <source>Can&apos;t calibrate device.</source>
         <translation>Δεν είναι δυνατή η βαθμονόμηση της συσκευής.</translation>
     </message>
+    <message>
+        <source>The device emulator needs no calibration: it has no power to adjust.</source>
+        <translation>Ο προσομοιωτής συσκευής δεν χρειάζεται βαθμονόμηση: δεν έχει ισχύ προς ρύθμιση.</translation>
+    </message>
 </context>
 <context>
     <name>CaptureSettingsDialog</name>

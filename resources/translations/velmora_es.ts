@@ -705,6 +705,10 @@ Do you want to save your changes?</source>
         <source>Can&apos;t calibrate device.</source>
         <translation>No se puede calibrar el dispositivo.</translation>
     </message>
+    <message>
+        <source>The device emulator needs no calibration: it has no power to adjust.</source>
+        <translation>El emulador del dispositivo no necesita calibración: no tiene potencia que ajustar.</translation>
+    </message>
 </context>
 <context>
     <name>CaptureSettingsDialog</name>

@@ -705,6 +705,10 @@ Voulez-vous enregistrer vos modifications&#x202f;?</translation>
         <source>Can&apos;t calibrate device.</source>
         <translation>Impossible d&apos;étalonner l&apos;appareil.</translation>
     </message>
+    <message>
+        <source>The device emulator needs no calibration: it has no power to adjust.</source>
+        <translation>L’émulateur d’appareil n’a pas besoin d’étalonnage : il n’a aucune puissance à régler.</translation>
+    </message>
 </context>
 <context>
     <name>CaptureSettingsDialog</name>
@@ -9836,7 +9840,7 @@ Espace libre %2 (%3)</translation>
     </message>
     <message>
         <source>No web browser could be started. The address is:</source>
-        <translation>Aucun navigateur web n’a pu être lancé. L’adresse est :</translation>
+        <translation>Aucun navigateur web n’a pu être lancé. L’adresse est :</translation>
     </message>
 </context>
 <context>

@@ -704,6 +704,10 @@ Menti a változtatásokat?</translation>
         <source>Can&apos;t calibrate device.</source>
         <translation>Az eszköz nem kalibrálható.</translation>
     </message>
+    <message>
+        <source>The device emulator needs no calibration: it has no power to adjust.</source>
+        <translation>Az eszközemulátornak nincs szüksége kalibrálásra: nincs beállítható teljesítménye.</translation>
+    </message>
 </context>
 <context>
     <name>CaptureSettingsDialog</name>

@@ -705,6 +705,10 @@ Salvare le modifiche?</translation>
         <source>Can&apos;t calibrate device.</source>
         <translation>Impossibile calibrare il dispositivo.</translation>
     </message>
+    <message>
+        <source>The device emulator needs no calibration: it has no power to adjust.</source>
+        <translation>L’emulatore del dispositivo non ha bisogno di calibrazione: non ha potenza da regolare.</translation>
+    </message>
 </context>
 <context>
     <name>CaptureSettingsDialog</name>

@@ -704,6 +704,10 @@ Do you want to save your changes?</source>
         <source>Can&apos;t calibrate device.</source>
         <translation>デバイスをキャリブレーションできません。</translation>
     </message>
+    <message>
+        <source>The device emulator needs no calibration: it has no power to adjust.</source>
+        <translation>デバイスエミュレーターには校正は不要です。調整する出力がありません。</translation>
+    </message>
 </context>
 <context>
     <name>CaptureSettingsDialog</name>

@@ -704,6 +704,10 @@ Do you want to save your changes?</source>
         <source>Can&apos;t calibrate device.</source>
         <translation>장치를 보정할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>The device emulator needs no calibration: it has no power to adjust.</source>
+        <translation>장치 에뮬레이터는 보정이 필요하지 않습니다. 조정할 출력이 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>CaptureSettingsDialog</name>

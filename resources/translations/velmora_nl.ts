@@ -705,6 +705,10 @@ Wilt u de wijzigingen opslaan?</translation>
         <source>Can&apos;t calibrate device.</source>
         <translation>Kan het apparaat niet kalibreren.</translation>
     </message>
+    <message>
+        <source>The device emulator needs no calibration: it has no power to adjust.</source>
+        <translation>De apparaatemulator hoeft niet te worden gekalibreerd: hij heeft geen vermogen om bij te stellen.</translation>
+    </message>
 </context>
 <context>
     <name>CaptureSettingsDialog</name>

@@ -705,6 +705,10 @@ Deseja salvar as alterações?</translation>
         <source>Can&apos;t calibrate device.</source>
         <translation>Não é possível calibrar o dispositivo.</translation>
     </message>
+    <message>
+        <source>The device emulator needs no calibration: it has no power to adjust.</source>
+        <translation>O emulador do dispositivo não precisa de calibração: não tem potência para ajustar.</translation>
+    </message>
 </context>
 <context>
     <name>CaptureSettingsDialog</name>

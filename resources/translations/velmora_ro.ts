@@ -706,6 +706,10 @@ Doriți să salvați modificările?</translation>
         <source>Can&apos;t calibrate device.</source>
         <translation>Dispozitivul nu poate fi calibrat.</translation>
     </message>
+    <message>
+        <source>The device emulator needs no calibration: it has no power to adjust.</source>
+        <translation>Emulatorul dispozitivului nu are nevoie de calibrare: nu are o putere de reglat.</translation>
+    </message>
 </context>
 <context>
     <name>CaptureSettingsDialog</name>

@@ -706,6 +706,10 @@ Do you want to save your changes?</source>
         <source>Can&apos;t calibrate device.</source>
         <translation>Не удалось откалибровать устройство.</translation>
     </message>
+    <message>
+        <source>The device emulator needs no calibration: it has no power to adjust.</source>
+        <translation>Эмулятору устройства калибровка не нужна: у него нет мощности, которую можно настроить.</translation>
+    </message>
 </context>
 <context>
     <name>CaptureSettingsDialog</name>

@@ -705,6 +705,10 @@ Vill du spara ändringarna?</translation>
         <source>Can&apos;t calibrate device.</source>
         <translation>Kan inte kalibrera enheten.</translation>
     </message>
+    <message>
+        <source>The device emulator needs no calibration: it has no power to adjust.</source>
+        <translation>Enhetsemulatorn behöver ingen kalibrering: den har ingen effekt att justera.</translation>
+    </message>
 </context>
 <context>
     <name>CaptureSettingsDialog</name>

@@ -707,6 +707,10 @@ Ali želite shraniti spremembe?</translation>
         <source>Can&apos;t calibrate device.</source>
         <translation>Naprave ni mogoče umeriti.</translation>
     </message>
+    <message>
+        <source>The device emulator needs no calibration: it has no power to adjust.</source>
+        <translation>Emulator naprave ne potrebuje umerjanja: nima moči, ki bi jo bilo treba nastaviti.</translation>
+    </message>
 </context>
 <context>
     <name>CaptureSettingsDialog</name>

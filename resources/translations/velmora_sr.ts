@@ -706,6 +706,10 @@ Da li želite da sačuvate izmene?</translation>
         <source>Can&apos;t calibrate device.</source>
         <translation>Nije moguće kalibrisati uređaj.</translation>
     </message>
+    <message>
+        <source>The device emulator needs no calibration: it has no power to adjust.</source>
+        <translation>Емулатору уређаја није потребна калибрација: нема снагу која би се подешавала.</translation>
+    </message>
 </context>
 <context>
     <name>CaptureSettingsDialog</name>

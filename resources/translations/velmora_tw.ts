@@ -704,6 +704,10 @@ Do you want to save your changes?</source>
         <source>Can&apos;t calibrate device.</source>
         <translation>無法校正裝置。</translation>
     </message>
+    <message>
+        <source>The device emulator needs no calibration: it has no power to adjust.</source>
+        <translation>裝置模擬器不需要校準：它沒有可調整的功率。</translation>
+    </message>
 </context>
 <context>
     <name>CaptureSettingsDialog</name>

@@ -82,6 +82,7 @@ private slots:
     void cleanup();
 
     void onlineResultOnTheEmulator();
+    void emulatorOutsideTheBandsNeedsNoCalibration();
     void refusedUpload();
     void offlineResultFile();
     void offlineResultWithoutCacheFolder();
@@ -195,6 +196,31 @@ void TestCalibrationResult::onlineResultOnTheEmulator()
     QVERIFY(qAbs(Calibrator::calibrationMultiplier(emulatorChip) - multiplier.toDouble()) < 1e-5);
     QVERIFY(!Calibrator::isCalibrationDue(false, emulatorChip));
     QVERIFY(!Calibrator::isCalibrationDue(true, emulatorChip));
+}
+
+void TestCalibrationResult::emulatorOutsideTheBandsNeedsNoCalibration()
+{
+    // The service's bands for a real device: the emulator's ring lies below
+    // them, and it has no power to bring it there.
+    QVERIFY(startService());
+    QJsonObject parameters = emulatorParameters;
+    parameters.insert("lowAreaBoundFirst", 20000);
+    parameters.insert("highAreaBoundFirst", 30000);
+    m_service->addMethod("cal_calibrationParams", CloudStandIn::Answer(parameters));
+    forgetChip(emulatorChip);
+    QVERIFY(emulator());
+
+    Calibrator calibrator;
+    QSignalSpy complete(&calibrator, &Calibrator::complete);
+    QSignalSpy error(&calibrator, &Calibrator::error);
+    calibrator.start();
+    QVERIFY(complete.count() > 0 || complete.wait(30000));
+    QCOMPARE(complete.at(0).at(0).toBool(), false);
+    QCOMPARE(error.count(), 1);
+    QCOMPARE(error.at(0).at(0).toString(),
+             QStringLiteral("The device emulator needs no calibration: it has no power to "
+                            "adjust."));
+    QVERIFY(Calibrator::isCalibrationDue(false, emulatorChip));
 }
 
 void TestCalibrationResult::refusedUpload()
