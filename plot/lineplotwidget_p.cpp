@@ -36,6 +36,28 @@ int timeTextWidth(const QFontMetrics &metrics)
     return 11 * metrics.horizontalAdvance(QStringLiteral("00:00:00")) / 10;
 }
 
+// The fewest decimals from least on (at most four) that write value exactly.
+int exactPrecision(double value, int least)
+{
+    const int most = qMax(least, 4);
+    for (int precision = least; precision < most; ++precision) {
+        const double scaled = value * std::pow(10.0, precision);
+        if (std::fabs(scaled - std::round(scaled)) <= 1e-6 * qMax(1.0, std::fabs(scaled)))
+            return precision;
+    }
+    return most;
+}
+
+// Whether time labels labelStep points apart need their seconds to read
+// apart: two of them lie less than a minute from each other.
+bool timeLabelsNeedSeconds(const QVector<LinePlotPoint> &points, int labelStep)
+{
+    for (int i = 0; i + labelStep < points.size(); i += labelStep)
+        if (qint64(points.at(i + labelStep).time) - qint64(points.at(i).time) < 60)
+            return true;
+    return false;
+}
+
 } // namespace
 
 LinePlotWidgetPrivate::LinePlotWidgetPrivate()
@@ -641,6 +663,11 @@ void LinePlotWidgetPrivate::paintValueGrid(QPainter *painter, int left, int top,
     const int d = metrics.horizontalAdvance(QLatin1Char('0'));
     painter->setClipRect(QRect(QPoint(x1, top - a / 2), QPoint(x2, bottom + (a - a / 2))));
     const bool labelAll = int(span / m_graduation * s) > a;
+    // The labels keep the set precision, or take the decimals that the lines'
+    // step and the lowest line need (a narrow range of whole values would
+    // otherwise repeat one text on several lines).
+    const int precision = qMax(exactPrecision(span / m_graduation, m_precision),
+                               exactPrecision(min, m_precision));
     for (int i = 0; i <= m_graduation; ++i) {
         const double v = i * span / m_graduation + min;
         const int y = int(base - s * v);
@@ -649,7 +676,7 @@ void LinePlotWidgetPrivate::paintValueGrid(QPainter *painter, int left, int top,
             painter->drawLine(left, y, x2, y);
         }
         if (labelAll || i == 0 || i == m_graduation) {
-            const QString text = QString::number(v, 'f', m_precision);
+            const QString text = QString::number(v, 'f', precision);
             painter->setPen(textPen);
             painter->drawText(left - d / 2 - metrics.horizontalAdvance(text), y + a / 2, text);
         }
@@ -758,8 +785,9 @@ void LinePlotWidgetPrivate::paintPointView(QPainter *painter, int left, int top,
 
         // Time labels and time ticks of the current series.
         const qint32 firstTime = points.isEmpty() ? 0 : points.constFirst().time;
+        const bool withSeconds = m_showSeconds || timeLabelsNeedSeconds(points, labelStep);
         const QString timeFormat
-                = m_showSeconds ? QStringLiteral("hh:mm:ss") : QStringLiteral("hh:mm");
+                = withSeconds ? QStringLiteral("hh:mm:ss") : QStringLiteral("hh:mm");
         for (int c = 0; c < screen.size(); ++c) {
             const LinePlotPoint &point = points.at(indexes.at(c));
             const int x = screen.at(c).x();
@@ -776,7 +804,7 @@ void LinePlotWidgetPrivate::paintPointView(QPainter *painter, int left, int top,
                 painter->drawLine(x, top, x, bottom);
                 painter->setPen(textPen);
                 painter->drawText(x, bottom + a,
-                                  formatDuration(quint32(point.time - firstTime), m_showSeconds));
+                                  formatDuration(quint32(point.time - firstTime), withSeconds));
                 painter->drawText(x, bottom + 2 * a, time.toString(timeFormat));
             }
         }

@@ -1,5 +1,6 @@
 #include "tests/support/contrastprobe.h"
 #include "tests/support/testmain.h"
+#include "tests/support/textrecorder.h"
 
 #include "app/drawhelpers.h"
 #include "display/lineplotwidget.h"
@@ -360,9 +361,102 @@ private slots:
         // A dotted tick at the 12th point, from the top down to the bottom.
         const int ticks = rowsOf(image, x12, QColor(0x555555)).size();
         QVERIFY(ticks > plotArea.height() / 3);
-        // Time texts under the axis at ticks 0, 12, 24, 36.
+        // Time texts under the axis at ticks 0, 12, 24, 36 ("00:00:12": the
+        // labels lie seconds apart).
         QVERIFY(!onlyWhite(image, QRect(x12, plotArea.bottom() + 2, 30, 20)));
-        QVERIFY(onlyWhite(image, QRect(x12 + 40, plotArea.bottom() + 2, 30, 20)));
+        QVERIFY(onlyWhite(image, QRect(x12 + 60, plotArea.bottom() + 2, 30, 20)));
+    }
+
+    // The time labels read apart: seconds where two of them share a minute,
+    // minutes alone where they do not (unless seconds are asked for).
+    void timeLabelsReadApart_data()
+    {
+        QTest::addColumn<int>("secondsApart");
+        QTest::addColumn<bool>("showSeconds");
+        QTest::addColumn<QStringList>("elapsed");
+        QTest::newRow("one a second")
+                << 1 << false << QStringList{"00:00:00", "00:00:12", "00:00:24", "00:00:36"};
+        QTest::newRow("one in ten seconds")
+                << 10 << false << QStringList{"00:00", "00:02", "00:04", "00:06"};
+        QTest::newRow("seconds asked for")
+                << 10 << true << QStringList{"00:00:00", "00:02:00", "00:04:00", "00:06:00"};
+        QTest::newRow("minutes") << 5 << false << QStringList{"00:00", "00:01", "00:02", "00:03"};
+    }
+    void timeLabelsReadApart()
+    {
+        QFETCH(int, secondsApart);
+        QFETCH(bool, showSeconds);
+        QFETCH(QStringList, elapsed);
+        LinePlotWidgetPrivate plot;
+        plot.addSeries("a");
+        for (int i = 0; i < 40; ++i)
+            plot.series(0)->appendValue(50.0, 1000 + i * secondsApart);
+        plot.setShowSeconds(showSeconds);
+        plot.setGraduation(0);
+        plot.setCurrentSeries(0);
+        TextRecorder device(drawing.size());
+        {
+            QPainter painter(&device);
+            plot.paint(&painter, drawing, false, false);
+        }
+        // Under each tick the time since the start, then the clock time.
+        QStringList below;
+        QStringList clocks;
+        for (const TextRecorder::Text &text : device.texts()) {
+            if (text.position.y() < plotArea.bottom())
+                continue;
+            (below.size() == clocks.size() ? below : clocks).append(text.text);
+        }
+        QCOMPARE(below, elapsed);
+        QCOMPARE(QSet<QString>(clocks.cbegin(), clocks.cend()).size(), clocks.size());
+        QCOMPARE(clocks.size(), elapsed.size());
+    }
+
+    // A narrow range of whole values: the value lines take the decimals that
+    // tell them apart, not one text for several lines.
+    void valueLabelsReadApart_data()
+    {
+        QTest::addColumn<int>("precision");
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("whole values, quarter steps")
+                << 0 << 3.0 << 5.0 << QStringList{"3.00", "3.25", "3.50", "3.75", "4.00",
+                                                  "4.25", "4.50", "4.75", "5.00"};
+        QTest::newRow("whole steps")
+                << 0 << 0.0 << 80.0
+                << QStringList{"0", "10", "20", "30", "40", "50", "60", "70", "80"};
+        QTest::newRow("precision kept")
+                << 2 << 0.0 << 80.0 << QStringList{"0.00",  "10.00", "20.00", "30.00", "40.00",
+                                                   "50.00", "60.00", "70.00", "80.00"};
+    }
+    void valueLabelsReadApart()
+    {
+        QFETCH(int, precision);
+        QFETCH(double, low);
+        QFETCH(double, high);
+        QFETCH(QStringList, labels);
+        LinePlotWidgetPrivate plot;
+        plot.addSeries("a");
+        fillConstant(plot.series(0), 40, (low + high) / 2);
+        plot.setShowHighlightTime(false);
+        plot.setAutoRange(false);
+        plot.setValueRange(low, high);
+        plot.setGraduation(8);
+        plot.setPrecision(precision);
+        plot.setCurrentSeries(-1);
+        TextRecorder device(drawing.size());
+        {
+            QPainter painter(&device);
+            plot.paint(&painter, drawing, false, false);
+        }
+        QStringList left;
+        for (const TextRecorder::Text &text : device.texts())
+            if (text.position.x() < plotArea.left())
+                left.append(text.text);
+        std::sort(left.begin(), left.end(),
+                  [](const QString &a, const QString &b) { return a.toDouble() < b.toDouble(); });
+        QCOMPARE(left, labels);
     }
 
     void pointCirclesOnlyOnTheCurrentSeries()
