@@ -783,7 +783,12 @@ void LinePlotWidgetPrivate::paintPointView(QPainter *painter, int left, int top,
         if (!current)
             continue;
 
-        // Time labels and time ticks of the current series.
+        // Time labels and time ticks of the current series. A label's text
+        // starts after the value axis's title, which stands on its line.
+        const int labelTextStart
+                = m_yAxisTitle.isEmpty()
+                          ? left
+                          : left + 4 * d / 5 + metrics.horizontalAdvance(m_yAxisTitle) + d / 2;
         const qint32 firstTime = points.isEmpty() ? 0 : points.constFirst().time;
         const bool withSeconds = m_showSeconds || timeLabelsNeedSeconds(points, labelStep);
         const QString timeFormat
@@ -795,7 +800,7 @@ void LinePlotWidgetPrivate::paintPointView(QPainter *painter, int left, int top,
                 painter->setPen(labelPen);
                 painter->drawLine(x, top, x, bottom);
                 painter->setPen(m_drawnLabelTextColor);
-                painter->drawText(x, top - a / 4, point.label);
+                painter->drawText(qMax(x, labelTextStart), top - a / 4, point.label);
             }
             if (indexes.at(c) % labelStep == 0) {
                 const QDateTime time
@@ -930,10 +935,17 @@ void LinePlotWidgetPrivate::drawStatisticLine(QPainter *painter, QRect rect, con
     // The value stands at the trailing end of the line, the name before it:
     // at the right end left to right, at the left end right to left.
     const QString text = QString::number(value, 'f', m_precision);
-    painter->setPen(m_drawnAddNumbersColor);
-    painter->drawText(rect, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine, text);
     const QFontMetrics metrics(painter->font(), painter->device());
     const int used = metrics.horizontalAdvance(QStringLiteral(": %1").arg(text));
+    // On the page's colour: a label's line that passes the corner does not
+    // cross the texts.
+    const int whole = used + metrics.horizontalAdvance(QStringLiteral("%1:").arg(name));
+    const QRect box = painter->layoutDirection() == Qt::RightToLeft
+                              ? QRect(rect.left(), rect.top(), whole, metrics.height())
+                              : QRect(rect.right() - whole + 1, rect.top(), whole, metrics.height());
+    painter->fillRect(box, pageColor(m_darkPage));
+    painter->setPen(m_drawnAddNumbersColor);
+    painter->drawText(rect, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine, text);
     if (painter->layoutDirection() == Qt::RightToLeft)
         rect.setLeft(rect.left() + used);
     else

@@ -367,6 +367,59 @@ private slots:
         QVERIFY(onlyWhite(image, QRect(x12 + 60, plotArea.bottom() + 2, 30, 20)));
     }
 
+    // A label at the first point starts after the value axis's title, and a
+    // label's line does not cross the statistics in the plot's corner (the
+    // right one, the left one right to left).
+    void labelsClearTheAxisTitleAndTheStatistics_data()
+    {
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("left to right") << false;
+        QTest::newRow("right to left") << true;
+    }
+    void labelsClearTheAxisTitleAndTheStatistics()
+    {
+        QFETCH(bool, rightToLeft);
+        LinePlotWidgetPrivate plot;
+        plot.addSeries("a");
+        fillConstant(plot.series(0), 54, 50.0);
+        plot.series(0)->setLabel("Start", 0);
+        plot.series(0)->setLabel("Next", 1); // its line at the left corner
+        plot.series(0)->setLabel("End", 53); // its line at the right corner
+        plot.setYAxisTitle("px");
+        plot.setShowAddNumbers(true);
+        plot.setShowHighlightTime(false);
+        plot.setLabelColor(Qt::magenta);
+        plot.setCurrentSeries(0);
+        const auto paintOn = [&](QPaintDevice *device) {
+            QPainter painter(device);
+            painter.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+            plot.paint(&painter, drawing, false, false);
+        };
+        TextRecorder texts(drawing.size());
+        paintOn(&texts);
+        const QStringList strings = texts.strings();
+        const TextRecorder::Text title = texts.texts().at(strings.indexOf("px"));
+        const TextRecorder::Text start = texts.texts().at(strings.indexOf("Start"));
+        QCOMPARE(start.position.y(), title.position.y());
+        QFont font("DejaVu Sans");
+        font.setPixelSize(10);
+        QVERIFY2(start.position.x()
+                         >= title.position.x() + QFontMetrics(font).horizontalAdvance("px"),
+                 qPrintable(QStringLiteral("%1 after %2")
+                                    .arg(start.position.x())
+                                    .arg(title.position.x())));
+
+        QImage image(drawing.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        paintOn(&image);
+        // The line of the label in the statistics' corner, in their rows.
+        const int x = plotArea.left() + (rightToLeft ? 10 : 530);
+        const QVector<int> rows = rowsOf(image, x, Qt::magenta);
+        QVERIFY(!rows.isEmpty());
+        for (int y = plotArea.top() + 1; y < plotArea.top() + 30; ++y)
+            QVERIFY2(!rows.contains(y), qPrintable(QString::number(y)));
+    }
+
     // The time labels read apart: seconds where two of them share a minute,
     // minutes alone where they do not (unless seconds are asked for).
     void timeLabelsReadApart_data()
