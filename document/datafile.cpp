@@ -197,6 +197,15 @@ void DataFile::loadResultSections(const VDFNode *rootTag)
     }
 }
 
+QString DataFile::displayTitle() const
+{
+    QString title = m_created.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm"));
+    const QString subject = m_userName.simplified();
+    if (!subject.isEmpty())
+        title += QStringLiteral(" - ") + subject;
+    return title;
+}
+
 QString DataFile::defaultSaveFileName(const QString &extension, const QString &suffix) const
 {
     QString name = m_created.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh_mm"));

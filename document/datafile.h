@@ -66,6 +66,9 @@ public:
     Q_INVOKABLE DataFile *createInstance();
     Q_INVOKABLE bool load(const QString &filename);
     Q_INVOKABLE void reset();
+    // The scan as a title reads it: "yyyy-MM-dd hh:mm - name" (local time,
+    // the name as entered; the file-name form replaces what a file name cannot hold).
+    QString displayTitle() const;
     Q_INVOKABLE QString defaultSaveFileName(const QString &extension = QString(),
                                             const QString &suffix = QString()) const;
     Q_INVOKABLE bool saveFile();

@@ -1970,7 +1970,7 @@ void TestCompareWindow::statisticsWindow()
         window->reject();
     });
     page.form()->StatisticsButton->click();
-    QCOMPARE(title, ownTitle + QStringLiteral(" - Compare room air [*]"));
+    QCOMPARE(title, ownTitle + QStringLiteral(" - Compare room air[*]"));
     QCOMPARE(plots, page.envPlots->entries().size());
     // The user starts without labels, on the compared curves; the page
     // keeps its own.

@@ -577,7 +577,12 @@ void TestMonWindow::statisticsCopiesLabelsBack()
         statistics->accept();
     });
     window.form()->actionStatistics->trigger();
-    QCOMPARE(title, QStringLiteral("Statistics - %1 [*]").arg(window.defaultFileName()));
+    // The scan as it reads, not as a file name; nothing after it but the
+    // mark of a change.
+    const DataFile *shown = window.dataFile();
+    QVERIFY(shown->userName().isEmpty());
+    QCOMPARE(title, QStringLiteral("Statistics - %1[*]")
+                            .arg(shown->created().toLocalTime().toString("yyyy-MM-dd hh:mm")));
     QCOMPARE(points, 40);
     QCOMPARE(copied, QStringList{"3:Start"});
     QCOMPARE(monWindowLabels(window.plotWidget(), 0), QStringList({"3:Start", "30:Stop"}));

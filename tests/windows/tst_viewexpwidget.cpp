@@ -405,7 +405,8 @@ void TestViewExpWidget::fullScreenInSplitter()
     QCOMPARE(bar->actions().size(), actions + 3);
     auto *title = qobject_cast<QLabel *>(bar->widgetForAction(bar->actions().at(actions)));
     QVERIFY(title);
-    QCOMPARE(title->text(), QStringLiteral("  ") + viewer->dataFile()->defaultSaveFileName());
+    // The scan as it reads ("09:05"), not as a file name ("09_05").
+    QCOMPARE(title->text(), QStringLiteral("  2021-03-03 09:05 - Anna Berg"));
     // The full-screen viewer refuses to close.
     QVERIFY(!viewer->close());
     QVERIFY(viewer->isFullView());

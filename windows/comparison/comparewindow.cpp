@@ -1606,7 +1606,7 @@ void CompareWindow::on_StatisticsButton_clicked()
 {
     auto *window = new MonStatwindow(this);
     window->setWindowTitle(
-            QStringLiteral("%1 - %2 [*]")
+            QStringLiteral("%1 - %2[*]")
                     .arg(window->windowTitle(),
                          tr("Compare %1")
                                  .arg(compareOutputOption("scan", "environment_name").toLower())));

@@ -349,7 +349,7 @@ void MedWindow::on_actionStatistics_triggered()
 {
     auto *window = new MonStatwindow(this);
     window->setWindowTitle(
-            QStringLiteral("%1 - %2 [*]").arg(window->windowTitle(), defaultFileName()));
+            QStringLiteral("%1 - %2[*]").arg(window->windowTitle(), dataFile()->displayTitle()));
     // The same plots as this window, so that the copy takes them all.
     window->plot->addEntropyPlots();
     window->setSourcePlot(m_plot);

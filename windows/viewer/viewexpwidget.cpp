@@ -245,7 +245,7 @@ void ViewExpWidget::enterFullView()
     ui->FullViewButton->setText(tr("Back"));
     ui->FullViewButton->setIcon(QIcon(QStringLiteral(":/images/icons/fullscreen-exit.svg")));
     if (m_toolBar) {
-        auto *title = new QLabel(QStringLiteral("  ") + m_dataFile->defaultSaveFileName());
+        auto *title = new QLabel(QStringLiteral("  ") + m_dataFile->displayTitle());
         title->setProperty("class", QStringLiteral("headline"));
         m_titleAction = m_toolBar->addWidget(title);
         auto *spacer = new QWidget;
