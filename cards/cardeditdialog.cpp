@@ -31,6 +31,7 @@ cardEditDialog::cardEditDialog(JSONModel *model, int id, QWidget *parent)
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     m_birthdayEdit = new DateComboWidget(0, this);
+    m_birthdayEdit->setBirthdayYears();
     m_birthdayEdit->setObjectName(QStringLiteral("BirthdayEdit"));
     m_birthdayEdit->setExpanding();
     ui->formLayout->setWidget(2, QFormLayout::FieldRole, m_birthdayEdit);

@@ -26,11 +26,8 @@ DateComboWidget::DateComboWidget(int firstYear, QWidget *parent)
     m_month->setValues(months);
     m_month->setColumnCount(1);
 
-    QStringList years;
-    for (int year = QDate::currentDate().year() + 2; year >= firstYear; --year)
-        years.append(QString::number(year));
-    m_year->setValues(years);
-    m_year->setColumnCount(years.size() >= 30 ? 10 : (years.size() >= 15 ? 5 : 1));
+    m_firstYear = firstYear;
+    setYears(QDate::currentDate().year() + 2);
 
     for (MultiColumnPopupButton *button : {m_day, m_month, m_year})
         connect(button, &MultiColumnPopupButton::indexChanged, this,
@@ -47,6 +44,26 @@ DateComboWidget::DateComboWidget(int firstYear, QWidget *parent)
     layout->addWidget(m_year);
 
     setDate(QDate());
+}
+
+void DateComboWidget::setYears(int lastYear)
+{
+    QStringList years;
+    for (int year = lastYear; year >= m_firstYear; --year)
+        years.append(QString::number(year));
+    m_year->setValues(years);
+    m_year->setColumnCount(years.size() >= 30 ? 10 : (years.size() >= 15 ? 5 : 1));
+}
+
+void DateComboWidget::setBirthdayYears()
+{
+    // Nobody is born after this year; a chosen later year becomes empty.
+    const QString chosen = m_year->currentIndex() >= 0 ? m_year->text() : QString();
+    setYears(QDate::currentDate().year());
+    if (!chosen.isEmpty() && chosen.toInt() <= QDate::currentDate().year())
+        m_year->setCurrentValue(chosen);
+    else
+        m_year->setCurrentIndex(-1);
 }
 
 void DateComboWidget::setDate(const QDate &date)

@@ -16,6 +16,8 @@ public:
     // down to firstYear.
     explicit DateComboWidget(int firstYear = 0, QWidget *parent = nullptr);
 
+    // The years of a birthday: from the current one down to the first year.
+    void setBirthdayYears();
     void setDate(const QDate &date);
     QDate date() const;
     // 0 for an empty part.
@@ -41,4 +43,7 @@ private:
     MultiColumnPopupButton *m_month = nullptr;
     MultiColumnPopupButton *m_year = nullptr;
     int m_mode = 0;
+    int m_firstYear = 1922;
+
+    void setYears(int lastYear);
 };

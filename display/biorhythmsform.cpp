@@ -55,6 +55,7 @@ BiorhythmsForm::BiorhythmsForm(bool standalone, QWidget *parent)
     auto *row = new QHBoxLayout;
     row->addWidget(new QLabel(tr("Birthday"), panel));
     m_birthdayEdit = new DateComboWidget(0, panel);
+    m_birthdayEdit->setBirthdayYears();
     m_birthdayEdit->setObjectName(QStringLiteral("BirthdayEdit"));
     row->addWidget(m_birthdayEdit);
     row->addSpacing(8);

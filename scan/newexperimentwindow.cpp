@@ -29,6 +29,7 @@ NewExperimentWindow::NewExperimentWindow(QWidget *parent)
     centerWindow(this);
 
     m_birthdayEdit = new DateComboWidget(0, this);
+    m_birthdayEdit->setBirthdayYears();
     m_birthdayEdit->setObjectName(QStringLiteral("BirthdayEdit"));
     ui->BirthDayControlLayout->insertWidget(0, m_birthdayEdit);
     ui->BirthDayControlLayout->setStretch(0, 1);

@@ -5,6 +5,7 @@
 #include "cards/datecombowidget.h"
 #include "cloud/items/cardsjsonmodel.h"
 #include "cloud/userdata.h"
+#include "widgets/multicolumnpopup.h"
 #include "widgets/multicolumnpopupbutton.h"
 #include "widgets/overlaywidget.h"
 
@@ -236,6 +237,11 @@ void TestCardEditDialog::birthdayOutsideTheYearsIsKept()
                                         .params.value("fieldsarray")
                                         .toObject();
     QCOMPARE(changed.value("birthday").toString(), QStringLiteral("1950-01-02"));
+
+    // Nobody is born after this year: the year button offers none.
+    const QStringList years = second.birthdayEdit()->yearButton()->popup()->values();
+    QCOMPARE(years.first(), QString::number(QDate::currentDate().year()));
+    QCOMPARE(years.last(), QStringLiteral("1922"));
 }
 
 void TestCardEditDialog::hiddenPersonFields()

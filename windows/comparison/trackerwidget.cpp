@@ -103,6 +103,7 @@ TrackerWidget::TrackerWidget(QWidget *parent, const Clock &today)
     controls->addWidget(new QLabel(tr("Birthday"), this));
     controls->addSpacing(8);
     birthdayCombo = new DateComboWidget(0, this);
+    birthdayCombo->setBirthdayYears();
     controls->addWidget(birthdayCombo);
     controls->addSpacing(8);
     controls->addWidget(new QLabel(tr("Date range:"), this));
