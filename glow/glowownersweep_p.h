@@ -620,6 +620,17 @@ struct OwnerCursor
 // pixel is inside, beyond the largest none is, and only the pixels between
 // the two take the inner test.
 // Inlined into the frame pass, which calls each of the two once per row.
+//
+// Why a piece of one owner is counted whole where the inner test allows it:
+// on a row other than the centre's the angle moves one way along the row
+// within one half of the circle, so the pixels of a piece lie in the ray
+// intervals from its first pixel's to its last one's, and their squared
+// distances between the two ends' (or from dy^2 when the piece crosses the
+// centre's column). When every one of them is nearer than the smallest inner
+// reach of those intervals (a GlowRayRange read), all the piece's glow
+// pixels are inside; farther than the largest, none is; otherwise the piece
+// is halved (InnerContourTest::countStretch). 4 r^2 and (2 reach)^2 are
+// compared as integers, so the counts are those of the pixel-by-pixel test.
 template <bool TwoLists>
 inline __attribute__((always_inline)) void
 countRowByPieces(const unsigned char *row, int y, int first, int end, const OwnerPiece *a, int na,

@@ -332,6 +332,16 @@ int RayWalk::firstByProducts(int from, int level, int &foundMinor) const
     return -1;
 }
 
+// Why the walks' tests need no square root: the position of step k with m
+// minor steps lies (k, m) whole pixels from the start, so its squared
+// distance s = k^2 + m^2 (RayWalk::squared) is an exact integer. For an
+// integer bound b the integer distance d = floor(sqrt(s)) reaches b exactly
+// when s >= b^2, so the tests against gapFree and maxJump are made on s
+// itself; the root is taken (integerSqrt, exact) only when a bright pixel's
+// distance is kept as the reference of the next jump test, and not at all
+// for the bright pixels right after another, which cannot jump when maxJump
+// is at least 2 (one step moves the distance by at most sqrt(2)).
+
 // The first step of a walk from the inner edge beyond gapFree of it, and its
 // minor steps: the distance d (the integer root of s) is at most gapFree
 // exactly when s < (gapFree + 1)^2; beyond, d > gapFree on every step.
