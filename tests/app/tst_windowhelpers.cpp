@@ -1,4 +1,5 @@
 #include "tests/support/testmain.h"
+#include "tests/support/toolrun.h"
 
 #include "app/appconfig.h"
 #include "app/filehelpers.h"
@@ -56,15 +57,6 @@ QList<bool> visibility(QWidget *widget)
     for (QAction *action : actions)
         result.append(action->isVisible());
     return result;
-}
-
-QString runTool(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 } // namespace
@@ -258,10 +250,11 @@ void TestWindowHelpers::saveDocumentAsPdf()
 
     const QString path = m_dir.filePath(written);
     QVERIFY(QFileInfo::exists(path));
-    const QString info = runTool(QStringLiteral("pdfinfo"), {path});
+    const QString info = TestSupport::toolOutput(QStringLiteral("pdfinfo"), {path});
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\n"))), qPrintable(info));
     QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
-    const QString text = runTool(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    const QString text
+            = TestSupport::toolOutput(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
     QVERIFY2(text.contains(QStringLiteral("Glow report body text")), qPrintable(text));
     // The document was laid out to the A4 page less 50 points.
     const QSizeF a4 = QPageSize(QPageSize::A4).rect(QPageSize::Point).size();

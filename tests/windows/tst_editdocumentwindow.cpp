@@ -1,5 +1,6 @@
 #include "tests/support/contrastprobe.h"
 #include "tests/support/testmain.h"
+#include "tests/support/toolrun.h"
 
 #include "tests/app/modaldialog.h"
 #include "tests/support/failedwrite.h"
@@ -81,20 +82,11 @@ QImage editDocumentChart()
     return chart;
 }
 
-QString editDocumentRun(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000))
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 int editDocumentPdfPages(const QString &path)
 {
     const QRegularExpressionMatch match
             = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
-                      .match(editDocumentRun(QStringLiteral("pdfinfo"), {path}));
+                      .match(TestSupport::toolOutput(QStringLiteral("pdfinfo"), {path}));
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
@@ -516,7 +508,7 @@ void TestEditDocumentWindow::saveAsPdf()
     QVERIFY(TestSupport::fileBytes(path).startsWith("%PDF"));
     QCOMPARE(editDocumentPdfPages(path), pages);
     // The file names the report and the program, as the report's own PDF.
-    const QString info = editDocumentRun(QStringLiteral("pdfinfo"), {path});
+    const QString info = TestSupport::toolOutput(QStringLiteral("pdfinfo"), {path});
     QVERIFY2(QRegularExpression(QStringLiteral("(?m)^Title:\\s+Report of Anna$"))
                      .match(info)
                      .hasMatch(),
@@ -525,16 +517,17 @@ void TestEditDocumentWindow::saveAsPdf()
                      .match(info)
                      .hasMatch(),
              qPrintable(info));
-    const QString text = editDocumentRun(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    const QString text
+            = TestSupport::toolOutput(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
     QVERIFY(text.contains(QStringLiteral("Energy report")));
     QVERIFY(text.contains(QStringLiteral("Paragraph 60")));
 
     // The first page shows the red chart.
     const QString prefix = dir.filePath(QStringLiteral("page"));
-    editDocumentRun(QStringLiteral("pdftoppm"),
-                    {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("30"),
-                     QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                     QStringLiteral("1"), path, prefix});
+    TestSupport::toolOutput(QStringLiteral("pdftoppm"),
+                            {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("30"),
+                             QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                             QStringLiteral("1"), path, prefix});
     const QStringList pngs = QDir(dir.path()).entryList({QStringLiteral("page*.png")});
     QCOMPARE(pngs.size(), 1);
     const QImage page(dir.filePath(pngs.first()));
@@ -737,8 +730,9 @@ void TestEditDocumentWindow::pageSetupAppliesOnlyWhenAccepted()
     answerFileDialog(pdf);
     window->form()->actionSave->trigger();
     const QString prefix = dir.filePath(QStringLiteral("page"));
-    editDocumentRun(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
-                                                 QStringLiteral("30"), pdf, prefix});
+    TestSupport::toolOutput(
+            QStringLiteral("pdftoppm"),
+            {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("30"), pdf, prefix});
     const QStringList pngs = QDir(dir.path()).entryList({QStringLiteral("page*.png")});
     QCOMPARE(pngs.size(), editor->pageCount());
     for (const QString &png : pngs) {

@@ -1,4 +1,5 @@
 #include "tests/support/testmain.h"
+#include "tests/support/toolrun.h"
 
 #include "app/appconfig.h"
 #include "app/custommessageform.h"
@@ -176,15 +177,6 @@ QJsonObject energyOutputProbe(const QString &path)
             .toArray()
             .first()
             .toObject();
-}
-
-QString energyOutputTool(const QString &tool, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(60000))
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 } // namespace
@@ -607,17 +599,19 @@ void TestEnergyWindowOutput::productsPdf()
              window.defaultFileName(QString(), QStringLiteral("(products)"))
                      + QStringLiteral(".pdf"));
     const QString pdf = path + QStringLiteral(".pdf");
-    QVERIFY(energyOutputTool(QStringLiteral("pdfinfo"), {pdf}).contains(QStringLiteral("(A4)")));
+    QVERIFY(TestSupport::toolOutput(QStringLiteral("pdfinfo"), {pdf})
+                    .contains(QStringLiteral("(A4)")));
     const QString page = m_dir.filePath(QStringLiteral("products-page"));
-    energyOutputTool(QStringLiteral("pdftoppm"),
-                     {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"),
-                      QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-singlefile"), pdf,
-                      page});
+    TestSupport::toolOutput(QStringLiteral("pdftoppm"),
+                            {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"),
+                             QStringLiteral("-f"), QStringLiteral("1"),
+                             QStringLiteral("-singlefile"), pdf, page});
     const QImage first(page + QStringLiteral(".png"));
     QVERIFY(!first.isNull());
     QVERIFY(energyOutputColors(first) > 2);
-    const QString text = energyOutputTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
-                                 .simplified();
+    const QString text
+            = TestSupport::toolOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
+                      .simplified();
     QVERIFY2(text.contains(window.products2Browser()->toPlainText().simplified().left(20)),
              qPrintable(text));
 
