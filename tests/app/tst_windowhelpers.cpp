@@ -4,6 +4,7 @@
 #include "app/filehelpers.h"
 #include "app/windowhelpers.h"
 #include "tests/app/modaldialog.h"
+#include "tests/support/failedwrite.h"
 #include "widgets/csvfile.h"
 #include "widgets/excelfile.h"
 
@@ -261,6 +262,13 @@ void TestWindowHelpers::saveDocumentAsPdf()
     const QString info = runTool(QStringLiteral("pdfinfo"), {path});
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\n"))), qPrintable(info));
     QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
+    // The file's information names the proposal and the program.
+    QVERIFY2(QRegularExpression(QStringLiteral("(?m)^Title:\\s+Base$")).match(info).hasMatch(),
+             qPrintable(info));
+    QVERIFY2(QRegularExpression(QStringLiteral("(?m)^Creator:\\s+Velmora Ostrela$"))
+                     .match(info)
+                     .hasMatch(),
+             qPrintable(info));
     const QString text = runTool(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
     QVERIFY2(text.contains(QStringLiteral("Glow report body text")), qPrintable(text));
     // The document was laid out to the A4 page less 50 points.
@@ -279,6 +287,27 @@ void TestWindowHelpers::saveDocumentAsPdfFailure()
     // A file that cannot be written is a failure.
     answerFileDialog(m_dir.filePath(QStringLiteral("missing/report.pdf")));
     QVERIFY(!::saveDocumentAsPdf(nullptr, QStringLiteral("Base"), &document));
+
+    // A disk that fills up part of the way through the PDF: a failure, and
+    // the old file of the name stays as it was, with nothing beside it.
+    bool written = true;
+    const QString folder = m_dir.filePath(QStringLiteral("full"));
+    const FailedWriteOutcome outcome = ::failedWrite(
+            FailedWrite::FullFileSystem, folder, QStringLiteral("report.pdf"),
+            [&](const QString &path) {
+                answerFileDialog(path);
+                written = ::saveDocumentAsPdf(nullptr, QStringLiteral("Base"), &document);
+            });
+    QVERIFY(outcome.refused);
+    QVERIFY(!written);
+    QVERIFY(outcome.leftAlone);
+    // Without the limit the same PDF is written, and it is larger than the
+    // limit let it grow.
+    const QString path = QDir(folder).filePath(QStringLiteral("report.pdf"));
+    answerFileDialog(path);
+    QVERIFY(::saveDocumentAsPdf(nullptr, QStringLiteral("Base"), &document));
+    QVERIFY(QFileInfo(path).size() > qint64(failedWriteSizeLimit));
+    QVERIFY(runTool(QStringLiteral("pdfinfo"), {path}).contains(QStringLiteral("Pages:")));
 }
 
 void TestWindowHelpers::askQuestion()
