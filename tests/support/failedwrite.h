@@ -40,6 +40,7 @@ class FileSizeLimit
 {
 public:
     explicit FileSizeLimit(rlim_t bytes = failedWriteSizeLimit)
+        : m_bytes(bytes)
     {
         m_signal = ::signal(SIGXFSZ, SIG_IGN);
         m_set = ::getrlimit(RLIMIT_FSIZE, &m_old) == 0;
@@ -67,7 +68,7 @@ public:
         const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (fd < 0)
             return false;
-        const QByteArray bytes(int(failedWriteSizeLimit) * 2, 'x');
+        const QByteArray bytes(int(m_bytes) * 2, 'x');
         const ssize_t written = ::write(fd, bytes.constData(), size_t(bytes.size()));
         ::close(fd);
         ::unlink(probe.constData());
@@ -75,6 +76,7 @@ public:
     }
 
 private:
+    rlim_t m_bytes;
     rlimit m_old{};
     bool m_set = false;
     void (*m_signal)(int) = SIG_DFL;
