@@ -230,6 +230,32 @@ bool writePdfFile(const QString &path, const QString &title,
             path, [&bytes](QIODevice *file) { return file->write(bytes) == bytes.size(); }, error);
 }
 
+bool isWholePdfFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 32)
+        return false;
+    QByteArray head = file.read(5);
+    if (head != "%PDF-")
+        return false;
+    // The tail: "startxref", the table's offset, "%%EOF".
+    const qint64 tailSize = qMin<qint64>(file.size(), 1024);
+    if (!file.seek(file.size() - tailSize))
+        return false;
+    const QByteArray tail = file.read(tailSize).trimmed();
+    if (!tail.endsWith("%%EOF"))
+        return false;
+    const int start = tail.lastIndexOf("startxref");
+    if (start < 0)
+        return false;
+    bool number = false;
+    const qint64 offset
+            = tail.mid(start + 9, tail.size() - 5 - start - 9).trimmed().toLongLong(&number);
+    if (!number || offset <= 0 || offset >= file.size() || !file.seek(offset))
+        return false;
+    return file.read(4) == "xref";
+}
+
 bool saveDocumentAsPdf(QWidget *parent, const QString &baseName, QTextDocument *document)
 {
     if (!document)

@@ -74,6 +74,10 @@ bool saveFileOrWarn(QWidget *parent, const QString &caption, const QString &file
 // file of the name then stays as it was.
 bool writePdfFile(const QString &path, const QString &title,
                   const std::function<void(QPdfWriter *)> &print, QString *error = nullptr);
+// Whether the file is a PDF that was written to its end: it closes with its
+// cross-reference table and "%%EOF" (a printer that met a full disk leaves a
+// file cut off before them, and says nothing).
+bool isWholePdfFile(const QString &path);
 // Asks for a file name and prints the document into it as an A4 PDF. False
 // only when a chosen file could not be written (an old file of the name then
 // stays as it was); a cancelled dialog is no failure.

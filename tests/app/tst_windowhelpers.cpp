@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -87,6 +88,8 @@ private slots:
     void saveDocumentAsPdf_data();
     void saveDocumentAsPdf();
     void saveDocumentAsPdfFailure();
+    void wholePdfFile_data();
+    void wholePdfFile();
     void askQuestion();
 
     void screenPlacementWithoutScreen();
@@ -308,6 +311,42 @@ void TestWindowHelpers::saveDocumentAsPdfFailure()
     QVERIFY(::saveDocumentAsPdf(nullptr, QStringLiteral("Base"), &document));
     QVERIFY(QFileInfo(path).size() > qint64(failedWriteSizeLimit));
     QVERIFY(runTool(QStringLiteral("pdfinfo"), {path}).contains(QStringLiteral("Pages:")));
+}
+
+void TestWindowHelpers::wholePdfFile_data()
+{
+    QTest::addColumn<int>("cut"); // bytes taken from the end; -1: not a PDF
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("whole") << 0 << true;
+    QTest::newRow("line end gone") << 1 << true;
+    QTest::newRow("end mark cut") << 3 << false;
+    QTest::newRow("trailer cut") << 16 << false;
+    QTest::newRow("half") << -2 << false;
+    QTest::newRow("not a PDF") << -1 << false;
+}
+
+void TestWindowHelpers::wholePdfFile()
+{
+    QFETCH(int, cut);
+    QFETCH(bool, whole);
+    QByteArray bytes;
+    QVERIFY(writePdfFile(m_dir.filePath(QStringLiteral("whole.pdf")), QStringLiteral("Whole"),
+                         [](QPdfWriter *writer) {
+                             QTextDocument document;
+                             document.setHtml(QStringLiteral("<p>Glow report body text</p>"));
+                             document.print(writer);
+                         }));
+    bytes = TestSupport::fileBytes(m_dir.filePath(QStringLiteral("whole.pdf")));
+    QVERIFY(bytes.endsWith("%%EOF\n"));
+    if (cut == -1)
+        bytes = QByteArray("just text, long enough to be taken for a file of some size");
+    else if (cut == -2)
+        bytes.truncate(bytes.size() / 2);
+    else
+        bytes.chop(cut);
+    const QString path = m_dir.filePath(QStringLiteral("cut.pdf"));
+    TestSupport::writeFile(path, bytes);
+    QCOMPARE(isWholePdfFile(path), whole);
 }
 
 void TestWindowHelpers::askQuestion()
