@@ -715,21 +715,34 @@ sys.exit(os.waitstatus_to_exitcode(status))
     // the next start takes back what the cut-short apply had done, and the
     // installation is the old release byte for byte, with nothing of the
     // patch left in it. A run that is not killed applies the whole patch.
+    void interruptedApplyIsTakenBackAtTheNextStart_data()
+    {
+        QTest::addColumn<bool>("self"); // the patch replaces the updater too
+        QTest::newRow("entries and removals") << false;
+        QTest::newRow("with the updater itself") << true;
+    }
+
     void interruptedApplyIsTakenBackAtTheNextStart()
     {
+        QFETCH(bool, self);
         QVERIFY(QDir().mkpath(inst() + "/gonedir/inner"));
         QVERIFY(QDir().mkpath(inst() + "/sub"));
         TestSupport::writeFile(inst() + "/old.txt", "old");
         TestSupport::writeFile(inst() + "/gonedir/inner/x", "x");
         TestSupport::writeFile(inst() + "/sub/kept.txt", "kept");
         ::chmod(QFile::encodeName(inst() + "/sub/kept.txt").constData(), 0640);
-        const QString file
-                = patch({{"keep.txt", "replaced", 0100644},
-                         {"sub/kept.txt", "changed", 0100600},
-                         {"emptydir/", QByteArray(), 040755, false},
-                         {"newdir/deep/n.txt", "new", 0100644},
-                         {"sub/added.txt", "added", 0100644},
-                         {"__app_upd_actions.txt", "rm===old.txt\nrm===gonedir\nmkd===made\n"}});
+        QList<ZipEntry> entries{
+                {"keep.txt", "replaced", 0100644},
+                {"sub/kept.txt", "changed", 0100600},
+                {"emptydir/", QByteArray(), 040755, false},
+                {"newdir/deep/n.txt", "new", 0100644},
+                {"sub/added.txt", "added", 0100644},
+                {"__app_upd_actions.txt", "rm===old.txt\nrm===gonedir\nmkd===made\n"}};
+        // A new updater: the same program with bytes behind it.
+        const QByteArray newUpdater = TestSupport::fileBytes(exe()) + "a newer release";
+        if (self)
+            entries.insert(1, {"Skerrow", newUpdater, 0100755});
+        const QString file = patch(entries);
         QVERIFY(!file.isEmpty());
         const QMap<QString, QByteArray> before = UpdaterTest::snapshot(inst());
         int killed = 0;
@@ -767,6 +780,10 @@ sys.exit(os.waitstatus_to_exitcode(status))
         QVERIFY(QDir(inst())
                         .entryList({".skerrow-patch-*"}, QDir::AllEntries | QDir::Hidden)
                         .isEmpty());
+        if (self) {
+            QCOMPARE(TestSupport::fileBytes(exe()), newUpdater);
+            QVERIFY(QFile::exists(exe() + ".oldversion"));
+        }
     }
 };
 

@@ -375,21 +375,24 @@ public:
     bool moveAside(const std::string &path)
     {
         const std::string saved = m_folder + "old-" + std::to_string(m_steps.size());
-        return renameAside(path, saved, false);
-    }
-    // Renames path to saved; taken back, it returns. False (nothing moved)
-    // when saved is on another file system and acrossFileSystems is off.
-    bool renameAside(const std::string &path, const std::string &saved,
-                     bool acrossFileSystems = true)
-    {
         record({path, saved});
         if (::rename(path.c_str(), saved.c_str()) != 0) {
-            if (errno == EXDEV && !acrossFileSystems)
+            if (errno == EXDEV)
                 return false;
             throwErrno("Cannot move aside " + path);
         }
         journalPoint();
         return true;
+    }
+    // Keeps what stands at path also under saved (a second link where the
+    // file system has them, so that path is never missing, else a rename);
+    // taken back, saved returns to path.
+    void keepAside(const std::string &path, const std::string &saved)
+    {
+        record({path, saved});
+        if (::link(path.c_str(), saved.c_str()) != 0 && ::rename(path.c_str(), saved.c_str()) != 0)
+            throwErrno("Cannot rename " + path);
+        journalPoint();
     }
     // The patch is about to make path (a file or a folder that is not there);
     // taken back, it goes. The caller makes it and then calls made().
@@ -722,7 +725,10 @@ bool placeEntry(const MyZipDecompress::Entry &entry, const std::string &home,
     bool self = false;
     if (target == ownExecutable) {
         Routes::log("Overwrite myself: " + target);
-        work.renameAside(ownExecutable, renameRunningExecutable(ownExecutable));
+        // The running file keeps its old name as well until the new one
+        // takes its place: an updater stopped in between is still there to
+        // take the patch back at its next start.
+        work.keepAside(ownExecutable, renameRunningExecutable(ownExecutable));
         self = true;
     } else if (exists && !work.moveAside(target)) {
         throw Poco::FileException("Cannot move aside " + target, "another file system");
