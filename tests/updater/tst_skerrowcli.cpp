@@ -717,14 +717,22 @@ sys.exit(os.waitstatus_to_exitcode(status))
     // patch left in it. A run that is not killed applies the whole patch.
     void interruptedApplyIsTakenBackAtTheNextStart_data()
     {
-        QTest::addColumn<bool>("self"); // the patch replaces the updater too
-        QTest::newRow("entries and removals") << false;
-        QTest::newRow("with the updater itself") << true;
+        QTest::addColumn<bool>("self");        // the patch replaces the updater too
+        QTest::addColumn<bool>("throughLink"); // the home folder named through a link
+        QTest::newRow("entries and removals") << false << false;
+        QTest::newRow("with the updater itself") << true << false;
+        QTest::newRow("home named through a link") << false << true;
     }
 
     void interruptedApplyIsTakenBackAtTheNextStart()
     {
         QFETCH(bool, self);
+        QFETCH(bool, throughLink);
+        QStringList home;
+        if (throughLink) {
+            QVERIFY(QFile::link(inst(), root() + "/installed"));
+            home << "-h" + root() + "/installed";
+        }
         QVERIFY(QDir().mkpath(inst() + "/gonedir/inner"));
         QVERIFY(QDir().mkpath(inst() + "/sub"));
         TestSupport::writeFile(inst() + "/old.txt", "old");
@@ -747,7 +755,8 @@ sys.exit(os.waitstatus_to_exitcode(status))
         const QMap<QString, QByteArray> before = UpdaterTest::snapshot(inst());
         int killed = 0;
         for (int point = 1; point < 200; ++point) {
-            const CliRun applied = run({"-l", "-cF", "-f" + file}, {}, {}, QString::number(point));
+            const CliRun applied = run(QStringList{"-l", "-cF", "-f" + file} + home, {}, {},
+                                       QString::number(point));
             if (applied.code != -200) {
                 // past the last point: the whole patch is in
                 QCOMPARE(applied.code, 0);
@@ -755,7 +764,7 @@ sys.exit(os.waitstatus_to_exitcode(status))
             }
             ++killed;
             // The next start, here with a patch file that is not there.
-            const CliRun next = run({"-l", "-cF", "-f" + root() + "/none.zip"});
+            const CliRun next = run(QStringList{"-l", "-cF", "-f" + root() + "/none.zip"} + home);
             QCOMPARE(next.code, 255);
             const QMap<QString, QByteArray> after = UpdaterTest::snapshot(inst());
             if (after != before) {

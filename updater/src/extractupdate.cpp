@@ -988,16 +988,25 @@ void recoverInterruptedPatches(const std::string &homeFolder)
             bool closed = false;
             const std::vector<PatchStep> steps = readJournal(data, closed);
             if (!closed && !steps.empty()) {
-                // Only what lies in the installation, and what was moved into
-                // this folder, is touched.
+                // Only what lies in the installation is touched (the paths
+                // were written as given and as resolved, links undone).
+                std::string canonicalHome = home;
+                try {
+                    canonicalHome = HomePaths::canonicalFolder(home);
+                } catch (const Poco::Exception &) {
+                }
+                const auto inside = [&home, &canonicalHome](const std::string &path) {
+                    const auto below = [&path](const std::string &prefix) {
+                        return path.size() > prefix.size()
+                               && path.compare(0, prefix.size(), prefix) == 0;
+                    };
+                    return (below(home) || below(canonicalHome))
+                           && path.find("/../") == std::string::npos;
+                };
                 for (const PatchStep &step : steps) {
-                    if (step.path.compare(0, home.size(), home) != 0
-                        || step.path.find("/../") != std::string::npos
-                        || (!step.saved.empty() && step.saved.compare(0, home.size(), home) != 0)
-                        || step.saved.find("/../") != std::string::npos)
-                        throw Poco::DataException("Patch journal names a path outside "
-                                                  "the installation",
-                                                  journal);
+                    if (!inside(step.path) || (!step.saved.empty() && !inside(step.saved)))
+                        throw Poco::DataException(
+                                "Patch journal names a path outside the installation", journal);
                 }
                 Routes::info("Taking back the patch that was interrupted (" + folder + ").");
                 undoSteps(steps);
