@@ -778,6 +778,8 @@ sys.exit(os.waitstatus_to_exitcode(status))
                 }
             }
             QVERIFY2(after == before, qPrintable(QString::number(point)));
+            // and the log says so, once for each cut-short apply
+            QCOMPARE(log().count("Taking back the patch that was interrupted"), killed);
         }
         // Every step was cut at least once: the removals, the replaced and
         // the new files, the new folders.
