@@ -570,12 +570,14 @@ void TestEditDocumentWindow::pdfThatCannotBeWrittenIsReported()
 void TestEditDocumentWindow::unwritablePdfLeavesTheOldFile_data()
 {
     addFailedWriteRows();
+    QTest::newRow("full file system") << int(FailedWrite::FullFileSystem);
 }
 
 void TestEditDocumentWindow::unwritablePdfLeavesTheOldFile()
 {
-    // A read-only folder or a full disk: the user is told, and no partly
-    // written PDF takes the name of the old file (a device stays a device).
+    // A read-only folder, a full device or a disk that fills up part of the
+    // way through: the user is told, and no partly written PDF takes the name
+    // of the old file (a device stays a device).
     QFETCH(int, failedWrite);
     QTemporaryDir dir;
     EditDocumentWindow *window = newWindow();

@@ -33,6 +33,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -614,6 +615,32 @@ void TestEnergyWindowOutput::productsPdf()
                       .simplified();
     QVERIFY2(text.contains(window.products2Browser()->toPlainText().simplified().left(20)),
              qPrintable(text));
+    // The file's information names the document and the program.
+    const QString info = TestSupport::toolOutput(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY2(QRegularExpression(QStringLiteral("(?m)^Title:\\s+")
+                                + QRegularExpression::escape(window.defaultFileName(
+                                        QString(), QStringLiteral("(products)")))
+                                + QLatin1Char('$'))
+                     .match(info)
+                     .hasMatch(),
+             qPrintable(info));
+    QVERIFY2(QRegularExpression(QStringLiteral("(?m)^Creator:\\s+Velmora Ostrela$"))
+                     .match(info)
+                     .hasMatch(),
+             qPrintable(info));
+
+    // A disk that fills up part of the way through the PDF: the user is told,
+    // and the old file of the name stays as it was.
+    for (const char *button : {"ProductsSaveAsPDFButton", "Products2SaveAsPDFButton"}) {
+        const FailedWriteOutcome outcome = ::failedWrite(
+                FailedWrite::FullFileSystem, m_dir.filePath(QStringLiteral("full")),
+                QStringLiteral("products.pdf"), [&window, button](const QString &path) {
+                    energyOutputClick(window, button, path, nullptr);
+                });
+        QVERIFY(outcome.refused);
+        QCOMPARE(outcome.message, QStringLiteral("Save as PDF/The PDF file could not be written."));
+        QVERIFY2(outcome.leftAlone, button);
+    }
 
     // A file that cannot be written is reported.
     QString message;

@@ -2,19 +2,27 @@
 
 #include "display/multiplotwidget.h"
 #include "display/qplotwidget.h"
+#include "glow/glowsampletests.h"
 #include "plot/qplothistogram.h"
 #include "plot/qplotnumericaxis.h"
 #include "plot/qplotsymbolicaxis.h"
 #include "tests/windows/monstatfixture.h"
 #include "windows/detail/monstatwindow.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPainter>
 #include <QPrinter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <dlfcn.h>
 
 // The statistics document that Calculate shows: its pages per curve number
 // and plot, the activity page, the result table and the drawn tables.
@@ -27,6 +35,9 @@ private slots:
     void pages_data();
     void pages();
     void resultTable();
+    void sampleTestsModule_data();
+    void sampleTestsModule();
+    void sampleTestsModuleChild();
     void curveNames();
     void tableBands_data();
     void tableBands();
@@ -231,6 +242,106 @@ void TestMonStatReport::resultTable()
     QCOMPARE(mixed.window.resultTable().cell(2, 19).toString(), QStringLiteral("-"));
     QCOMPARE(mixed.window.resultTable().cell(3, 19).type(), QVariant::Double);
     QCOMPARE(mixed.window.resultTable().cell(2, 3).toString(), QStringLiteral("05:00"));
+}
+
+void TestMonStatReport::sampleTestsModule_data()
+{
+    QTest::addColumn<QString>("module"); // what the release folder holds
+    QTest::newRow("module there") << "current";
+    QTest::newRow("module missing") << "missing";
+    QTest::newRow("module of another release") << "stale";
+}
+
+// The release folder of the library holds the two-sample tests module, none,
+// or one of another release: the report shows the p-values, or "–" in their
+// cells and says once why. The report is made by a run of this test program
+// whose library is loaded from a folder of the test's own.
+void TestMonStatReport::sampleTestsModule()
+{
+    QFETCH(QString, module);
+    QTemporaryDir release;
+    QVERIFY(release.isValid());
+    Dl_info info{};
+    QVERIFY(dladdr(reinterpret_cast<void *>(&MonStatwindow::spanText), &info) && info.dli_fname);
+    const QString library = QFileInfo(QFile::decodeName(info.dli_fname)).canonicalFilePath();
+    QVERIFY(QFile::link(library, release.filePath(QFileInfo(library).fileName())));
+    const QString installed = release.filePath(QStringLiteral("libvelmora_sampletests.so"));
+    if (module == "current")
+        QVERIFY(QFile::link(QStringLiteral(VELMORA_SAMPLETESTS_MODULE), installed));
+    else if (module == "stale")
+        QVERIFY(QFile::copy(QStringLiteral(VELMORA_STALE_SAMPLETESTS), installed));
+
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LD_LIBRARY_PATH"), release.path());
+    environment.insert(QStringLiteral("VELMORA_MONSTAT_CHILD"), m_dir.filePath(module));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("tst_monstatreport"), QStringLiteral("sampleTestsModuleChild")});
+    QVERIFY(child.waitForFinished(120000));
+    const QByteArray output = child.readAllStandardOutput();
+    QVERIFY2(child.exitCode() == 0, output.constData());
+    const QJsonObject seen
+            = QJsonDocument::fromJson(TestSupport::fileBytes(m_dir.filePath(module) + ".json"))
+                      .object();
+    QVERIFY2(!seen.isEmpty(), output.constData());
+    // The child's library is the one in the release folder.
+    QCOMPARE(seen.value("library").toString(), release.filePath(QFileInfo(library).fileName()));
+
+    const QJsonArray cells = seen.value("cells").toArray();
+    QCOMPARE(cells.size(), 6);
+    const QString text = seen.value("text").toString();
+    const QString note = QStringLiteral("the two-sample tests are not available");
+    if (module == "current") {
+        QCOMPARE(seen.value("available").toBool(), true);
+        for (const QJsonValue &cell : cells) {
+            bool number = false;
+            const double p = cell.toString().toDouble(&number);
+            QVERIFY2(number && p != 0.5, qPrintable(cell.toString()));
+        }
+        QVERIFY(!text.contains(note));
+    } else {
+        QCOMPARE(seen.value("available").toBool(), false);
+        for (const QJsonValue &cell : cells)
+            QCOMPARE(cell.toString(), QStringLiteral("\u2013"));
+        // Said once in the report, and in the log why.
+        QCOMPARE(text.simplified().count(note), 1);
+        const QString log = seen.value("log").toString();
+        QVERIFY2(log.contains(module == "stale"
+                                      ? QStringLiteral("The module velmora_sampletests is refused")
+                                      : QStringLiteral(
+                                              "The module velmora_sampletests cannot be loaded")),
+                 qPrintable(log));
+    }
+}
+
+// The child of sampleTestsModule: paints the report and writes what it shows.
+void TestMonStatReport::sampleTestsModuleChild()
+{
+    const QString out = qEnvironmentVariable("VELMORA_MONSTAT_CHILD");
+    if (out.isEmpty())
+        QSKIP("run by sampleTestsModule with a release folder of its own");
+    MonStatReportWindow opened(1201, {{400, "A"}, {800, "B"}});
+    const QString pdf = out + QStringLiteral(".pdf");
+    QCOMPARE(monStatReportPaint(opened.window, pdf), 6);
+    const HtmlTable &table = opened.window.resultTable();
+    QJsonArray cells;
+    for (int row = 2; row < 5; ++row) {
+        cells.append(table.cell(row, 5).toString());
+        cells.append(table.cell(row, 6).toString());
+    }
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(pdftotext.waitForFinished(60000));
+    Dl_info info{};
+    QVERIFY(dladdr(reinterpret_cast<void *>(&MonStatwindow::spanText), &info) && info.dli_fname);
+    const QJsonObject seen{
+            {"available", sampleTestsAvailable()},
+            {"cells", cells},
+            {"text", QString::fromUtf8(pdftotext.readAllStandardOutput())},
+            {"log", TestSupport::logText()},
+            {"library", QFileInfo(QFile::decodeName(info.dli_fname)).absoluteFilePath()}};
+    TestSupport::writeFile(out + QStringLiteral(".json"), QJsonDocument(seen).toJson());
 }
 
 void TestMonStatReport::curveNames()

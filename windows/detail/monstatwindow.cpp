@@ -85,6 +85,12 @@ QString monStatNumber(double value, int decimals)
     return QString::number(value, 'f', decimals);
 }
 
+// A p-value as the report shows it; "–" for a test that is not available.
+QString monStatPValue(double value)
+{
+    return std::isnan(value) ? QStringLiteral("\u2013") : monStatNumber(value, 4);
+}
+
 QFont monStatFont(const QFont &base, int pointSize)
 {
     QFont font = base;
@@ -553,9 +559,16 @@ QString MonStatwindow::spanText(int seconds)
 
 // The report.
 
+QString MonStatwindow::sampleTestsMissingText()
+{
+    return tr("\u2013: the two-sample tests are not available (their module is missing or does "
+              "not fit this version of the program).");
+}
+
 void MonStatwindow::paintRequested(QPrinter *printer)
 {
     m_table.clear();
+    m_testsMissingNoted = false;
     const QList<MultiPlotWidget::PlotEntry *> &entries = plot->entries();
     int curves = entries.isEmpty() ? 0 : INT_MAX;
     for (const MultiPlotWidget::PlotEntry *entry : entries)
@@ -664,8 +677,8 @@ void MonStatwindow::paintStatistics(QPrinter *printer, QPainter *painter, int cu
                 const StatisticsSeries &c = comparisons.at(k);
                 const QString name = QStringLiteral("%1/%2").arg(c.endName, c.startName);
                 heads.append(QStringLiteral("%1 (%2)").arg(name).arg(c.areaSample.size()));
-                tTests.append(monStatNumber(c.tTestP, 4));
-                uTests.append(monStatNumber(c.uTestP, 4));
+                tTests.append(monStatPValue(c.tTestP));
+                uTests.append(monStatPValue(c.uTestP));
                 table.setCell(2 + k, 1, name);
                 table.setCell(2 + k, 2, int(c.areaSample.size()));
                 table.setCell(2 + k, column + 1, tTests.last());
@@ -673,6 +686,18 @@ void MonStatwindow::paintStatistics(QPrinter *printer, QPainter *painter, int cu
             }
             drawTable(painter, printer, tableRect, heads + tTests + uTests, {}, Qt::black, 3,
                       comparisons.size() + 1, &bounds);
+            const bool missing = std::any_of(
+                    comparisons.cbegin(), comparisons.cend(), [](const StatisticsSeries &c) {
+                        return std::isnan(c.tTestP) || std::isnan(c.uTestP);
+                    });
+            // Said once in the report, under the first table that lacks them.
+            if (missing && !m_testsMissingNoted) {
+                m_testsMissingNoted = true;
+                const QRect note(tableRect.left(), bounds.bottom() + lineHeight / 3,
+                                 tableRect.width(), 3 * lineHeight);
+                painter->drawText(note, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                                  sampleTestsMissingText());
+            }
         }
         painter->setFont(base);
     }

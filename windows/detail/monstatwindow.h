@@ -86,6 +86,9 @@ public:
     void clearLabels() { addIndexLabels(); }
     // The cells of the last painted result, as the export writes them.
     const HtmlTable &resultTable() const { return m_table; }
+    // The note of a report whose two-sample tests are not available ("–" in
+    // their cells).
+    static QString sampleTestsMissingText();
 
     // The calculation: pure functions of the points they are given.
     // Mean and deviation of the points first .. last - 1, over `window`
@@ -144,4 +147,6 @@ private:
                            HtmlTable &table);
 
     HtmlTable m_table;
+    // The report has said that the two-sample tests are not available.
+    bool m_testsMissingNoted = false;
 };
