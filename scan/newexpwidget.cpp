@@ -827,8 +827,9 @@ void NewExpWidget::beginCalculate()
 void NewExpWidget::endCalculate(bool error)
 {
     m_preparingMessage->hide();
-    for (QWidget *button : {ui->Energy_NextButton, ui->Params_NextButton, ui->OneFinger_NextButton})
-        button->setEnabled(true);
+    // Analyze again only where the scan can still be analysed (after a
+    // refused calculation); an ended scan leaves no page with Analyze on.
+    canAnalyze();
     if (!error) {
         emit expEnded(true, false);
         resetOneFingerResults();
