@@ -530,6 +530,7 @@ private slots:
     void compareListTakesComparableTypesOnce();
     void formBeforeLoading();
     void threeFullScansFillEveryView();
+    void areaDiagramOnTheScaleOfItsValues();
     void fingerTabsShowTheChosenScan();
     void uncachedEntryIsSkipped();
     void documentWithoutEnergyField();
@@ -697,6 +698,52 @@ void TestCompareWindow::threeFullScansFillEveryView()
     }
     page.diagramJ->legendWidget()->setCurrentRow(1);
     QCOMPARE(page.reserveLabel->text(), QStringLiteral("Energy reserve* 64%"));
+}
+
+// The area diagram draws the scans' deviations (about -2 .. +2 here) on the
+// scale they have: each scan's line reaches out over the ring, no dot at
+// its centre.
+void TestCompareWindow::areaDiagramOnTheScaleOfItsValues()
+{
+    for (int i = 0; i < 3; ++i) {
+        compareTestCache(71 + i, compareLayoutDocument("Scan " + QByteArray::number(i), i));
+        compareTestEntry(71 + i, ExperimentTypes::FULL_SCAN, QStringLiteral("Scan %1").arg(i));
+    }
+    Compare::instance()->setExpType(ExperimentTypes::FULL_SCAN);
+    CompareWindow page;
+    page.resize(1200, 800);
+    page.loadExperiments(ExperimentTypes::FULL_SCAN);
+    DiagramWidgetPrivate *diagram = page.diagramS->diagram();
+    QCOMPARE(diagram->diagrams().size(), 3);
+    QCOMPARE(diagram->minValue(), -3);
+    QCOMPARE(diagram->maxValue(), 3);
+    const QImage image = diagram->toPixmap(1000, 500, 1.0).toImage();
+    const QPoint centre = diagram->leftCenter();
+    const int radius = diagram->radius();
+    QVERIFY(radius > 100);
+    for (int d = 0; d < 3; ++d) {
+        const QRgb colour = colorByIndex(quint32(d)).rgb();
+        double nearest = radius;
+        double farthest = 0.0;
+        for (int y = centre.y() - radius; y <= centre.y() + radius; ++y) {
+            for (int x = centre.x() - radius; x <= centre.x() + radius; ++x) {
+                if (!image.valid(x, y) || image.pixel(x, y) != colour)
+                    continue;
+                const double r = std::hypot(x - centre.x(), y - centre.y());
+                if (r > radius)
+                    continue;
+                nearest = std::min(nearest, r);
+                farthest = std::max(farthest, r);
+            }
+        }
+        QVERIFY2(farthest > 0.6 * radius, qPrintable(QStringLiteral("scan %1 reaches %2 of %3")
+                                                             .arg(d)
+                                                             .arg(farthest)
+                                                             .arg(radius)));
+        QVERIFY2(nearest > 0.1 * radius,
+                 qPrintable(
+                         QStringLiteral("scan %1 comes to %2 of the centre").arg(d).arg(nearest)));
+    }
 }
 
 // The finger tab on screen shows the finger of the scan chosen in the

@@ -339,7 +339,7 @@ CompareWindow::CompareWindow(QWidget *parent)
         }
         connect(diagram, &DiagramWidget::clickOnDiagram, this, &CompareWindow::onClickOnDiagram);
     };
-    diagramS = DiagramWidget::createWithLegend(true, ui->DiagramPage, true, 0);
+    diagramS = DiagramWidget::createWithLegend(false, ui->DiagramPage, true, 0);
     placeDiagram(diagramS, ui->DiagramPage, {ui->DiagramLegendLabel});
     diagramJ = DiagramWidget::createWithLegend(true, ui->DiagramIPage, true, 0);
     reserveLabel = new QLabel;
