@@ -74,6 +74,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSortFilterProxyModel>
 #include <QStackedWidget>
@@ -87,6 +88,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <cmath>
 #include <limits>
@@ -569,6 +571,7 @@ private slots:
     void comparisonReportCancelled();
     void comparisonReportProgress_data();
     void comparisonReportProgress();
+    void comparisonReportPages_data();
     void comparisonReportPages();
     void parametersReport();
     void statisticsWindow();
@@ -1856,8 +1859,28 @@ void TestCompareWindow::comparisonReport()
     delete editor;
 }
 
+void TestCompareWindow::comparisonReportPages_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("English") << QString();
+    QTest::newRow("German") << QStringLiteral("de");
+    QTest::newRow("Arabic") << QStringLiteral("ar");
+}
+
 void TestCompareWindow::comparisonReportPages()
 {
+    QFETCH(QString, code);
+    QTranslator translator;
+    if (!code.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral(":/lang/velmora_%1.qm").arg(code)));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        if (code == QLatin1String("ar"))
+            QApplication::setLayoutDirection(Qt::RightToLeft);
+    }
+    const auto restore = qScopeGuard([&translator] {
+        QCoreApplication::removeTranslator(&translator);
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+    });
     compareOutputRights();
     const char *const names[]
             = {"Alexandra Konstantinidou-Papadimitriou", "Maximilian Oberhollenzer",
@@ -1881,13 +1904,12 @@ void TestCompareWindow::comparisonReportPages()
     QTextDocument *document = editor->editor()->document();
     const QString shots = qEnvironmentVariable("VELMORA_SHOT_DIR");
     if (!shots.isEmpty()) {
-        QTemporaryDir dir;
-        const QString pdf = dir.filePath(QStringLiteral("pages.pdf"));
+        const QString pdf = shots + QStringLiteral("/compare_pages%1.pdf").arg(code);
         answerFileDialog(pdf);
         editor->form()->actionSave->trigger();
         compareOutputRun(QStringLiteral("pdftoppm"),
                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), pdf,
-                          shots + QStringLiteral("/compare_pages")});
+                          shots + QStringLiteral("/compare_pages") + code});
     }
     const CompareReportPages pages = compareReportPages(document);
     QVERIFY(pages.pageTexts.size() > 10);
