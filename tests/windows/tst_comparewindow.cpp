@@ -1821,7 +1821,7 @@ void TestCompareWindow::comparisonReport()
     const QList<EditDocumentWindow *> editors = compareOutputEditors();
     QCOMPARE(editors.size(), 1);
     EditDocumentWindow *editor = editors.first();
-    QVERIFY(editor->windowTitle().startsWith(QStringLiteral("Compare parameters 20")));
+    QVERIFY(editor->windowTitle().startsWith(QStringLiteral("Compare Report 20")));
     QTextDocument *document = editor->editor()->document();
     for (const QString &name :
          {QStringLiteral("logo.png"), QStringLiteral("aura0.png"), QStringLiteral("aura2.png"),
@@ -2008,10 +2008,24 @@ void TestCompareWindow::parametersReport()
     const QList<EditDocumentWindow *> editors = compareOutputEditors();
     QCOMPARE(editors.size(), 1);
     QVERIFY(editors.first()->windowTitle().startsWith(QStringLiteral("Compare parameters ")));
+    const QString parametersTitle = editors.first()->windowTitle();
     const QString html = editors.first()->editor()->document()->toPlainText();
     for (const char *part : {"Parameters", "Organs and systems", "Fingers and sectors", "Anna,"})
         QVERIFY2(html.contains(QString::fromUtf8(part)), part);
     delete editors.first();
+
+    // The comparison report of the same minute proposes another file name.
+    whenModalShown<FullReportOptionsDialog>(
+            [](FullReportOptionsDialog *dialog) { dialog->accept(); });
+    page.form()->ReportButton->click();
+    const QList<EditDocumentWindow *> reports = compareOutputEditors();
+    QCOMPARE(reports.size(), 1);
+    const QString reportTitle = reports.first()->windowTitle();
+    QVERIFY(!reportTitle.isEmpty());
+    QVERIFY2(reportTitle.left(reportTitle.size() - 16)
+                     != parametersTitle.left(parametersTitle.size() - 16),
+             qPrintable(reportTitle + QStringLiteral(" / ") + parametersTitle));
+    delete reports.first();
 }
 
 void TestCompareWindow::statisticsWindow()

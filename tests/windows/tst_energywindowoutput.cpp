@@ -598,13 +598,20 @@ void TestEnergyWindowOutput::productsPdf()
     EnergyWindow window;
     window.setDataFile(&document.file);
     QVERIFY(!window.products2Browser()->toPlainText().trimmed().isEmpty());
+    // The views list tells the two products views apart.
+    QMap<QString, QString> texts;
+    for (const IconTextItem &item : window.tabActions())
+        texts.insert(item.key, item.text);
+    QCOMPARE(texts.value(QStringLiteral("products")), QStringLiteral("Products"));
+    QCOMPARE(texts.value(QStringLiteral("products2")), QStringLiteral("Products 2"));
 
     const QString path = m_dir.filePath(QStringLiteral("products"));
     FileDialogSeen seen;
     energyOutputClick(window, "Products2SaveAsPDFButton", path, &seen);
     QCOMPARE(seen.title, QStringLiteral("Save as PDF"));
+    // Not the first products page's name.
     QCOMPARE(QFileInfo(seen.selectedFiles.value(0)).fileName(),
-             window.defaultFileName(QString(), QStringLiteral("(products)"))
+             window.defaultFileName(QString(), QStringLiteral("(products 2)"))
                      + QStringLiteral(".pdf"));
     const QString pdf = path + QStringLiteral(".pdf");
     QVERIFY(energyOutputTool(QStringLiteral("pdfinfo"), {pdf}).contains(QStringLiteral("(A4)")));

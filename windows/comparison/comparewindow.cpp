@@ -1444,8 +1444,10 @@ void CompareWindow::on_ReportButton_clicked()
 
     auto *editor = new EditDocumentWindow(QStringLiteral("energycomparereport"), this);
     editor->addResources(report->imageResources());
-    editor->setHtml(content,
-                    QStringLiteral("%1 %2").arg(tr("Compare parameters"), compareOutputTime()));
+    // Not the parameters report's title: the proposed file names would be
+    // the same, and one file would replace the other.
+    editor->setHtml(content, QStringLiteral("%1 %2").arg(tr("Compare %1").arg(tr("Report")),
+                                                         compareOutputTime()));
     progress.finish();
     editor->show();
     // A module that fills its page leaves its disclaimer alone on the next

@@ -148,6 +148,11 @@ EnergyWindow::EnergyWindow(QWidget *parent, QWidget *host)
           ui->actionProducts2})
         m_viewGroup->addAction(action);
 
+    // The two products views are told apart in the tool bar and the views
+    // list.
+    ui->actionProducts2->setText(ui->actionProducts->text() + QStringLiteral(" 2"));
+    ui->actionProducts2->setToolTip(ui->actionProducts2->text());
+
     const QString analysisName
             = user->getTranslated(QStringLiteral("view"), QStringLiteral("analysis_name"));
     ui->actionAnalysis->setText(analysisName);
@@ -1953,8 +1958,12 @@ void EnergyWindow::on_ProductsSaveAsPDFButton_clicked()
 
 void EnergyWindow::on_Products2SaveAsPDFButton_clicked()
 {
-    if (!saveDocumentAsPdf(this, defaultFileName(QString(), tr("(products)")),
-                           m_products2->document()))
+    // Not the first page's name: saved within a minute, one would replace
+    // the other.
+    QString suffix = tr("(products)");
+    const int close = suffix.lastIndexOf(QLatin1Char(')'));
+    suffix.insert(close < 0 ? suffix.size() : close, QStringLiteral(" 2"));
+    if (!saveDocumentAsPdf(this, defaultFileName(QString(), suffix), m_products2->document()))
         reportPdfNotWritten();
 }
 
