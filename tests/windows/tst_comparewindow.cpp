@@ -563,6 +563,8 @@ private slots:
     void oneFingerExportRegions_data();
     void oneFingerExportRegions();
     void fullScanPictures();
+    void namesAsTheCatalogueGivesThem_data();
+    void namesAsTheCatalogueGivesThem();
     void stressTestAndEnvironmentOutputs();
     void stressTestOutputsNotWritten_data();
     void stressTestOutputsNotWritten();
@@ -1618,16 +1620,16 @@ void TestCompareWindow::fullScanPictures()
         QString title;
         QString suffix;
     } views[] = {{ui->actionEnergy_field, "Compare energy field", ""},
-                 {ui->actionChakras, "Compare chakras", ""},
-                 {ui->actionAnalysis, "Compare stress analysis", ""},
+                 {ui->actionChakras, "Compare Chakras", ""},
+                 {ui->actionAnalysis, "Compare Stress Analysis", ""},
                  {ui->actionDiagram_S, "Compare diagram", " S"},
                  {ui->actionDiagram_J, "Compare diagram", " J"},
-                 {ui->actionBalance, "Balance all systems", ""},
+                 {ui->actionBalance, "Balance All systems", ""},
                  {ui->actionGraphs, "Graphs", ""},
                  {ui->actionCompare, "Compare fields", ""},
-                 {ui->actionDoshas, "Compare doshas", ""},
-                 {ui->actionLifestyle, "Compare lifestyle", ""},
-                 {ui->actionEnneagram, "Compare enneagram", ""}};
+                 {ui->actionDoshas, "Compare Doshas", ""},
+                 {ui->actionLifestyle, "Compare Lifestyle", ""},
+                 {ui->actionEnneagram, "Compare Enneagram", ""}};
     int n = 0;
     for (const auto &view : views) {
         view.action->trigger();
@@ -1662,6 +1664,47 @@ void TestCompareWindow::fullScanPictures()
              qPrintable(name));
 }
 
+void TestCompareWindow::namesAsTheCatalogueGivesThem_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("chakras");
+    QTest::addColumn<QString>("doshas");
+    QTest::newRow("German") << "de"
+                            << "Vergleich Chakren"
+                            << "Vergleich Doshas";
+    QTest::newRow("Russian") << "ru" << QString::fromUtf8("Сравнение Чакры")
+                             << QString::fromUtf8("Сравнение Доши");
+}
+
+// The picture's proposed name puts the view's name into "Compare %1" as the
+// language's catalogue writes it, not lower-cased.
+void TestCompareWindow::namesAsTheCatalogueGivesThem()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, chakras);
+    QFETCH(QString, doshas);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/lang/velmora_%1.qm").arg(code)));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto restore
+            = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    compareOutputRights();
+    compareTestThreeScans();
+    QTemporaryDir dir;
+    CompareWindow page;
+    page.resize(1200, 800);
+    page.loadExperiments(ExperimentTypes::FULL_SCAN);
+    Ui::CompareWindow *ui = page.form();
+    for (const auto &[action, title] : {std::pair<QAction *, QString>{ui->actionChakras, chakras},
+                                        std::pair<QAction *, QString>{ui->actionDoshas, doshas}}) {
+        action->trigger();
+        FileDialogSeen seen;
+        answerFileDialog(dir.filePath(QStringLiteral("view.png")), &seen);
+        ui->SaveAsPictureButton->click();
+        compareOutputCheckName(seen, title, QString(), QStringLiteral("png"));
+    }
+}
+
 void TestCompareWindow::stressTestAndEnvironmentOutputs()
 {
     compareOutputRights();
@@ -1692,7 +1735,7 @@ void TestCompareWindow::stressTestAndEnvironmentOutputs()
     const QString csv = dir.filePath(QStringLiteral("stress.csv"));
     answerFileDialog(csv, &seen);
     page.form()->actionParametersExport_to_CSV->trigger();
-    compareOutputCheckName(seen, QStringLiteral("Compare stress test"), QString(),
+    compareOutputCheckName(seen, QStringLiteral("Compare Stress Test"), QString(),
                            QStringLiteral("csv"));
     const QJsonArray rows = TestSupport::readCsvRows(csv);
     QVERIFY(rows.size() > 1);
@@ -1713,9 +1756,9 @@ void TestCompareWindow::stressTestAndEnvironmentOutputs()
     {
         QToolButton *button;
         QString title;
-    } pages[] = {{page.form()->EnPlotsButton, "Compare room air - plots"},
-                 {page.form()->EnChartsButton, "Compare room air - charts"},
-                 {page.form()->EnCloudButton, "Compare room air - cloud"}};
+    } pages[] = {{page.form()->EnPlotsButton, "Compare Room Air - plots"},
+                 {page.form()->EnChartsButton, "Compare Room Air - charts"},
+                 {page.form()->EnCloudButton, "Compare Room Air - cloud"}};
     for (const auto &entry : pages) {
         entry.button->click();
         const QString path = dir.filePath(entry.title + QStringLiteral(".png"));
@@ -1727,7 +1770,7 @@ void TestCompareWindow::stressTestAndEnvironmentOutputs()
     const QString envCsv = dir.filePath(QStringLiteral("env.csv"));
     answerFileDialog(envCsv, &seen);
     page.form()->actionParametersExport_to_CSV->trigger();
-    compareOutputCheckName(seen, QStringLiteral("Compare room air"), QString(),
+    compareOutputCheckName(seen, QStringLiteral("Compare Room Air"), QString(),
                            QStringLiteral("csv"));
     QVERIFY(TestSupport::readCsvRows(envCsv).size() > 2);
 }
@@ -2053,7 +2096,7 @@ void TestCompareWindow::statisticsWindow()
         window->reject();
     });
     page.form()->StatisticsButton->click();
-    QCOMPARE(title, ownTitle + QStringLiteral(" - Compare room air [*]"));
+    QCOMPARE(title, ownTitle + QStringLiteral(" - Compare Room Air [*]"));
     QCOMPARE(plots, page.envPlots->entries().size());
     // The user starts without labels, on the compared curves; the page
     // keeps its own.

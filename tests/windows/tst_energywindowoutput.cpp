@@ -32,9 +32,11 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QTranslator>
 #include <QTreeView>
 
 namespace {
@@ -198,6 +200,8 @@ private slots:
     void init();
     void singlePictures_data();
     void singlePictures();
+    void pictureNamesInTheLanguage_data();
+    void pictureNamesInTheLanguage();
     void pictureNotWritten();
     void cancelledPictureWritesNothing();
     void chakraTitleFollowsCenters();
@@ -322,6 +326,50 @@ void TestEnergyWindowOutput::singlePictures()
             QCOMPARE(image.height(), size.height());
     }
     QVERIFY2(energyOutputColors(image) > 2, qPrintable(button));
+}
+
+void TestEnergyWindowOutput::pictureNamesInTheLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("suffix");
+    // German writes its picture names with capitals ("(Energiefeld)"), and
+    // so the view names beside them; Russian writes them in lower case.
+    QTest::newRow("German chakras") << "de"
+                                    << "ChakraSaveAsPictureButton"
+                                    << "(Chakren)";
+    QTest::newRow("German teeth") << "de"
+                                  << "TeethSaveAsPictureButton" << QString::fromUtf8("(Zähne)");
+    QTest::newRow("German energy field") << "de"
+                                         << "EnergyFieldSaveAsPictureButton"
+                                         << "(Energiefeld)";
+    QTest::newRow("Russian chakras") << "ru"
+                                     << "ChakraSaveAsPictureButton" << QString::fromUtf8("(чакры)");
+}
+
+void TestEnergyWindowOutput::pictureNamesInTheLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, button);
+    QFETCH(QString, suffix);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/lang/velmora_%1.qm").arg(code)));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto restore
+            = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    EnergyOutputDocument document;
+    QVERIFY(document.loaded);
+    EnergyWindow window;
+    window.resize(1200, 800);
+    window.setDataFile(&document.file);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    FileDialogSeen seen;
+    energyOutputClick(window, qPrintable(button), m_dir.filePath(QStringLiteral("named.png")),
+                      &seen);
+    const QString proposed = QFileInfo(seen.selectedFiles.value(0)).fileName();
+    QVERIFY2(proposed.endsWith(QLatin1Char(' ') + suffix + QStringLiteral(".png")),
+             qPrintable(proposed));
 }
 
 void TestEnergyWindowOutput::pictureNotWritten()

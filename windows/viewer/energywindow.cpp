@@ -1732,7 +1732,12 @@ void EnergyWindow::on_DoshasInfoButton_clicked()
 
 QString EnergyWindow::textSuffix(const QString &text)
 {
-    return QLatin1Char('(') + text.toLower() + QLatin1Char(')');
+    // The view's name as the catalogue gives it, written in the case of the
+    // window's own picture names: lower case where the language writes
+    // "(energy field)" so, as given where it capitalises its nouns.
+    const QString own = tr("(energy field)");
+    const bool lower = own.size() > 1 && own.at(1).isLower();
+    return QLatin1Char('(') + (lower ? text.toLower() : text) + QLatin1Char(')');
 }
 
 QString EnergyWindow::askPictureFile(const QString &caption, const QString &suffix)
