@@ -290,6 +290,27 @@ CompareReportPages compareReportPages(QTextDocument *document)
     return pages;
 }
 
+// The pages that hold nothing but (a part of) the paragraph that closes the
+// modules, in any language: the longer text that the document repeats most.
+QStringList compareLonePages(QTextDocument *document, const CompareReportPages &pages)
+{
+    QMap<QString, int> counts;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text().simplified();
+        if (text.size() > 60)
+            ++counts[text];
+    }
+    QString closing;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(closing))
+            closing = it.key();
+    QStringList lone;
+    for (int i = 0; i < pages.pageTexts.size(); ++i)
+        if (!pages.pageTexts.at(i).isEmpty() && closing.contains(pages.pageTexts.at(i)))
+            lone << QStringLiteral("page %1: %2").arg(i + 1).arg(pages.pageTexts.at(i));
+    return lone;
+}
+
 // A one-finger series of one picture with the given sectors.
 QByteArray compareTestSeries(const QList<QPair<QByteArray, QByteArray>> &sectors)
 {
@@ -1866,6 +1887,9 @@ void TestCompareWindow::comparisonReport()
     EditDocumentWindow *editor = editors.first();
     QVERIFY(editor->windowTitle().startsWith(QStringLiteral("Compare Report 20")));
     QTextDocument *document = editor->editor()->document();
+    // No page for the end of a disclaimer alone.
+    const QStringList lone = compareLonePages(document, compareReportPages(document));
+    QVERIFY2(lone.isEmpty(), qPrintable(lone.join(QLatin1Char('\n'))));
     for (const QString &name :
          {QStringLiteral("logo.png"), QStringLiteral("aura0.png"), QStringLiteral("aura2.png"),
           QStringLiteral("balance0.png"), QStringLiteral("balance2.png"),
@@ -1972,14 +1996,8 @@ void TestCompareWindow::comparisonReportPages()
         QCOMPARE(diagram->diagram()->elidedLabelCount(), 0);
     }
     // Every table within the text area, every row whole on one page, and
-    // no page that holds nothing but the disclaimer.
-    const QString disclaimer = QStringLiteral("Velmora is not a medical instrument");
-    QStringList disclaimerPages;
-    for (int i = 0; i < pages.pageTexts.size(); ++i) {
-        const QString text = pages.pageTexts.at(i);
-        if (text.startsWith(disclaimer) && text.size() < 240)
-            disclaimerPages << QStringLiteral("page %1: %2").arg(i + 1).arg(text);
-    }
+    // no page that holds nothing but (the end of) the disclaimer.
+    const QStringList disclaimerPages = compareLonePages(document, pages);
     QVERIFY2(pages.widerTables.isEmpty() && pages.splitRows.isEmpty() && disclaimerPages.isEmpty(),
              qPrintable((pages.widerTables + pages.splitRows + disclaimerPages)
                                 .join(QLatin1Char('\n'))));

@@ -2273,6 +2273,8 @@ void EnergyWindow::on_actionConclusions_triggered()
     editor->setHtml(content, defaultFileName(QString(), tr("(Conclusions)")));
     progress.finish();
     editor->show();
+    // As in the comparison report: no page for the end of a disclaimer.
+    editor->joinLonePages();
 }
 
 // Chakra music ----------------------------------------------------------------
