@@ -327,7 +327,10 @@ void HZonesBarWidgetPrivate::paint(QPainter *painter, const QRect &rect, bool da
             if (m_rows.size() > 1) {
                 painter->setPen(textColor);
                 const QRect dash = line.adjusted(rtl ? 0 : 10, 0, rtl ? -10 : 0, -2);
-                painter->drawText(dash, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft),
+                // Beside the zero, on the side the bars grow to.
+                painter->drawText(dash,
+                                  Qt::AlignVCenter | Qt::AlignAbsolute
+                                          | (rtl ? Qt::AlignRight : Qt::AlignLeft),
                                   QStringLiteral("\u2013"));
             }
             continue;

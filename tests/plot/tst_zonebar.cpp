@@ -302,7 +302,13 @@ void TestZoneBar::blankRowAmongOthersShowsADash()
         // On the missing row's line, between the other two rows.
         QVERIFY(text.position.y() > first.bottom());
         QVERIFY(text.position.y() < third.top());
-        QVERIFY(text.position.x() >= 0 && text.position.x() < 300);
+        // Beside the zero (the middle), on the side the bars grow to.
+        if (rtl)
+            QVERIFY2(text.position.x() > 100 && text.position.x() < 150,
+                     qPrintable(QString::number(text.position.x())));
+        else
+            QVERIFY2(text.position.x() >= 150 && text.position.x() < 200,
+                     qPrintable(QString::number(text.position.x())));
         dashes << text.text;
     }
     QCOMPARE(dashes.size(), 1);
