@@ -514,8 +514,12 @@ void TestCompareReports::compareValues()
                                                "70%</td><td align=\"center\">10%</td>")),
              qPrintable(enneagram));
     const QString lifestyle = report.reportValue(QStringLiteral("LIFESTYLELEGEND")).toString();
+    // 72.5 and 79.9, rounded as the lifestyle picture on screen shows them.
     QVERIFY2(lifestyle.contains(QStringLiteral("<tr><td><b>Physical activity</b></td>"
-                                               "<td align=\"center\">72%</td>")),
+                                               "<td align=\"center\">73%</td>")),
+             qPrintable(lifestyle));
+    QVERIFY2(lifestyle.contains(QStringLiteral("<tr><td><b>Hormonal activity</b></td>"
+                                               "<td align=\"center\">80%</td>")),
              qPrintable(lifestyle));
     QCOMPARE(lifestyle.count(QStringLiteral("<tr>")), 1 + 4 + 1 + 6);
     const QString area = report.reportValue(QStringLiteral("DIAGRAMLEGEND")).toString();

@@ -34,9 +34,11 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QTranslator>
 #include <QTreeView>
 
 namespace {
@@ -191,6 +193,8 @@ private slots:
     void init();
     void singlePictures_data();
     void singlePictures();
+    void pictureNamesInTheLanguage_data();
+    void pictureNamesInTheLanguage();
     void pictureNotWritten();
     void cancelledPictureWritesNothing();
     void chakraTitleFollowsCenters();
@@ -315,6 +319,50 @@ void TestEnergyWindowOutput::singlePictures()
             QCOMPARE(image.height(), size.height());
     }
     QVERIFY2(energyOutputColors(image) > 2, qPrintable(button));
+}
+
+void TestEnergyWindowOutput::pictureNamesInTheLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("suffix");
+    // German writes its picture names with capitals ("(Energiefeld)"), and
+    // so the view names beside them; Russian writes them in lower case.
+    QTest::newRow("German chakras") << "de"
+                                    << "ChakraSaveAsPictureButton"
+                                    << "(Chakren)";
+    QTest::newRow("German teeth") << "de"
+                                  << "TeethSaveAsPictureButton" << QString::fromUtf8("(Zähne)");
+    QTest::newRow("German energy field") << "de"
+                                         << "EnergyFieldSaveAsPictureButton"
+                                         << "(Energiefeld)";
+    QTest::newRow("Russian chakras") << "ru"
+                                     << "ChakraSaveAsPictureButton" << QString::fromUtf8("(чакры)");
+}
+
+void TestEnergyWindowOutput::pictureNamesInTheLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, button);
+    QFETCH(QString, suffix);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/lang/velmora_%1.qm").arg(code)));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto restore
+            = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    EnergyOutputDocument document;
+    QVERIFY(document.loaded);
+    EnergyWindow window;
+    window.resize(1200, 800);
+    window.setDataFile(&document.file);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    FileDialogSeen seen;
+    energyOutputClick(window, qPrintable(button), m_dir.filePath(QStringLiteral("named.png")),
+                      &seen);
+    const QString proposed = QFileInfo(seen.selectedFiles.value(0)).fileName();
+    QVERIFY2(proposed.endsWith(QLatin1Char(' ') + suffix + QStringLiteral(".png")),
+             qPrintable(proposed));
 }
 
 void TestEnergyWindowOutput::pictureNotWritten()
@@ -591,13 +639,20 @@ void TestEnergyWindowOutput::productsPdf()
     EnergyWindow window;
     window.setDataFile(&document.file);
     QVERIFY(!window.products2Browser()->toPlainText().trimmed().isEmpty());
+    // The views list tells the two products views apart.
+    QMap<QString, QString> texts;
+    for (const IconTextItem &item : window.tabActions())
+        texts.insert(item.key, item.text);
+    QCOMPARE(texts.value(QStringLiteral("products")), QStringLiteral("Products"));
+    QCOMPARE(texts.value(QStringLiteral("products2")), QStringLiteral("Products 2"));
 
     const QString path = m_dir.filePath(QStringLiteral("products"));
     FileDialogSeen seen;
     energyOutputClick(window, "Products2SaveAsPDFButton", path, &seen);
     QCOMPARE(seen.title, QStringLiteral("Save as PDF"));
+    // Not the first products page's name.
     QCOMPARE(QFileInfo(seen.selectedFiles.value(0)).fileName(),
-             window.defaultFileName(QString(), QStringLiteral("(products)"))
+             window.defaultFileName(QString(), QStringLiteral("(products 2)"))
                      + QStringLiteral(".pdf"));
     const QString pdf = path + QStringLiteral(".pdf");
     QVERIFY(TestSupport::toolOutput(QStringLiteral("pdfinfo"), {pdf})

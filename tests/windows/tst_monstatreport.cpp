@@ -38,6 +38,7 @@ private slots:
     void sampleTestsModule_data();
     void sampleTestsModule();
     void sampleTestsModuleChild();
+    void areaPastACurvesEnd();
     void curveNames();
     void tableBands_data();
     void tableBands();
@@ -342,6 +343,55 @@ void TestMonStatReport::sampleTestsModuleChild()
             {"log", TestSupport::logText()},
             {"library", QFileInfo(QFile::decodeName(info.dli_fname)).absoluteFilePath()}};
     TestSupport::writeFile(out + QStringLiteral(".json"), QJsonDocument(seen).toJson());
+void TestMonStatReport::areaPastACurvesEnd()
+{
+    // The intensity was recorded for 600 of the area's 1201 points.
+    MultiPlotWidget source;
+    MonStatFixture::fill(source, 1201);
+    source.findPlot("plote")->plot->cutFrom(600, false);
+    MonStatwindow window;
+    window.setSourcePlot(&source);
+    // The labels as the user puts them in the window, on every curve.
+    window.plot->addLabel(QStringLiteral("A"), 400);
+    window.plot->addLabel(QStringLiteral("B"), 800);
+    QCOMPARE(monStatReportPaint(window, m_dir.filePath("short.pdf")), 6);
+    const HtmlTable &table = window.resultTable();
+    QCOMPARE(table.cell(0, 7).toString(), QStringLiteral("Intensity"));
+
+    // Area 1 measured whole, area 2 up to point 599: mean and tests of the
+    // measured values only.
+    double sum = 0.0;
+    for (int i = 400; i < 600; ++i)
+        sum += MonStatFixture::intensity(i);
+    QCOMPARE(table.cell(3, 7).toDouble(), sum / 200);
+    const LinePlotPoints &intensity = window.plot->findPlot("plote")->plot->series(0)->points();
+    QVector<StatisticsSeries> tests;
+    MonStatwindow::segmentComparisons(intensity, tests);
+    QCOMPARE(tests.size(), 3);
+    QCOMPARE(tests.at(0).areaSample.size(), 400);
+    QCOMPARE(tests.at(1).areaSample.size(), 200);
+    for (double value : tests.at(1).areaSample + tests.at(1).backgroundSample)
+        QVERIFY(value > MonStatwindow::LowestValue);
+    QCOMPARE(table.cell(3, 8).toString(), QString::number(tests.at(1).tTestP, 'f', 4));
+    // Area 3 lies past the curve's end: no statistics of the intensity, while
+    // the area curve has its own.
+    QVERIFY(tests.at(2).areaSample.isEmpty());
+    for (int column : {7, 8, 9})
+        QCOMPARE(table.cell(4, column).toString(), QStringLiteral("-"));
+    QCOMPARE(table.cell(4, 4).type(), QVariant::Double);
+    QVERIFY(table.cell(4, 4).toDouble() > 1000.0);
+    QCOMPARE(table.cell(4, 2).toInt(), 400);
+    // The intensity page shows the dash, not a zero.
+    const QString text = MonStatFixture::pdfPageText(m_dir.filePath("short.pdf"), 2);
+    const QString second = QString::number(sum / 200, 'f', 2);
+    QVERIFY2(
+            QRegularExpression(QStringLiteral("%1 +- *\\n").arg(QRegularExpression::escape(second)))
+                    .match(text)
+                    .hasMatch(),
+            qPrintable(text));
+    QVERIFY(QRegularExpression(QStringLiteral("Student's t-test +\\S+ +\\S+ +- *\\n"))
+                    .match(text)
+                    .hasMatch());
 }
 
 void TestMonStatReport::curveNames()
@@ -484,7 +534,7 @@ void TestMonStatReport::charts()
     QFETCH(double, maximum);
     QVector<SegmentStats> stats;
     for (double value : values)
-        stats.append(SegmentStats{QString(), value, value / 100, 0, 0});
+        stats.append(SegmentStats{QString(), value, value / 100, 0, 0, 1});
 
     QScopedPointer<QPlotWidget> mean(MonStatwindow::createMeanChart("Area", "PX", stats));
     QScopedPointer<QPlotWidget> deviation(MonStatwindow::createDeviationChart(

@@ -244,7 +244,10 @@ void EditDocumentWindow::joinLonePages()
                     if (before >= 0)
                         break;
                 }
-                if (pages.first == pages.second && before < pages.first) {
+                // So does its last page when the page end splits it: the
+                // tail of a paragraph is no page's content of its own.
+                if (pages.first < pages.second
+                    || (pages.first == pages.second && before < pages.first)) {
                     QTextBlockFormat joinedFormat = format;
                     joinedFormat.setPageBreakPolicy(format.pageBreakPolicy()
                                                     & ~QTextFormat::PageBreak_AlwaysBefore);
