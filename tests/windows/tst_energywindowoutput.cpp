@@ -674,7 +674,7 @@ void TestEnergyWindowOutput::productsPdf()
     const QString info = TestSupport::toolOutput(QStringLiteral("pdfinfo"), {pdf});
     QVERIFY2(QRegularExpression(QStringLiteral("(?m)^Title:\\s+")
                                 + QRegularExpression::escape(window.defaultFileName(
-                                        QString(), QStringLiteral("(products)")))
+                                        QString(), QStringLiteral("(products 2)")))
                                 + QLatin1Char('$'))
                      .match(info)
                      .hasMatch(),

@@ -343,6 +343,8 @@ void TestMonStatReport::sampleTestsModuleChild()
             {"log", TestSupport::logText()},
             {"library", QFileInfo(QFile::decodeName(info.dli_fname)).absoluteFilePath()}};
     TestSupport::writeFile(out + QStringLiteral(".json"), QJsonDocument(seen).toJson());
+}
+
 void TestMonStatReport::areaPastACurvesEnd()
 {
     // The intensity was recorded for 600 of the area's 1201 points.
