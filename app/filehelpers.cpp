@@ -201,6 +201,16 @@ bool writeFileSafely(const QString &path, const std::function<bool(QIODevice *)>
         file.cancelWriting();
         return fail(reason);
     }
+    // The save file buffers what it is given and does not look at a short
+    // write when it commits (a disk that fills up takes part of the last
+    // bytes without an error): the bytes are written out here first.
+    if (!file.flush() || file.error() != QFileDevice::NoError) {
+        const QString reason = file.error() != QFileDevice::NoError
+                                       ? file.errorString()
+                                       : QStringLiteral("write failed");
+        file.cancelWriting();
+        return fail(reason);
+    }
     if (!file.commit())
         return fail(file.errorString());
     return true;

@@ -31,3 +31,12 @@ QFunctionPointer resolveLibraryModule(const QString &module, const char *entry)
                                          .arg(module, library.errorString());
     return function;
 }
+
+void refuseLibraryModule(const QString &module, int found, int expected)
+{
+    LogStream().noquote() << QStringLiteral("The module %1 is refused: it was built for "
+                                            "interface %2, the program needs %3")
+                                     .arg(module)
+                                     .arg(found)
+                                     .arg(expected);
+}

@@ -3,12 +3,14 @@
 #include "app/appconfig.h"
 #include "app/debuglogger.h"
 #include "app/filehelpers.h"
+#include "app/productinfo.h"
 #include "app/streamhelpers.h"
 #include "widgets/csvfile.h"
 #include "widgets/excelfile.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
 #include <QDataStream>
 #include <QDesktopServices>
@@ -20,7 +22,7 @@
 #include <QMessageBox>
 #include <QPageSize>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QScreen>
 #include <QSplitter>
 #include <QStyle>
@@ -220,6 +222,59 @@ bool saveFileOrWarn(QWidget *parent, const QString &caption, const QString &file
     return false;
 }
 
+bool writePdfFile(const QString &path, const QString &title,
+                  const std::function<void(QPdfWriter *)> &print, QString *error)
+{
+    // A printer writing into the file itself says nothing of bytes the disk
+    // did not take: the PDF is made whole in memory first.
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        if (!buffer.open(QIODevice::WriteOnly)) {
+            if (error)
+                *error = buffer.errorString();
+            return false;
+        }
+        QPdfWriter writer(&buffer);
+        writer.setTitle(title);
+        writer.setCreator(ProductInfo::name());
+        print(&writer);
+    }
+    if (bytes.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("no page was printed");
+        return false;
+    }
+    return writeFileSafely(
+            path, [&bytes](QIODevice *file) { return file->write(bytes) == bytes.size(); }, error);
+}
+
+bool isWholePdfFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 32)
+        return false;
+    QByteArray head = file.read(5);
+    if (head != "%PDF-")
+        return false;
+    // The tail: "startxref", the table's offset, "%%EOF".
+    const qint64 tailSize = qMin<qint64>(file.size(), 1024);
+    if (!file.seek(file.size() - tailSize))
+        return false;
+    const QByteArray tail = file.read(tailSize).trimmed();
+    if (!tail.endsWith("%%EOF"))
+        return false;
+    const int start = tail.lastIndexOf("startxref");
+    if (start < 0)
+        return false;
+    bool number = false;
+    const qint64 offset
+            = tail.mid(start + 9, tail.size() - 5 - start - 9).trimmed().toLongLong(&number);
+    if (!number || offset <= 0 || offset >= file.size() || !file.seek(offset))
+        return false;
+    return file.read(4) == "xref";
+}
+
 bool saveDocumentAsPdf(QWidget *parent, const QString &baseName, QTextDocument *document)
 {
     if (!document)
@@ -231,19 +286,21 @@ bool saveDocumentAsPdf(QWidget *parent, const QString &baseName, QTextDocument *
         return true;
     if (QFileInfo(chosen).suffix().isEmpty())
         chosen += QStringLiteral(".pdf");
-    // The printer says nothing of a file it could not write: it prints into a
-    // temporary file, which goes to the chosen name only when whole.
-    return produceFileSafely(chosen, [document](const QString &path) {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-        const QPageSize a4(QPageSize::A4);
-        printer.setPageSize(a4);
-        printer.setPageMargins(QMarginsF(25, 25, 25, 25), QPageLayout::Point);
-        document->setPageSize(a4.rect(QPageSize::Point).size() - QSizeF(50, 50));
-        document->print(&printer);
-        return true;
-    });
+    QString error;
+    const bool written = writePdfFile(
+            chosen, baseName,
+            [document](QPdfWriter *writer) {
+                const QPageSize a4(QPageSize::A4);
+                writer->setPageSize(a4);
+                writer->setPageMargins(QMarginsF(25, 25, 25, 25), QPageLayout::Point);
+                document->setPageSize(a4.rect(QPageSize::Point).size() - QSizeF(50, 50));
+                document->print(writer);
+            },
+            &error);
+    if (!written)
+        DebugLogger::instance()->write(
+                QStringLiteral("The PDF file %1 could not be written: %2").arg(chosen, error));
+    return written;
 }
 
 bool askQuestion(QWidget *parent, const QString &title, const QString &text)

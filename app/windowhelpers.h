@@ -18,6 +18,7 @@ class QAction;
 class QComboBox;
 class QLayout;
 class QPainter;
+class QPdfWriter;
 class QScreen;
 class QSplitter;
 class QTabWidget;
@@ -65,6 +66,18 @@ void warnFileNotWritten(QWidget *parent, const QString &caption, const QString &
 // it was.
 bool saveFileOrWarn(QWidget *parent, const QString &caption, const QString &fileName,
                     const std::function<bool(const QString &)> &produce);
+// Writes a PDF so that it is whole or not there: `print` paints the pages into
+// a writer that makes the PDF in memory (its information names the title and
+// the program), and the finished file is written as writeFileSafely writes
+// it, taking the name only once every byte is on disk. False, with the reason
+// in error when given, when the PDF is empty or could not be written; an old
+// file of the name then stays as it was.
+bool writePdfFile(const QString &path, const QString &title,
+                  const std::function<void(QPdfWriter *)> &print, QString *error = nullptr);
+// Whether the file is a PDF that was written to its end: it closes with its
+// cross-reference table and "%%EOF" (a printer that met a full disk leaves a
+// file cut off before them, and says nothing).
+bool isWholePdfFile(const QString &path);
 // Asks for a file name and prints the document into it as an A4 PDF. False
 // only when a chosen file could not be written (an old file of the name then
 // stays as it was); a cancelled dialog is no failure.

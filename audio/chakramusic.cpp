@@ -76,8 +76,10 @@ bool ChakraMusic::save(ChakraVoices &voices, double pitchScale, double gainScale
                 return made;
             },
             &reason);
-    if (written)
+    if (written) {
+        emit progress(100);
         return true;
+    }
     if (m_cancelled)
         return false;
     if (failure.isEmpty()) {
@@ -106,8 +108,10 @@ bool ChakraMusic::saveToBuffer(ChakraVoices &voices, double pitchScale, double g
                         return new ChakraMusicWriterMP3(buffer);
                     return new ChakraMusicWriterWav(buffer);
                 },
-                &failure))
+                &failure)) {
+        emit progress(100);
         return true;
+    }
     if (!m_cancelled)
         reportFailure(failure);
     return false;
@@ -126,7 +130,7 @@ bool ChakraMusic::render(ChakraVoices &voices, double pitchScale, double gainSca
     m_cancelled = false;
     try {
         std::unique_ptr<ChakraMusicWriter> writer(makeWriter());
-        generate(writer.get(), voices, pitchScale, gainScale, phase1Seconds, phase2Seconds);
+        mix(writer.get(), voices, pitchScale, gainScale, phase1Seconds, phase2Seconds);
         if (m_cancelled)
             return false;
         writer->finish();
@@ -148,6 +152,15 @@ void ChakraMusic::reportFailure(const QString &failure)
 
 void ChakraMusic::generate(ChakraMusicWriter *writer, ChakraVoices &voices, double pitchScale,
                            double gainScale, float phase1Seconds, float phase2Seconds)
+{
+    m_cancelled = false;
+    mix(writer, voices, pitchScale, gainScale, phase1Seconds, phase2Seconds);
+    if (!m_cancelled)
+        emit progress(100);
+}
+
+void ChakraMusic::mix(ChakraMusicWriter *writer, ChakraVoices &voices, double pitchScale,
+                      double gainScale, float phase1Seconds, float phase2Seconds)
 {
     emit progress(0);
     constexpr int n = int(std::tuple_size<ChakraVoices>::value);
@@ -245,5 +258,4 @@ void ChakraMusic::generate(ChakraMusicWriter *writer, ChakraVoices &voices, doub
     }
     if (!block.empty())
         writer->write(block.data(), int(block.size()));
-    emit progress(100);
 }

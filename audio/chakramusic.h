@@ -47,7 +47,8 @@ public:
     bool saveToBuffer(ChakraVoices &voices, double pitchScale, double gainScale,
                       float phase1Seconds, float phase2Seconds, QByteArray *buffer, bool mp3);
     // Makes the track and hands it to the writer; fills each voice's start
-    // offset. Throws std::runtime_error when a sample or the writer fails.
+    // offset; progress ends with 100. Throws std::runtime_error when a sample
+    // or the writer fails.
     void generate(ChakraMusicWriter *writer, ChakraVoices &voices, double pitchScale,
                   double gainScale, float phase1Seconds, float phase2Seconds);
 
@@ -67,6 +68,10 @@ private:
                 float phase2Seconds, const std::function<ChakraMusicWriter *()> &makeWriter,
                 QString *failure);
     void reportFailure(const QString &failure);
+    // generate without the closing 100, which save and saveToBuffer report
+    // only once the track is whole where it belongs.
+    void mix(ChakraMusicWriter *writer, ChakraVoices &voices, double pitchScale, double gainScale,
+             float phase1Seconds, float phase2Seconds);
 
     bool m_cancelRequested = false;
     bool m_cancelled = false;

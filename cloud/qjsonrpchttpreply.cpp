@@ -95,9 +95,17 @@ void QJsonRpcHttpReply::networkReplyError(QNetworkReply::NetworkError code)
 
 void QJsonRpcHttpReply::takeFailure(QNetworkReply *reply, QNetworkReply::NetworkError code)
 {
-    // The service's own JSON-RPC errors pass through, also with an HTTP error status.
-    const QJsonRpcMessage message = QJsonRpcMessage::fromJson(reply->readAll());
-    if (message.isValid()) {
+    // The service's own JSON-RPC errors pass through, also with an HTTP error
+    // status. Nothing else does: a failed transfer is an error whatever its
+    // bytes parse to (a body cut short may still hold a whole result).
+    const QByteArray body = reply->readAll();
+    const QJsonRpcMessage message = QJsonRpcMessage::fromJson(body);
+    if (message.type() == QJsonRpcMessage::Error && request().type() == QJsonRpcMessage::Request
+        && request().id() != message.id()) {
+        setResponse(request().createErrorResponse(QJsonRpc::InternalError,
+                                                  QStringLiteral("invalid response id"),
+                                                  QString::fromUtf8(body)));
+    } else if (message.type() == QJsonRpcMessage::Error) {
         setResponse(message);
         emit messageReceived(message);
     } else {

@@ -7,17 +7,10 @@
 #include "device/deviceparameter.h"
 #include "device/deviceworker.h"
 #include "device/lumexdevice.h"
-#include "glow/glowcalibration.h"
-#include "glow/glowcontour.h"
-#include "glow/glowcontourparams.h"
-#include "glow/glowellipsefit.h"
 #include "glow/glowframeanalysis.h"
-#include "glow/glowhistogram.h"
 #include "glow/glowmath.h"
 #include "glow/glowresult.h"
-#include "glow/glowsectorstatistics.h"
 #include "glow/glowsectortables.h"
-#include "glow/glowsegmentation.h"
 
 #include <QMetaObject>
 #include <QMutexLocker>
@@ -39,13 +32,10 @@ const QString keyHardwareName = QStringLiteral("device/hardwarename");
 const QString ellipseSection = QStringLiteral("ellipsesettings");
 
 constexpr int threadWaitMsecs = 30000;
-constexpr double centreTheta = 4.71238898038469;
 constexpr int testImageWidth = 370;
 constexpr int testImageHeight = 285;
 constexpr int noiseTableSize = 1000;
-// The largest centre offset for which the erase test (squared distances in
-// 32-bit integers) cannot overflow on any frame the devices deliver.
-constexpr double maxEraseCentre = 32767.0;
+// The largest erase radius whose square fits a 32-bit integer.
 constexpr uint maxEraseRadius = 46340;
 
 // The test images' noise table and its read position (GUI thread only).
@@ -72,26 +62,6 @@ TestNoise &testNoise()
 
 // The longest side of a frame that any device delivers.
 constexpr int maxFrameSide = 4096;
-
-// picture becomes an 8-bit grey picture of the frame, width bytes a line: a
-// copy into its own pixels when nobody else holds them and they have the
-// size, otherwise a new picture.
-void setGreyImage(QImage &picture, const QByteArray &frame, int width, int height)
-{
-    if (!(picture.isDetached() && picture.width() == width && picture.height() == height
-          && picture.format() == QImage::Format_Indexed8 && picture.colorCount() == 256)) {
-        picture = QImage(width, height, QImage::Format_Indexed8);
-        setGrayColorTable(picture);
-    }
-    for (int y = 0; y < height; ++y)
-        std::memcpy(picture.scanLine(y), frame.constData() + qsizetype(y) * width, size_t(width));
-}
-
-bool finiteEllipse(double cx, double cy, double axisA, double axisB, double theta)
-{
-    return std::isfinite(cx) && std::isfinite(cy) && std::isfinite(axisA) && std::isfinite(axisB)
-           && std::isfinite(theta);
-}
 
 } // namespace
 
@@ -606,20 +576,22 @@ void DeviceController::imageReceived(QByteArrayList images, QDateTime dt, bool c
 {
     // A custom ellipse flag without an ellipse counts as no custom ellipse.
     const bool custom = customEllipse && ellipse;
+    // The device's stored calibration multiplier, read from the settings
+    // once for the frames of this call.
+    const double multiplier = Calibrator::calibrationMultiplier(m_chipId);
     for (const QByteArray &frame : qAsConst(images)) {
-        analyseFrame(frame, dt, custom, ellipse);
+        if (analyseFrame(frame, dt, custom, ellipse, multiplier))
+            logFramePictures();
+        finishFrame(*m_record);
         if (custom)
             ellipse->deleteLater();
     }
 }
 
-void DeviceController::analyseFrame(QByteArray frame, const QDateTime &dt, bool custom,
-                                    const Ellipse *ellipse)
+bool DeviceController::analyseFrame(const QByteArray &frame, const QDateTime &dt, bool custom,
+                                    const Ellipse *ellipse, double multiplier)
 {
     GlowResult &record = *m_record;
-    record.reset(static_cast<int>(m_currentFinger));
-    buildOrganSectors(record.sectors, record.finger);
-
     const int width = qMax(0, m_imageSize.width());
     const int height = qMax(0, m_imageSize.height());
     {
@@ -638,10 +610,11 @@ void DeviceController::analyseFrame(QByteArray frame, const QDateTime &dt, bool 
                 QStringLiteral("Frame size %1x%2 beyond the frame limit; frame not analysed")
                         .arg(width)
                         .arg(height));
+        record.reset(static_cast<int>(m_currentFinger));
+        buildOrganSectors(record.sectors, record.finger);
         m_image = QImage();
         m_imageFiltered = QImage();
-        finishFrame(record);
-        return;
+        return false;
     }
     const int expected = width * height;
     if (frame.size() != expected)
@@ -661,113 +634,57 @@ void DeviceController::analyseFrame(QByteArray frame, const QDateTime &dt, bool 
         std::memset(m_workFrame.data() + kept, 0, size_t(expected - kept));
 
     if (expected == 0) {
+        record.reset(static_cast<int>(m_currentFinger));
+        buildOrganSectors(record.sectors, record.finger);
         m_image = QImage();
         m_imageFiltered = QImage();
-        finishFrame(record);
-        return;
+        return false;
     }
 
-    setGreyImage(m_image, m_workFrame, width, height);
-    auto *pixels = reinterpret_cast<unsigned char *>(m_workFrame.data());
-    GlowFrameAnalysis &analysis = *m_analysis;
-    analysis.begin(pixels, width, height, record);
-
-    const unsigned char threshold
-            = m_fixedNoiseLevel ? static_cast<unsigned char>(m_noiseLevel & 0xFF) : 255;
-    analysis.segment(30, threshold);
+    m_image = QImage();
+    m_image = greyPicture(m_workFrame, width, height);
 
     if (m_isCustomEllipse != custom) {
         m_isCustomEllipse = custom;
         emit isCustomEllipseChanged();
     }
 
+    GlowFrameSettings settings;
+    settings.threshold = m_fixedNoiseLevel ? static_cast<unsigned char>(m_noiseLevel & 0xFF) : 255;
+    settings.minBlobArea = 30;
+    settings.eraseRadius = int(qMin(m_ellipsePosSettings->eraseRadius(), maxEraseRadius));
+    settings.clean = m_autoClean || m_manualClean;
+    settings.multiplier = multiplier;
     const Ellipse *placed = m_ellipsePosSettings->ellipse();
-    double centreX;
-    double centreY;
+    const Ellipse *given = nullptr;
     if (custom) {
         m_customEllipse->setCx(ellipse->cx());
         m_customEllipse->setCy(ellipse->cy());
         m_customEllipse->setAxisA(ellipse->axisA());
         m_customEllipse->setAxisB(ellipse->axisB());
         m_customEllipse->setTheta(ellipse->theta());
-        centreX = ellipse->cx();
-        centreY = ellipse->cy();
-    } else if (m_ellipsePosSettings->isAuto() || !placed) {
-        centreX = record.cx;
-        centreY = record.cy;
-    } else {
-        centreX = placed->cx();
-        centreY = placed->cy();
+        given = ellipse;
+    } else if (!m_ellipsePosSettings->isAuto() && placed) {
+        given = placed;
     }
-    // A centre that is not a finite number (or far outside any frame) is
-    // replaced by the image centre before it becomes an integer.
-    if (!std::isfinite(centreX) || !std::isfinite(centreY) || std::fabs(centreX) > maxEraseCentre
-        || std::fabs(centreY) > maxEraseCentre) {
-        centreX = width / 2;
-        centreY = height / 2;
+    if (given) {
+        settings.ellipseGiven = true;
+        settings.ellipse.cx = given->cx();
+        settings.ellipse.cy = given->cy();
+        settings.ellipse.axisA = given->axisA();
+        settings.ellipse.axisB = given->axisB();
+        settings.ellipse.theta = given->theta();
     }
-    const uint radius = qMin(m_ellipsePosSettings->eraseRadius(), maxEraseRadius);
-    analysis.eraseOutsideRadius(int(centreX), int(centreY), int(radius));
+    m_analysis->measure(reinterpret_cast<unsigned char *>(m_workFrame.data()), width, height,
+                        static_cast<int>(m_currentFinger), record, settings);
 
-    GlowContourParams contourParams;
-    contourParams.dimLevel = 30;
-    contourParams.maxJump = 3;
-    contourParams.maxGap = 3;
-    contourParams.gapFreeDistance = 25;
-    contourParams.smooth = true;
-    contourParams.smoothPasses = 2;
-    contourParams.smoothHalfWindow = 15;
-    contourParams.smoothTolerance = 1;
-    contourParams.smoothOutwardOnly = true;
-    contourParams.useEllipse = false;
-    contourParams.ellipseMargin = 4;
-    analysis.traceContour(contourParams);
+    m_imageFiltered = QImage();
+    m_imageFiltered = greyPicture(m_workFrame, width, height);
+    return true;
+}
 
-    analysis.sectorStatistics();
-
-    if (custom) {
-        record.cx = ellipse->cx();
-        record.cy = ellipse->cy();
-        record.axisA = ellipse->axisA();
-        record.axisB = ellipse->axisB();
-        record.theta = ellipse->theta();
-    } else if (m_ellipsePosSettings->isAuto() || !placed) {
-        fitContourEllipse(record);
-    } else {
-        record.cx = placed->cx();
-        record.cy = placed->cy();
-        record.axisA = placed->axisA();
-        record.axisB = placed->axisB();
-        record.theta = placed->theta();
-    }
-
-    if (!finiteEllipse(record.cx, record.cy, record.axisA, record.axisB, record.theta)
-        || record.axisA < 0 || record.axisB < 0 || record.cx < 1 || record.cy < 1
-        || record.cx >= width - 1 || record.cy >= height - 1) {
-        record.cx = width / 2;
-        record.cy = height / 2;
-        record.axisA = 0;
-        record.axisB = 0;
-        record.theta = centreTheta;
-    }
-
-    contourParams.useEllipse = true;
-    analysis.traceContour(contourParams);
-
-    // The clean-up, the histogram of the cleaned frame, the uniformity and
-    // the organ sectors asked for above, in one pass.
-    analysis.finish(m_autoClean || m_manualClean);
-
-    GlowCalibration calibration;
-    calibration.setMultiplier(Calibrator::calibrationMultiplier(m_chipId));
-    calibration.computeEnergy(record);
-    for (GlowSector &sector : record.sectors)
-        calibration.computeSectorEnergy(record, sector, 3.0);
-    for (GlowSector &sector : record.stats)
-        calibration.computeSectorEnergy(record, sector, 3.0);
-
-    setGreyImage(m_imageFiltered, m_workFrame, width, height);
-
+void DeviceController::logFramePictures()
+{
     // Fast series are not logged picture by picture. The pictures are
     // encoded and written off the GUI thread.
     const bool fastSerie
@@ -776,17 +693,50 @@ void DeviceController::analyseFrame(QByteArray frame, const QDateTime &dt, bool 
         DebugLogger::instance()->writeImageInBackground(m_image, QString());
         DebugLogger::instance()->writeImageInBackground(m_imageFiltered, QString());
     }
+}
 
-    finishFrame(record);
+QImage DeviceController::greyPicture(const QByteArray &frame, int width, int height)
+{
+    // The pictures that the log writer, the finger parameters or a caller
+    // still hold stay as they are; one that only the pool holds is filled
+    // again. The current picture of the property being set is released first.
+    QImage *picture = nullptr;
+    QImage *spare = nullptr;
+    for (QImage &candidate : m_pictures) {
+        if (!candidate.isDetached()) {
+            if (!spare && candidate.isNull())
+                spare = &candidate;
+            continue;
+        }
+        if (candidate.width() == width && candidate.height() == height) {
+            picture = &candidate;
+            break;
+        }
+        if (!spare)
+            spare = &candidate;
+    }
+    if (!picture) {
+        // All held elsewhere: the next in turn is replaced by a new picture
+        // (its holders keep theirs).
+        if (!spare) {
+            spare = &m_pictures[m_nextPicture];
+            m_nextPicture = (m_nextPicture + 1) % PictureCount;
+        }
+        *spare = QImage(width, height, QImage::Format_Indexed8);
+        setGrayColorTable(*spare);
+        picture = spare;
+    }
+    for (int y = 0; y < height; ++y)
+        std::memcpy(picture->scanLine(y), frame.constData() + qsizetype(y) * width, size_t(width));
+    return *picture;
 }
 
 void DeviceController::finishFrame(const GlowResult &record)
 {
-    // Only an object of this controller is deleted; one set from outside
-    // belongs to whoever set it.
-    if (m_fingerParameters && m_fingerParameters->parent() == this)
-        delete m_fingerParameters;
-    m_fingerParameters = new FingerParam(this);
+    // The controller's own object is refilled frame after frame; one set from
+    // outside belongs to whoever set it and is left as it is.
+    if (!m_fingerParameters || m_fingerParameters->parent() != this)
+        m_fingerParameters = new FingerParam(this);
     m_fingerParameters->setFromGlowResult(record, m_imageFiltered);
     emit fingerParametersChanged();
 

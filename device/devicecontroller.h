@@ -211,13 +211,24 @@ public slots:
     void writeParameters();
     void imageReceived(QByteArrayList images, QDateTime dt, bool customEllipse, Ellipse *ellipse);
 
+public:
+    // The measurement of one frame as imageReceived makes it, before the
+    // frame's pictures are logged and the finger parameters are refilled:
+    // image, imageFiltered and imageDateTime are set and the glow record is
+    // filled, its energies with the calibration multiplier given. False when the frame is not
+    // analysed (no pixels, or a size beyond any sensor); image and imageFiltered are then null.
+    // Frames after the first of a size allocate nothing here.
+    bool analyseFrame(const QByteArray &frame, const QDateTime &dt, bool customEllipse,
+                      const Ellipse *ellipse, double multiplier);
+
 private:
     DeviceController();
     ~DeviceController() override;
 
-    void analyseFrame(QByteArray frame, const QDateTime &dt, bool customEllipse,
-                      const Ellipse *ellipse);
+    void logFramePictures();
     void finishFrame(const GlowResult &record);
+    // An 8-bit grey picture of the frame (width bytes a line) from the pool.
+    QImage greyPicture(const QByteArray &frame, int width, int height);
     void setFanTimer(int value);
     void setFanOn(bool on);
     void setBusy(bool busy);
@@ -258,6 +269,11 @@ private:
     std::unique_ptr<GlowResult> m_record;
     std::unique_ptr<GlowFrameAnalysis> m_analysis;
     QByteArray m_workFrame;
+    // The pictures of image and imageFiltered, reused once nobody else holds
+    // them (the log writer keeps a few while it writes them).
+    static constexpr int PictureCount = 8;
+    QImage m_pictures[PictureCount];
+    int m_nextPicture = 0;
 
     static DeviceController *s_instance;
     static std::function<void(DeviceWorker *)> s_workerSetup;

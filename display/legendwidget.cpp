@@ -46,13 +46,14 @@ void LegendDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
                       ? ((opt.state & QStyle::State_Active) ? QPalette::Active : QPalette::Inactive)
                       : QPalette::Disabled;
     QColor textColor;
-    bool darkPage = false;
+    // The swatch is drawn as on the theme's page, selected or not: a row
+    // keeps its colour when it is chosen.
+    const bool darkPage = isDarkBackground(opt.palette.color(group, QPalette::Base));
     if (opt.state & QStyle::State_Selected) {
         painter->fillRect(opt.rect, opt.palette.color(group, QPalette::Highlight));
         textColor = opt.palette.color(group, QPalette::HighlightedText);
     } else {
         textColor = opt.palette.color(group, QPalette::WindowText);
-        darkPage = isDarkBackground(opt.palette.color(group, QPalette::Base));
     }
     painter->save();
     painter->setFont(opt.font);
@@ -198,7 +199,8 @@ void LegendWidget::drawRow(QPainter *painter, const QStandardItem *item, QRect r
     if (!item)
         return;
     painter->setPen(textColor);
-    // On the dark page a dark swatch is drawn lighter.
+    // A swatch too close to its page is drawn lighter on the dark page and
+    // darker on the light one.
     painter->fillRect(QRect(rect.topLeft(), QSize(legendSquare, legendSquare)),
                       graphicColorOn(item->data(ColorRole).value<QColor>(), darkPage));
     rect.setLeft(rect.left() + legendTextIndent);

@@ -120,9 +120,9 @@ void LinePlotWidget::appendComputedValue(const QVector<LinePlotPoint> &first,
                 scrollToEnd);
 }
 
-void LinePlotWidget::padTo(int index, bool repaint)
+void LinePlotWidget::padTo(int index, bool repaint, double value)
 {
-    m_d->padAll(index);
+    m_d->padAll(index, value);
     if (repaint)
         update();
 }

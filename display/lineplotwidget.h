@@ -44,7 +44,7 @@ public:
     void appendComputedValue(const QVector<LinePlotPoint> &first,
                              const QVector<LinePlotPoint> &second, const QVariant &extra,
                              LinePlotComputeFunction function, bool scrollToEnd);
-    void padTo(int index, bool repaint);
+    void padTo(int index, bool repaint, double value = 0.0);
     int seriesCount() const;
     LinePlotSeries *series(int i) const;
     QVector<LinePlotPoint> *seriesPoints(int i) const;

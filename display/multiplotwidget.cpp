@@ -195,10 +195,10 @@ void MultiPlotWidget::scrollTo(int x, bool clamp)
         entry->plot->setScrollPosition(x, clamp);
 }
 
-void MultiPlotWidget::padTo(int index, bool repaint)
+void MultiPlotWidget::padTo(int index, bool repaint, double value)
 {
     for (PlotEntry *entry : qAsConst(m_entries))
-        entry->plot->padTo(index, repaint);
+        entry->plot->padTo(index, repaint, value);
 }
 
 void MultiPlotWidget::addLabel(const QString &text, int index)

@@ -78,7 +78,7 @@ public:
     void addSeries(const QString &name);
     void clear();
     void scrollTo(int x, bool clamp);
-    void padTo(int index, bool repaint);
+    void padTo(int index, bool repaint, double value = 0.0);
     void addLabel(const QString &text, int index);
     void setCurrentSeriesLabel(const QString &text, int index);
 

@@ -106,6 +106,18 @@ private:
 // clearFrom and from clearTo on everything goes; between keepFrom and keepTo
 // (nearer than the smallest outer radius) everything stays; the two
 // stretches between are decided pixel by pixel with keeps().
+//
+// Why a stretch of a row can be decided from its two ends (clearBand): on a
+// row other than the centre's (dy != 0) the angle atan2(dy, dx) moves one way
+// as x grows and stays within one half of the circle (below the centre for
+// dy > 0, above for dy < 0), so it never passes ray 0 and the pixels of the
+// stretch lie in the ray intervals from that of its first pixel to that of
+// its last. Their squared distances dx^2 + dy^2 lie between the two ends'
+// (from dy^2 where the stretch crosses the centre's column). Nearer than the
+// nearest outer radius of those intervals keeps every pixel, farther than
+// the farthest clears every one; both are comparisons of integer squares, so
+// the stretch comes out as its pixels' own tests would. The lowest and the
+// highest radius of the intervals come from a GlowRayRange in two reads.
 class ClearBounds
 {
 public:

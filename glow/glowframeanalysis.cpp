@@ -1,10 +1,123 @@
 #include "glow/glowframeanalysis.h"
 
+#include "glow/glowcalibration.h"
+#include "glow/glowellipsefit.h"
 #include "glow/glowhistogram.h"
 #include "glow/glowresult.h"
+#include "glow/glowsectortables.h"
 #include "glow/glowsegmentation.h"
 
+#include <cmath>
 #include <cstring>
+
+namespace {
+
+// The finger ellipse of a frame without a valid one points up (3 pi / 2).
+constexpr double frameCentreTheta = 4.71238898038469;
+// The largest centre offset for which the erase test (squared distances in
+// 32-bit integers) cannot overflow on any frame the devices deliver.
+constexpr double maxFrameEraseCentre = 32767.0;
+
+inline void frameStageDone(GlowFrameStageObserver *observer, GlowFrameStage stage)
+{
+    if (observer)
+        observer->stageDone(stage);
+}
+
+} // namespace
+
+GlowContourParams frameContourParams()
+{
+    GlowContourParams params;
+    params.dimLevel = 30;
+    params.maxJump = 3;
+    params.maxGap = 3;
+    params.gapFreeDistance = 25;
+    params.smooth = true;
+    params.smoothPasses = 2;
+    params.smoothHalfWindow = 15;
+    params.smoothTolerance = 1;
+    params.smoothOutwardOnly = true;
+    params.useEllipse = false;
+    params.ellipseMargin = 4;
+    return params;
+}
+
+void checkFrameEllipse(GlowResult &result, int width, int height)
+{
+    const bool finite = std::isfinite(result.cx) && std::isfinite(result.cy)
+                        && std::isfinite(result.axisA) && std::isfinite(result.axisB)
+                        && std::isfinite(result.theta);
+    if (!finite || result.axisA < 0 || result.axisB < 0 || result.cx < 1 || result.cy < 1
+        || result.cx >= width - 1 || result.cy >= height - 1) {
+        result.cx = width / 2;
+        result.cy = height / 2;
+        result.axisA = 0;
+        result.axisB = 0;
+        result.theta = frameCentreTheta;
+    }
+}
+
+void GlowFrameAnalysis::measure(unsigned char *image, int width, int height, int finger,
+                                GlowResult &result, const GlowFrameSettings &settings,
+                                GlowFrameStageObserver *observer)
+{
+    result.reset(finger);
+    buildOrganSectors(result.sectors, result.finger);
+    begin(image, width, height, result);
+
+    segment(settings.minBlobArea, settings.threshold);
+    frameStageDone(observer, GlowFrameStage::Segment);
+
+    double centreX = settings.ellipseGiven ? settings.ellipse.cx : result.cx;
+    double centreY = settings.ellipseGiven ? settings.ellipse.cy : result.cy;
+    // A centre that is not a finite number (or far outside any frame) is
+    // replaced by the image centre before it becomes an integer.
+    if (!std::isfinite(centreX) || !std::isfinite(centreY)
+        || std::fabs(centreX) > maxFrameEraseCentre || std::fabs(centreY) > maxFrameEraseCentre) {
+        centreX = width / 2;
+        centreY = height / 2;
+    }
+    eraseOutsideRadius(static_cast<int>(centreX), static_cast<int>(centreY), settings.eraseRadius);
+    frameStageDone(observer, GlowFrameStage::Erase);
+
+    GlowContourParams params = frameContourParams();
+    traceContour(params);
+    frameStageDone(observer, GlowFrameStage::Contour);
+
+    sectorStatistics();
+    frameStageDone(observer, GlowFrameStage::Sectors);
+
+    if (settings.ellipseGiven) {
+        result.cx = settings.ellipse.cx;
+        result.cy = settings.ellipse.cy;
+        result.axisA = settings.ellipse.axisA;
+        result.axisB = settings.ellipse.axisB;
+        result.theta = settings.ellipse.theta;
+    } else {
+        fitContourEllipse(result);
+    }
+    checkFrameEllipse(result, width, height);
+    frameStageDone(observer, GlowFrameStage::EllipseFit);
+
+    params.useEllipse = true;
+    traceContour(params);
+    frameStageDone(observer, GlowFrameStage::EllipseContour);
+
+    // The clean-up, the histogram of the cleaned frame, the uniformity and
+    // the organ sectors asked for above, in one pass.
+    finish(settings.clean);
+    frameStageDone(observer, GlowFrameStage::Finish);
+
+    GlowCalibration calibration;
+    calibration.setMultiplier(settings.multiplier);
+    calibration.computeEnergy(result);
+    for (GlowSector &sector : result.sectors)
+        calibration.computeSectorEnergy(result, sector, 3.0);
+    for (GlowSector &sector : result.stats)
+        calibration.computeSectorEnergy(result, sector, 3.0);
+    frameStageDone(observer, GlowFrameStage::Energy);
+}
 
 void GlowFrameAnalysis::begin(unsigned char *image, int width, int height, GlowResult &result)
 {

@@ -6,6 +6,64 @@
 
 struct GlowResult;
 
+// The finger ellipse that the caller chose for a frame.
+struct GlowFrameEllipse
+{
+    double cx = 0.0;
+    double cy = 0.0;
+    double axisA = 0.0;
+    double axisB = 0.0;
+    double theta = 0.0;
+};
+
+// The settings of the measurement of one frame; the defaults are the capture
+// pipeline's.
+struct GlowFrameSettings
+{
+    unsigned char threshold = 255; // 255: the automatic threshold
+    int minBlobArea = 30;
+    int eraseRadius = 120;
+    // With an ellipse given, the erase is around its centre and the record
+    // takes it as the finger ellipse; without, the erase is around the glow
+    // centre of the segmentation and the ellipse is fitted to the contour.
+    bool ellipseGiven = false;
+    GlowFrameEllipse ellipse;
+    bool clean = true;       // clear outside the glow bounds
+    double multiplier = 1.0; // the device's calibration multiplier
+};
+
+// The stages of GlowFrameAnalysis::measure, in their order.
+enum class GlowFrameStage {
+    Segment,
+    Erase,
+    Contour,
+    Sectors,
+    EllipseFit,
+    EllipseContour,
+    Finish,
+    Energy,
+    Count
+};
+
+// Told of each stage of GlowFrameAnalysis::measure when it is done.
+class GlowFrameStageObserver
+{
+public:
+    virtual void stageDone(GlowFrameStage stage) = 0;
+
+protected:
+    ~GlowFrameStageObserver() = default;
+};
+
+// The contour settings of both contour passes of the capture pipeline (the
+// second sets useEllipse).
+GlowContourParams frameContourParams();
+
+// The check of the finger ellipse after its placement: an ellipse that is not
+// finite, has a negative semi-axis or its centre within a pixel of the border
+// becomes the image-centre ellipse (no axes, pointing up).
+void checkFrameEllipse(GlowResult &result, int width, int height);
+
 // The measurement of one frame in the order of the capture pipeline, with
 // steps that take over what the steps before them found, so that no pixel
 // pass is made twice: the histogram of the segmented frame serves both
@@ -20,6 +78,17 @@ struct GlowResult;
 class GlowFrameAnalysis
 {
 public:
+    // The whole measurement of one frame (width x height bytes, changed into
+    // the cleaned image) into the record, in the capture pipeline's order:
+    // the record is reset for the finger and gets its organ sectors, then
+    // segment, erase outside the finger radius, the first contour pass, the
+    // organ sector statistics, the finger ellipse (given or fitted, then
+    // checked), the contour pass with the ellipse, finish, and the energies
+    // with the settings' multiplier. The observer, when there is one, is
+    // told of each stage when it is done.
+    void measure(unsigned char *image, int width, int height, int finger, GlowResult &result,
+                 const GlowFrameSettings &settings, GlowFrameStageObserver *observer = nullptr);
+
     // Starts the measurement of the image (width x height bytes) into the
     // record. The image changes only through these steps, or before the
     // first contour pass.

@@ -7,8 +7,14 @@
 #endif
 
 // The lowest and the highest of 16-bit values kept per ray interval of a
-// traced contour (360 of them) over any stretch of intervals first .. last,
-// each answer from two entries of tables of the stretches of 2^j intervals.
+// traced contour (360 of them) over any stretch of intervals first .. last:
+// a sparse table of range minima and maxima. Level j holds, for every
+// interval i, the lowest and the highest value of the 2^j intervals from i
+// on; a stretch of n intervals is covered by the two blocks of level
+// floor(log2 n) that start at its first interval and end at its last. The
+// two may overlap, which a minimum or a maximum does not mind, so every
+// answer is two reads whatever the stretch's length, after 9 levels of
+// building per contour.
 //
 // The pixels of a stretch of one row (a row other than the centre's) lie at
 // angles that move one way along the row without passing 0: their intervals

@@ -41,48 +41,61 @@ void sampleTestsSetAll(double *a, double *b, double *c, double value)
 
 SampleTestsBackend *sampleTestsBackend()
 {
-    static SampleTestsBackend *const backend = [] {
-        const auto entry = reinterpret_cast<SampleTestsBackendEntry>(resolveLibraryModule(
-                QStringLiteral("velmora_sampletests"), "velmoraSampleTestsBackend"));
-        return entry ? entry() : nullptr;
-    }();
+    static SampleTestsBackend *const backend = loadLibraryModule<SampleTestsBackend>(
+            QStringLiteral("velmora_sampletests"), "velmoraSampleTestsBackend",
+            SampleTestsBackendInterface);
     return backend;
 }
 
-void studentTTest(const QVector<double> &a, const QVector<double> &b, double *p, double *pLower,
+bool sampleTestsAvailable()
+{
+    return sampleTestsBackend() != nullptr;
+}
+
+bool studentTTest(const QVector<double> &a, const QVector<double> &b, double *p, double *pLower,
                   double *pUpper)
 {
     sampleTestsSetAll(p, pLower, pUpper, 1.0);
     if (a.size() < 2 || b.size() < 2 || !sampleTestsFinite(a) || !sampleTestsFinite(b))
-        return;
+        return true;
+    SampleTestsBackend *backend = sampleTestsBackend();
+    if (!backend) {
+        sampleTestsSetAll(p, pLower, pUpper, std::nan(""));
+        return false;
+    }
     double both = 1.0;
     double left = 1.0;
     double right = 1.0;
-    SampleTestsBackend *backend = sampleTestsBackend();
-    if (!backend || !backend->studentTTest(a, b, &both, &left, &right))
-        return;
+    if (!backend->studentTTest(a, b, &both, &left, &right))
+        return true;
     sampleTestsSet(p, both);
     sampleTestsSet(pLower, left);
     sampleTestsSet(pUpper, right);
+    return true;
 }
 
-void mannWhitneyUTest(const QVector<double> &a, const QVector<double> &b, double *p, double *q1,
+bool mannWhitneyUTest(const QVector<double> &a, const QVector<double> &b, double *p, double *q1,
                       double *q2)
 {
     sampleTestsSetAll(p, q1, q2, 1.0);
     if (a.size() < 5 || b.size() < 5 || !sampleTestsFinite(a) || !sampleTestsFinite(b))
-        return;
+        return true;
     // Two samples of one and the same value do not differ (the library
     // would report its smallest p-value for them).
     if (sampleTestsAllTied(a, b))
-        return;
+        return true;
+    SampleTestsBackend *backend = sampleTestsBackend();
+    if (!backend) {
+        sampleTestsSetAll(p, q1, q2, std::nan(""));
+        return false;
+    }
     double both = 1.0;
     double left = 1.0;
     double right = 1.0;
-    SampleTestsBackend *backend = sampleTestsBackend();
-    if (!backend || !backend->mannWhitneyUTest(a, b, &both, &left, &right))
-        return;
+    if (!backend->mannWhitneyUTest(a, b, &both, &left, &right))
+        return true;
     sampleTestsSet(p, std::max(both, sampleTestsLowestP));
     sampleTestsSet(q1, std::max(left, sampleTestsLowestP));
     sampleTestsSet(q2, std::max(right, sampleTestsLowestP));
+    return true;
 }

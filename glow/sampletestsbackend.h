@@ -22,8 +22,11 @@ public:
 };
 
 // The module's entry point, "velmoraSampleTestsBackend": the backend of the
-// process.
-using SampleTestsBackendEntry = SampleTestsBackend *(*)();
+// process, with the version of this interface that the module was built with
+// in interfaceVersion (loadLibraryModule). Raise the version with every
+// change of the class above.
+constexpr int SampleTestsBackendInterface = 2;
+using SampleTestsBackendEntry = SampleTestsBackend *(*)(int *interfaceVersion);
 
 // The backend, the module loaded on the first call; null (and logged) when
 // the module cannot be loaded.

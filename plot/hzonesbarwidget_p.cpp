@@ -321,8 +321,20 @@ void HZonesBarWidgetPrivate::paint(QPainter *painter, const QRect &rect, bool da
         ZoneBarItem &item = m_rows[i];
         const int top = y1 + (i + 1) * lineH;
         QRect line(QPoint(rtl ? x1 : x1 + zx, top), QPoint(rtl ? x2 - zx : x2, top + lineH - 1));
-        if (isRowBlank(item))
+        if (isRowBlank(item)) {
+            // A row without a value among rows with one (a compared scan
+            // without this section) says so instead of leaving a gap.
+            if (m_rows.size() > 1) {
+                painter->setPen(textColor);
+                const QRect dash = line.adjusted(rtl ? 0 : 10, 0, rtl ? -10 : 0, -2);
+                // Beside the zero, on the side the bars grow to.
+                painter->drawText(dash,
+                                  Qt::AlignVCenter | Qt::AlignAbsolute
+                                          | (rtl ? Qt::AlignRight : Qt::AlignLeft),
+                                  QStringLiteral("\u2013"));
+            }
             continue;
+        }
         const bool current = i == m_currentIndex;
         item.rect = drawValue(painter, x1, x2, line, W, rtl, current, item.value, item.position,
                               item.color, item.suffix, item.paired, dark);

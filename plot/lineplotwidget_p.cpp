@@ -278,11 +278,11 @@ void LinePlotWidgetPrivate::addComputedSeries(const QString &name,
     fillLastSeries(source, p1, p2, fn, false);
 }
 
-void LinePlotWidgetPrivate::padAll(int index)
+void LinePlotWidgetPrivate::padAll(int index, double value)
 {
     for (LinePlotSeries &s : m_series)
         if (s.count() < index + 1)
-            s.appendPadding(0.0, index + 1 - s.count());
+            s.appendPadding(value, index + 1 - s.count());
 }
 
 void LinePlotWidgetPrivate::truncateAll(int index)

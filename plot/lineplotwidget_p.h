@@ -100,7 +100,7 @@ public:
                         const LinePlotValueFunction &fn, bool clearFirst);
     void addComputedSeries(const QString &name, const QVector<LinePlotPoint> &source, int p1,
                            int p2, const LinePlotValueFunction &fn);
-    void padAll(int index);
+    void padAll(int index, double value = 0.0);
     void truncateAll(int index);
     void setLabelOnCurrent(const QString &text, int index);
     void setLabelOnAll(const QString &text, int index);

@@ -191,7 +191,9 @@ void EnergyCompareReport::fillValues()
         documentColumns += QStringLiteral("<td bgcolor=\"%1\">&nbsp;</td>").arg(colour);
         const LifestyleParams *lifestyle = document->lifestyleParams();
         for (int sphere = 0; sphere < LifestyleParams::SphereCount; ++sphere)
-            sphereCells[sphere] << QString::number(int(lifestyle ? lifestyle->value(sphere) : 0.0));
+            // Rounded as the lifestyle picture shows it on screen.
+            sphereCells[sphere] << QString::number(
+                    qRound(lifestyle ? lifestyle->value(sphere) : 0.0));
         const EnneagramParams *enneagram = document->enneagramParams();
         for (int t = 0; t < EnneagramParams::TypeCount; ++t)
             typeCells[t] << QString::number(int(enneagram ? enneagram->value(t) : 0.0));

@@ -314,7 +314,8 @@ void EnergyFullReport::fillLifestyleValues()
         setReportValue(QStringLiteral("LIFESTYLETITLE%1").arg(n), title.toHtmlEscaped());
         setReportValue(QStringLiteral("LIFESTYLEDESCR%1").arg(n),
                        lifestyle ? lifestyle->fullDescription(sphere) : QString());
-        QString value = QString::number(int(lifestyle ? lifestyle->value(sphere) : 0.0))
+        // Rounded as the lifestyle picture shows it on screen.
+        QString value = QString::number(qRound(lifestyle ? lifestyle->value(sphere) : 0.0))
                         + QLatin1Char('%');
         const int status = lifestyle ? int(lifestyle->status(sphere)) : 1;
         if (status != 1) {

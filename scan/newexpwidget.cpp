@@ -38,6 +38,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -623,18 +624,19 @@ void NewExpWidget::isError()
 
 void NewExpWidget::isErrorFingers()
 {
-    QLabel *label = nullptr;
-    if (m_scanner->currentMode() == ExperimentTypes::FULL_SCAN)
-        label = ui->EnergyErrorFingersLabel;
-    else if (m_scanner->currentMode() == ExperimentTypes::STRESSTEST_SCAN)
-        label = ui->ParamsErrorFingersLabel;
-    if (!label)
-        return;
-    if (m_scanner->isErrorFingers()) {
-        label->setText(m_scanner->errorFingersString());
-        label->show();
-    } else {
-        label->hide();
+    // The warning belongs to the current scan: the other page's label goes,
+    // so that no earlier scan's warning waits on a page for its next scan.
+    const ExperimentTypes::Type mode = m_scanner->currentMode();
+    const bool error = m_scanner->isErrorFingers();
+    for (const auto &[label, labelMode] :
+         {std::pair<QLabel *, ExperimentTypes::Type>{ui->EnergyErrorFingersLabel,
+                                                     ExperimentTypes::FULL_SCAN},
+          std::pair<QLabel *, ExperimentTypes::Type>{ui->ParamsErrorFingersLabel,
+                                                     ExperimentTypes::STRESSTEST_SCAN}}) {
+        const bool shown = error && mode == labelMode;
+        if (shown)
+            label->setText(m_scanner->errorFingersString());
+        label->setVisible(shown);
     }
 }
 
@@ -827,8 +829,9 @@ void NewExpWidget::beginCalculate()
 void NewExpWidget::endCalculate(bool error)
 {
     m_preparingMessage->hide();
-    for (QWidget *button : {ui->Energy_NextButton, ui->Params_NextButton, ui->OneFinger_NextButton})
-        button->setEnabled(true);
+    // Analyze again only where the scan can still be analysed (after a
+    // refused calculation); an ended scan leaves no page with Analyze on.
+    canAnalyze();
     if (!error) {
         emit expEnded(true, false);
         resetOneFingerResults();

@@ -1128,6 +1128,14 @@ bool Scanner::saveOffline(QString &path)
 
 void Scanner::calculate()
 {
+    // Only the running scan is calculated, and only once its pictures or
+    // records are complete: the experiment id of a finished scan stays
+    // behind and must never be sent again.
+    if (!m_expStarted || !isComplete()) {
+        DebugLogger::instance()->write(
+                QStringLiteral("Calculation ignored: no complete experiment is running."));
+        return;
+    }
     emit beginCalculate();
     setCanScan(false);
     assign(m_canReset, false, &Scanner::canResetChanged);

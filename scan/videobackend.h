@@ -43,8 +43,12 @@ public:
             = 0;
 };
 
-// The module's entry point, "velmoraVideoBackend": the backend of the process.
-using VideoBackendEntry = VideoBackend *(*)();
+// The module's entry point, "velmoraVideoBackend": the backend of the process,
+// with the version of this interface that the module was built with in
+// interfaceVersion (loadLibraryModule). Raise the version with every change
+// of the class above.
+constexpr int VideoBackendInterface = 2;
+using VideoBackendEntry = VideoBackend *(*)(int *interfaceVersion);
 
 // The backend, the module loaded on the first call; null (and logged) when
 // the module cannot be loaded.

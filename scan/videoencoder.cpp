@@ -5,11 +5,8 @@
 
 VideoBackend *videoBackend()
 {
-    static VideoBackend *const backend = [] {
-        const auto entry = reinterpret_cast<VideoBackendEntry>(
-                resolveLibraryModule(QStringLiteral("velmora_video"), "velmoraVideoBackend"));
-        return entry ? entry() : nullptr;
-    }();
+    static VideoBackend *const backend = loadLibraryModule<VideoBackend>(
+            QStringLiteral("velmora_video"), "velmoraVideoBackend", VideoBackendInterface);
     return backend;
 }
 

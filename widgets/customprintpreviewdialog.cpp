@@ -105,7 +105,8 @@ void CustomPrintPreviewDialog::exportToPDF()
     const QPrinter::OutputFormat previousFormat = target->outputFormat();
     const QString previousFileName = target->outputFileName();
     // The printer says nothing of a file it could not write: it prints into
-    // a temporary file, which becomes the chosen one only when whole.
+    // a temporary file, which becomes the chosen one only when it is a whole
+    // PDF.
     saveFileOrWarn(this, tr("Save as PDF"), fileName, [&](const QString &path) {
         target->setOutputFileName(path);
         target->setOutputFormat(QPrinter::PdfFormat);
@@ -116,7 +117,7 @@ void CustomPrintPreviewDialog::exportToPDF()
         target->setOutputFileName(previousFileName);
         if (target->outputFormat() != previousFormat)
             target->setOutputFormat(previousFormat);
-        return true;
+        return isWholePdfFile(path);
     });
 }
 

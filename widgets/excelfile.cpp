@@ -10,11 +10,8 @@
 
 WorkbookBackend *workbookBackend()
 {
-    static WorkbookBackend *const backend = [] {
-        const auto entry = reinterpret_cast<WorkbookBackendEntry>(
-                resolveLibraryModule(QStringLiteral("velmora_workbook"), "velmoraWorkbookBackend"));
-        return entry ? entry() : nullptr;
-    }();
+    static WorkbookBackend *const backend = loadLibraryModule<WorkbookBackend>(
+            QStringLiteral("velmora_workbook"), "velmoraWorkbookBackend", WorkbookBackendInterface);
     return backend;
 }
 

@@ -144,7 +144,7 @@ QColor readableColor(const QColor &colour, const QColor &background, double mini
 
 QColor graphicColorOn(const QColor &colour, bool dark)
 {
-    return dark ? readableColor(colour, pageColor(true), graphicContrastMinimum) : colour;
+    return readableColor(colour, pageColor(dark), graphicContrastMinimum);
 }
 
 QColor textColorOn(const QColor &fill, const QColor &preferred)

@@ -28,9 +28,10 @@ QColor pageColor(bool dark);
 QColor readableColor(const QColor &colour, const QColor &background,
                      double minimum = textContrastMinimum);
 
-// A data colour (a curve, a bar, a swatch) drawn on a page of the dark theme
-// is lightened until it stands out as a line; on the light page it is drawn
-// as it is.
+// A data colour (a curve, a bar, a swatch) is drawn so that it stands out as
+// a line from its page: lightened on the dark page, darkened on the light
+// page (and on paper) where its own colour is too pale; the hue stays, and
+// a colour that stands out already is drawn as it is.
 QColor graphicColorOn(const QColor &colour, bool dark);
 
 // The colour of a text drawn on a fill: the preferred colour where it can be

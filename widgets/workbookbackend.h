@@ -24,8 +24,11 @@ public:
 };
 
 // The module's entry point, "velmoraWorkbookBackend": the backend of the
-// process.
-using WorkbookBackendEntry = WorkbookBackend *(*)();
+// process, with the version of this interface that the module was built with
+// in interfaceVersion (loadLibraryModule). Raise the version with every
+// change of the class above.
+constexpr int WorkbookBackendInterface = 2;
+using WorkbookBackendEntry = WorkbookBackend *(*)(int *interfaceVersion);
 
 // The backend, the module loaded on the first call; null (and logged) when
 // the module cannot be loaded.

@@ -44,8 +44,9 @@ public:
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT SampleTestsBackend *velmoraSampleTestsBackend()
+extern "C" Q_DECL_EXPORT SampleTestsBackend *velmoraSampleTestsBackend(int *interfaceVersion)
 {
+    *interfaceVersion = SampleTestsBackendInterface;
     static AlglibSampleTestsBackend backend;
     return &backend;
 }

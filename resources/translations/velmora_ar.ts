@@ -7129,6 +7129,10 @@ Do you want to save your changes?</source>
 <context>
     <name>MonStatwindow</name>
     <message>
+        <source>–: the two-sample tests are not available (their module is missing or does not fit this version of the program).</source>
+        <translation>–: اختبارات العينتين غير متاحة (وحدتها مفقودة أو لا تلائم هذا الإصدار من البرنامج).</translation>
+    </message>
+    <message>
         <location filename="../../windows/detail/monstatwindow.ui" line="+6"/>
         <source>Statistics</source>
         <translation>الإحصاءات</translation>

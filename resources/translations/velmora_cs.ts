@@ -7123,6 +7123,10 @@ Chcete uložit změny?</translation>
 <context>
     <name>MonStatwindow</name>
     <message>
+        <source>–: the two-sample tests are not available (their module is missing or does not fit this version of the program).</source>
+        <translation>–: testy dvou výběrů nejsou k dispozici (jejich modul chybí nebo neodpovídá této verzi programu).</translation>
+    </message>
+    <message>
         <location filename="../../windows/detail/monstatwindow.ui" line="+6"/>
         <source>Statistics</source>
         <translation>Statistika</translation>

@@ -7121,6 +7121,10 @@ Möchten Sie die Änderungen speichern?</translation>
 <context>
     <name>MonStatwindow</name>
     <message>
+        <source>–: the two-sample tests are not available (their module is missing or does not fit this version of the program).</source>
+        <translation>–: Die Zwei-Stichproben-Tests sind nicht verfügbar (ihr Modul fehlt oder passt nicht zu dieser Programmversion).</translation>
+    </message>
+    <message>
         <location filename="../../windows/detail/monstatwindow.ui" line="+6"/>
         <source>Statistics</source>
         <translation>Statistik</translation>

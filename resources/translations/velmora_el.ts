@@ -7121,6 +7121,10 @@ Do you want to save your changes?</source>
 <context>
     <name>MonStatwindow</name>
     <message>
+        <source>–: the two-sample tests are not available (their module is missing or does not fit this version of the program).</source>
+        <translation>–: οι έλεγχοι δύο δειγμάτων δεν είναι διαθέσιμοι (η μονάδα τους λείπει ή δεν ταιριάζει με αυτή την έκδοση του προγράμματος).</translation>
+    </message>
+    <message>
         <location filename="../../windows/detail/monstatwindow.ui" line="+6"/>
         <source>Statistics</source>
         <translation>Στατιστικά</translation>

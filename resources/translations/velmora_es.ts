@@ -7121,6 +7121,10 @@ Do you want to save your changes?</source>
 <context>
     <name>MonStatwindow</name>
     <message>
+        <source>–: the two-sample tests are not available (their module is missing or does not fit this version of the program).</source>
+        <translation>–: las pruebas de dos muestras no están disponibles (su módulo falta o no corresponde a esta versión del programa).</translation>
+    </message>
+    <message>
         <location filename="../../windows/detail/monstatwindow.ui" line="+6"/>
         <source>Statistics</source>
         <translation>Estadísticas</translation>

@@ -7121,6 +7121,10 @@ Voulez-vous enregistrer vos modifications&#x202f;?</translation>
 <context>
     <name>MonStatwindow</name>
     <message>
+        <source>–: the two-sample tests are not available (their module is missing or does not fit this version of the program).</source>
+        <translation>–: les tests à deux échantillons ne sont pas disponibles (leur module est absent ou ne correspond pas à cette version du programme).</translation>
+    </message>
+    <message>
         <location filename="../../windows/detail/monstatwindow.ui" line="+6"/>
         <source>Statistics</source>
         <translation>Statistiques</translation>

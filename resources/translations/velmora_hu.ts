@@ -7119,6 +7119,10 @@ Menti a változtatásokat?</translation>
 <context>
     <name>MonStatwindow</name>
     <message>
+        <source>–: the two-sample tests are not available (their module is missing or does not fit this version of the program).</source>
+        <translation>–: a kétmintás próbák nem érhetők el (a moduljuk hiányzik, vagy nem illik a program ezen verziójához).</translation>
+    </message>
+    <message>
         <location filename="../../windows/detail/monstatwindow.ui" line="+6"/>
         <source>Statistics</source>
         <translation>Statisztika</translation>

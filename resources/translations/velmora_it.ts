@@ -7121,6 +7121,10 @@ Salvare le modifiche?</translation>
 <context>
     <name>MonStatwindow</name>
     <message>
+        <source>–: the two-sample tests are not available (their module is missing or does not fit this version of the program).</source>
+        <translation>–: i test a due campioni non sono disponibili (il loro modulo manca o non corrisponde a questa versione del programma).</translation>
+    </message>
+    <message>
         <location filename="../../windows/detail/monstatwindow.ui" line="+6"/>
         <source>Statistics</source>
         <translation>Statistiche</translation>

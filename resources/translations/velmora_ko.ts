@@ -7119,6 +7119,10 @@ Do you want to save your changes?</source>
 <context>
     <name>MonStatwindow</name>
     <message>
+        <source>–: the two-sample tests are not available (their module is missing or does not fit this version of the program).</source>
+        <translation>–: 두 표본 검정을 사용할 수 없습니다(해당 모듈이 없거나 이 프로그램 버전과 맞지 않습니다).</translation>
+    </message>
+    <message>
         <location filename="../../windows/detail/monstatwindow.ui" line="+6"/>
         <source>Statistics</source>
         <translation>통계</translation>

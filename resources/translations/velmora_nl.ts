@@ -7121,6 +7121,10 @@ Wilt u de wijzigingen opslaan?</translation>
 <context>
     <name>MonStatwindow</name>
     <message>
+        <source>–: the two-sample tests are not available (their module is missing or does not fit this version of the program).</source>
+        <translation>–: de tests voor twee steekproeven zijn niet beschikbaar (hun module ontbreekt of past niet bij deze versie van het programma).</translation>
+    </message>
+    <message>
         <location filename="../../windows/detail/monstatwindow.ui" line="+6"/>
         <source>Statistics</source>
         <translation>Statistieken</translation>

@@ -7121,6 +7121,10 @@ Deseja salvar as alterações?</translation>
 <context>
     <name>MonStatwindow</name>
     <message>
+        <source>–: the two-sample tests are not available (their module is missing or does not fit this version of the program).</source>
+        <translation>–: os testes de duas amostras não estão disponíveis (o seu módulo falta ou não corresponde a esta versão do programa).</translation>
+    </message>
+    <message>
         <location filename="../../windows/detail/monstatwindow.ui" line="+6"/>
         <source>Statistics</source>
         <translation>Estatísticas</translation>

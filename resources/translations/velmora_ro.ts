@@ -7123,6 +7123,10 @@ Doriți să salvați modificările?</translation>
 <context>
     <name>MonStatwindow</name>
     <message>
+        <source>–: the two-sample tests are not available (their module is missing or does not fit this version of the program).</source>
+        <translation>–: testele pentru două eșantioane nu sunt disponibile (modulul lor lipsește sau nu se potrivește cu această versiune a programului).</translation>
+    </message>
+    <message>
         <location filename="../../windows/detail/monstatwindow.ui" line="+6"/>
         <source>Statistics</source>
         <translation>Statistici</translation>

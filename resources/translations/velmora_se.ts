@@ -7121,6 +7121,10 @@ Vill du spara ändringarna?</translation>
 <context>
     <name>MonStatwindow</name>
     <message>
+        <source>–: the two-sample tests are not available (their module is missing or does not fit this version of the program).</source>
+        <translation>–: tvåstickprovstesterna är inte tillgängliga (deras modul saknas eller passar inte denna version av programmet).</translation>
+    </message>
+    <message>
         <location filename="../../windows/detail/monstatwindow.ui" line="+6"/>
         <source>Statistics</source>
         <translation>Statistik</translation>

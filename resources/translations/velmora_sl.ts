@@ -7125,6 +7125,10 @@ Ali želite shraniti spremembe?</translation>
 <context>
     <name>MonStatwindow</name>
     <message>
+        <source>–: the two-sample tests are not available (their module is missing or does not fit this version of the program).</source>
+        <translation>–: testi dveh vzorcev niso na voljo (njihov modul manjka ali ne ustreza tej različici programa).</translation>
+    </message>
+    <message>
         <location filename="../../windows/detail/monstatwindow.ui" line="+6"/>
         <source>Statistics</source>
         <translation>Statistika</translation>

@@ -7123,6 +7123,10 @@ Da li želite da sačuvate izmene?</translation>
 <context>
     <name>MonStatwindow</name>
     <message>
+        <source>–: the two-sample tests are not available (their module is missing or does not fit this version of the program).</source>
+        <translation>–: testovi dva uzorka nisu dostupni (njihov modul nedostaje ili ne odgovara ovoj verziji programa).</translation>
+    </message>
+    <message>
         <location filename="../../windows/detail/monstatwindow.ui" line="+6"/>
         <source>Statistics</source>
         <translation>Statistika</translation>

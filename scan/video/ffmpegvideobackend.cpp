@@ -392,8 +392,9 @@ public:
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT VideoBackend *velmoraVideoBackend()
+extern "C" Q_DECL_EXPORT VideoBackend *velmoraVideoBackend(int *interfaceVersion)
 {
+    *interfaceVersion = VideoBackendInterface;
     static FfmpegVideoBackend backend;
     return &backend;
 }

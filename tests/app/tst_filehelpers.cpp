@@ -1,5 +1,6 @@
 #include "app/filehelpers.h"
 
+#include "tests/support/failedwrite.h"
 #include "tests/support/testmain.h"
 #include "tests/support/unwritablefolder.h"
 
@@ -312,6 +313,32 @@ private slots:
         // The devices stay devices: nothing is put in their place.
         QVERIFY(!QFileInfo("/dev/full").isFile());
         QVERIFY(!QFileInfo("/dev/null").isFile());
+    }
+
+    // A disk that fills up part of the way through the file: the write fails
+    // and the old file keeps its name and its bytes, whether the bytes were
+    // held back in the file's buffer or went out at once.
+    void writeOnAFillingDiskFails_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("buffered") << int(failedWriteSizeLimit) + 100;
+        QTest::newRow("beyond the buffer") << 40000;
+    }
+    void writeOnAFillingDiskFails()
+    {
+        QFETCH(int, size);
+        const QString path = dir() + "full.bin";
+        QVERIFY(writeFileBytes(path, "the old bytes"));
+        {
+            FileSizeLimit limit;
+            QVERIFY(limit.refusesWritesIn(dir()));
+            QVERIFY(!writeFileBytes(path, QByteArray(size, 'x')));
+        }
+        QCOMPARE(readFileBytes(path), QByteArray("the old bytes"));
+        QCOMPARE(QDir(dir()).entryList(QDir::Files | QDir::Hidden), QStringList("full.bin"));
+        // Without the limit the same bytes go in.
+        QVERIFY(writeFileBytes(path, QByteArray(size, 'x')));
+        QCOMPARE(fileSize(path), qint64(size));
     }
 
     // Each way of writing a file safely, by the byte stream or by a writer

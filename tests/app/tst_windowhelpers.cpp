@@ -1,9 +1,11 @@
 #include "tests/support/testmain.h"
+#include "tests/support/toolrun.h"
 
 #include "app/appconfig.h"
 #include "app/filehelpers.h"
 #include "app/windowhelpers.h"
 #include "tests/app/modaldialog.h"
+#include "tests/support/failedwrite.h"
 #include "widgets/csvfile.h"
 #include "widgets/excelfile.h"
 
@@ -16,6 +18,7 @@
 #include <QMessageBox>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -58,15 +61,6 @@ QList<bool> visibility(QWidget *widget)
     return result;
 }
 
-QString runTool(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 } // namespace
 
 class TestWindowHelpers : public QObject
@@ -86,6 +80,8 @@ private slots:
     void saveDocumentAsPdf_data();
     void saveDocumentAsPdf();
     void saveDocumentAsPdfFailure();
+    void wholePdfFile_data();
+    void wholePdfFile();
     void askQuestion();
 
     void screenPlacementWithoutScreen();
@@ -258,10 +254,18 @@ void TestWindowHelpers::saveDocumentAsPdf()
 
     const QString path = m_dir.filePath(written);
     QVERIFY(QFileInfo::exists(path));
-    const QString info = runTool(QStringLiteral("pdfinfo"), {path});
+    const QString info = TestSupport::toolOutput(QStringLiteral("pdfinfo"), {path});
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\n"))), qPrintable(info));
     QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
-    const QString text = runTool(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    // The file's information names the proposal and the program.
+    QVERIFY2(QRegularExpression(QStringLiteral("(?m)^Title:\\s+Base$")).match(info).hasMatch(),
+             qPrintable(info));
+    QVERIFY2(QRegularExpression(QStringLiteral("(?m)^Creator:\\s+Velmora Ostrela$"))
+                     .match(info)
+                     .hasMatch(),
+             qPrintable(info));
+    const QString text
+            = TestSupport::toolOutput(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
     QVERIFY2(text.contains(QStringLiteral("Glow report body text")), qPrintable(text));
     // The document was laid out to the A4 page less 50 points.
     const QSizeF a4 = QPageSize(QPageSize::A4).rect(QPageSize::Point).size();
@@ -279,6 +283,63 @@ void TestWindowHelpers::saveDocumentAsPdfFailure()
     // A file that cannot be written is a failure.
     answerFileDialog(m_dir.filePath(QStringLiteral("missing/report.pdf")));
     QVERIFY(!::saveDocumentAsPdf(nullptr, QStringLiteral("Base"), &document));
+
+    // A disk that fills up part of the way through the PDF: a failure, and
+    // the old file of the name stays as it was, with nothing beside it.
+    bool written = true;
+    const QString folder = m_dir.filePath(QStringLiteral("full"));
+    const FailedWriteOutcome outcome = ::failedWrite(
+            FailedWrite::FullFileSystem, folder, QStringLiteral("report.pdf"),
+            [&](const QString &path) {
+                answerFileDialog(path);
+                written = ::saveDocumentAsPdf(nullptr, QStringLiteral("Base"), &document);
+            });
+    QVERIFY(outcome.refused);
+    QVERIFY(!written);
+    QVERIFY(outcome.leftAlone);
+    // Without the limit the same PDF is written, and it is larger than the
+    // limit let it grow.
+    const QString path = QDir(folder).filePath(QStringLiteral("report.pdf"));
+    answerFileDialog(path);
+    QVERIFY(::saveDocumentAsPdf(nullptr, QStringLiteral("Base"), &document));
+    QVERIFY(QFileInfo(path).size() > qint64(failedWriteSizeLimit));
+    QVERIFY(TestSupport::toolOutput(QStringLiteral("pdfinfo"), {path}).contains(QStringLiteral("Pages:")));
+}
+
+void TestWindowHelpers::wholePdfFile_data()
+{
+    QTest::addColumn<int>("cut"); // bytes taken from the end; -1: not a PDF
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("whole") << 0 << true;
+    QTest::newRow("line end gone") << 1 << true;
+    QTest::newRow("end mark cut") << 3 << false;
+    QTest::newRow("trailer cut") << 16 << false;
+    QTest::newRow("half") << -2 << false;
+    QTest::newRow("not a PDF") << -1 << false;
+}
+
+void TestWindowHelpers::wholePdfFile()
+{
+    QFETCH(int, cut);
+    QFETCH(bool, whole);
+    QByteArray bytes;
+    QVERIFY(writePdfFile(m_dir.filePath(QStringLiteral("whole.pdf")), QStringLiteral("Whole"),
+                         [](QPdfWriter *writer) {
+                             QTextDocument document;
+                             document.setHtml(QStringLiteral("<p>Glow report body text</p>"));
+                             document.print(writer);
+                         }));
+    bytes = TestSupport::fileBytes(m_dir.filePath(QStringLiteral("whole.pdf")));
+    QVERIFY(bytes.endsWith("%%EOF\n"));
+    if (cut == -1)
+        bytes = QByteArray("just text, long enough to be taken for a file of some size");
+    else if (cut == -2)
+        bytes.truncate(bytes.size() / 2);
+    else
+        bytes.chop(cut);
+    const QString path = m_dir.filePath(QStringLiteral("cut.pdf"));
+    TestSupport::writeFile(path, bytes);
+    QCOMPARE(isWholePdfFile(path), whole);
 }
 
 void TestWindowHelpers::askQuestion()

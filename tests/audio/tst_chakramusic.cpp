@@ -1,19 +1,23 @@
 #include "tests/support/testmain.h"
 
 #include "app/debuglogger.h"
+#include "app/filehelpers.h"
 #include "audio/chakramusic.h"
 #include "audio/chakramusicwriter.h"
 #include "audio/chakrasample.h"
 #include "audio/wavfile.h"
 #include "tests/app/modaldialog.h"
+#include "tests/support/failedwrite.h"
 #include "tests/support/unwritablefolder.h"
 
 #include <QJsonObject>
 #include <QMessageBox>
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <memory>
 
 #include <climits>
 #include <cmath>
@@ -478,29 +482,59 @@ void TestChakraMusic::unsupportedSampleFailsTheRendering()
 void TestChakraMusic::fullDisk_data()
 {
     QTest::addColumn<bool>("mp3");
+    QTest::addColumn<bool>("device");
     QTest::addColumn<QString>("error");
-    QTest::newRow("MP3") << true << QStringLiteral("Error while writing to an mp3 file.");
-    QTest::newRow("WAV") << false << QStringLiteral("Error while writing to a wav file.");
+    const QString mp3Error = QStringLiteral("Error while writing to an mp3 file.");
+    const QString wavError = QStringLiteral("Error while writing to a wav file.");
+    QTest::newRow("MP3, full device") << true << true << mp3Error;
+    QTest::newRow("WAV, full device") << false << true << wavError;
+    QTest::newRow("MP3, disk filling up") << true << false << mp3Error;
+    QTest::newRow("WAV, disk filling up") << false << false << wavError;
 }
 
 void TestChakraMusic::fullDisk()
 {
-    // A device that takes no byte: the track is made aside and then refused
-    // by the device, and the user is told.
+    // A device that takes no byte (the track is made aside and then refused
+    // by the device), or a disk that fills up while the track is written: the
+    // user is told, the progress never reached 100, and an old file of the
+    // name stays as it was.
     QFETCH(bool, mp3);
+    QFETCH(bool, device);
     QFETCH(QString, error);
     QVERIFY2(QFileInfo::exists(QStringLiteral("/dev/full")), "/dev/full is needed");
+    const QString target = device ? QStringLiteral("/dev/full")
+                                  : m_dir->filePath(mp3 ? QStringLiteral("music.mp3")
+                                                        : QStringLiteral("music.wav"));
+    if (!device)
+        QVERIFY(writeFileBytes(target, "an old track"));
     ChakraVoices voices = realVoices();
     ChakraMusic music;
+    QSignalSpy progress(&music, &ChakraMusic::progress);
     QString shown;
     whenModalShown<QMessageBox>([&](QMessageBox *box) {
         shown = box->text();
         box->accept();
     });
-    QVERIFY(!music.save(voices, 5.0, 0.1, 62.0f, 63.0f, QStringLiteral("/dev/full"), mp3));
+    {
+        std::unique_ptr<FileSizeLimit> limit;
+        if (!device) {
+            limit.reset(new FileSizeLimit(64 * 1024));
+            QVERIFY(limit->refusesWritesIn(m_dir->path()));
+        }
+        QVERIFY(!music.save(voices, 5.0, 0.1, 62.0f, 63.0f, target, mp3));
+    }
     QCOMPARE(shown, error);
-    QVERIFY(QFileInfo(QStringLiteral("/dev/full")).exists());
-    QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile());
+    const QList<int> seen = percents(progress);
+    QVERIFY(!seen.isEmpty());
+    QVERIFY2(!seen.contains(100), qPrintable(QString::number(seen.last())));
+    if (device) {
+        QVERIFY(QFileInfo(QStringLiteral("/dev/full")).exists());
+        QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile());
+    } else {
+        QCOMPARE(readFileBytes(target), QByteArray("an old track"));
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList(QFileInfo(target).fileName()));
+    }
 }
 
 void TestChakraMusic::readOnlyFolder_data()

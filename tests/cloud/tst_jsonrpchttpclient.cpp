@@ -181,6 +181,19 @@ void TestJsonRpcHttpClient::everyAnswerBecomesOneMessage_data()
         // The connection closes without an answer (network error 2).
         row("dropped connection") << int(Fault::Disconnect) << f << error << -32603
                                   << QStringLiteral("error with http request: 2") << none << 0;
+        // A whole result in a body cut short of its announced length: the
+        // transfer failed, and so did the call. (A chunked body that stops
+        // inside a chunk is taken by the network layer as complete: it
+        // reports no failure to tell.)
+        if (framing == Framing::ContentLength)
+            row("answer cut short") << int(Fault::CutShort) << f << error << -32603
+                                    << QStringLiteral("error with http request: 2") << none << 0;
+        // A failed transfer is an error whatever its body holds (500: 401).
+        row("500 with a result") << int(Fault::ServerErrorResult) << f << error << -32603
+                                 << QStringLiteral("error with http request: 401") << none << 0;
+        // The service's error is checked for the request's id as an answer is.
+        row("500 with an error for another id")
+                << int(Fault::ServerErrorRpcWrongId) << f << error << -32603 << badId << none << 0;
     }
 }
 

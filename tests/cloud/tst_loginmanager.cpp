@@ -65,6 +65,7 @@ private slots:
     void serviceReceivesTheTrimmedLogin();
     void refusalsEndWithTheirMessage_data();
     void refusalsEndWithTheirMessage();
+    void failedCallIsReportedAndLogged_data();
     void failedCallIsReportedAndLogged();
     void damagedKeySettingRefusesTheSignIn();
     void knownLoginsAreListedOnce();
@@ -235,9 +236,20 @@ void TestLoginManager::refusalsEndWithTheirMessage()
     QCOMPARE(AppConfig::instance()->boolValue("defl/rm"), true);
 }
 
+void TestLoginManager::failedCallIsReportedAndLogged_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::newRow("500 with a JSON-RPC error") << int(Fault::ServerErrorRpc);
+    // The whole account in a body cut short of its announced length, or
+    // under an error status: no sign-in.
+    QTest::newRow("answer cut short") << int(Fault::CutShort);
+    QTest::newRow("500 with the answer") << int(Fault::ServerErrorResult);
+}
+
 void TestLoginManager::failedCallIsReportedAndLogged()
 {
-    m_service->injectFault(Fault::ServerErrorRpc, -1);
+    QFETCH(int, fault);
+    m_service->injectFault(Fault(fault), -1);
     LoginManager manager;
     QString error;
     QVERIFY(login(manager, "anna", annaPassword, true, &error));

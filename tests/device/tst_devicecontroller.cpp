@@ -156,9 +156,9 @@ void TestDeviceController::singleImage()
     QCOMPARE(image.pixelIndex(290, 150), 200); // the emulator's grey square
     QCOMPARE(controller->imageFiltered().size(), QSize(370, 285));
     QVERIFY(controller->imageDateTime().isValid());
-    QVERIFY(previous.isNull());
+    // The controller's object is refilled, not replaced.
     FingerParam *finger = controller->fingerParameters();
-    QVERIFY(finger);
+    QCOMPARE(finger, previous.data());
     QCOMPARE(finger->parent(), controller);
     QCOMPARE(finger->finger(), FingerType::FINGER_3R);
     QVERIFY(finger->area() > 0);

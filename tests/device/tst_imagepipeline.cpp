@@ -9,14 +9,55 @@
 #include "document/ellipse.h"
 #include "document/fingerparam.h"
 #include "tests/device/devicefakes.h"
+#include "tests/glow/glowtestframes.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 #include <cmath>
 #include <limits>
+
+// Allocations of the calling thread while counting is on: malloc, calloc and
+// realloc of the whole process (Qt's pixel and string buffers among them)
+// pass through here.
+extern "C" void *__libc_malloc(size_t);
+extern "C" void *__libc_calloc(size_t, size_t);
+extern "C" void *__libc_realloc(void *, size_t);
+extern "C" void __libc_free(void *);
+
+namespace {
+thread_local bool t_pipelineCounting = false;
+thread_local int t_pipelineAllocations = 0;
+} // namespace
+
+extern "C" void *malloc(size_t size)
+{
+    if (t_pipelineCounting)
+        ++t_pipelineAllocations;
+    return __libc_malloc(size);
+}
+
+extern "C" void *calloc(size_t count, size_t size)
+{
+    if (t_pipelineCounting)
+        ++t_pipelineAllocations;
+    return __libc_calloc(count, size);
+}
+
+extern "C" void *realloc(void *p, size_t size)
+{
+    if (t_pipelineCounting)
+        ++t_pipelineAllocations;
+    return __libc_realloc(p, size);
+}
+
+extern "C" void free(void *p)
+{
+    __libc_free(p);
+}
 
 namespace {
 
@@ -75,6 +116,9 @@ private slots:
     void picturesAreLoggedExceptInFastSeries();
     void framesRestartTheFan();
     void storedMultiplierScalesTheEnergy();
+    void framesAreMeasuredByTheStandaloneSteps_data();
+    void framesAreMeasuredByTheStandaloneSteps();
+    void framesAfterTheFirstAllocateNothing();
 
 private:
     DeviceController *offlineController();
@@ -143,17 +187,25 @@ void TestImagePipeline::twoFramesInOneCall()
     QVERIFY(controller);
     QSignalSpy ready(controller, &DeviceController::imageReady);
     QSignalSpy changed(controller, &DeviceController::fingerParametersChanged);
+    FingerParam *const own = controller->fingerParameters();
     QList<QPointer<FingerParam>> seen;
-    connect(controller, &DeviceController::imageReady, this,
-            [&] { seen.append(controller->fingerParameters()); });
-    controller->imageReceived({glowFrame(), glowFrame()}, QDateTime::currentDateTime(), false,
-                              nullptr);
+    QList<int> areas;
+    connect(controller, &DeviceController::imageReady, this, [&] {
+        seen.append(controller->fingerParameters());
+        areas.append(controller->fingerParameters()->area());
+    });
+    // The second frame has no glow left of the first one's.
+    QByteArray dark(glowFrame().size(), '\0');
+    controller->imageReceived({glowFrame(), dark}, QDateTime::currentDateTime(), false, nullptr);
     QCOMPARE(ready.count(), 2);
     QCOMPARE(changed.count(), 2);
     QCOMPARE(seen.size(), 2);
-    QVERIFY(seen.at(0).isNull()); // replaced by the second frame's object
-    QVERIFY(!seen.at(1).isNull());
-    QVERIFY(controller->fingerParameters()->area() > 0);
+    // One object of the controller, refilled for each frame.
+    QCOMPARE(seen.at(0).data(), own);
+    QCOMPARE(seen.at(1).data(), own);
+    QVERIFY(areas.at(0) > 0);
+    QCOMPARE(areas.at(1), 0);
+    QCOMPARE(own->area(), 0);
 }
 
 void TestImagePipeline::threshold_data()
@@ -452,6 +504,179 @@ void TestImagePipeline::storedMultiplierScalesTheEnergy()
     const double doubled = energyOfPostedFrame();
     config->setValue("calibration/multiplier_" + emulatorChip, 1.0);
     QVERIFY(qFuzzyCompare(doubled, 2.0 * plain));
+}
+
+void TestImagePipeline::framesAreMeasuredByTheStandaloneSteps_data()
+{
+    QTest::addColumn<QByteArray>("kind");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("placement");  // 0 automatic, 1 the settings' ellipse, 2 custom
+    QTest::addColumn<int>("noiseLevel"); // -1: the automatic threshold
+    QTest::addColumn<bool>("clean");
+    QTest::addColumn<int>("finger");
+    QTest::newRow("emulator, automatic")
+            << QByteArray("emulator") << QSize(370, 285) << 0 << -1 << true << 3;
+    QTest::newRow("camera-like, automatic")
+            << QByteArray("camera") << QSize(370, 285) << 0 << -1 << true << 0;
+    QTest::newRow("ring 640, automatic")
+            << QByteArray("ring") << QSize(640, 480) << 0 << -1 << true << 7;
+    QTest::newRow("camera-like, fixed threshold, no clean-up")
+            << QByteArray("camera") << QSize(370, 285) << 0 << 40 << false << 5;
+    QTest::newRow("camera-like, the settings' ellipse")
+            << QByteArray("camera") << QSize(370, 285) << 1 << -1 << true << 2;
+    QTest::newRow("ring 370, custom ellipse")
+            << QByteArray("ring") << QSize(370, 285) << 2 << -1 << true << 9;
+}
+
+void TestImagePipeline::framesAreMeasuredByTheStandaloneSteps()
+{
+    // The controller measures a frame with the settings it holds: the record
+    // and the cleaned picture are those of the standalone functions, called
+    // one after the other in the pipeline's order with those settings.
+    QFETCH(QByteArray, kind);
+    QFETCH(QSize, size);
+    QFETCH(int, placement);
+    QFETCH(int, noiseLevel);
+    QFETCH(bool, clean);
+    QFETCH(int, finger);
+    DeviceController *controller = offlineController();
+    QVERIFY(controller);
+    GlowTest::Frame original;
+    const QByteArray emulated = glowFrame();
+    if (kind == "emulator")
+        original.pixels.assign(emulated.cbegin(), emulated.cend());
+    else if (kind == "camera")
+        original = GlowTest::cameraLikeFrame(size.width(), size.height());
+    else
+        original = GlowTest::wideRingFrame(size.width(), size.height());
+    original.width = size.width();
+    original.height = size.height();
+    const QByteArray bytes(reinterpret_cast<const char *>(original.data()),
+                           int(original.pixels.size()));
+
+    const auto restore = qScopeGuard([controller] {
+        controller->setAutoClean(true);
+        controller->setFixedNoiseLevel(false);
+        controller->ellipsePosSettings()->setIsAuto(true);
+    });
+    GlowTest::PipelineSettings settings;
+    settings.eraseRadius = 150;
+    settings.clean = clean;
+    controller->ellipsePosSettings()->setEraseRadius(150);
+    controller->setAutoClean(clean);
+    controller->setFixedNoiseLevel(noiseLevel >= 0);
+    if (noiseLevel >= 0) {
+        controller->setNoiseLevel(noiseLevel);
+        settings.threshold = static_cast<unsigned char>(noiseLevel);
+    }
+    controller->setCurrentFinger(static_cast<FingerType::Type>(finger));
+    const GlowFrameEllipse chosen{size.width() / 2.0 - 6.5, size.height() / 2.0 + 3.25, 70.0, 55.0,
+                                  1.25};
+    Ellipse *custom = nullptr;
+    if (placement == 1) {
+        controller->ellipsePosSettings()->setIsAuto(false);
+        controller->ellipsePosSettings()->ellipse()->set(chosen.cx, chosen.cy, chosen.axisA,
+                                                         chosen.axisB, chosen.theta);
+    } else if (placement == 2) {
+        custom = makeEllipse(chosen.cx, chosen.cy, chosen.axisA, chosen.axisB, chosen.theta);
+    }
+    if (placement != 0) {
+        settings.ellipseGiven = true;
+        settings.ellipse = chosen;
+    }
+
+    controller->setImageSize(size);
+    controller->imageReceived({bytes}, QDateTime::currentDateTime(), custom != nullptr, custom);
+
+    GlowTest::Frame stepByStep = original;
+    GlowResult expected;
+    GlowTest::measureFrameStepByStep(stepByStep.data(), size.width(), size.height(), finger,
+                                     expected, settings);
+    QVERIFY(expected.area > 0);
+
+    const FingerParam *got = controller->fingerParameters();
+    QCOMPARE(int(got->finger()), finger);
+    QCOMPARE(got->area(), expected.area);
+    QCOMPARE(got->innerArea(), expected.innerArea);
+    QCOMPARE(got->innerNoiseArea(), expected.innerNoiseArea);
+    QCOMPARE(got->intensity(), expected.intensity);
+    QCOMPARE(got->midIntensity(), expected.midIntensity);
+    QCOMPARE(got->outerContourArea(), expected.outerContourArea);
+    QCOMPARE(got->innerContourRadius(), expected.innerContourRadius);
+    QCOMPARE(got->outerContourLength(), expected.outerContourLength);
+    QCOMPARE(got->coeffEntropy(), expected.coeffEntropy);
+    QCOMPARE(got->energy(), expected.energy);
+    QCOMPARE(got->varS(), expected.varS);
+    QCOMPARE(int(got->noiseLevel()), int(expected.threshold));
+    const Ellipse *e = got->ellipse();
+    QCOMPARE(e->cx(), expected.cx);
+    QCOMPARE(e->cy(), expected.cy);
+    QCOMPARE(e->axisA(), expected.axisA);
+    QCOMPARE(e->axisB(), expected.axisB);
+    QCOMPARE(e->theta(), expected.theta);
+    QCOMPARE(got->sectorList().size(), int(expected.sectors.size()));
+    for (int k = 0; k < got->sectorList().size(); ++k) {
+        QCOMPARE(got->sectorList().at(k)->area(), expected.sectors[k].area);
+        QCOMPARE(got->sectorList().at(k)->areaC(), expected.sectors[k].energy);
+    }
+    QCOMPARE(got->statSectorList().size(), int(expected.stats.size()));
+    for (int k = 0; k < got->statSectorList().size(); ++k) {
+        QCOMPARE(got->statSectorList().at(k)->area(), expected.stats[k].area);
+        QCOMPARE(got->statSectorList().at(k)->innerNoiseArea(), expected.stats[k].innerNoiseArea);
+    }
+    // The cleaned picture, pixel for pixel.
+    const QImage filtered = controller->imageFiltered();
+    QCOMPARE(filtered.size(), size);
+    for (int y = 0; y < size.height(); ++y)
+        QVERIFY2(std::memcmp(filtered.constScanLine(y), stepByStep.data() + y * size.width(),
+                             size_t(size.width()))
+                         == 0,
+                 qPrintable(QString("row %1").arg(y)));
+}
+
+void TestImagePipeline::framesAfterTheFirstAllocateNothing()
+{
+    // Frame after frame of the sizes seen before, the analysis of a frame
+    // allocates nothing: not the work frame, not the glow record, not the
+    // two pictures, even while the pictures of earlier frames are still held
+    // elsewhere (as the log writer and the finger parameters hold them).
+    DeviceController *controller = offlineController();
+    QVERIFY(controller);
+    controller->ellipsePosSettings()->setEraseRadius(320);
+    const GlowTest::Frame small = GlowTest::cameraLikeFrame(370, 285);
+    const GlowTest::Frame large = GlowTest::wideRingFrame(640, 480);
+    const QByteArray frames[]
+            = {glowFrame(),
+               QByteArray(reinterpret_cast<const char *>(small.data()), int(small.pixels.size())),
+               QByteArray(reinterpret_cast<const char *>(large.data()), int(large.pixels.size()))};
+    const QSize sizes[] = {QSize(370, 285), QSize(370, 285), QSize(640, 480)};
+    QList<QImage> held;
+    for (int round = 0; round < 4; ++round)
+        for (int k = 0; k < 3; ++k) {
+            controller->setImageSize(sizes[k]);
+            const QDateTime now = QDateTime::currentDateTime();
+            t_pipelineAllocations = 0;
+            t_pipelineCounting = round >= 2;
+            const bool analysed = controller->analyseFrame(frames[k], now, false, nullptr, 1.0);
+            t_pipelineCounting = false;
+            QVERIFY(analysed);
+            QVERIFY2(t_pipelineAllocations == 0,
+                     qPrintable(QString("round %1, frame %2: %3 allocations")
+                                        .arg(round)
+                                        .arg(k)
+                                        .arg(t_pipelineAllocations)));
+            QCOMPARE(controller->image().size(), sizes[k]);
+            // The pictures of the last two frames stay held.
+            held.append(controller->image());
+            held.append(controller->imageFiltered());
+            while (held.size() > 4)
+                held.removeFirst();
+        }
+    // The pictures held are those of their frames, not overwritten.
+    QCOMPARE(held.at(0).size(), QSize(370, 285));
+    QCOMPARE(held.at(2).size(), QSize(640, 480));
+    QCOMPARE(std::memcmp(held.at(2).constScanLine(100), large.data() + 100 * 640, 640), 0);
+    QVERIFY(std::memcmp(held.at(0).constScanLine(140), small.data() + 140 * 370, 370) == 0);
 }
 
 VELMORA_TEST_MAIN(TestImagePipeline)

@@ -13,7 +13,7 @@ constexpr quint32 colorIndexChecked = 158;
 
 // The entries of the table whose own colour stands out less than 3 : 1 from
 // white (light yellows, greens, pinks and greys, and the first entry's
-// orange): the light page draws the table as it is, these among it.
+// orange): the light page draws them darkened.
 const QList<quint32> colorIndexPaleOnWhite{0,  6,  8,  10, 13, 15, 20, 25, 29, 31,
                                            32, 33, 35, 36, 47, 49, 50, 52, 53, 54,
                                            58, 61, 65, 66, 72, 73, 74, 75, 76};
@@ -41,8 +41,9 @@ TestSupport::Contrast::Reading colorIndexSwatch(LegendWidget &legend, quint32 in
 } // namespace
 
 // The colour index table as the pictures draw it: every entry stands out
-// 3 : 1 from the dark page, lightened where its own colour does not; the
-// stored colours and the light page keep the table as it is.
+// 3 : 1 from the dark page, lightened where its own colour does not, and
+// from the light page, darkened where it does not; the stored colours keep
+// the table as it is.
 class TestColorIndexContrast : public QObject
 {
     Q_OBJECT
@@ -51,7 +52,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void everyEntryStandsOutOnTheDarkPage();
-    void lightPageKeepsTheTable();
+    void everyEntryStandsOutOnTheLightPage();
 };
 
 void TestColorIndexContrast::initTestCase()
@@ -94,7 +95,7 @@ void TestColorIndexContrast::everyEntryStandsOutOnTheDarkPage()
     QCOMPARE(colorByIndex(1), QColor(0x46166B));
 }
 
-void TestColorIndexContrast::lightPageKeepsTheTable()
+void TestColorIndexContrast::everyEntryStandsOutOnTheLightPage()
 {
     using namespace TestSupport::Contrast;
     ThemeManager::instance()->setDark(false);
@@ -102,15 +103,33 @@ void TestColorIndexContrast::lightPageKeepsTheTable()
     legend.resize(220, 60);
     legend.show();
     QVERIFY(QTest::qWaitForWindowExposed(&legend));
-    QList<quint32> pale;
+    QStringList faint;
+    QList<quint32> darkened;
     for (quint32 index = 0; index < colorIndexChecked; ++index) {
         const Reading swatch = colorIndexSwatch(legend, index);
-        QCOMPARE(swatch.ink.rgb(), colorByIndex(index).rgb());
-        QCOMPARE(colorByIndex(index, false).rgb(), colorByIndex(index).rgb());
-        if (index < 79 && swatch.ratio < graphic)
-            pale << index;
+        if (swatch.ratio < graphic)
+            faint << QStringLiteral("%1: %2").arg(index).arg(swatch.describe());
+        const QColor stored = colorByIndex(index);
+        const QColor drawn = colorByIndex(index, false);
+        QCOMPARE(swatch.ink.rgb(), drawn.rgb());
+        // Only the pale entries change, to a darker colour of their hue.
+        if (drawn != stored) {
+            if (index < 79)
+                darkened << index;
+            QVERIFY(drawn.lightness() < stored.lightness());
+            if (stored.hslSaturation() > 20)
+                QVERIFY2(qAbs(drawn.hslHue() - stored.hslHue()) <= 3,
+                         qPrintable(QStringLiteral("%1: %2 for %3")
+                                            .arg(index)
+                                            .arg(drawn.name(), stored.name())));
+        }
+        QCOMPARE(legend.rowColor(0), stored);
     }
-    QCOMPARE(pale, colorIndexPaleOnWhite);
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral("; "))));
+    QCOMPARE(darkened, colorIndexPaleOnWhite);
+    // Entry 0, the first compared experiment, keeps its stored orange.
+    QCOMPARE(colorByIndex(0), QColor(0xEA7F1E));
+    QVERIFY(ratio(colorByIndex(0, false), Qt::white) >= graphic);
 }
 
 VELMORA_TEST_MAIN(TestColorIndexContrast)

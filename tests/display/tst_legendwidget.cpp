@@ -1,6 +1,7 @@
 #include "tests/support/testmain.h"
 
 #include "display/legendwidget.h"
+#include "widgets/readablecolors.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -200,7 +201,10 @@ void TestLegendWidget::paintLegendSizes()
     // Rows 16 px high, 4 px apart; wide enough for the whole title.
     QCOMPARE(plain.size(), QSize(titleWidth + 20, 16 + 4 + 16));
     const QImage image = plain.toImage();
-    QCOMPARE(image.pixelColor(8, 8), QColor(0x00ff00));
+    // The pale green is drawn darker, so that it stands out from the paper.
+    QCOMPARE(image.pixelColor(8, 8).rgb(), graphicColorOn(QColor(0x00ff00), false).rgb());
+    QVERIFY(contrastRatio(image.pixelColor(8, 8), Qt::white) >= graphicContrastMinimum);
+    QCOMPARE(image.pixelColor(8, 8).hue(), QColor(0x00ff00).hue());
     QCOMPARE(image.pixelColor(8, 20 + 8), QColor(0x0000ff));
     QCOMPARE(image.pixelColor(8, 17), QColor(Qt::white));
     // Dark grey text.
@@ -258,7 +262,9 @@ void TestLegendWidget::selectedRowColours()
     // The colour square 2 px inside the row.
     QCOMPARE(image.pixelColor(second.left() + 2 + 8, second.top() + 2 + 8), QColor(0x0000ff));
     const QRect first = legend.visualRect(legend.legendModel()->index(0, 0));
-    QCOMPARE(image.pixelColor(first.left() + 10, first.top() + 10), QColor(0x00ff00));
+    QCOMPARE(image.pixelColor(first.left() + 10, first.top() + 10).rgb(),
+             graphicColorOn(QColor(0x00ff00), false).rgb());
+    QCOMPARE(legend.rowColor(0), QColor(0x00ff00));
     QVERIFY(image.pixelColor(first.left(), first.top()) != highlight);
 }
 

@@ -12,7 +12,13 @@
 //   valgrind --tool=callgrind --toggle-collect='*measureFrames_*'
 //            bench_glowanalysis --frames=20
 // then callgrind_annotate --inclusive=yes gives each kind's count over N frames.
+//
+// The baseline: the benchmarks plain* measure the same frames by the plain
+// per-pixel rules of the tests (tests/glow/glowplainpipeline.h), which give
+// the same results; the ratio of a kind's median_us to its plain median_us is
+// the speed of the pipeline against the pipeline as it is written down.
 
+#include "tests/glow/glowplainpipeline.h"
 #include "tests/glow/glowtestframes.h"
 
 #include "device/transports/lumexemulator.h"
@@ -96,6 +102,43 @@ void measure(benchmark::State &state, const GlowTest::Frame &original)
                 = medianOf(stageTimes[i]);
 }
 
+// The same frame by the plain rules.
+void measurePlain(benchmark::State &state, const GlowTest::Frame &original)
+{
+    GlowTest::Frame frame = original;
+    GlowResult result;
+    GlowTest::PipelineSettings settings;
+    settings.eraseRadius = std::max(original.width, original.height);
+    std::vector<double> totals;
+    for (auto _ : state) {
+        std::copy(original.pixels.begin(), original.pixels.end(), frame.pixels.begin());
+        const Clock::time_point start = Clock::now();
+        GlowTest::measureFramePlain(frame, 3, result, settings);
+        totals.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+        benchmark::DoNotOptimize(result.energy);
+        benchmark::ClobberMemory();
+    }
+    state.counters["area"] = result.area;
+    state.counters["median_us"] = medianOf(totals);
+}
+
+void plainEmulatorFrame(benchmark::State &state)
+{
+    measurePlain(state, emulatorFrame());
+}
+
+void plainOneFrame(benchmark::State &state)
+{
+    measurePlain(state, GlowTest::cameraLikeFrame(static_cast<int>(state.range(0)),
+                                                  static_cast<int>(state.range(1))));
+}
+
+void plainRingFrame(benchmark::State &state)
+{
+    measurePlain(state, GlowTest::wideRingFrame(static_cast<int>(state.range(0)),
+                                                static_cast<int>(state.range(1))));
+}
+
 void measureEmulatorFrame(benchmark::State &state)
 {
     measure(state, emulatorFrame());
@@ -166,6 +209,9 @@ int countFrames(int count)
 BENCHMARK(measureEmulatorFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(measureOneFrame)->Args({370, 285})->Args({640, 480})->Unit(benchmark::kMicrosecond);
 BENCHMARK(measureRingFrame)->Args({370, 285})->Args({640, 480})->Unit(benchmark::kMicrosecond);
+BENCHMARK(plainEmulatorFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(plainOneFrame)->Args({370, 285})->Args({640, 480})->Unit(benchmark::kMicrosecond);
+BENCHMARK(plainRingFrame)->Args({370, 285})->Args({640, 480})->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {

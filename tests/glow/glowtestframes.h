@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace GlowTest {
@@ -361,28 +362,9 @@ inline std::string resultDifference(const GlowResult &a, const GlowResult &b)
     return std::string();
 }
 
-// The settings the capture pipeline uses for one frame.
-struct PipelineSettings
-{
-    unsigned char threshold = 255; // automatic
-    int minBlobArea = 30;
-    int eraseRadius = 120;
-    bool clean = true;
-    double multiplier = 1.0;
-};
-
-// The stages of the measurement of one frame, in their order.
-enum class Stage {
-    Segment,
-    Erase,
-    Contour,
-    Sectors,
-    EllipseFit,
-    EllipseContour,
-    Finish,
-    Energy,
-    Count
-};
+// The settings the capture pipeline uses for one frame, and its stages.
+using PipelineSettings = GlowFrameSettings;
+using Stage = GlowFrameStage;
 
 inline const char *stageName(Stage stage)
 {
@@ -391,18 +373,7 @@ inline const char *stageName(Stage stage)
     return names[static_cast<int>(stage)];
 }
 
-// The ellipse check of the capture pipeline after the fit.
-inline void checkFrameEllipse(GlowResult &result, int width, int height)
-{
-    if (result.axisA < 0 || result.axisB < 0 || result.cx < 1 || result.cy < 1
-        || result.cx >= width - 1 || result.cy >= height - 1) {
-        result.cx = width / 2;
-        result.cy = height / 2;
-        result.axisA = 0;
-        result.axisB = 0;
-        result.theta = 4.71238898038469;
-    }
-}
+using ::checkFrameEllipse;
 
 inline void computeFrameEnergy(GlowResult &result, const PipelineSettings &settings)
 {
@@ -415,37 +386,31 @@ inline void computeFrameEnergy(GlowResult &result, const PipelineSettings &setti
         calibration.computeSectorEnergy(result, sector, 3.0);
 }
 
-// The measurement of one frame as the capture pipeline runs it, with the
-// automatic finger ellipse. The frame is changed (it becomes the cleaned
-// image). done(stage) is called after each stage.
+// done(stage) after each stage of GlowFrameAnalysis::measure.
+template <typename StageDone>
+class StageCallback final : public GlowFrameStageObserver
+{
+public:
+    explicit StageCallback(StageDone &done)
+        : m_done(done)
+    {}
+    void stageDone(GlowFrameStage stage) override { m_done(stage); }
+
+private:
+    StageDone &m_done;
+};
+
+// The measurement of one frame as the capture pipeline runs it
+// (GlowFrameAnalysis::measure, which the device controller calls). The frame
+// is changed (it becomes the cleaned image). done(stage) is called after each
+// stage.
 template <typename StageDone>
 void measureFrameStages(unsigned char *frame, int width, int height, int finger, GlowResult &result,
                         const PipelineSettings &settings, StageDone &&done,
                         GlowFrameAnalysis &analysis)
 {
-    result.reset(finger);
-    buildOrganSectors(result.sectors, finger);
-    analysis.begin(frame, width, height, result);
-    analysis.segment(settings.minBlobArea, settings.threshold);
-    done(Stage::Segment);
-    analysis.eraseOutsideRadius(static_cast<int>(result.cx), static_cast<int>(result.cy),
-                                settings.eraseRadius);
-    done(Stage::Erase);
-    GlowContourParams params;
-    analysis.traceContour(params);
-    done(Stage::Contour);
-    analysis.sectorStatistics();
-    done(Stage::Sectors);
-    fitContourEllipse(result);
-    checkFrameEllipse(result, width, height);
-    done(Stage::EllipseFit);
-    params.useEllipse = true;
-    analysis.traceContour(params);
-    done(Stage::EllipseContour);
-    analysis.finish(settings.clean);
-    done(Stage::Finish);
-    computeFrameEnergy(result, settings);
-    done(Stage::Energy);
+    StageCallback<std::remove_reference_t<StageDone>> callback(done);
+    analysis.measure(frame, width, height, finger, result, settings, &callback);
 }
 
 template <typename StageDone>
@@ -459,7 +424,8 @@ void measureFrameStages(unsigned char *frame, int width, int height, int finger,
 inline void measureFrame(unsigned char *frame, int width, int height, int finger,
                          GlowResult &result, const PipelineSettings &settings = PipelineSettings())
 {
-    measureFrameStages(frame, width, height, finger, result, settings, [](Stage) {});
+    static thread_local GlowFrameAnalysis analysis;
+    analysis.measure(frame, width, height, finger, result, settings);
 }
 
 // The same measurement by the standalone functions, one after the other in
@@ -471,12 +437,22 @@ inline void measureFrameStepByStep(unsigned char *frame, int width, int height, 
     result.reset(finger);
     buildOrganSectors(result.sectors, finger);
     segmentGlow(frame, width, height, settings.minBlobArea, result, settings.threshold);
-    eraseOutsideRadius(frame, width, height, static_cast<int>(result.cx),
-                       static_cast<int>(result.cy), settings.eraseRadius);
+    const GlowFrameEllipse &given = settings.ellipse;
+    eraseOutsideRadius(
+            frame, width, height, static_cast<int>(settings.ellipseGiven ? given.cx : result.cx),
+            static_cast<int>(settings.ellipseGiven ? given.cy : result.cy), settings.eraseRadius);
     GlowContourParams params;
     analyzeGlowContour(frame, width, height, result, params);
     computeSectorStatistics(frame, width, height, result, false);
-    fitContourEllipse(result);
+    if (settings.ellipseGiven) {
+        result.cx = given.cx;
+        result.cy = given.cy;
+        result.axisA = given.axisA;
+        result.axisB = given.axisB;
+        result.theta = given.theta;
+    } else {
+        fitContourEllipse(result);
+    }
     checkFrameEllipse(result, width, height);
     params.useEllipse = true;
     analyzeGlowContour(frame, width, height, result, params);

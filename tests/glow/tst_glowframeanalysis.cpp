@@ -3,6 +3,7 @@
 // every field of the record and every pixel of the cleaned frame must be the
 // same, in the capture pipeline's order and in the export's.
 
+#include "tests/glow/glowplainpipeline.h"
 #include "tests/glow/glowtestframes.h"
 #include "tests/support/testmain.h"
 
@@ -216,6 +217,7 @@ private slots:
     void pipelineMatchesTheStepByStepFunctions();
     void exportOrderMatchesTheStepByStepFunctions();
     void framesAfterTheFirstAllocateNothing();
+    void plainRulesGiveTheSameMeasurement();
     void innerNoiseOfRaggedInnerContours_data();
     void innerNoiseOfRaggedInnerContours();
 };
@@ -303,6 +305,38 @@ void TestGlowFrameAnalysis::framesAfterTheFirstAllocateNothing()
             QCOMPARE(t_allocations, 0);
         }
     QVERIFY(record.area > 0);
+}
+
+void TestGlowFrameAnalysis::plainRulesGiveTheSameMeasurement()
+{
+    // The measurement of the capture pipeline against the plain per-pixel
+    // rules (the benchmark's baseline), on the analysis cases and with a
+    // given finger ellipse: every field and every pixel the same.
+    QVector<AnalysisCase> cases = analysisCases();
+    for (int k = 0; k < 6; ++k) {
+        AnalysisCase c = cases.at(k * 7);
+        c.name += " given ellipse";
+        c.settings.ellipseGiven = true;
+        c.settings.ellipse
+                = GlowFrameEllipse{c.frame.width / 2.0 + k * 3.5, c.frame.height / 2.0 - k * 2.25,
+                                   60.0 + k, 45.0, 0.3 * k};
+        cases.append(c);
+    }
+    GlowFrameAnalysis analysis;
+    GlowResult measured;
+    for (const AnalysisCase &c : qAsConst(cases)) {
+        Frame byAnalysis = c.frame;
+        Frame plain = c.frame;
+        GlowResult expected;
+        GlowTest::measureFramePlain(plain, c.finger, expected, c.settings);
+        analysis.measure(byAnalysis.data(), byAnalysis.width, byAnalysis.height, c.finger, measured,
+                         c.settings);
+        const std::string difference = GlowTest::resultDifference(measured, expected);
+        QVERIFY2(difference.empty(),
+                 qPrintable(QString("%1: %2").arg(QString::fromLatin1(c.name),
+                                                  QString::fromStdString(difference))));
+        QVERIFY2(byAnalysis.pixels == plain.pixels, c.name.constData());
+    }
 }
 
 void TestGlowFrameAnalysis::innerNoiseOfRaggedInnerContours_data()

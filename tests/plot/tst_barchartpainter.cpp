@@ -4,6 +4,7 @@
 #include "app/drawhelpers.h"
 #include "display/colorbyindex.h"
 #include "plot/barchartwidget_p.h"
+#include "widgets/readablecolors.h"
 
 #include <QPainter>
 #include <QTemporaryDir>
@@ -199,7 +200,8 @@ void TestBarChartPainter::slotsAndBarWidths()
     // Slots of 166 pixels, bars of 125 (plus the edge pixel) 20 pixels in.
     for (int i = 0; i < 3; ++i) {
         const int left = i * 166 + 20;
-        const QColor color = chart.bar(i)->color;
+        // As drawn on the light page: a pale colour darker.
+        const QColor color = graphicColorOn(chart.bar(i)->color, false);
         QVERIFY(!barChartShade(image.pixel(left - 1, y), color));
         QVERIFY(barChartShade(image.pixel(left, y), color));
         QVERIFY(barChartShade(image.pixel(left + 125, y), color));

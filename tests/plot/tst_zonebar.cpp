@@ -1,5 +1,6 @@
 #include "tests/support/contrastprobe.h"
 #include "tests/support/testmain.h"
+#include "tests/support/textrecorder.h"
 
 #include "display/colorbyindex.h"
 #include "display/hzonesbarwidget.h"
@@ -88,6 +89,8 @@ private slots:
     void stepsThatCannotAdvance_data();
     void stepsThatCannotAdvance();
     void blankRows();
+    void blankRowAmongOthersShowsADash_data();
+    void blankRowAmongOthersShowsADash();
     void pairAroundZero();
     void offscreenPicture();
     void hitTests();
@@ -262,6 +265,55 @@ void TestZoneBar::blankRows()
     QVERIFY(f.bar.isBlank());
     f.bar.addValuePair(QStringLiteral("pair2"), -10.0, 9.0, QString(), Qt::red, Qt::blue);
     QVERIFY(!f.bar.isBlank());
+}
+
+void TestZoneBar::blankRowAmongOthersShowsADash_data()
+{
+    QTest::addColumn<bool>("rtl");
+    QTest::newRow("left to right") << false;
+    QTest::newRow("right to left") << true;
+}
+
+void TestZoneBar::blankRowAmongOthersShowsADash()
+{
+    // Three compared scans, the second without a value: its row holds a
+    // dash, not a gap.
+    QFETCH(bool, rtl);
+    ZoneBarFixture f;
+    f.symmetric();
+    f.bar.addValue(QStringLiteral("first"), 4.0, QString(), Qt::red);
+    f.bar.addValue(QStringLiteral("missing"), -10.0, QString(), Qt::green);
+    f.bar.addValue(QStringLiteral("third"), -4.0, QString(), Qt::blue);
+    f.bar.updateScale();
+    QVERIFY(!f.bar.isBlank());
+    TextRecorder recorder(QSize(300, f.bar.sizeHint().height()));
+    {
+        QPainter painter(&recorder);
+        painter.setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
+        f.bar.paint(&painter, QRect(QPoint(0, 0), recorder.size()), false);
+    }
+    const QRect first = f.bar.row(0)->rect;
+    const QRect third = f.bar.row(2)->rect;
+    QVERIFY(!first.isNull() && !third.isNull());
+    QStringList dashes;
+    for (const TextRecorder::Text &text : recorder.texts()) {
+        if (text.text != QStringLiteral("\u2013"))
+            continue;
+        // On the missing row's line, between the other two rows.
+        QVERIFY(text.position.y() > first.bottom());
+        QVERIFY(text.position.y() < third.top());
+        // Beside the zero (the middle), on the side the bars grow to.
+        if (rtl)
+            QVERIFY2(text.position.x() > 100 && text.position.x() < 150,
+                     qPrintable(QString::number(text.position.x())));
+        else
+            QVERIFY2(text.position.x() >= 150 && text.position.x() < 200,
+                     qPrintable(QString::number(text.position.x())));
+        dashes << text.text;
+    }
+    QCOMPARE(dashes.size(), 1);
+    // The other rows keep their values.
+    QCOMPARE(recorder.strings().filter(QStringLiteral("4")).size(), 2);
 }
 
 void TestZoneBar::pairAroundZero()

@@ -1,4 +1,5 @@
 #include "tests/support/testmain.h"
+#include "tests/support/toolrun.h"
 
 #include "app/appconfig.h"
 #include "app/debuglogger.h"
@@ -19,20 +20,6 @@
 #include <vector>
 
 namespace {
-
-QString compareReportsRun(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000))
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-void compareReportsAt96Dpi()
-{
-    QCoreApplication::setAttribute(Qt::AA_Use96Dpi, true);
-}
 
 // The chakras and the load values of one document of a series.
 struct CompareReportsSeries
@@ -527,8 +514,12 @@ void TestCompareReports::compareValues()
                                                "70%</td><td align=\"center\">10%</td>")),
              qPrintable(enneagram));
     const QString lifestyle = report.reportValue(QStringLiteral("LIFESTYLELEGEND")).toString();
+    // 72.5 and 79.9, rounded as the lifestyle picture on screen shows them.
     QVERIFY2(lifestyle.contains(QStringLiteral("<tr><td><b>Physical activity</b></td>"
-                                               "<td align=\"center\">72%</td>")),
+                                               "<td align=\"center\">73%</td>")),
+             qPrintable(lifestyle));
+    QVERIFY2(lifestyle.contains(QStringLiteral("<tr><td><b>Hormonal activity</b></td>"
+                                               "<td align=\"center\">80%</td>")),
              qPrintable(lifestyle));
     QCOMPARE(lifestyle.count(QStringLiteral("<tr>")), 1 + 4 + 1 + 6);
     const QString area = report.reportValue(QStringLiteral("DIAGRAMLEGEND")).toString();
@@ -581,7 +572,8 @@ void TestCompareReports::compareReportPdf()
     report.setReportValue(QStringLiteral("CHAKRASHEADER"), QStringLiteral("Chakras"));
     const QString pdf = m_dir.filePath(QStringLiteral("compare.pdf"));
     QVERIFY(report.saveToPDF(pdf, 150));
-    const QString text = compareReportsRun(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    const QString text
+            = TestSupport::toolOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     const int about = text.indexOf(QStringLiteral("About Velmora"));
     const int diagram = text.indexOf(QStringLiteral("Energy diagram"));
     // The chosen order.
@@ -591,12 +583,13 @@ void TestCompareReports::compareReportPdf()
         QVERIFY2(text.contains(QString::fromUtf8(part)), part);
     QVERIFY(!text.contains(QStringLiteral("Area diagram")));
     QVERIFY(!text.contains(QStringLiteral("[%")));
-    const QString info = compareReportsRun(QStringLiteral("pdfinfo"), {pdf});
+    const QString info = TestSupport::toolOutput(QStringLiteral("pdfinfo"), {pdf});
     QVERIFY(info.contains(QStringLiteral("Velmora Ostrela")));
     if (!qEnvironmentVariableIsEmpty("VELMORA_SHOT_DIR"))
-        compareReportsRun(QStringLiteral("pdftoppm"),
-                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), pdf,
-                           qEnvironmentVariable("VELMORA_SHOT_DIR") + QStringLiteral("/compare")});
+        TestSupport::toolOutput(
+                QStringLiteral("pdftoppm"),
+                {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), pdf,
+                 qEnvironmentVariable("VELMORA_SHOT_DIR") + QStringLiteral("/compare")});
 }
 
 void TestCompareReports::paramsSections_data()
@@ -667,16 +660,18 @@ void TestCompareReports::paramsTitleAndPdf()
 
     const QString pdf = m_dir.filePath(QStringLiteral("params.pdf"));
     QVERIFY(report.saveToPDF(pdf, 150));
-    const QString text = compareReportsRun(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    const QString text
+            = TestSupport::toolOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     for (const char *part : {"Anna & iCoi", "Parameters", "Nervous centers", "Doshas",
                              "Organs and systems", "Fingers and sectors", "velmora.example"})
         QVERIFY2(text.contains(QString::fromUtf8(part)), part);
     QVERIFY(!text.contains(QStringLiteral("[%")));
     if (!qEnvironmentVariableIsEmpty("VELMORA_SHOT_DIR"))
-        compareReportsRun(QStringLiteral("pdftoppm"),
-                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), pdf,
-                           qEnvironmentVariable("VELMORA_SHOT_DIR") + QStringLiteral("/params")});
+        TestSupport::toolOutput(
+                QStringLiteral("pdftoppm"),
+                {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), pdf,
+                 qEnvironmentVariable("VELMORA_SHOT_DIR") + QStringLiteral("/params")});
 }
 
-VELMORA_TEST_MAIN_PREPARED(TestCompareReports, compareReportsAt96Dpi)
+VELMORA_TEST_MAIN_PREPARED(TestCompareReports, TestSupport::useFixedDpi)
 #include "tst_comparereports.moc"

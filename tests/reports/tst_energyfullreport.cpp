@@ -620,11 +620,18 @@ void TestEnergyFullReport::lifestyle_data()
     QTest::newRow("five high") << Values{80, 82, 92, 86, 87, 80}
                                << "Your lifestyle is almost ideal. We are quite impressed!"
                                << "LifeStyleMaster.png" << QStringList();
+    // The values are rounded as the lifestyle picture on screen shows them.
     QTest::newRow("two high") << Values{80, 82, 80, 80, 80, 79.9}
                               << "You are having normal lifestyle, but there is a space to "
                                  "improve. You can do even better."
                               << "LifeStyleExpert.png"
-                              << QStringList{"<b>Hormonal activity: 79%</b>"};
+                              << QStringList{"<b>Hormonal activity: 80%</b>"};
+    QTest::newRow("rounded as on screen")
+            << Values{70, 75.5, 80, 80, 80, 82.6}
+            << "You are having a standard lifestyle, but you can do "
+               "better!"
+            << "LifeStyleExpert.png"
+            << QStringList{"<b>Nutrition: 76%</b>", "<b>Hormonal activity: 83%</b>"};
     QTest::newRow("none off the norm")
             << Values{70, 70, 80, 80, 80, 80}
             << "You are having a standard lifestyle, but you can do "

@@ -1,4 +1,5 @@
 #include "tests/support/testmain.h"
+#include "tests/support/toolrun.h"
 
 #include "reports/energycomparereport.h"
 #include "reports/energyfullreport.h"
@@ -22,20 +23,6 @@
 // runs from right to left, tables are mirrored, and every glyph is there.
 
 namespace {
-
-QString rtlReportsRun(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000))
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-void rtlReportsAt96Dpi()
-{
-    QCoreApplication::setAttribute(Qt::AA_Use96Dpi, true);
-}
 
 QImage rtlReportsPicture(int width, int height)
 {
@@ -89,7 +76,7 @@ int rtlReportsPageCount(const QString &pdf)
 {
     const QRegularExpressionMatch pages
             = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
-                      .match(rtlReportsRun(QStringLiteral("pdfinfo"), {pdf}));
+                      .match(TestSupport::toolOutput(QStringLiteral("pdfinfo"), {pdf}));
     return pages.hasMatch() ? pages.captured(1).toInt() : 0;
 }
 
@@ -97,10 +84,10 @@ int rtlReportsPageCount(const QString &pdf)
 // right; a raised exponent is a line of its own.
 QList<RtlReportsLine> rtlReportsLines(const QString &pdf, int page)
 {
-    const QString xml = rtlReportsRun(QStringLiteral("pdftotext"),
-                                      {QStringLiteral("-bbox"), QStringLiteral("-f"),
-                                       QString::number(page), QStringLiteral("-l"),
-                                       QString::number(page), pdf, QStringLiteral("-")});
+    const QString xml = TestSupport::toolOutput(QStringLiteral("pdftotext"),
+                                                {QStringLiteral("-bbox"), QStringLiteral("-f"),
+                                                 QString::number(page), QStringLiteral("-l"),
+                                                 QString::number(page), pdf, QStringLiteral("-")});
     static const QRegularExpression word(
             QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
                            "yMax=\"([\\d.]+)\">([^<]*)</word>"));
@@ -265,9 +252,10 @@ void rtlReportsShots(const QString &pdf, const QString &name)
     const QString folder = qEnvironmentVariable("VELMORA_SHOT_DIR");
     QFile::remove(folder + QLatin1Char('/') + name + QStringLiteral(".pdf"));
     QFile::copy(pdf, folder + QLatin1Char('/') + name + QStringLiteral(".pdf"));
-    rtlReportsRun(QStringLiteral("pdftoppm"),
-                  {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf,
-                   qEnvironmentVariable("VELMORA_SHOT_DIR") + QLatin1Char('/') + name});
+    TestSupport::toolOutput(QStringLiteral("pdftoppm"),
+                            {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                             pdf,
+                             qEnvironmentVariable("VELMORA_SHOT_DIR") + QLatin1Char('/') + name});
 }
 
 } // namespace
@@ -347,8 +335,8 @@ void TestRtlReports::fullReport()
     QVERIFY(disclaimerLetters.size() > 60);
     const int disclaimers = report.content().count(disclaimer.captured(0));
     QVERIFY(disclaimers >= 14);
-    const QString pdfLetters
-            = rtlReportsArabicLetters(rtlReportsRun(QStringLiteral("pdftotext"), {pdf, "-"}));
+    const QString pdfLetters = rtlReportsArabicLetters(
+            TestSupport::toolOutput(QStringLiteral("pdftotext"), {pdf, "-"}));
     QCOMPARE(pdfLetters.count(disclaimerLetters), disclaimers);
     const QString lastWord = QStringLiteral("طبيبك");
     int stops = 0;
@@ -477,5 +465,5 @@ void TestRtlReports::compareReports()
     QVERIFY(stress);
 }
 
-VELMORA_TEST_MAIN_PREPARED(TestRtlReports, rtlReportsAt96Dpi)
+VELMORA_TEST_MAIN_PREPARED(TestRtlReports, TestSupport::useFixedDpi)
 #include "tst_rtlreports.moc"

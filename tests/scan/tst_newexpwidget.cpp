@@ -97,6 +97,7 @@ private slots:
     void stressTestThroughThePage();
     void fingerCheckMessageInTheLanguage_data();
     void fingerCheckMessageInTheLanguage();
+    void earlierFingerWarningIsGone();
     void fullScanKeys_data();
     void fullScanKeys();
     void stressTestKeys_data();
@@ -448,6 +449,41 @@ void TestNewExpWidget::fingerCheckMessageInTheLanguage()
     const QRect placed(label->mapTo(ui->ParamsPage, QPoint(0, 0)), label->size());
     QVERIFY(ui->ParamsPage->rect().contains(placed));
     pageSaveShot(page.get(), QStringLiteral("fingercheck_") + code);
+}
+
+void TestNewExpWidget::earlierFingerWarningIsGone()
+{
+    // Both lines tilted: the stress test ends with its warning.
+    QString outputstr = QStringLiteral("Ellipse|100|120|60|40|1.0");
+    m_service->addMethod("exp_postNewFinger", [&outputstr](const PageCall &) {
+        return PageAnswer(QJsonObject{{"errorcode", 0}, {"outputstr", outputstr}});
+    });
+    m_service->addMethod("exp_calcExp", PageAnswer(0));
+    auto page = makePage();
+    Ui::NewExpWidget *ui = page->form();
+    page->startMode(ExperimentTypes::STRESSTEST_SCAN);
+    QVERIFY(scanByKey(page.get(), ui->Params_GetDataButton));
+    QVERIFY(scanByKey(page.get(), ui->Params_GetDataButton));
+    QTRY_VERIFY(ui->ParamsErrorFingersLabel->isVisible());
+    QSignalSpy ended(page.get(), &NewExpWidget::expEnded);
+    QTest::mouseClick(ui->Params_NextButton, Qt::LeftButton);
+    QTRY_COMPARE(ended.count(), 1);
+
+    // A full scan in between, then the next stress test: no page shows the
+    // earlier warning before its first picture.
+    page->startMode(ExperimentTypes::FULL_SCAN);
+    QVERIFY(!ui->EnergyErrorFingersLabel->isVisible());
+    page->startMode(ExperimentTypes::STRESSTEST_SCAN);
+    QVERIFY(!ui->ParamsErrorFingersLabel->isVisible());
+    QVERIFY(!ui->EnergyErrorFingersLabel->isVisibleTo(page.get()));
+
+    // Nor after good pictures.
+    outputstr = QStringLiteral("Ellipse|100|120|60|40|4.7");
+    QVERIFY(scanByKey(page.get(), ui->Params_GetDataButton));
+    QVERIFY(scanByKey(page.get(), ui->Params_GetDataButton));
+    QTRY_VERIFY(ui->Params_NextButton->isEnabled());
+    QVERIFY(!page->scanner()->isErrorFingers());
+    QVERIFY(!ui->ParamsErrorFingersLabel->isVisible());
 }
 
 void TestNewExpWidget::fullScanKeys_data()

@@ -78,6 +78,7 @@ private slots:
     void calculateSendsComments_data();
     void calculateSendsComments();
     void refusedCalculationKeepsTheScan();
+    void calculationNamesOnlyTheRunningScan();
     void importOfAFolder();
     void importStopsWithoutExperiment();
     void importSkipsAnUnreadableFile();
@@ -587,6 +588,33 @@ void TestScanner::refusedCalculationKeepsTheScan()
     const QList<ScanCall> calcs = scanCallsOf(calls, "exp_calcExp");
     QCOMPARE(calcs.size(), 2);
     QCOMPARE(calcs.last().params.value("expid").toInt(), scannerTestExpId);
+}
+
+void TestScanner::calculationNamesOnlyTheRunningScan()
+{
+    m_service->addMethod("exp_calcExp", ScanAnswer(0));
+    Scanner scanner;
+    scanner.startExperiment(ExperimentTypes::STRESSTEST_SCAN);
+    QVERIFY(captureOne(scanner));
+    QTRY_VERIFY(scanner.canScan());
+    QVERIFY(captureOne(scanner));
+    QSignalSpy end(&scanner, &Scanner::endCalculate);
+    scanner.calculate();
+    QCOMPARE(end.count(), 1);
+    QVERIFY(!scanner.expStarted());
+    // Calculated once; asked again, with the next scan prepared or not, the
+    // finished experiment's id is never sent a second time.
+    scanner.calculate();
+    scanner.startExperiment(ExperimentTypes::FULL_SCAN);
+    scanner.calculate();
+    QCOMPARE(end.count(), 1);
+    QCOMPARE(scanCallsOf(m_service->calls(), "exp_calcExp").size(), 1);
+    // A scan begun but not complete is not calculated either.
+    QVERIFY(captureOne(scanner));
+    QVERIFY(scanner.expStarted());
+    scanner.calculate();
+    QCOMPARE(end.count(), 1);
+    QCOMPARE(scanCallsOf(m_service->calls(), "exp_calcExp").size(), 1);
 }
 
 void TestScanner::importOfAFolder()

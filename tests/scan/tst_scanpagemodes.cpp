@@ -97,6 +97,7 @@ private slots:
     void oneFingerRowFitsTheWindow();
     void environmentPageOnlineAndOffline();
     void environmentRecording();
+    void analyzeAfterAnEnvironmentRecording();
     void environmentStoppedDuringBackgroundEvaluation();
     void environmentKeptWhenTheUploadFails();
     void environmentRepaintsEveryFifthFrame();
@@ -491,6 +492,41 @@ void TestScanPageModes::environmentRecording()
     // A new recording starts with empty plots.
     page->startMode(ExperimentTypes::ENVIRONMENT_SCAN);
     QCOMPARE(page->environmentPlots()->pointCount(), 0);
+}
+
+void TestScanPageModes::analyzeAfterAnEnvironmentRecording()
+{
+    // A finished environment recording leaves no Analyze button on for the
+    // next scan's page: it has no pictures yet, and nothing earlier is
+    // calculated again.
+    auto page = makePage();
+    Ui::NewExpWidget *ui = page->form();
+    page->startMode(ExperimentTypes::ENVIRONMENT_SCAN);
+    page->scanner()->setCaptureDelayTime(1000);
+    page->scanner()->captureTimes()->setNumSkipTime(0);
+    page->scanner()->captureTimes()->setNumSkipPoints(0);
+    QSignalSpy values(page.get(), &NewExpWidget::environmentValuesReceived);
+    QTest::mouseClick(ui->StartEStateButton, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(values.count() >= 2, 20000);
+    QSignalSpy ended(page.get(), &NewExpWidget::expEnded);
+    modesAnswer(QMessageBox::Yes);
+    QTest::mouseClick(ui->StopEStateButton, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 20000);
+
+    const int callsBefore = m_service->calls().size();
+    page->startMode(ExperimentTypes::STRESSTEST_SCAN);
+    QVERIFY(!ui->Params_NextButton->isEnabled());
+    QVERIFY(ui->Params_GetDataButton->isEnabled());
+    page->startMode(ExperimentTypes::FULL_SCAN);
+    QVERIFY(!ui->Energy_NextButton->isEnabled());
+    QVERIFY(!ui->Energy_EllipseUpButton->isEnabled());
+    // Asked all the same, the scanner sends nothing and the page stays.
+    QSignalSpy began(page->scanner(), &Scanner::beginCalculate);
+    page->scanner()->calculate();
+    QCOMPARE(began.count(), 0);
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(m_service->calls().size(), callsBefore);
+    QCOMPARE(ui->stackedWidget->currentWidget(), ui->EnergyPage);
 }
 
 void TestScanPageModes::environmentStoppedDuringBackgroundEvaluation()

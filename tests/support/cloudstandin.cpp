@@ -106,6 +106,7 @@ struct CloudStandIn::Response
     QList<QPair<QByteArray, QByteArray>> headers;
     bool stall = false;
     bool disconnect = false;
+    bool cutShort = false; // announced longer than the body; the connection then closes
 };
 
 struct CloudStandIn::Connection
@@ -535,17 +536,23 @@ void CloudStandIn::handleRequest(Connection *connection, const HttpRequest &requ
     case Fault::Disconnect:
         response.disconnect = true;
         break;
-    case Fault::ServerErrorRpc: {
+    case Fault::ServerErrorRpc:
+    case Fault::ServerErrorRpcWrongId: {
         const QJsonObject sent = QJsonDocument::fromJson(request.body).object();
+        const QJsonValue id = sent.value(QStringLiteral("id"));
         response.status = 500;
-        response.body = compact(rpcError(-32000, QStringLiteral("internal service failure"),
-                                         sent.value(QStringLiteral("id"))));
+        response.body = compact(
+                rpcError(-32000, QStringLiteral("internal service failure"),
+                         fault == Fault::ServerErrorRpc ? id : QJsonValue(id.toInt() + 1000)));
         break;
     }
     default:
-        if (request.path == rpcPath)
+        if (request.path == rpcPath) {
             response = answerRpc(request, fault);
-        else if (request.path == experimentPath)
+            if (fault == Fault::ServerErrorResult)
+                response.status = 500;
+            response.cutShort = fault == Fault::CutShort;
+        } else if (request.path == experimentPath)
             response = answerDownload(request, m_experiments, false);
         else if (request.path == reportPath)
             response = answerDownload(request, m_reports, true);
@@ -556,7 +563,8 @@ void CloudStandIn::handleRequest(Connection *connection, const HttpRequest &requ
 
     // A call that met a fault still reached the service: record it.
     if (request.path == rpcPath && fault != Fault::None && fault != Fault::WrongId
-        && fault != Fault::MissingId && fault != Fault::Slow && fault != Fault::KeyTwice) {
+        && fault != Fault::MissingId && fault != Fault::Slow && fault != Fault::CutShort
+        && fault != Fault::ServerErrorResult && fault != Fault::KeyTwice) {
         const QJsonDocument document = QJsonDocument::fromJson(request.body);
         if (document.isObject()) {
             m_calls.append(makeCall(document.object()));
@@ -749,10 +757,13 @@ void CloudStandIn::send(Connection *connection, const Response &response, bool s
         head += "Content-Type: " + response.contentType + "\r\n";
     for (const auto &header : response.headers)
         head += header.first + ": " + header.second + "\r\n";
+    // Cut short: the body is announced as (at least) 5000 bytes.
+    const int announced
+            = response.cutShort ? qMax(5000, response.body.size() + 1) : response.body.size();
     if (chunked)
         head += "Transfer-Encoding: chunked\r\n";
     else if (response.status != 204)
-        head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+        head += "Content-Length: " + QByteArray::number(announced) + "\r\n";
     head += connection->closeAfter ? "Connection: close\r\n" : "Connection: keep-alive\r\n";
     head += "\r\n";
 
@@ -767,7 +778,9 @@ void CloudStandIn::send(Connection *connection, const Response &response, bool s
     }
 
     QByteArray data = head;
-    if (chunked) {
+    if (chunked && response.cutShort) {
+        data += QByteArray::number(announced, 16) + "\r\n" + response.body;
+    } else if (chunked) {
         if (!response.body.isEmpty())
             data += QByteArray::number(response.body.size(), 16) + "\r\n" + response.body + "\r\n";
         data += "0\r\n\r\n";
@@ -776,7 +789,7 @@ void CloudStandIn::send(Connection *connection, const Response &response, bool s
     }
     connection->socket->write(data);
     connection->waiting = false;
-    if (connection->closeAfter)
+    if (connection->closeAfter || response.cutShort)
         connection->socket->disconnectFromHost();
 }
 

@@ -50,17 +50,20 @@ class CloudStandIn : public QObject
 public:
     enum class Fault {
         None,
-        NotFoundHtml,    // 404 with an HTML page
-        ServerErrorRpc,  // 500 whose body is a JSON-RPC error for the request (-32000)
-        EmptyBody,       // 200 without a body
-        ArrayBody,       // 200 with the body "[]"
-        EmptyObjectBody, // 200 with the body "{}"
-        WrongId,         // the handler's answer, with the request's id + 1000
-        MissingId,       // the handler's answer without "id"
-        Stall,           // the request is read and never answered
-        Slow,            // the answer trickles in pieces (setSlowPace)
-        Disconnect,      // the connection is closed without an answer
-        KeyTwice,        // the handler's answer, whose "result" or "error" comes twice
+        NotFoundHtml,          // 404 with an HTML page
+        ServerErrorRpc,        // 500 whose body is a JSON-RPC error for the request (-32000)
+        EmptyBody,             // 200 without a body
+        ArrayBody,             // 200 with the body "[]"
+        EmptyObjectBody,       // 200 with the body "{}"
+        WrongId,               // the handler's answer, with the request's id + 1000
+        MissingId,             // the handler's answer without "id"
+        Stall,                 // the request is read and never answered
+        Slow,                  // the answer trickles in pieces (setSlowPace)
+        Disconnect,            // the connection is closed without an answer
+        CutShort,              // the handler's whole answer, announced as longer, then the close
+        ServerErrorResult,     // 500 whose body is the handler's answer
+        ServerErrorRpcWrongId, // 500 with a JSON-RPC error for another id
+        KeyTwice,              // the handler's answer, whose "result" or "error" comes twice
     };
     Q_ENUM(Fault)
 

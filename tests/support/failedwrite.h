@@ -18,14 +18,69 @@
 #include <functional>
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
-// The two places where a write fails, also for root: a file in a folder that
-// nobody may write into, and /dev/full, which takes no byte.
-enum class FailedWrite { ReadOnlyFolder, FullDevice };
+// The places where a write fails, also for root: a file in a folder that
+// nobody may write into, /dev/full, which takes no byte, and a file system
+// that fills up part of the way through the file (a file-size limit on the
+// process: every byte past the limit is refused, as on a full disk).
+enum class FailedWrite { ReadOnlyFolder, FullDevice, FullFileSystem };
+
+// The bytes a file may grow to while a FileSizeLimit is in force.
+constexpr rlim_t failedWriteSizeLimit = 1024;
+
+// Lowers the process's file-size limit for its lifetime (writes past it fail
+// with EFBIG instead of raising SIGXFSZ) and puts the old limit back.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes = failedWriteSizeLimit)
+        : m_bytes(bytes)
+    {
+        m_signal = ::signal(SIGXFSZ, SIG_IGN);
+        m_set = ::getrlimit(RLIMIT_FSIZE, &m_old) == 0;
+        if (m_set) {
+            rlimit limit = m_old;
+            limit.rlim_cur = bytes;
+            m_set = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+        }
+    }
+    ~FileSizeLimit()
+    {
+        if (m_set)
+            ::setrlimit(RLIMIT_FSIZE, &m_old);
+        ::signal(SIGXFSZ, m_signal);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+    // The limit holds: a file in folder cannot grow past it.
+    bool refusesWritesIn(const QString &folder) const
+    {
+        if (!m_set)
+            return false;
+        const QByteArray probe = QFile::encodeName(QDir(folder).filePath(".size-limit-probe"));
+        const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd < 0)
+            return false;
+        const QByteArray bytes(int(m_bytes) * 2, 'x');
+        const ssize_t written = ::write(fd, bytes.constData(), size_t(bytes.size()));
+        ::close(fd);
+        ::unlink(probe.constData());
+        return written >= 0 && written < bytes.size();
+    }
+
+private:
+    rlim_t m_bytes;
+    rlimit m_old{};
+    bool m_set = false;
+    void (*m_signal)(int) = SIG_DFL;
+};
 
 // Makes a device node at path that behaves as /dev/full (every write fails
 // for want of space); false where nodes cannot be made or do not work there.
@@ -59,7 +114,8 @@ struct FailedWriteOutcome
 // Runs `write` with the path to write: `name` in a read-only folder `folder`
 // (created, with an old file of that name in it), or `name` in `folder` as a
 // full device (a node of its own, else a link to /dev/full; either way the
-// name keeps its suffix). `write` answers the
+// name keeps its suffix), or `name` with an old file of that name in `folder`
+// while files may grow only to failedWriteSizeLimit bytes. `write` answers the
 // file dialog with the path and triggers the save; the first message box of
 // the program that comes up is read and closed.
 inline FailedWriteOutcome failedWrite(FailedWrite kind, const QString &folder, const QString &name,
@@ -113,7 +169,11 @@ inline FailedWriteOutcome failedWrite(FailedWrite kind, const QString &folder, c
             if (file.open(QIODevice::WriteOnly))
                 file.write(old);
         }
-        {
+        if (kind == FailedWrite::FullFileSystem) {
+            FileSizeLimit limit;
+            outcome.refused = limit.refusesWritesIn(folder);
+            write(path);
+        } else {
             UnwritableFolder locked(folder);
             outcome.refused = locked.refusesWrites();
             write(path);

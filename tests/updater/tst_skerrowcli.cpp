@@ -39,11 +39,14 @@ private:
     // unset: variables taken out of the environment; prefix: a program that
     // starts the updater (with its arguments before the updater's path)
     CliRun run(const QStringList &arguments, const QStringList &unset = QStringList(),
-               const QStringList &prefix = QStringList())
+               const QStringList &prefix = QStringList(), const QString &killAt = QString())
     {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("HOME", root() + "/home");
+        environment.remove("SKERROW_TEST_KILL_AT");
+        if (!killAt.isEmpty())
+            environment.insert("SKERROW_TEST_KILL_AT", killAt);
         environment.remove("XDG_DATA_HOME");
         for (const QString &name : unset)
             environment.remove(name);
@@ -711,6 +714,91 @@ sys.exit(os.waitstatus_to_exitcode(status))
         QCOMPARE(result.code, 0);
         QCOMPARE(TestSupport::fileBytes(root() + "/other/sub/a.txt"), QByteArray("a"));
         QVERIFY(!QFile::exists(inst() + "/sub"));
+    }
+    // The updater killed at each point of an apply, one run after another:
+    // the next start takes back what the cut-short apply had done, and the
+    // installation is the old release byte for byte, with nothing of the
+    // patch left in it. A run that is not killed applies the whole patch.
+    void interruptedApplyIsTakenBackAtTheNextStart_data()
+    {
+        QTest::addColumn<bool>("self");        // the patch replaces the updater too
+        QTest::addColumn<bool>("throughLink"); // the home folder named through a link
+        QTest::newRow("entries and removals") << false << false;
+        QTest::newRow("with the updater itself") << true << false;
+        QTest::newRow("home named through a link") << false << true;
+    }
+
+    void interruptedApplyIsTakenBackAtTheNextStart()
+    {
+        QFETCH(bool, self);
+        QFETCH(bool, throughLink);
+        QStringList home;
+        if (throughLink) {
+            QVERIFY(QFile::link(inst(), root() + "/installed"));
+            home << "-h" + root() + "/installed";
+        }
+        QVERIFY(QDir().mkpath(inst() + "/gonedir/inner"));
+        QVERIFY(QDir().mkpath(inst() + "/sub"));
+        TestSupport::writeFile(inst() + "/old.txt", "old");
+        TestSupport::writeFile(inst() + "/gonedir/inner/x", "x");
+        TestSupport::writeFile(inst() + "/sub/kept.txt", "kept");
+        ::chmod(QFile::encodeName(inst() + "/sub/kept.txt").constData(), 0640);
+        QList<ZipEntry> entries{
+                {"keep.txt", "replaced", 0100644},
+                {"sub/kept.txt", "changed", 0100600},
+                {"emptydir/", QByteArray(), 040755, false},
+                {"newdir/deep/n.txt", "new", 0100644},
+                {"sub/added.txt", "added", 0100644},
+                {"__app_upd_actions.txt", "rm===old.txt\nrm===gonedir\nmkd===made\n"}};
+        // A new updater: the same program with bytes behind it.
+        const QByteArray newUpdater = TestSupport::fileBytes(exe()) + "a newer release";
+        if (self)
+            entries.insert(1, {"Skerrow", newUpdater, 0100755});
+        const QString file = patch(entries);
+        QVERIFY(!file.isEmpty());
+        const QMap<QString, QByteArray> before = UpdaterTest::snapshot(inst());
+        int killed = 0;
+        for (int point = 1; point < 200; ++point) {
+            const CliRun applied = run(QStringList{"-l", "-cF", "-f" + file} + home, {}, {},
+                                       QString::number(point));
+            if (applied.code != -200) {
+                // past the last point: the whole patch is in
+                QCOMPARE(applied.code, 0);
+                break;
+            }
+            ++killed;
+            // The next start, here with a patch file that is not there.
+            const CliRun next = run(QStringList{"-l", "-cF", "-f" + root() + "/none.zip"} + home);
+            QCOMPARE(next.code, 255);
+            const QMap<QString, QByteArray> after = UpdaterTest::snapshot(inst());
+            if (after != before) {
+                for (auto it = after.begin(); it != after.end(); ++it) {
+                    if (before.value(it.key()) != it.value())
+                        qWarning() << "point" << point << "differs:" << it.key();
+                }
+                for (auto it = before.begin(); it != before.end(); ++it) {
+                    if (!after.contains(it.key()))
+                        qWarning() << "point" << point << "missing:" << it.key();
+                }
+            }
+            QVERIFY2(after == before, qPrintable(QString::number(point)));
+            // and the log says so, once for each cut-short apply
+            QCOMPARE(log().count("Taking back the patch that was interrupted"), killed);
+        }
+        // Every step was cut at least once: the removals, the replaced and
+        // the new files, the new folders.
+        QVERIFY2(killed >= 10, qPrintable(QString::number(killed)));
+        QCOMPARE(TestSupport::fileBytes(inst() + "/keep.txt"), QByteArray("replaced"));
+        QCOMPARE(TestSupport::fileBytes(inst() + "/newdir/deep/n.txt"), QByteArray("new"));
+        QVERIFY(!QFile::exists(inst() + "/old.txt"));
+        QVERIFY(QFileInfo(inst() + "/made").isDir());
+        QVERIFY(QDir(inst())
+                        .entryList({".skerrow-patch-*"}, QDir::AllEntries | QDir::Hidden)
+                        .isEmpty());
+        if (self) {
+            QCOMPARE(TestSupport::fileBytes(exe()), newUpdater);
+            QVERIFY(QFile::exists(exe() + ".oldversion"));
+        }
     }
 };
 

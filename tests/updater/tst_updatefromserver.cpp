@@ -222,13 +222,17 @@ private slots:
         const UpdaterTest::ProgramRun result = update("1.0.0.5");
         QCOMPARE(result.err, QString());
         QCOMPARE(result.code, 0);
+        // Applied in the order of the versions, each patch once: 6 on top of
+        // 5, then 7, then 8.
         QCOMPARE(m_server->requests,
-                 QStringList({"/list?v=1.0.0.5", "/p/seven.zip", "/p/seven.zip.1.0.0.7.sig",
-                              "/p/eight.zip", "/p/eight.zip.1.0.0.8.sig"}));
-        QVERIFY(log().contains(":\tSkip old version: 1.0.0.6\n"));
+                 QStringList({"/list?v=1.0.0.5", "/p/six.zip", "/p/six.zip.1.0.0.6.sig",
+                              "/p/seven.zip", "/p/seven.zip.1.0.0.7.sig", "/p/eight.zip",
+                              "/p/eight.zip.1.0.0.8.sig"}));
+        QVERIFY(!log().contains(":\tSkip old version: 1.0.0.6\n"));
         QCOMPARE(log().count(":\tSkip old version: 1.0.0.7\n"), 1);
         QCOMPARE(TestSupport::fileBytes(inst() + "/f.txt"), QByteArray("seven"));
-        QVERIFY(!QFile::exists(inst() + "/six.txt"));
+        QCOMPARE(TestSupport::fileBytes(inst() + "/six.txt"), QByteArray("6"));
+        QCOMPARE(TestSupport::fileBytes(inst() + "/seven.txt"), QByteArray("7"));
         QVERIFY(QFile::exists(inst() + "/eight.txt"));
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/testmain.h"
+#include "tests/support/toolrun.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -25,22 +26,7 @@ struct ZipEntry
     bool deflated = true; // or stored
 };
 
-inline bool runTool(const QString &program, const QStringList &arguments,
-                    const QByteArray &input = QByteArray())
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForStarted())
-        return false;
-    process.write(input);
-    process.closeWriteChannel();
-    process.waitForFinished(60000);
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        qWarning() << program << arguments << process.readAllStandardError();
-        return false;
-    }
-    return true;
-}
+using TestSupport::runTool;
 
 // An RSA key pair in the folder: "private.pem" and "public.pem".
 inline bool makeKeyPair(const QString &folder)

@@ -310,6 +310,7 @@ void TestCustomPrintPreview::unwritableFilesReported_data()
     QTest::newRow("PDF, full device") << int(FailedWrite::FullDevice) << true;
     QTest::newRow("picture, read-only folder") << int(FailedWrite::ReadOnlyFolder) << false;
     QTest::newRow("picture, full device") << int(FailedWrite::FullDevice) << false;
+    QTest::newRow("PDF, full file system") << int(FailedWrite::FullFileSystem) << true;
 }
 
 void TestCustomPrintPreview::unwritableFilesReported()

@@ -1,4 +1,5 @@
 #include "tests/support/testmain.h"
+#include "tests/support/toolrun.h"
 
 #include "app/appconfig.h"
 #include "app/drawhelpers.h"
@@ -18,20 +19,12 @@
 
 namespace {
 
-QString runTool(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 // The text of every page of a PDF, in page order.
 QStringList pdfPages(const QString &path)
 {
-    QStringList pages = runTool(QStringLiteral("pdftotext"), {path, QStringLiteral("-")})
-                                .split(QLatin1Char('\f'));
+    QStringList pages
+            = TestSupport::toolOutput(QStringLiteral("pdftotext"), {path, QStringLiteral("-")})
+                      .split(QLatin1Char('\f'));
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
         pages.removeLast();
     for (QString &page : pages)
@@ -48,10 +41,10 @@ struct Word
 // The words of the first page with their boxes (pdftotext -bbox).
 QList<Word> pdfWords(const QString &path)
 {
-    const QString html
-            = runTool(QStringLiteral("pdftotext"),
-                      {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
-                       QStringLiteral("-l"), QStringLiteral("1"), path, QStringLiteral("-")});
+    const QString html = TestSupport::toolOutput(QStringLiteral("pdftotext"),
+                                                 {QStringLiteral("-bbox"), QStringLiteral("-f"),
+                                                  QStringLiteral("1"), QStringLiteral("-l"),
+                                                  QStringLiteral("1"), path, QStringLiteral("-")});
     QList<Word> words;
     const QRegularExpression word(
             QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
@@ -336,7 +329,7 @@ void TestReportPrinter::pageNumberInThePdf()
     const QString path = pdfPath(QStringLiteral("number"));
     printToPdf(&printer, &document, path);
 
-    const QString info = runTool(QStringLiteral("pdfinfo"), {path});
+    const QString info = TestSupport::toolOutput(QStringLiteral("pdfinfo"), {path});
     QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
     QCOMPARE(pdfPages(path), QStringList(QStringLiteral("Body A 1")));
 

@@ -7,6 +7,7 @@
 
 #include "display/multiplotwidget.h"
 #include "plot/lineplotseries.h"
+#include "tests/support/toolrun.h"
 #include "windows/detail/monstatwindow.h"
 
 #include <QMap>
@@ -79,26 +80,19 @@ inline void pdfPrinter(QPrinter &printer, const QString &path)
     printer.setPageOrientation(QPageLayout::Landscape);
 }
 
-inline QString popplerOutput(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 inline int pdfPages(const QString &path)
 {
-    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
-                                                  .match(popplerOutput("pdfinfo", {path}));
+    const QRegularExpressionMatch match
+            = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                      .match(TestSupport::toolOutput("pdfinfo", {path}));
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
 // The text of one page (from 1).
 inline QString pdfPageText(const QString &path, int page)
 {
-    return popplerOutput("pdftotext", {"-f", QString::number(page), "-l", QString::number(page),
-                                       "-layout", path, "-"});
+    return TestSupport::toolOutput("pdftotext", {"-f", QString::number(page), "-l",
+                                                 QString::number(page), "-layout", path, "-"});
 }
 
 // The window's paint slot on a printer, as the preview calls it.

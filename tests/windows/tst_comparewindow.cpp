@@ -74,6 +74,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSortFilterProxyModel>
 #include <QStackedWidget>
@@ -87,6 +88,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <cmath>
 #include <limits>
@@ -286,6 +288,27 @@ CompareReportPages compareReportPages(QTextDocument *document)
     for (QString &text : pages.pageTexts)
         text = text.simplified();
     return pages;
+}
+
+// The pages that hold nothing but (a part of) the paragraph that closes the
+// modules, in any language: the longer text that the document repeats most.
+QStringList compareLonePages(QTextDocument *document, const CompareReportPages &pages)
+{
+    QMap<QString, int> counts;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text().simplified();
+        if (text.size() > 60)
+            ++counts[text];
+    }
+    QString closing;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(closing))
+            closing = it.key();
+    QStringList lone;
+    for (int i = 0; i < pages.pageTexts.size(); ++i)
+        if (!pages.pageTexts.at(i).isEmpty() && closing.contains(pages.pageTexts.at(i)))
+            lone << QStringLiteral("page %1: %2").arg(i + 1).arg(pages.pageTexts.at(i));
+    return lone;
 }
 
 // A one-finger series of one picture with the given sectors.
@@ -530,6 +553,7 @@ private slots:
     void compareListTakesComparableTypesOnce();
     void formBeforeLoading();
     void threeFullScansFillEveryView();
+    void areaDiagramOnTheScaleOfItsValues();
     void fingerTabsShowTheChosenScan();
     void uncachedEntryIsSkipped();
     void documentWithoutEnergyField();
@@ -560,6 +584,8 @@ private slots:
     void oneFingerExportRegions_data();
     void oneFingerExportRegions();
     void fullScanPictures();
+    void namesAsTheCatalogueGivesThem_data();
+    void namesAsTheCatalogueGivesThem();
     void stressTestAndEnvironmentOutputs();
     void stressTestOutputsNotWritten_data();
     void stressTestOutputsNotWritten();
@@ -568,6 +594,7 @@ private slots:
     void comparisonReportCancelled();
     void comparisonReportProgress_data();
     void comparisonReportProgress();
+    void comparisonReportPages_data();
     void comparisonReportPages();
     void parametersReport();
     void statisticsWindow();
@@ -697,6 +724,52 @@ void TestCompareWindow::threeFullScansFillEveryView()
     }
     page.diagramJ->legendWidget()->setCurrentRow(1);
     QCOMPARE(page.reserveLabel->text(), QStringLiteral("Energy reserve* 64%"));
+}
+
+// The area diagram draws the scans' deviations (about -2 .. +2 here) on the
+// scale they have: each scan's line reaches out over the ring, no dot at
+// its centre.
+void TestCompareWindow::areaDiagramOnTheScaleOfItsValues()
+{
+    for (int i = 0; i < 3; ++i) {
+        compareTestCache(71 + i, compareLayoutDocument("Scan " + QByteArray::number(i), i));
+        compareTestEntry(71 + i, ExperimentTypes::FULL_SCAN, QStringLiteral("Scan %1").arg(i));
+    }
+    Compare::instance()->setExpType(ExperimentTypes::FULL_SCAN);
+    CompareWindow page;
+    page.resize(1200, 800);
+    page.loadExperiments(ExperimentTypes::FULL_SCAN);
+    DiagramWidgetPrivate *diagram = page.diagramS->diagram();
+    QCOMPARE(diagram->diagrams().size(), 3);
+    QCOMPARE(diagram->minValue(), -3);
+    QCOMPARE(diagram->maxValue(), 3);
+    const QImage image = diagram->toPixmap(1000, 500, 1.0).toImage();
+    const QPoint centre = diagram->leftCenter();
+    const int radius = diagram->radius();
+    QVERIFY(radius > 100);
+    for (int d = 0; d < 3; ++d) {
+        const QRgb colour = colorByIndex(quint32(d)).rgb();
+        double nearest = radius;
+        double farthest = 0.0;
+        for (int y = centre.y() - radius; y <= centre.y() + radius; ++y) {
+            for (int x = centre.x() - radius; x <= centre.x() + radius; ++x) {
+                if (!image.valid(x, y) || image.pixel(x, y) != colour)
+                    continue;
+                const double r = std::hypot(x - centre.x(), y - centre.y());
+                if (r > radius)
+                    continue;
+                nearest = std::min(nearest, r);
+                farthest = std::max(farthest, r);
+            }
+        }
+        QVERIFY2(farthest > 0.6 * radius, qPrintable(QStringLiteral("scan %1 reaches %2 of %3")
+                                                             .arg(d)
+                                                             .arg(farthest)
+                                                             .arg(radius)));
+        QVERIFY2(nearest > 0.1 * radius,
+                 qPrintable(
+                         QStringLiteral("scan %1 comes to %2 of the centre").arg(d).arg(nearest)));
+    }
 }
 
 // The finger tab on screen shows the finger of the scan chosen in the
@@ -1568,16 +1641,16 @@ void TestCompareWindow::fullScanPictures()
         QString title;
         QString suffix;
     } views[] = {{ui->actionEnergy_field, "Compare energy field", ""},
-                 {ui->actionChakras, "Compare chakras", ""},
-                 {ui->actionAnalysis, "Compare stress analysis", ""},
+                 {ui->actionChakras, "Compare Chakras", ""},
+                 {ui->actionAnalysis, "Compare Stress Analysis", ""},
                  {ui->actionDiagram_S, "Compare diagram", " S"},
                  {ui->actionDiagram_J, "Compare diagram", " J"},
-                 {ui->actionBalance, "Balance all systems", ""},
+                 {ui->actionBalance, "Balance All systems", ""},
                  {ui->actionGraphs, "Graphs", ""},
                  {ui->actionCompare, "Compare fields", ""},
-                 {ui->actionDoshas, "Compare doshas", ""},
-                 {ui->actionLifestyle, "Compare lifestyle", ""},
-                 {ui->actionEnneagram, "Compare enneagram", ""}};
+                 {ui->actionDoshas, "Compare Doshas", ""},
+                 {ui->actionLifestyle, "Compare Lifestyle", ""},
+                 {ui->actionEnneagram, "Compare Enneagram", ""}};
     int n = 0;
     for (const auto &view : views) {
         view.action->trigger();
@@ -1612,6 +1685,47 @@ void TestCompareWindow::fullScanPictures()
              qPrintable(name));
 }
 
+void TestCompareWindow::namesAsTheCatalogueGivesThem_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("chakras");
+    QTest::addColumn<QString>("doshas");
+    QTest::newRow("German") << "de"
+                            << "Vergleich Chakren"
+                            << "Vergleich Doshas";
+    QTest::newRow("Russian") << "ru" << QString::fromUtf8("Сравнение Чакры")
+                             << QString::fromUtf8("Сравнение Доши");
+}
+
+// The picture's proposed name puts the view's name into "Compare %1" as the
+// language's catalogue writes it, not lower-cased.
+void TestCompareWindow::namesAsTheCatalogueGivesThem()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, chakras);
+    QFETCH(QString, doshas);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/lang/velmora_%1.qm").arg(code)));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto restore
+            = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    compareOutputRights();
+    compareTestThreeScans();
+    QTemporaryDir dir;
+    CompareWindow page;
+    page.resize(1200, 800);
+    page.loadExperiments(ExperimentTypes::FULL_SCAN);
+    Ui::CompareWindow *ui = page.form();
+    for (const auto &[action, title] : {std::pair<QAction *, QString>{ui->actionChakras, chakras},
+                                        std::pair<QAction *, QString>{ui->actionDoshas, doshas}}) {
+        action->trigger();
+        FileDialogSeen seen;
+        answerFileDialog(dir.filePath(QStringLiteral("view.png")), &seen);
+        ui->SaveAsPictureButton->click();
+        compareOutputCheckName(seen, title, QString(), QStringLiteral("png"));
+    }
+}
+
 void TestCompareWindow::stressTestAndEnvironmentOutputs()
 {
     compareOutputRights();
@@ -1642,7 +1756,7 @@ void TestCompareWindow::stressTestAndEnvironmentOutputs()
     const QString csv = dir.filePath(QStringLiteral("stress.csv"));
     answerFileDialog(csv, &seen);
     page.form()->actionParametersExport_to_CSV->trigger();
-    compareOutputCheckName(seen, QStringLiteral("Compare stress test"), QString(),
+    compareOutputCheckName(seen, QStringLiteral("Compare Stress Test"), QString(),
                            QStringLiteral("csv"));
     const QJsonArray rows = TestSupport::readCsvRows(csv);
     QVERIFY(rows.size() > 1);
@@ -1663,9 +1777,9 @@ void TestCompareWindow::stressTestAndEnvironmentOutputs()
     {
         QToolButton *button;
         QString title;
-    } pages[] = {{page.form()->EnPlotsButton, "Compare room air - plots"},
-                 {page.form()->EnChartsButton, "Compare room air - charts"},
-                 {page.form()->EnCloudButton, "Compare room air - cloud"}};
+    } pages[] = {{page.form()->EnPlotsButton, "Compare Room Air - plots"},
+                 {page.form()->EnChartsButton, "Compare Room Air - charts"},
+                 {page.form()->EnCloudButton, "Compare Room Air - cloud"}};
     for (const auto &entry : pages) {
         entry.button->click();
         const QString path = dir.filePath(entry.title + QStringLiteral(".png"));
@@ -1677,7 +1791,7 @@ void TestCompareWindow::stressTestAndEnvironmentOutputs()
     const QString envCsv = dir.filePath(QStringLiteral("env.csv"));
     answerFileDialog(envCsv, &seen);
     page.form()->actionParametersExport_to_CSV->trigger();
-    compareOutputCheckName(seen, QStringLiteral("Compare room air"), QString(),
+    compareOutputCheckName(seen, QStringLiteral("Compare Room Air"), QString(),
                            QStringLiteral("csv"));
     QVERIFY(TestSupport::readCsvRows(envCsv).size() > 2);
 }
@@ -1771,8 +1885,11 @@ void TestCompareWindow::comparisonReport()
     const QList<EditDocumentWindow *> editors = compareOutputEditors();
     QCOMPARE(editors.size(), 1);
     EditDocumentWindow *editor = editors.first();
-    QVERIFY(editor->windowTitle().startsWith(QStringLiteral("Compare parameters 20")));
+    QVERIFY(editor->windowTitle().startsWith(QStringLiteral("Compare Report 20")));
     QTextDocument *document = editor->editor()->document();
+    // No page for the end of a disclaimer alone.
+    const QStringList lone = compareLonePages(document, compareReportPages(document));
+    QVERIFY2(lone.isEmpty(), qPrintable(lone.join(QLatin1Char('\n'))));
     for (const QString &name :
          {QStringLiteral("logo.png"), QStringLiteral("aura0.png"), QStringLiteral("aura2.png"),
           QStringLiteral("balance0.png"), QStringLiteral("balance2.png"),
@@ -1809,8 +1926,28 @@ void TestCompareWindow::comparisonReport()
     delete editor;
 }
 
+void TestCompareWindow::comparisonReportPages_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("English") << QString();
+    QTest::newRow("German") << QStringLiteral("de");
+    QTest::newRow("Arabic") << QStringLiteral("ar");
+}
+
 void TestCompareWindow::comparisonReportPages()
 {
+    QFETCH(QString, code);
+    QTranslator translator;
+    if (!code.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral(":/lang/velmora_%1.qm").arg(code)));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        if (code == QLatin1String("ar"))
+            QApplication::setLayoutDirection(Qt::RightToLeft);
+    }
+    const auto restore = qScopeGuard([&translator] {
+        QCoreApplication::removeTranslator(&translator);
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+    });
     compareOutputRights();
     const char *const names[]
             = {"Alexandra Konstantinidou-Papadimitriou", "Maximilian Oberhollenzer",
@@ -1834,13 +1971,12 @@ void TestCompareWindow::comparisonReportPages()
     QTextDocument *document = editor->editor()->document();
     const QString shots = qEnvironmentVariable("VELMORA_SHOT_DIR");
     if (!shots.isEmpty()) {
-        QTemporaryDir dir;
-        const QString pdf = dir.filePath(QStringLiteral("pages.pdf"));
+        const QString pdf = shots + QStringLiteral("/compare_pages%1.pdf").arg(code);
         answerFileDialog(pdf);
         editor->form()->actionSave->trigger();
         compareOutputRun(QStringLiteral("pdftoppm"),
                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), pdf,
-                          shots + QStringLiteral("/compare_pages")});
+                          shots + QStringLiteral("/compare_pages") + code});
     }
     const CompareReportPages pages = compareReportPages(document);
     QVERIFY(pages.pageTexts.size() > 10);
@@ -1860,14 +1996,8 @@ void TestCompareWindow::comparisonReportPages()
         QCOMPARE(diagram->diagram()->elidedLabelCount(), 0);
     }
     // Every table within the text area, every row whole on one page, and
-    // no page that holds nothing but the disclaimer.
-    const QString disclaimer = QStringLiteral("Velmora is not a medical instrument");
-    QStringList disclaimerPages;
-    for (int i = 0; i < pages.pageTexts.size(); ++i) {
-        const QString text = pages.pageTexts.at(i);
-        if (text.startsWith(disclaimer) && text.size() < 240)
-            disclaimerPages << QStringLiteral("page %1: %2").arg(i + 1).arg(text);
-    }
+    // no page that holds nothing but (the end of) the disclaimer.
+    const QStringList disclaimerPages = compareLonePages(document, pages);
     QVERIFY2(pages.widerTables.isEmpty() && pages.splitRows.isEmpty() && disclaimerPages.isEmpty(),
              qPrintable((pages.widerTables + pages.splitRows + disclaimerPages)
                                 .join(QLatin1Char('\n'))));
@@ -1939,10 +2069,24 @@ void TestCompareWindow::parametersReport()
     const QList<EditDocumentWindow *> editors = compareOutputEditors();
     QCOMPARE(editors.size(), 1);
     QVERIFY(editors.first()->windowTitle().startsWith(QStringLiteral("Compare parameters ")));
+    const QString parametersTitle = editors.first()->windowTitle();
     const QString html = editors.first()->editor()->document()->toPlainText();
     for (const char *part : {"Parameters", "Organs and systems", "Fingers and sectors", "Anna,"})
         QVERIFY2(html.contains(QString::fromUtf8(part)), part);
     delete editors.first();
+
+    // The comparison report of the same minute proposes another file name.
+    whenModalShown<FullReportOptionsDialog>(
+            [](FullReportOptionsDialog *dialog) { dialog->accept(); });
+    page.form()->ReportButton->click();
+    const QList<EditDocumentWindow *> reports = compareOutputEditors();
+    QCOMPARE(reports.size(), 1);
+    const QString reportTitle = reports.first()->windowTitle();
+    QVERIFY(!reportTitle.isEmpty());
+    QVERIFY2(reportTitle.left(reportTitle.size() - 16)
+                     != parametersTitle.left(parametersTitle.size() - 16),
+             qPrintable(reportTitle + QStringLiteral(" / ") + parametersTitle));
+    delete reports.first();
 }
 
 void TestCompareWindow::statisticsWindow()
@@ -1970,7 +2114,7 @@ void TestCompareWindow::statisticsWindow()
         window->reject();
     });
     page.form()->StatisticsButton->click();
-    QCOMPARE(title, ownTitle + QStringLiteral(" - Compare room air[*]"));
+    QCOMPARE(title, ownTitle + QStringLiteral(" - Compare Room Air[*]"));
     QCOMPARE(plots, page.envPlots->entries().size());
     // The user starts without labels, on the compared curves; the page
     // keeps its own.

@@ -1,5 +1,6 @@
 #include "tests/support/contrastprobe.h"
 #include "tests/support/testmain.h"
+#include "tests/support/toolrun.h"
 
 #include "tests/app/modaldialog.h"
 #include "tests/support/failedwrite.h"
@@ -18,6 +19,7 @@
 #include "widgets/exttextedit.h"
 #include "windows/detail/editdocumentwindow.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QColor>
@@ -38,6 +40,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -81,20 +84,11 @@ QImage editDocumentChart()
     return chart;
 }
 
-QString editDocumentRun(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000))
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 int editDocumentPdfPages(const QString &path)
 {
     const QRegularExpressionMatch match
             = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
-                      .match(editDocumentRun(QStringLiteral("pdfinfo"), {path}));
+                      .match(TestSupport::toolOutput(QStringLiteral("pdfinfo"), {path}));
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
@@ -130,6 +124,8 @@ private slots:
     void toolBarAndStartStates();
     void geometryIsKeptPerReportName();
     void setHtmlLoadsTitleAndLaysOutAgain();
+    void lonePagesAreJoined_data();
+    void lonePagesAreJoined();
     void clipboardAndSelectionDriveTheEditActions();
     void boldTakesTheWordAndTheNextText();
     void textSize_data();
@@ -284,6 +280,93 @@ void TestEditDocumentWindow::geometryIsKeptPerReportName()
     QVERIFY(m_windows.at(1).isNull());
     EditDocumentWindow *again = newWindow(QStringLiteral("paramsreport_geometry_test"));
     QCOMPARE(again->size(), QSize(800, 420));
+}
+
+namespace {
+
+// The pages of a block's first and last line.
+QPair<int, int> editDocumentBlockPages(QTextDocument *document, const QTextBlock &block)
+{
+    QAbstractTextDocumentLayout *layout = document->documentLayout();
+    layout->documentSize();
+    const qreal pageHeight = document->pageSize().height();
+    const qreal top = layout->blockBoundingRect(block).top();
+    const QTextLayout *lines = block.layout();
+    const QTextLine first = lines->lineAt(0);
+    const QTextLine last = lines->lineAt(lines->lineCount() - 1);
+    return {int((top + first.y()) / pageHeight),
+            int((top + last.y() + last.height() - 1) / pageHeight)};
+}
+
+QTextBlock editDocumentBlockStarting(QTextDocument *document, const QString &start)
+{
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        if (block.text().startsWith(start))
+            return block;
+    return QTextBlock();
+}
+
+// A module of `lines` paragraphs, its closing note, and the next module on
+// a page of its own.
+QString editDocumentModules(int lines)
+{
+    QString html = QStringLiteral("<h2>First module</h2>");
+    for (int i = 0; i < lines; ++i)
+        html += QStringLiteral("<p>Line %1 of the first module.</p>").arg(i);
+    html += QStringLiteral("<p><i>Closing note: this is no instrument for diagnostics, it shows "
+                           "energy and stress of a person; with health concerns, please, "
+                           "consult your doctor, who knows what this page does not.</i></p>");
+    html += QStringLiteral("<h2 style=\"page-break-before:always\">Second module</h2>"
+                           "<p>Text of the second module.</p>");
+    return html;
+}
+
+} // namespace
+
+void TestEditDocumentWindow::lonePagesAreJoined_data()
+{
+    QTest::addColumn<QString>("where");
+    // The note wholly on the page after its module, or its last line only.
+    QTest::newRow("whole note alone") << "whole";
+    QTest::newRow("end of a split note") << "split";
+}
+
+void TestEditDocumentWindow::lonePagesAreJoined()
+{
+    QFETCH(QString, where);
+    EditDocumentWindow *window = newWindow();
+    window->resize(900, 700);
+    QTextDocument *document = window->editor()->document();
+    // The module length that puts the note there.
+    int found = -1;
+    for (int lines = 1; lines < 200 && found < 0; ++lines) {
+        window->setHtml(editDocumentModules(lines), QStringLiteral("Report"));
+        const QPair<int, int> note = editDocumentBlockPages(
+                document, editDocumentBlockStarting(document, QStringLiteral("Closing note")));
+        const QPair<int, int> before = editDocumentBlockPages(
+                document,
+                editDocumentBlockStarting(document, QStringLiteral("Line %1 ").arg(lines - 1)));
+        const bool whole = note.first == 1 && note.second == 1 && before.second == 0;
+        const bool split = note.first == 0 && note.second == 1;
+        if (where == QLatin1String("whole") ? whole : split)
+            found = lines;
+    }
+    QVERIFY2(found > 0, qPrintable(where));
+    const QPair<int, int> note = editDocumentBlockPages(
+            document, editDocumentBlockStarting(document, QStringLiteral("Closing note")));
+    QCOMPARE(editDocumentBlockPages(document,
+                                    editDocumentBlockStarting(document, QStringLiteral("Second")))
+                     .first,
+             2);
+
+    window->joinLonePages();
+    // The next module starts on the note's last page: no page holds the
+    // note's end alone.
+    QCOMPARE(editDocumentBlockPages(document,
+                                    editDocumentBlockStarting(document, QStringLiteral("Second")))
+                     .first,
+             note.second);
+    QCOMPARE(window->editor()->pageCount(), 2);
 }
 
 void TestEditDocumentWindow::setHtmlLoadsTitleAndLaysOutAgain()
@@ -516,7 +599,7 @@ void TestEditDocumentWindow::saveAsPdf()
     QVERIFY(TestSupport::fileBytes(path).startsWith("%PDF"));
     QCOMPARE(editDocumentPdfPages(path), pages);
     // The file names the report and the program, as the report's own PDF.
-    const QString info = editDocumentRun(QStringLiteral("pdfinfo"), {path});
+    const QString info = TestSupport::toolOutput(QStringLiteral("pdfinfo"), {path});
     QVERIFY2(QRegularExpression(QStringLiteral("(?m)^Title:\\s+Report of Anna$"))
                      .match(info)
                      .hasMatch(),
@@ -525,16 +608,17 @@ void TestEditDocumentWindow::saveAsPdf()
                      .match(info)
                      .hasMatch(),
              qPrintable(info));
-    const QString text = editDocumentRun(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    const QString text
+            = TestSupport::toolOutput(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
     QVERIFY(text.contains(QStringLiteral("Energy report")));
     QVERIFY(text.contains(QStringLiteral("Paragraph 60")));
 
     // The first page shows the red chart.
     const QString prefix = dir.filePath(QStringLiteral("page"));
-    editDocumentRun(QStringLiteral("pdftoppm"),
-                    {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("30"),
-                     QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                     QStringLiteral("1"), path, prefix});
+    TestSupport::toolOutput(QStringLiteral("pdftoppm"),
+                            {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("30"),
+                             QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                             QStringLiteral("1"), path, prefix});
     const QStringList pngs = QDir(dir.path()).entryList({QStringLiteral("page*.png")});
     QCOMPARE(pngs.size(), 1);
     const QImage page(dir.filePath(pngs.first()));
@@ -577,12 +661,14 @@ void TestEditDocumentWindow::pdfThatCannotBeWrittenIsReported()
 void TestEditDocumentWindow::unwritablePdfLeavesTheOldFile_data()
 {
     addFailedWriteRows();
+    QTest::newRow("full file system") << int(FailedWrite::FullFileSystem);
 }
 
 void TestEditDocumentWindow::unwritablePdfLeavesTheOldFile()
 {
-    // A read-only folder or a full disk: the user is told, and no partly
-    // written PDF takes the name of the old file (a device stays a device).
+    // A read-only folder, a full device or a disk that fills up part of the
+    // way through: the user is told, and no partly written PDF takes the name
+    // of the old file (a device stays a device).
     QFETCH(int, failedWrite);
     QTemporaryDir dir;
     EditDocumentWindow *window = newWindow();
@@ -737,8 +823,9 @@ void TestEditDocumentWindow::pageSetupAppliesOnlyWhenAccepted()
     answerFileDialog(pdf);
     window->form()->actionSave->trigger();
     const QString prefix = dir.filePath(QStringLiteral("page"));
-    editDocumentRun(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
-                                                 QStringLiteral("30"), pdf, prefix});
+    TestSupport::toolOutput(
+            QStringLiteral("pdftoppm"),
+            {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("30"), pdf, prefix});
     const QStringList pngs = QDir(dir.path()).entryList({QStringLiteral("page*.png")});
     QCOMPARE(pngs.size(), editor->pageCount());
     for (const QString &png : pngs) {

@@ -1,4 +1,5 @@
 #include "tests/support/testmain.h"
+#include "tests/support/toolrun.h"
 
 #include "app/appconfig.h"
 #include "app/custommessageform.h"
@@ -32,9 +33,12 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QTranslator>
 #include <QTreeView>
 
 namespace {
@@ -178,15 +182,6 @@ QJsonObject energyOutputProbe(const QString &path)
             .toObject();
 }
 
-QString energyOutputTool(const QString &tool, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(60000))
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 } // namespace
 
 class TestEnergyWindowOutput : public QObject
@@ -198,6 +193,8 @@ private slots:
     void init();
     void singlePictures_data();
     void singlePictures();
+    void pictureNamesInTheLanguage_data();
+    void pictureNamesInTheLanguage();
     void pictureNotWritten();
     void cancelledPictureWritesNothing();
     void chakraTitleFollowsCenters();
@@ -322,6 +319,50 @@ void TestEnergyWindowOutput::singlePictures()
             QCOMPARE(image.height(), size.height());
     }
     QVERIFY2(energyOutputColors(image) > 2, qPrintable(button));
+}
+
+void TestEnergyWindowOutput::pictureNamesInTheLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("suffix");
+    // German writes its picture names with capitals ("(Energiefeld)"), and
+    // so the view names beside them; Russian writes them in lower case.
+    QTest::newRow("German chakras") << "de"
+                                    << "ChakraSaveAsPictureButton"
+                                    << "(Chakren)";
+    QTest::newRow("German teeth") << "de"
+                                  << "TeethSaveAsPictureButton" << QString::fromUtf8("(Zähne)");
+    QTest::newRow("German energy field") << "de"
+                                         << "EnergyFieldSaveAsPictureButton"
+                                         << "(Energiefeld)";
+    QTest::newRow("Russian chakras") << "ru"
+                                     << "ChakraSaveAsPictureButton" << QString::fromUtf8("(чакры)");
+}
+
+void TestEnergyWindowOutput::pictureNamesInTheLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, button);
+    QFETCH(QString, suffix);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/lang/velmora_%1.qm").arg(code)));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto restore
+            = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    EnergyOutputDocument document;
+    QVERIFY(document.loaded);
+    EnergyWindow window;
+    window.resize(1200, 800);
+    window.setDataFile(&document.file);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    FileDialogSeen seen;
+    energyOutputClick(window, qPrintable(button), m_dir.filePath(QStringLiteral("named.png")),
+                      &seen);
+    const QString proposed = QFileInfo(seen.selectedFiles.value(0)).fileName();
+    QVERIFY2(proposed.endsWith(QLatin1Char(' ') + suffix + QStringLiteral(".png")),
+             qPrintable(proposed));
 }
 
 void TestEnergyWindowOutput::pictureNotWritten()
@@ -598,28 +639,63 @@ void TestEnergyWindowOutput::productsPdf()
     EnergyWindow window;
     window.setDataFile(&document.file);
     QVERIFY(!window.products2Browser()->toPlainText().trimmed().isEmpty());
+    // The views list tells the two products views apart.
+    QMap<QString, QString> texts;
+    for (const IconTextItem &item : window.tabActions())
+        texts.insert(item.key, item.text);
+    QCOMPARE(texts.value(QStringLiteral("products")), QStringLiteral("Products"));
+    QCOMPARE(texts.value(QStringLiteral("products2")), QStringLiteral("Products 2"));
 
     const QString path = m_dir.filePath(QStringLiteral("products"));
     FileDialogSeen seen;
     energyOutputClick(window, "Products2SaveAsPDFButton", path, &seen);
     QCOMPARE(seen.title, QStringLiteral("Save as PDF"));
+    // Not the first products page's name.
     QCOMPARE(QFileInfo(seen.selectedFiles.value(0)).fileName(),
-             window.defaultFileName(QString(), QStringLiteral("(products)"))
+             window.defaultFileName(QString(), QStringLiteral("(products 2)"))
                      + QStringLiteral(".pdf"));
     const QString pdf = path + QStringLiteral(".pdf");
-    QVERIFY(energyOutputTool(QStringLiteral("pdfinfo"), {pdf}).contains(QStringLiteral("(A4)")));
+    QVERIFY(TestSupport::toolOutput(QStringLiteral("pdfinfo"), {pdf})
+                    .contains(QStringLiteral("(A4)")));
     const QString page = m_dir.filePath(QStringLiteral("products-page"));
-    energyOutputTool(QStringLiteral("pdftoppm"),
-                     {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"),
-                      QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-singlefile"), pdf,
-                      page});
+    TestSupport::toolOutput(QStringLiteral("pdftoppm"),
+                            {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"),
+                             QStringLiteral("-f"), QStringLiteral("1"),
+                             QStringLiteral("-singlefile"), pdf, page});
     const QImage first(page + QStringLiteral(".png"));
     QVERIFY(!first.isNull());
     QVERIFY(energyOutputColors(first) > 2);
-    const QString text = energyOutputTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
-                                 .simplified();
+    const QString text
+            = TestSupport::toolOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
+                      .simplified();
     QVERIFY2(text.contains(window.products2Browser()->toPlainText().simplified().left(20)),
              qPrintable(text));
+    // The file's information names the document and the program.
+    const QString info = TestSupport::toolOutput(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY2(QRegularExpression(QStringLiteral("(?m)^Title:\\s+")
+                                + QRegularExpression::escape(window.defaultFileName(
+                                        QString(), QStringLiteral("(products 2)")))
+                                + QLatin1Char('$'))
+                     .match(info)
+                     .hasMatch(),
+             qPrintable(info));
+    QVERIFY2(QRegularExpression(QStringLiteral("(?m)^Creator:\\s+Velmora Ostrela$"))
+                     .match(info)
+                     .hasMatch(),
+             qPrintable(info));
+
+    // A disk that fills up part of the way through the PDF: the user is told,
+    // and the old file of the name stays as it was.
+    for (const char *button : {"ProductsSaveAsPDFButton", "Products2SaveAsPDFButton"}) {
+        const FailedWriteOutcome outcome = ::failedWrite(
+                FailedWrite::FullFileSystem, m_dir.filePath(QStringLiteral("full")),
+                QStringLiteral("products.pdf"), [&window, button](const QString &path) {
+                    energyOutputClick(window, button, path, nullptr);
+                });
+        QVERIFY(outcome.refused);
+        QCOMPARE(outcome.message, QStringLiteral("Save as PDF/The PDF file could not be written."));
+        QVERIFY2(outcome.leftAlone, button);
+    }
 
     // A file that cannot be written is reported.
     QString message;

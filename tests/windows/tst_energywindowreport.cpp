@@ -20,6 +20,7 @@
 #include "windows/detail/editdocumentwindow.h"
 #include "windows/viewer/energywindow.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QImage>
@@ -27,8 +28,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <QTranslator>
 
 namespace {
 
@@ -83,6 +88,51 @@ QImage energyReportImage(EditDocumentWindow *editor, const QString &name)
     return resource.value<QImage>();
 }
 
+// The text of every laid-out page of the document, in page order.
+QStringList energyReportPageTexts(QTextDocument *document)
+{
+    QStringList pages;
+    QAbstractTextDocumentLayout *layout = document->documentLayout();
+    layout->documentSize();
+    const double pageHeight = document->pageSize().height();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *lines = block.layout();
+        const double top = layout->blockBoundingRect(block).top();
+        for (int i = 0; i < lines->lineCount(); ++i) {
+            const QTextLine line = lines->lineAt(i);
+            const int page = int((top + line.y() + 1.0) / pageHeight);
+            while (pages.size() <= page)
+                pages << QString();
+            pages[page] += block.text().mid(line.textStart(), line.textLength()) + QLatin1Char(' ');
+        }
+    }
+    for (QString &text : pages)
+        text = text.simplified();
+    return pages;
+}
+
+// The pages that hold nothing but (a part of) the paragraph that closes the
+// modules: the longer text that the document repeats most often.
+QStringList energyReportLonePages(QTextDocument *document)
+{
+    QMap<QString, int> counts;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text().simplified();
+        if (text.size() > 60)
+            ++counts[text];
+    }
+    QString closing;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(closing))
+            closing = it.key();
+    QStringList lone;
+    const QStringList pages = energyReportPageTexts(document);
+    for (int i = 0; i < pages.size(); ++i)
+        if (!pages.at(i).isEmpty() && closing.contains(pages.at(i)))
+            lone << QStringLiteral("page %1: %2").arg(i + 1).arg(pages.at(i));
+    return lone;
+}
+
 } // namespace
 
 class TestEnergyWindowReport : public QObject
@@ -101,6 +151,8 @@ private slots:
     void chakraFlags();
     void biorhythmsWithoutBirthday();
     void accountNamesAreText();
+    void noPageForADisclaimerEnd_data();
+    void noPageForADisclaimerEnd();
 };
 
 void TestEnergyWindowReport::initTestCase()
@@ -116,6 +168,40 @@ void TestEnergyWindowReport::init()
     for (const char *key : {"viewFullScan/tabs", "fullreport/tabs", "chakrawidget/simpleview",
                             "chakrawidget/onlyCenters"})
         config->remove(QLatin1String(key));
+}
+
+void TestEnergyWindowReport::noPageForADisclaimerEnd_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const char *code : {"", "de", "ru", "ar", "ko"})
+        QTest::newRow(*code ? code : "en") << QString::fromLatin1(code);
+}
+
+void TestEnergyWindowReport::noPageForADisclaimerEnd()
+{
+    QFETCH(QString, code);
+    QTranslator translator;
+    if (!code.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral(":/lang/velmora_%1.qm").arg(code)));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    }
+    const auto restore
+            = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    EnergyReportDocument document;
+    QVERIFY(document.loaded);
+    EnergyWindow window;
+    window.resize(1200, 800);
+    window.setDataFile(&document.file);
+    energyReportAnswerOptions({}, true, nullptr);
+    window.form()->actionConclusions->trigger();
+    const QList<EditDocumentWindow *> editors = energyReportEditors(window);
+    QCOMPARE(editors.size(), 1);
+    QTextDocument *text = editors.first()->editor()->document();
+    QVERIFY(energyReportPageTexts(text).size() > 10);
+    const QStringList lone = energyReportLonePages(text);
+
+    QVERIFY2(lone.isEmpty(), qPrintable(lone.join(QLatin1Char('\n'))));
+    qDeleteAll(editors);
 }
 
 void TestEnergyWindowReport::everyModule()

@@ -144,11 +144,19 @@ void TestMonStatCalculation::curves_data()
             << QStringList{"0-2 Begin>A", "2-5 A>End"} << MonStatCalcValues{1.5, 4}
             << MonStatCalcValues{s2, std::sqrt(2.0)} << QStringList{"1,1|1,2", "1,1,2|3,-2000000,5"}
             << MonStatCalcValues() << MonStatCalcValues();
+    // A curve without any value ends before its first point: its area lies
+    // past its end and is compared with nothing.
     QTest::newRow("only points without a value")
             << MonStatCalcValues{-2000000, -2000000, -2000000} << QStringList() << -1
             << QStringList{"0-2 Begin>End"} << MonStatCalcValues{0} << MonStatCalcValues{0}
-            << QStringList{"-2000000,-2000000|-2000000,-2000000"} << MonStatCalcValues()
-            << MonStatCalcValues();
+            << QStringList{"|"} << MonStatCalcValues() << MonStatCalcValues();
+    // Missing values at the end of a curve (where a shorter recording was
+    // evened out): the area ends with the last value.
+    QTest::newRow("points without a value at the end")
+            << MonStatCalcValues{1, 2, 3, 4, 5, -2000000, -2000000} << QStringList{"2:A"} << -1
+            << QStringList{"0-2 Begin>A", "2-6 A>End"} << MonStatCalcValues{1.5, 4}
+            << MonStatCalcValues{s2, 1} << QStringList{"1,1|1,2", "1,1,2|3,4,5"}
+            << MonStatCalcValues() << MonStatCalcValues();
     // A window of 360 points centred in the area; the odd extra point lies
     // after it.
     QTest::newRow("window in 361 points")
@@ -212,8 +220,9 @@ void TestMonStatCalculation::curves()
         const SegmentStats &area = stats.at(k);
         QCOMPARE(area.name, comparisons.at(k).startName);
         QCOMPARE(area.count, area.span);
-        QCOMPARE(comparisons.at(k).areaSample.size(), area.count);
-        QCOMPARE(comparisons.at(k).backgroundSample.size(), area.count);
+        QCOMPARE(comparisons.at(k).backgroundSample.size(), comparisons.at(k).areaSample.size());
+        if (samples.isEmpty())
+            QCOMPARE(comparisons.at(k).areaSample.size(), area.count);
         QVERIFY2(std::abs(area.mean - means.at(k)) < 1e-9,
                  qPrintable(QStringLiteral("area %1: mean %2").arg(k).arg(area.mean)));
         QVERIFY2(std::abs(area.deviation - deviations.at(k)) < 1e-9,

@@ -2,19 +2,27 @@
 
 #include "display/multiplotwidget.h"
 #include "display/qplotwidget.h"
+#include "glow/glowsampletests.h"
 #include "plot/qplothistogram.h"
 #include "plot/qplotnumericaxis.h"
 #include "plot/qplotsymbolicaxis.h"
 #include "tests/windows/monstatfixture.h"
 #include "windows/detail/monstatwindow.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPainter>
 #include <QPrinter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <dlfcn.h>
 
 // The statistics document that Calculate shows: its pages per curve number
 // and plot, the activity page, the result table and the drawn tables.
@@ -27,6 +35,10 @@ private slots:
     void pages_data();
     void pages();
     void resultTable();
+    void sampleTestsModule_data();
+    void sampleTestsModule();
+    void sampleTestsModuleChild();
+    void areaPastACurvesEnd();
     void curveNames();
     void tableBands_data();
     void tableBands();
@@ -233,6 +245,157 @@ void TestMonStatReport::resultTable()
     QCOMPARE(mixed.window.resultTable().cell(2, 3).toString(), QStringLiteral("05:00"));
 }
 
+void TestMonStatReport::sampleTestsModule_data()
+{
+    QTest::addColumn<QString>("module"); // what the release folder holds
+    QTest::newRow("module there") << "current";
+    QTest::newRow("module missing") << "missing";
+    QTest::newRow("module of another release") << "stale";
+}
+
+// The release folder of the library holds the two-sample tests module, none,
+// or one of another release: the report shows the p-values, or "–" in their
+// cells and says once why. The report is made by a run of this test program
+// whose library is loaded from a folder of the test's own.
+void TestMonStatReport::sampleTestsModule()
+{
+    QFETCH(QString, module);
+    QTemporaryDir release;
+    QVERIFY(release.isValid());
+    Dl_info info{};
+    QVERIFY(dladdr(reinterpret_cast<void *>(&MonStatwindow::spanText), &info) && info.dli_fname);
+    const QString library = QFileInfo(QFile::decodeName(info.dli_fname)).canonicalFilePath();
+    QVERIFY(QFile::link(library, release.filePath(QFileInfo(library).fileName())));
+    const QString installed = release.filePath(QStringLiteral("libvelmora_sampletests.so"));
+    if (module == "current")
+        QVERIFY(QFile::link(QStringLiteral(VELMORA_SAMPLETESTS_MODULE), installed));
+    else if (module == "stale")
+        QVERIFY(QFile::copy(QStringLiteral(VELMORA_STALE_SAMPLETESTS), installed));
+
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LD_LIBRARY_PATH"), release.path());
+    environment.insert(QStringLiteral("VELMORA_MONSTAT_CHILD"), m_dir.filePath(module));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("tst_monstatreport"), QStringLiteral("sampleTestsModuleChild")});
+    QVERIFY(child.waitForFinished(120000));
+    const QByteArray output = child.readAllStandardOutput();
+    QVERIFY2(child.exitCode() == 0, output.constData());
+    const QJsonObject seen
+            = QJsonDocument::fromJson(TestSupport::fileBytes(m_dir.filePath(module) + ".json"))
+                      .object();
+    QVERIFY2(!seen.isEmpty(), output.constData());
+    // The child's library is the one in the release folder.
+    QCOMPARE(seen.value("library").toString(), release.filePath(QFileInfo(library).fileName()));
+
+    const QJsonArray cells = seen.value("cells").toArray();
+    QCOMPARE(cells.size(), 6);
+    const QString text = seen.value("text").toString();
+    const QString note = QStringLiteral("the two-sample tests are not available");
+    if (module == "current") {
+        QCOMPARE(seen.value("available").toBool(), true);
+        for (const QJsonValue &cell : cells) {
+            bool number = false;
+            const double p = cell.toString().toDouble(&number);
+            QVERIFY2(number && p != 0.5, qPrintable(cell.toString()));
+        }
+        QVERIFY(!text.contains(note));
+    } else {
+        QCOMPARE(seen.value("available").toBool(), false);
+        for (const QJsonValue &cell : cells)
+            QCOMPARE(cell.toString(), QStringLiteral("\u2013"));
+        // Said once in the report, and in the log why.
+        QCOMPARE(text.simplified().count(note), 1);
+        const QString log = seen.value("log").toString();
+        QVERIFY2(log.contains(module == "stale"
+                                      ? QStringLiteral("The module velmora_sampletests is refused")
+                                      : QStringLiteral(
+                                              "The module velmora_sampletests cannot be loaded")),
+                 qPrintable(log));
+    }
+}
+
+// The child of sampleTestsModule: paints the report and writes what it shows.
+void TestMonStatReport::sampleTestsModuleChild()
+{
+    const QString out = qEnvironmentVariable("VELMORA_MONSTAT_CHILD");
+    if (out.isEmpty())
+        QSKIP("run by sampleTestsModule with a release folder of its own");
+    MonStatReportWindow opened(1201, {{400, "A"}, {800, "B"}});
+    const QString pdf = out + QStringLiteral(".pdf");
+    QCOMPARE(monStatReportPaint(opened.window, pdf), 6);
+    const HtmlTable &table = opened.window.resultTable();
+    QJsonArray cells;
+    for (int row = 2; row < 5; ++row) {
+        cells.append(table.cell(row, 5).toString());
+        cells.append(table.cell(row, 6).toString());
+    }
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(pdftotext.waitForFinished(60000));
+    Dl_info info{};
+    QVERIFY(dladdr(reinterpret_cast<void *>(&MonStatwindow::spanText), &info) && info.dli_fname);
+    const QJsonObject seen{
+            {"available", sampleTestsAvailable()},
+            {"cells", cells},
+            {"text", QString::fromUtf8(pdftotext.readAllStandardOutput())},
+            {"log", TestSupport::logText()},
+            {"library", QFileInfo(QFile::decodeName(info.dli_fname)).absoluteFilePath()}};
+    TestSupport::writeFile(out + QStringLiteral(".json"), QJsonDocument(seen).toJson());
+}
+
+void TestMonStatReport::areaPastACurvesEnd()
+{
+    // The intensity was recorded for 600 of the area's 1201 points.
+    MultiPlotWidget source;
+    MonStatFixture::fill(source, 1201);
+    source.findPlot("plote")->plot->cutFrom(600, false);
+    MonStatwindow window;
+    window.setSourcePlot(&source);
+    // The labels as the user puts them in the window, on every curve.
+    window.plot->addLabel(QStringLiteral("A"), 400);
+    window.plot->addLabel(QStringLiteral("B"), 800);
+    QCOMPARE(monStatReportPaint(window, m_dir.filePath("short.pdf")), 6);
+    const HtmlTable &table = window.resultTable();
+    QCOMPARE(table.cell(0, 7).toString(), QStringLiteral("Intensity"));
+
+    // Area 1 measured whole, area 2 up to point 599: mean and tests of the
+    // measured values only.
+    double sum = 0.0;
+    for (int i = 400; i < 600; ++i)
+        sum += MonStatFixture::intensity(i);
+    QCOMPARE(table.cell(3, 7).toDouble(), sum / 200);
+    const LinePlotPoints &intensity = window.plot->findPlot("plote")->plot->series(0)->points();
+    QVector<StatisticsSeries> tests;
+    MonStatwindow::segmentComparisons(intensity, tests);
+    QCOMPARE(tests.size(), 3);
+    QCOMPARE(tests.at(0).areaSample.size(), 400);
+    QCOMPARE(tests.at(1).areaSample.size(), 200);
+    for (double value : tests.at(1).areaSample + tests.at(1).backgroundSample)
+        QVERIFY(value > MonStatwindow::LowestValue);
+    QCOMPARE(table.cell(3, 8).toString(), QString::number(tests.at(1).tTestP, 'f', 4));
+    // Area 3 lies past the curve's end: no statistics of the intensity, while
+    // the area curve has its own.
+    QVERIFY(tests.at(2).areaSample.isEmpty());
+    for (int column : {7, 8, 9})
+        QCOMPARE(table.cell(4, column).toString(), QStringLiteral("-"));
+    QCOMPARE(table.cell(4, 4).type(), QVariant::Double);
+    QVERIFY(table.cell(4, 4).toDouble() > 1000.0);
+    QCOMPARE(table.cell(4, 2).toInt(), 400);
+    // The intensity page shows the dash, not a zero.
+    const QString text = MonStatFixture::pdfPageText(m_dir.filePath("short.pdf"), 2);
+    const QString second = QString::number(sum / 200, 'f', 2);
+    QVERIFY2(
+            QRegularExpression(QStringLiteral("%1 +- *\\n").arg(QRegularExpression::escape(second)))
+                    .match(text)
+                    .hasMatch(),
+            qPrintable(text));
+    QVERIFY(QRegularExpression(QStringLiteral("Student's t-test +\\S+ +\\S+ +- *\\n"))
+                    .match(text)
+                    .hasMatch());
+}
+
 void TestMonStatReport::curveNames()
 {
     MonStatReportWindow opened(1201, {{400, "A"}, {800, "B"}}, {"morning", "evening"});
@@ -373,7 +536,7 @@ void TestMonStatReport::charts()
     QFETCH(double, maximum);
     QVector<SegmentStats> stats;
     for (double value : values)
-        stats.append(SegmentStats{QString(), value, value / 100, 0, 0});
+        stats.append(SegmentStats{QString(), value, value / 100, 0, 0, 1});
 
     QScopedPointer<QPlotWidget> mean(MonStatwindow::createMeanChart("Area", "PX", stats));
     QScopedPointer<QPlotWidget> deviation(MonStatwindow::createDeviationChart(

@@ -5,6 +5,7 @@
 #include "app/thememanager.h"
 #include "display/multiplotwidget.h"
 #include "plot/lineplotseries.h"
+#include "plot/lineplotwidget_p.h"
 #include "tests/app/modaldialog.h"
 #include "tests/support/failedwrite.h"
 #include "tests/windows/monstatfixture.h"
@@ -262,14 +263,22 @@ void TestMonStatWindow::takesOverSource()
         QCOMPARE(entry->action->isChecked(), !entry->plot->isHidden());
 
     // Every curve at least as long as the first plot's longest; what was
-    // added has the value 0, no label and runs on one second apart.
+    // added has no value, no label and runs on one second apart.
     const LinePlotPoints &intensity = plots->findPlot("plote")->plot->series(1)->points();
     QCOMPARE(intensity.size(), 40);
     for (int i = 25; i < 40; ++i) {
-        QCOMPARE(intensity.at(i).value, 0.0);
+        QVERIFY(!intensity.at(i).hasValue());
         QVERIFY(intensity.at(i).label.isEmpty());
         QCOMPARE(intensity.at(i).time, intensity.at(i - 1).time + 1);
     }
+    // The curve ends where its recording ends: the axis keeps to the
+    // measured values and the line is not drawn along a zero.
+    const LinePlotSeries *shorter = plots->findPlot("plote")->plot->series(1);
+    QCOMPARE(shorter->minValue(), source.findPlot("plote")->plot->series(1)->minValue());
+    double top = 0.0;
+    double bottom = 0.0;
+    plots->findPlot("plote")->plot->plotPrivate()->dataRange(&top, &bottom);
+    QVERIFY2(bottom > 90.0, qPrintable(QString::number(bottom)));
     QCOMPARE(plots->findPlot("plotm")->plot->series(0)->points().size(), 50);
     QCOMPARE(plots->findPlot("plots")->plot->series(0)->points().size(), 40);
     monStatWindowLabelsEverywhere(plots, {"3:Start", "20:Stop"});

@@ -3,6 +3,7 @@
 #include "commandline.h"
 #include "datafolder.h"
 #include "elevation.h"
+#include "extractupdate.h"
 #include "messageroutes.h"
 #include "processwaiter.h"
 #include "programstarter.h"
@@ -283,6 +284,13 @@ int runWithUI(SkerrowPlatform &platform, UpdateUI &ui, const std::string &name, 
         Routes::log("Call help.");
         refusals.message(usageText(name));
         return 1;
+    }
+    // An apply that was cut short is taken back before anything else, also
+    // the updater's own file that it had renamed.
+    {
+        const std::string home = homeFolder(platform);
+        if (!home.empty())
+            recoverInterruptedPatches(home);
     }
     removeOldVersions(platform.ownExecutable);
 

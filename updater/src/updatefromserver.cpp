@@ -10,6 +10,7 @@
 #include <Poco/SHA2Engine.h>
 #include <Poco/String.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include <streambuf>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -235,26 +237,41 @@ bool updateFromServer(const std::string &addressTemplate, Version &current,
         }
         if (code != 1)
             throw Poco::RuntimeException("wrong retcode: " + line);
+        // Each patch is made against the release before it: the records are
+        // applied in the order of their versions, whatever their order in the
+        // list, so that a list out of order neither applies a patch to the
+        // wrong release nor skips one.
+        struct Record
+        {
+            Version version;
+            std::string address;
+        };
+        std::vector<Record> records;
         while (std::getline(list, line)) {
             const std::size_t equals = line.find('=');
             if (equals == std::string::npos)
                 throw Poco::RuntimeException("bad update record" + line);
-            Version version; // each record read into a fresh value
-            if (!version.parse(line.substr(0, equals)))
+            Record record; // each record read into a fresh value
+            if (!record.version.parse(line.substr(0, equals)))
                 throw Poco::RuntimeException("bad update version" + line);
-            // a list out of order never takes the installation back: each
-            // record must be newer than the newest version reached so far
-            if (version.compare(newest) <= 0) {
-                Routes::log("Skip old version: " + version.text());
+            record.address = trimmedAscii(line.substr(equals + 1));
+            records.push_back(record);
+        }
+        std::stable_sort(records.begin(), records.end(), [](const Record &a, const Record &b) {
+            return a.version.compare(b.version) < 0;
+        });
+        for (const Record &record : records) {
+            // at or below the installed version, or one applied already
+            if (record.version.compare(newest) <= 0) {
+                Routes::log("Skip old version: " + record.version.text());
                 continue;
             }
-            const std::string patchAddress = trimmedAscii(line.substr(equals + 1));
-            if (!applyServerPatch(version, patchAddress, homeFolder, ownExecutable, publicKeyFile,
-                                  selfUpdate))
+            if (!applyServerPatch(record.version, record.address, homeFolder, ownExecutable,
+                                  publicKeyFile, selfUpdate))
                 return false;
-            newest = version;
+            newest = record.version;
             if (selfUpdate) {
-                current = version;
+                current = record.version;
                 break;
             }
         }

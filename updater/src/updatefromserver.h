@@ -22,9 +22,10 @@ std::string serverPatchSignatureAddress(const std::string &patchAddress, const V
 
 // The run of the mode. current: in, and out as the version reached when a
 // patch replaced the updater (selfUpdate then set and the rest of the list
-// left to the restarted updater). A record is applied only when it is newer
-// than the newest version applied so far in the run (at first the installed
-// one), so that a list out of order never takes the installation back.
+// left to the restarted updater). The records are applied in the order of
+// their versions, whatever their order in the list (each patch is made
+// against the release before it), skipping those at or below the installed
+// version and repeats of one applied in the run.
 bool updateFromServer(const std::string &addressTemplate, Version &current,
                       const std::string &homeFolder, const std::string &ownExecutable,
                       const std::string &publicKeyFile, bool &selfUpdate);

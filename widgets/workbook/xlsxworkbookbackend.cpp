@@ -179,8 +179,9 @@ public:
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT WorkbookBackend *velmoraWorkbookBackend()
+extern "C" Q_DECL_EXPORT WorkbookBackend *velmoraWorkbookBackend(int *interfaceVersion)
 {
+    *interfaceVersion = WorkbookBackendInterface;
     static XlsxWorkbookBackend backend;
     return &backend;
 }

@@ -339,7 +339,7 @@ CompareWindow::CompareWindow(QWidget *parent)
         }
         connect(diagram, &DiagramWidget::clickOnDiagram, this, &CompareWindow::onClickOnDiagram);
     };
-    diagramS = DiagramWidget::createWithLegend(true, ui->DiagramPage, true, 0);
+    diagramS = DiagramWidget::createWithLegend(false, ui->DiagramPage, true, 0);
     placeDiagram(diagramS, ui->DiagramPage, {ui->DiagramLegendLabel});
     diagramJ = DiagramWidget::createWithLegend(true, ui->DiagramIPage, true, 0);
     reserveLabel = new QLabel;
@@ -1211,7 +1211,7 @@ void CompareWindow::on_SaveAsPictureButton_clicked()
     };
     switch (expType) {
     case ExperimentTypes::ENVIRONMENT_SCAN: {
-        const QString environment = compareOutputOption("scan", "environment_name").toLower();
+        const QString environment = compareOutputOption("scan", "environment_name");
         if (ui->EnPlotsButton->isChecked()) {
             const QString file = ask(tr("Compare %1 - plots").arg(environment), QString());
             if (!file.isEmpty())
@@ -1299,12 +1299,12 @@ void CompareWindow::saveFullScanPicture()
             return auraWidget->saveImage(file, -1, -1, true, true, auraWidget->auraPalette());
         };
     } else if (ui->actionChakras->isChecked()) {
-        title = tr("Compare %1").arg(ui->actionChakras->text().toLower());
+        title = tr("Compare %1").arg(ui->actionChakras->text());
         save = [this](const QString &file) {
             return chakraWidget->saveImage(file, -1, -1, true, true);
         };
     } else if (ui->actionAnalysis->isChecked()) {
-        title = tr("Compare %1").arg(compareOutputOption("view", "analysis_header").toLower());
+        title = tr("Compare %1").arg(compareOutputOption("view", "analysis_header"));
         save = [this](const QString &file) {
             return enAnalysisContainer->saveImage(file, -1, -1, true);
         };
@@ -1317,7 +1317,7 @@ void CompareWindow::saveFullScanPicture()
         suffix = QStringLiteral(" J");
         save = [this](const QString &file) { return diagramJ->saveImage(file, -1, -1, true); };
     } else if (ui->actionBalance->isChecked()) {
-        title = tr("Balance %1").arg(balanceWidget->currentSystemName().toLower());
+        title = tr("Balance %1").arg(balanceWidget->currentSystemName());
         save = [this](const QString &file) { return balanceWidget->savePicture(file, false); };
     } else if (ui->actionGraphs->isChecked()) {
         title = tr("Graphs");
@@ -1334,15 +1334,15 @@ void CompareWindow::saveFullScanPicture()
         title = tr("Compare fields");
         save = [this](const QString &file) { return compareFields->saveImage(file); };
     } else if (ui->actionDoshas->isChecked()) {
-        title = tr("Compare %1").arg(ui->actionDoshas->text().toLower());
+        title = tr("Compare %1").arg(ui->actionDoshas->text());
         save = [this](const QString &file) { return doshasWidget->saveToFile(file, -1, -1, true); };
     } else if (ui->actionLifestyle->isChecked()) {
-        title = tr("Compare %1").arg(ui->actionLifestyle->text().toLower());
+        title = tr("Compare %1").arg(ui->actionLifestyle->text());
         save = [this](const QString &file) {
             return ballChart->saveToFile(file, -1, -1, true, true);
         };
     } else if (ui->actionEnneagram->isChecked()) {
-        title = tr("Compare %1").arg(ui->actionEnneagram->text().toLower());
+        title = tr("Compare %1").arg(ui->actionEnneagram->text());
         save = [this](const QString &file) {
             return radarWidget->saveImage(file, -1, -1, true, true);
         };
@@ -1369,8 +1369,7 @@ void CompareWindow::on_actionParametersExport_to_CSV_triggered()
         break;
     case ExperimentTypes::STRESSTEST_SCAN: {
         QSharedPointer<BaseOutFile> out;
-        const QString title
-                = tr("Compare %1").arg(compareOutputOption("scan", "stress_test_name").toLower());
+        const QString title = tr("Compare %1").arg(compareOutputOption("scan", "stress_test_name"));
         if (chooseExportFileOrWarn(out, this,
                                    exportFileName(title, QStringLiteral("csv"), QString()))) {
             documents.first()->exportStressTest(out, documents);
@@ -1398,8 +1397,7 @@ void CompareWindow::on_actionParametersExport_to_CSV_triggered()
         break;
     }
     case ExperimentTypes::ENVIRONMENT_SCAN: {
-        const QString title
-                = tr("Compare %1").arg(compareOutputOption("scan", "environment_name").toLower());
+        const QString title = tr("Compare %1").arg(compareOutputOption("scan", "environment_name"));
         if (!envPlots->exportToCsv(this, exportFileName(title, QStringLiteral("csv"), QString())))
             warnTableNotWritten(this);
         break;
@@ -1444,8 +1442,10 @@ void CompareWindow::on_ReportButton_clicked()
 
     auto *editor = new EditDocumentWindow(QStringLiteral("energycomparereport"), this);
     editor->addResources(report->imageResources());
-    editor->setHtml(content,
-                    QStringLiteral("%1 %2").arg(tr("Compare parameters"), compareOutputTime()));
+    // Not the parameters report's title: the proposed file names would be
+    // the same, and one file would replace the other.
+    editor->setHtml(content, QStringLiteral("%1 %2").arg(tr("Compare %1").arg(tr("Report")),
+                                                         compareOutputTime()));
     progress.finish();
     editor->show();
     // A module that fills its page leaves its disclaimer alone on the next
@@ -1608,8 +1608,7 @@ void CompareWindow::on_StatisticsButton_clicked()
     window->setWindowTitle(
             QStringLiteral("%1 - %2[*]")
                     .arg(window->windowTitle(),
-                         tr("Compare %1")
-                                 .arg(compareOutputOption("scan", "environment_name").toLower())));
+                         tr("Compare %1").arg(compareOutputOption("scan", "environment_name"))));
     window->setSourcePlot(envPlots);
     // The user starts without labels.
     window->addIndexLabels();

@@ -3,6 +3,7 @@
 #include "ui_editdocumentwindow.h"
 
 #include "app/appconfig.h"
+#include "app/debuglogger.h"
 #include "app/filehelpers.h"
 #include "app/productinfo.h"
 #include "app/windowhelpers.h"
@@ -26,6 +27,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QMessageBox>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -45,6 +47,9 @@ const char *const editDocumentFooterName = "Footer";
 
 // The printer of every output: high resolution, the whole page as paint area
 // and the page size of the print layout.
+// The resolution of a high-resolution printer, which the PDFs keep.
+const int editDocumentPdfResolution = 1200;
+
 void editDocumentPreparePrinter(QPrinter *printer, const ExtTextEdit *editor)
 {
     printer->setFullPage(true);
@@ -239,7 +244,10 @@ void EditDocumentWindow::joinLonePages()
                     if (before >= 0)
                         break;
                 }
-                if (pages.first == pages.second && before < pages.first) {
+                // So does its last page when the page end splits it: the
+                // tail of a paragraph is no page's content of its own.
+                if (pages.first < pages.second
+                    || (pages.first == pages.second && before < pages.first)) {
                     QTextBlockFormat joinedFormat = format;
                     joinedFormat.setPageBreakPolicy(format.pageBreakPolicy()
                                                     & ~QTextFormat::PageBreak_AlwaysBefore);
@@ -456,21 +464,23 @@ void EditDocumentWindow::on_actionPrint_triggered()
 
 bool EditDocumentWindow::writePdf(const QString &path)
 {
-    // The printer says nothing of a file it could not write: it prints into a
-    // temporary file, which takes the name only when whole (an old file of the
-    // name stays until then).
-    return produceFileSafely(path, [this](const QString &temporary) {
-        QPrinter printer(QPrinter::HighResolution);
-        editDocumentPreparePrinter(&printer, m_editor);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(temporary);
-        // The file's information names the report and the program, as the
-        // report's own PDF does.
-        printer.setDocName(m_title);
-        printer.setCreator(ProductInfo::name());
-        m_editor->print(&printer, 0, 0, QPrinter::FirstPageFirst, 1, false);
-        return true;
-    });
+    // The PDF is made whole before it takes the name (an old file of the
+    // name stays until then); its information names the report and the
+    // program, as the report's own PDF does.
+    QString error;
+    const bool written = writePdfFile(
+            path, m_title,
+            [this](QPdfWriter *writer) {
+                writer->setPageSize(QPageSize(m_editor->pageSizeId()));
+                writer->setPageMargins(QMarginsF(0, 0, 0, 0));
+                writer->setResolution(editDocumentPdfResolution);
+                m_editor->print(writer, 0, 0, QPrinter::FirstPageFirst, 1, false);
+            },
+            &error);
+    if (!written)
+        DebugLogger::instance()->write(
+                QStringLiteral("The PDF file %1 could not be written: %2").arg(path, error));
+    return written;
 }
 
 void EditDocumentWindow::on_actionSave_triggered()

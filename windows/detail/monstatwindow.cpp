@@ -85,6 +85,12 @@ QString monStatNumber(double value, int decimals)
     return QString::number(value, 'f', decimals);
 }
 
+// A p-value as the report shows it; "–" for a test that is not available.
+QString monStatPValue(double value)
+{
+    return std::isnan(value) ? QStringLiteral("\u2013") : monStatNumber(value, 4);
+}
+
 QFont monStatFont(const QFont &base, int pointSize)
 {
     QFont font = base;
@@ -131,13 +137,18 @@ QPlotWidget *monStatBarChart(const QString &title, const QString &yTitle,
 
     double low = 20000000.0;
     double high = -20000000.0;
+    bool any = false;
     for (double value : values) {
+        // An area without statistics has no bar and no say in the axis.
+        if (value == QPlotHistogram::GapValue)
+            continue;
         low = std::min(low, value);
         high = std::max(high, value);
+        any = true;
     }
     // Without bars, or with bars of one whole value, the axis still spans a
     // range that its labels can show.
-    if (values.isEmpty())
+    if (!any)
         low = high = 0.0;
     const double minimum = niceAxisLimit(low, false, 10);
     double maximum = niceAxisLimit(high, true, 10);
@@ -153,7 +164,8 @@ QPlotWidget *monStatBarChart(const QString &title, const QString &yTitle,
     bars->setBarSpacing(2);
     bars->setShowValueLabels(false);
     for (double value : values)
-        bars->addValue(value, barColor ? barColor(value) : QColor());
+        bars->addValue(value,
+                       barColor && value != QPlotHistogram::GapValue ? barColor(value) : QColor());
     chart->addPlot(bars);
     return chart;
 }
@@ -288,7 +300,10 @@ void MonStatwindow::setSourcePlot(MultiPlotWidget *source)
         const QAction *action = source->entries().at(i)->action;
         plot->setPlotVisible(i, action && action->isChecked(), true);
     }
-    plot->padTo(plot->pointCount() - 1, true);
+    // A shorter curve is evened out with missing values, not with zeros: its
+    // line ends where its recording ends, the axes keep to the measured
+    // values, and the areas past its end get no statistics.
+    plot->padTo(plot->pointCount() - 1, true, MissingValue);
 }
 
 void MonStatwindow::addIndexLabels()
@@ -469,6 +484,7 @@ SegmentStats MonStatwindow::segmentStats(const LinePlotPoints &points, int first
         sum += value;
         ++k;
     }
+    stats.taken = k;
     if (k == 0)
         return stats;
     stats.mean = sum / k;
@@ -500,8 +516,16 @@ void MonStatwindow::segmentStatsList(const LinePlotPoints &points, QVector<Segme
 StatisticsSeries MonStatwindow::compareSegments(const LinePlotPoints &points, int first, int last)
 {
     StatisticsSeries series;
+    if (points.isEmpty() || first < 0 || last > points.size())
+        return series;
+    // The curve ends after its last measured value: what follows evens it
+    // out with the longer ones and is compared with nothing.
+    int end = int(points.size());
+    while (end > 0 && points.at(end - 1).value < LowestValue)
+        --end;
+    last = std::min(last, end);
     const int n = last - first;
-    if (points.isEmpty() || first < 0 || n < 1 || last > points.size())
+    if (n < 1)
         return series;
     for (int k = 0; k < n; ++k) {
         series.areaSample.append(points.at(first + k).value);
@@ -529,7 +553,7 @@ bool MonStatwindow::activityLevels(const LinePlotPoints &points, QVector<Segment
     segmentStatsList(points, out, ActivityWindow);
     bool any = false;
     for (SegmentStats &stats : out) {
-        if (stats.count >= ActivityWindow) {
+        if (stats.count >= ActivityWindow && stats.taken > 0) {
             stats.deviation /= ActivityDivisor;
             any = true;
         } else {
@@ -553,9 +577,16 @@ QString MonStatwindow::spanText(int seconds)
 
 // The report.
 
+QString MonStatwindow::sampleTestsMissingText()
+{
+    return tr("\u2013: the two-sample tests are not available (their module is missing or does "
+              "not fit this version of the program).");
+}
+
 void MonStatwindow::paintRequested(QPrinter *printer)
 {
     m_table.clear();
+    m_testsMissingNoted = false;
     const QList<MultiPlotWidget::PlotEntry *> &entries = plot->entries();
     int curves = entries.isEmpty() ? 0 : INT_MAX;
     for (const MultiPlotWidget::PlotEntry *entry : entries)
@@ -639,8 +670,14 @@ void MonStatwindow::paintStatistics(QPrinter *printer, QPainter *painter, int cu
             const double value = deviationPlot ? area.deviation : area.mean;
             numbers.append(QString::number(k + 1));
             names.append(QStringLiteral("%1 (%2)").arg(area.name, spanText(area.span)));
-            values.append(monStatNumber(value, 2));
-            table.setCell(2 + k, column, value);
+            // Past the curve's end the area has no statistics of this curve.
+            if (area.taken > 0) {
+                values.append(monStatNumber(value, 2));
+                table.setCell(2 + k, column, value);
+            } else {
+                values.append(QStringLiteral("-"));
+                table.setCell(2 + k, column, values.last());
+            }
             if (i == 0) {
                 table.setCell(2 + k, 0, QString::number(k + 1));
                 table.setCell(2 + k, 3, spanText(area.span));
@@ -664,15 +701,30 @@ void MonStatwindow::paintStatistics(QPrinter *printer, QPainter *painter, int cu
                 const StatisticsSeries &c = comparisons.at(k);
                 const QString name = QStringLiteral("%1/%2").arg(c.endName, c.startName);
                 heads.append(QStringLiteral("%1 (%2)").arg(name).arg(c.areaSample.size()));
-                tTests.append(monStatNumber(c.tTestP, 4));
-                uTests.append(monStatNumber(c.uTestP, 4));
+                const bool compared = !c.areaSample.isEmpty();
+                tTests.append(compared ? monStatPValue(c.tTestP) : QStringLiteral("-"));
+                uTests.append(compared ? monStatPValue(c.uTestP) : QStringLiteral("-"));
                 table.setCell(2 + k, 1, name);
-                table.setCell(2 + k, 2, int(c.areaSample.size()));
+                // The area's points, also where the curve ends within it.
+                table.setCell(2 + k, 2,
+                              k < stats.size() ? stats.at(k).count : int(c.areaSample.size()));
                 table.setCell(2 + k, column + 1, tTests.last());
                 table.setCell(2 + k, column + 2, uTests.last());
             }
             drawTable(painter, printer, tableRect, heads + tTests + uTests, {}, Qt::black, 3,
                       comparisons.size() + 1, &bounds);
+            const bool missing = std::any_of(
+                    comparisons.cbegin(), comparisons.cend(), [](const StatisticsSeries &c) {
+                        return std::isnan(c.tTestP) || std::isnan(c.uTestP);
+                    });
+            // Said once in the report, under the first table that lacks them.
+            if (missing && !m_testsMissingNoted) {
+                m_testsMissingNoted = true;
+                const QRect note(tableRect.left(), bounds.bottom() + lineHeight / 3,
+                                 tableRect.width(), 3 * lineHeight);
+                painter->drawText(note, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                                  sampleTestsMissingText());
+            }
         }
         painter->setFont(base);
     }
@@ -697,7 +749,7 @@ void MonStatwindow::paintActivityPage(QPrinter *printer, QPainter *painter, cons
     QStringList values;
     for (int k = 0; k < levels.size(); ++k) {
         const SegmentStats &area = levels.at(k);
-        const bool rated = area.count >= ActivityWindow;
+        const bool rated = area.count >= ActivityWindow && area.taken > 0;
         numbers.append(QString::number(k + 1));
         names.append(QStringLiteral("%1 (%2)").arg(area.name, spanText(area.span)));
         values.append(rated ? monStatNumber(area.deviation, 2) : QStringLiteral("-"));
@@ -793,7 +845,7 @@ QPlotWidget *MonStatwindow::createMeanChart(const QString &title, const QString 
 {
     QVector<double> values;
     for (const SegmentStats &area : stats)
-        values.append(area.mean);
+        values.append(area.taken > 0 ? area.mean : QPlotHistogram::GapValue);
     return monStatBarChart(title, yTitle, values, nullptr);
 }
 
@@ -803,6 +855,6 @@ QPlotWidget *MonStatwindow::createDeviationChart(const QString &title, const QSt
 {
     QVector<double> values;
     for (const SegmentStats &area : stats)
-        values.append(area.deviation);
+        values.append(area.taken > 0 ? area.deviation : QPlotHistogram::GapValue);
     return monStatBarChart(title, yTitle, values, barColor);
 }

@@ -19,7 +19,8 @@ class MonStatwindow;
 
 // The statistics of one area of a curve: its start name, the mean and the
 // sample standard deviation S of its values, its span in seconds and its
-// number of points.
+// number of points; and how many measured values the statistics took (none
+// for an area past the curve's end: it has no statistics).
 struct SegmentStats
 {
     QString name;
@@ -27,6 +28,7 @@ struct SegmentStats
     double deviation = 0.0;
     int span = 0;
     int count = 0;
+    int taken = 0;
 };
 
 // One area compared with as many points before it (its background).
@@ -69,6 +71,9 @@ public:
     static constexpr int ActivityWindow = 360;
     // Values below it stay out of mean and deviation (not out of the tests).
     static constexpr double LowestValue = -1000000.0;
+    // The value of the points that even out a shorter curve: missing, so
+    // neither drawn nor counted, and past a curve's end nothing is compared.
+    static constexpr double MissingValue = -2000000.0;
     // Activity level = S / ActivityDivisor.
     static constexpr double ActivityDivisor = 2.96;
 
@@ -77,7 +82,7 @@ public:
 
     // Takes over the source's curves, labels and visibility choices (the
     // curves only when both have as many plots) and evens out the curves'
-    // lengths with points of value 0.
+    // lengths with points of the missing value.
     void setSourcePlot(MultiPlotWidget *source);
     // Writes an empty label at every point index of every curve, which
     // removes every label; the Calculate action and the modified flag stay as
@@ -86,6 +91,9 @@ public:
     void clearLabels() { addIndexLabels(); }
     // The cells of the last painted result, as the export writes them.
     const HtmlTable &resultTable() const { return m_table; }
+    // The note of a report whose two-sample tests are not available ("–" in
+    // their cells).
+    static QString sampleTestsMissingText();
 
     // The calculation: pure functions of the points they are given.
     // Mean and deviation of the points first .. last - 1, over `window`
@@ -96,6 +104,8 @@ public:
     static void segmentStatsList(const LinePlotPoints &points, QVector<SegmentStats> &out,
                                  int window);
     // The area first .. last - 1 against the points before it; names empty.
+    // Only the part before the curve's end (its trailing missing values)
+    // counts: an area wholly past it has empty samples.
     static StatisticsSeries compareSegments(const LinePlotPoints &points, int first, int last);
     static void segmentComparisons(const LinePlotPoints &points, QVector<StatisticsSeries> &out);
     // The areas with their activity level in place of the deviation (0 for
@@ -144,4 +154,6 @@ private:
                            HtmlTable &table);
 
     HtmlTable m_table;
+    // The report has said that the two-sample tests are not available.
+    bool m_testsMissingNoted = false;
 };

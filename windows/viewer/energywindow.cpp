@@ -148,6 +148,11 @@ EnergyWindow::EnergyWindow(QWidget *parent, QWidget *host)
           ui->actionProducts2})
         m_viewGroup->addAction(action);
 
+    // The two products views are told apart in the tool bar and the views
+    // list.
+    ui->actionProducts2->setText(ui->actionProducts->text() + QStringLiteral(" 2"));
+    ui->actionProducts2->setToolTip(ui->actionProducts2->text());
+
     const QString analysisName
             = user->getTranslated(QStringLiteral("view"), QStringLiteral("analysis_name"));
     ui->actionAnalysis->setText(analysisName);
@@ -1727,7 +1732,12 @@ void EnergyWindow::on_DoshasInfoButton_clicked()
 
 QString EnergyWindow::textSuffix(const QString &text)
 {
-    return QLatin1Char('(') + text.toLower() + QLatin1Char(')');
+    // The view's name as the catalogue gives it, written in the case of the
+    // window's own picture names: lower case where the language writes
+    // "(energy field)" so, as given where it capitalises its nouns.
+    const QString own = tr("(energy field)");
+    const bool lower = own.size() > 1 && own.at(1).isLower();
+    return QLatin1Char('(') + (lower ? text.toLower() : text) + QLatin1Char(')');
 }
 
 QString EnergyWindow::askPictureFile(const QString &caption, const QString &suffix)
@@ -1953,8 +1963,12 @@ void EnergyWindow::on_ProductsSaveAsPDFButton_clicked()
 
 void EnergyWindow::on_Products2SaveAsPDFButton_clicked()
 {
-    if (!saveDocumentAsPdf(this, defaultFileName(QString(), tr("(products)")),
-                           m_products2->document()))
+    // Not the first page's name: saved within a minute, one would replace
+    // the other.
+    QString suffix = tr("(products)");
+    const int close = suffix.lastIndexOf(QLatin1Char(')'));
+    suffix.insert(close < 0 ? suffix.size() : close, QStringLiteral(" 2"));
+    if (!saveDocumentAsPdf(this, defaultFileName(QString(), suffix), m_products2->document()))
         reportPdfNotWritten();
 }
 
@@ -2259,6 +2273,8 @@ void EnergyWindow::on_actionConclusions_triggered()
     editor->setHtml(content, defaultFileName(QString(), tr("(Conclusions)")));
     progress.finish();
     editor->show();
+    // As in the comparison report: no page for the end of a disclaimer.
+    editor->joinLonePages();
 }
 
 // Chakra music ----------------------------------------------------------------
