@@ -133,11 +133,14 @@ private slots:
         QVERIFY(result.log.contains(":\tCall help.\n"));
         QCOMPARE(result.messages.size(), std::size_t(1));
         const QStringList usage = QString::fromStdString(result.messages.front()).split('\n');
-        QCOMPARE(usage.size(), 37); // 36 lines, each ended by a newline
+        QCOMPARE(usage.size(), 41); // 40 lines, each ended by a newline
         QCOMPARE(usage[0], QString("Skerrow version 1.0.0.0"));
         QCOMPARE(usage[2], QString("usage: Skerrow -c<command> <command params>"));
-        QCOMPARE(usage[26], QString("       Skerrow -cF -fDownloads/myprog_1.2.0.0.zip"));
-        QCOMPARE(usage[35], QString("   -r\"<program full path>\" Run program after update."));
+        // The signing key of a new patch.
+        QCOMPARE(usage[12], QString("        -k<private key file> Sign the patch (<output>.sig) with "
+                                    "this PEM key."));
+        QCOMPARE(usage[30], QString("       Skerrow -cF -fDownloads/myprog_1.2.0.0.zip"));
+        QCOMPARE(usage[39], QString("   -r\"<program full path>\" Run program after update."));
     }
 
     void failedInit()
