@@ -168,6 +168,9 @@ void ServiceHttpServer::accept()
         c->id = m_nextId++;
         c->socket = socket;
         socket->setReadBufferSize(socketReadBuffer);
+        // Answers go out at once: a small last segment held back for the
+        // client's delayed acknowledgement costs a call about 40 ms.
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         c->timer.setSingleShot(true);
         const quint64 id = c->id;
         connect(&c->timer, &QTimer::timeout, this, [this, id] { timedOut(id); });
@@ -541,17 +544,20 @@ void ServiceHttpServer::refuse(Connection *c, int status, const QByteArray &text
 void ServiceHttpServer::write(Connection *c, const Answer &answer, bool close,
                               const QByteArray &extraHeaders)
 {
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + ' '
-                      + statusText(answer.status) + "\r\n";
+    // Head and body in one piece: the socket sends a piece a write, and a
+    // body sent after its head waits for the head's acknowledgement.
+    QByteArray bytes;
+    bytes.reserve(256 + extraHeaders.size() + answer.body.size());
+    bytes += "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + statusText(answer.status)
+             + "\r\n";
     if (!answer.contentType.isEmpty())
-        head += "Content-Type: " + answer.contentType + "\r\n";
+        bytes += "Content-Type: " + answer.contentType + "\r\n";
     if (answer.status != 204)
-        head += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
-    head += extraHeaders;
-    head += close ? "Connection: close\r\n\r\n" : "Connection: keep-alive\r\n\r\n";
-    c->socket->write(head);
-    if (!answer.body.isEmpty())
-        c->socket->write(answer.body);
+        bytes += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
+    bytes += extraHeaders;
+    bytes += close ? "Connection: close\r\n\r\n" : "Connection: keep-alive\r\n\r\n";
+    bytes += answer.body;
+    c->socket->write(bytes);
     if (!close) {
         enterWaiting(c);
         return;

@@ -128,6 +128,7 @@ private slots:
     void bufferedBodiesHaveATotal();
     void largeBodyArrivesWhole();
     void quickCallsDoNotWaitForAnAnalysis();
+    void largeAnswerGoesOutInOnePiece();
 
 private:
     // The service with the account, behind a server with these limits.
@@ -402,6 +403,31 @@ void TestLocalServiceHttp::quickCallsDoNotWaitForAnAnalysis()
     QVERIFY2(uploader.received().isEmpty(), "the analysis ended before the quick calls");
     QCOMPARE(uploader.answer(60000), 200);
     QCOMPARE(QJsonDocument::fromJson(uploader.body()).object().value("result").toInt(-1), 0);
+}
+
+void TestLocalServiceHttp::largeAnswerGoesOutInOnePiece()
+{
+    serve(ServiceHttpServer::Limits());
+    // A list answer of about 50 KB.
+    QVERIFY(m_service->addCard(userLogin, "Long", 0, "1970-01-01", QString(50 * 1024, 'c')) > 0);
+    HttpProbe probe(m_server->port());
+    QTRY_COMPARE(m_server->connectionCount(), 1);
+    const QList<QTcpSocket *> sockets = m_server->findChildren<QTcpSocket *>();
+    QCOMPARE(sockets.size(), 1);
+    QTcpSocket *served = sockets.first();
+    // Without the option, the answer's last segment waits for the client's
+    // delayed acknowledgement of the one before.
+    QCOMPARE(served->socketOption(QAbstractSocket::LowDelayOption).toInt(), 1);
+    QList<qint64> pieces;
+    QObject::connect(served, &QTcpSocket::bytesWritten, [&pieces](qint64 n) { pieces << n; });
+    probe.send(httpPost(rpc("cards_getCards", {{"limit", 5}})));
+    QCOMPARE(probe.answer(), 200);
+    QVERIFY(probe.body().size() > 50 * 1024);
+    // The head does not go out alone: the first piece the socket sends
+    // carries it and the body that follows.
+    QVERIFY(!pieces.isEmpty());
+    const qint64 head = probe.received().indexOf("\r\n\r\n") + 4;
+    QVERIFY2(pieces.first() > head, qPrintable(QString::number(pieces.first())));
 }
 
 VELMORA_TEST_MAIN(TestLocalServiceHttp)
