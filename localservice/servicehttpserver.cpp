@@ -182,8 +182,12 @@ void ServiceHttpServer::accept()
         // the answer moves.
         connect(socket, &QTcpSocket::bytesWritten, this, [this, id] {
             Connection *found = find(id);
-            if (found && found->state == Connection::State::Waiting)
-                found->timer.start(m_limits.idleTimeoutMs);
+            if (!found || found->state != Connection::State::Waiting)
+                return;
+            found->timer.start(m_limits.idleTimeoutMs);
+            // A request held back while the answers before it were unsent.
+            if (found->socket->bytesAvailable() > 0)
+                process(found);
         });
         connect(socket, &QTcpSocket::disconnected, this, [this, id] {
             // Removed on the next turn: the connection may be in use further
@@ -207,6 +211,14 @@ int ServiceHttpServer::idleConnectionCount() const
     for (const auto &entry : m_connections)
         count += entry.second->state == Connection::State::Waiting && !entry.second->gone ? 1 : 0;
     return count;
+}
+
+qint64 ServiceHttpServer::unsentBytes() const
+{
+    qint64 bytes = 0;
+    for (const auto &entry : m_connections)
+        bytes += entry.second->socket->bytesToWrite();
+    return bytes;
 }
 
 ServiceHttpServer::Connection *ServiceHttpServer::find(quint64 id) const
@@ -285,6 +297,10 @@ void ServiceHttpServer::process(Connection *c)
         case Connection::State::Waiting:
             if (socket->bytesAvailable() == 0)
                 return;
+            // A pipelining client that does not read gets no more answers
+            // made for it: they would pile up here.
+            if (socket->bytesToWrite() > m_limits.maxUnsentBytes)
+                return;
             // The header's time runs from the request's first byte: a client
             // that sends it a byte at a time gets no more time for it.
             c->state = Connection::State::Header;
@@ -309,8 +325,17 @@ void ServiceHttpServer::process(Connection *c)
             }
             if (c->state != Connection::State::Header)
                 break;
-            if (socket->bytesAvailable() > m_limits.maxHeaderLine + 2)
+            if (socket->bytesAvailable() > m_limits.maxHeaderLine + 2) {
                 refuse(c, 431, "header line too long");
+                return;
+            }
+            // The socket stops reading once its buffer is full and starts
+            // again only when the buffer is emptied; a line begun at its end
+            // (pipelined requests) needs the rest, which it is told to fetch.
+            if (socket->bytesAvailable() > 0) {
+                socket->setReadBufferSize(0);
+                socket->setReadBufferSize(socketReadBuffer);
+            }
             return;
         }
         case Connection::State::Body: {

@@ -25,6 +25,8 @@ class WorkerPool;
 // What a client can hold is bounded: connections that send nothing, or send
 // their header or body too slowly, are closed after the time-outs below; the
 // connections are capped (the one idle longest makes room for a new one);
+// a client that sends requests without reading the answers gets no further
+// answers until it takes those made (see maxUnsentBytes);
 // bodies are held up to a total for all connections together (a body that
 // does not fit waits, held back by TCP, until answers make room) and read
 // once, straight into their buffer. A request that breaks these rules or HTTP's
@@ -44,6 +46,9 @@ public:
         int headerTimeoutMs = 10000;
         // A body of which no further byte came for so long.
         int bodyTimeoutMs = 30000;
+        // The answer bytes a connection may have unsent: beyond them, its
+        // next request is read once the client has taken them.
+        qint64 maxUnsentBytes = 256 * 1024;
         int maxHeaderLine = 8 * 1024;
         int maxHeaderSize = 64 * 1024;
         qint64 maxBodySize = 64 * 1024 * 1024;
@@ -69,6 +74,8 @@ public:
     int idleConnectionCount() const;
     // The body bytes held now (what the total limit counts).
     qint64 bufferedBodyBytes() const { return m_buffered; }
+    // The answer bytes not yet taken by their clients.
+    qint64 unsentBytes() const;
 
 private:
     struct Connection;

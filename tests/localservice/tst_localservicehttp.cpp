@@ -129,6 +129,7 @@ private slots:
     void largeBodyArrivesWhole();
     void quickCallsDoNotWaitForAnAnalysis();
     void largeAnswerGoesOutInOnePiece();
+    void unreadAnswersHoldBackTheNextRequest();
 
 private:
     // The service with the account, behind a server with these limits.
@@ -428,6 +429,40 @@ void TestLocalServiceHttp::largeAnswerGoesOutInOnePiece()
     QVERIFY(!pieces.isEmpty());
     const qint64 head = probe.received().indexOf("\r\n\r\n") + 4;
     QVERIFY2(pieces.first() > head, qPrintable(QString::number(pieces.first())));
+}
+
+void TestLocalServiceHttp::unreadAnswersHoldBackTheNextRequest()
+{
+    ServiceHttpServer::Limits limits;
+    limits.maxUnsentBytes = 64 * 1024;
+    serve(limits);
+    QVERIFY(m_service->addCard(userLogin, "Long", 0, "1970-01-01", QString(50 * 1024, 'c')) > 0);
+    // 400 requests for answers of 50 KB each, pipelined by a client that
+    // reads nothing for now.
+    QTcpSocket client;
+    client.setReadBufferSize(4096);
+    client.connectToHost(QHostAddress::LocalHost, m_server->port());
+    QVERIFY(client.waitForConnected(5000));
+    const int requests = 400;
+    const QByteArray request = httpPost(rpc("cards_getCards", {{"limit", 5}}));
+    client.write(request.repeated(requests));
+    // The network's buffers fill: then the service keeps at most its limit
+    // and one answer beyond it, not the answers of every request it was sent.
+    QTRY_VERIFY_WITH_TIMEOUT(m_server->unsentBytes() > 0, 20000);
+    const qint64 answer = 51 * 1024 + 512;
+    for (int turn = 0; turn < 20; ++turn) {
+        QVERIFY2(m_server->unsentBytes() <= limits.maxUnsentBytes + answer,
+                 qPrintable(QString::number(m_server->unsentBytes())));
+        QCoreApplication::processEvents();
+    }
+    // Once the client reads, every answer comes, whole and in order.
+    client.setReadBufferSize(0);
+    QByteArray received;
+    QObject::connect(&client, &QTcpSocket::readyRead, [&] { received += client.readAll(); });
+    received += client.readAll();
+    QTRY_VERIFY_WITH_TIMEOUT(received.count("HTTP/1.1 200 OK") == requests, 30000);
+    QCOMPARE(received.count("\"errorcode\":0"), requests);
+    QTRY_COMPARE(m_server->unsentBytes(), qint64(0));
 }
 
 VELMORA_TEST_MAIN(TestLocalServiceHttp)
