@@ -84,6 +84,7 @@ struct ServiceHttpServer::Connection
     State state = State::Waiting;
     QTimer timer;
     QElapsedTimer idleSince;
+    QElapsedTimer headerSince;
     bool gone = false;
 
     // The request being read.
@@ -241,16 +242,28 @@ void ServiceHttpServer::remove(quint64 id)
 
 bool ServiceHttpServer::closeIdlest()
 {
+    // The connection idle longest; else the one whose header has come in
+    // for longest (a client that sends its header byte by byte holds a
+    // place without making a request).
     Connection *idlest = nullptr;
+    Connection *slowest = nullptr;
     for (const auto &entry : m_connections) {
         Connection *c = entry.second.get();
-        if (c->state == Connection::State::Waiting && !c->gone && c->socket->bytesToWrite() == 0
+        if (c->gone)
+            continue;
+        if (c->state == Connection::State::Waiting && c->socket->bytesToWrite() == 0
             && c->socket->bytesAvailable() == 0
             && (!idlest || c->idleSince.elapsed() > idlest->idleSince.elapsed()))
             idlest = c;
+        if (c->state == Connection::State::Header
+            && (!slowest || c->headerSince.elapsed() > slowest->headerSince.elapsed()))
+            slowest = c;
     }
     if (!idlest)
+        idlest = slowest;
+    if (!idlest)
         return false;
+    release(idlest);
     const quint64 id = idlest->id;
     idlest->socket->disconnect(this);
     idlest->socket->disconnectFromHost();
@@ -304,6 +317,7 @@ void ServiceHttpServer::process(Connection *c)
             // The header's time runs from the request's first byte: a client
             // that sends it a byte at a time gets no more time for it.
             c->state = Connection::State::Header;
+            c->headerSince.start();
             c->timer.start(m_limits.headerTimeoutMs);
             break;
         case Connection::State::Header: {

@@ -24,7 +24,8 @@ class WorkerPool;
 //
 // What a client can hold is bounded: connections that send nothing, or send
 // their header or body too slowly, are closed after the time-outs below; the
-// connections are capped (the one idle longest makes room for a new one);
+// connections are capped (the one idle longest makes room for a new one, or
+// else the one longest in its header);
 // a client that sends requests without reading the answers gets no further
 // answers until it takes those made (see maxUnsentBytes);
 // bodies are held up to a total for all connections together (a body that
@@ -70,7 +71,7 @@ public:
     QString errorString() const;
 
     int connectionCount() const { return int(m_connections.size()); }
-    // The connections between two requests (those that may make room).
+    // The connections between two requests (those that make room first).
     int idleConnectionCount() const;
     // The body bytes held now (what the total limit counts).
     qint64 bufferedBodyBytes() const { return m_buffered; }

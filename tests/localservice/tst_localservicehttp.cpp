@@ -124,6 +124,7 @@ private slots:
     void slowClientsAreCutOff_data();
     void slowClientsAreCutOff();
     void connectionsAreCapped();
+    void slowHeadersMakeRoom();
     void bufferedBodiesHaveATotal_data();
     void bufferedBodiesHaveATotal();
     void largeBodyArrivesWhole();
@@ -289,15 +290,55 @@ void TestLocalServiceHttp::connectionsAreCapped()
     QVERIFY(first.closedByServer());
     QCOMPARE(second.socket().state(), QAbstractSocket::ConnectedState);
 
-    // Two connections in the middle of a request: a third one is told that
+    // Two connections in the middle of a body: a third one is told that
     // the service is busy.
-    second.send("GET /gb/");
-    third.send("GET /gb/");
+    const QByteArray partial = httpPost(rpc("labels_getLabels", {{"isexp", false}})).chopped(4);
+    second.send(partial);
+    third.send(partial);
     QTRY_COMPARE(m_server->idleConnectionCount(), 0);
     HttpProbe fourth(m_server->port());
     QCOMPARE(fourth.answer(), 503);
     QVERIFY(fourth.closedByServer());
     QCOMPARE(m_server->connectionCount(), 2);
+}
+
+void TestLocalServiceHttp::slowHeadersMakeRoom()
+{
+    ServiceHttpServer::Limits limits;
+    limits.maxConnections = 3;
+    serve(limits);
+    // Every place is held by a client that sends its header a byte now and
+    // then: a new client takes the place of the one that began longest ago.
+    std::vector<std::unique_ptr<HttpProbe>> slow;
+    for (int i = 0; i < 3; ++i) {
+        slow.push_back(std::make_unique<HttpProbe>(m_server->port()));
+        slow.back()->send("GET /gb/get_news");
+        QTRY_COMPARE(m_server->connectionCount(), i + 1);
+    }
+    QTRY_COMPARE(m_server->idleConnectionCount(), 0);
+    QTimer dripper;
+    QObject::connect(&dripper, &QTimer::timeout, [&slow] {
+        for (auto &probe : slow)
+            probe->send("_");
+    });
+    dripper.start(20);
+    for (int round = 0; round < 3; ++round) {
+        HttpProbe client(m_server->port());
+        client.send(httpNews);
+        QCOMPARE(client.answer(), 200);
+        QVERIFY(client.body().contains("<rss"));
+        // The oldest header went, the others are still being read.
+        QVERIFY(slow.at(size_t(round))->closedByServer(5000));
+        for (size_t other = size_t(round) + 1; other < slow.size(); ++other)
+            QCOMPARE(slow.at(other)->socket().state(), QAbstractSocket::ConnectedState);
+        // The client leaves, and another slow one takes its place.
+        client.socket().disconnectFromHost();
+        QTRY_COMPARE(m_server->connectionCount(), 2);
+        slow.push_back(std::make_unique<HttpProbe>(m_server->port()));
+        slow.back()->send("GET /gb/get_news");
+        QTRY_COMPARE(m_server->connectionCount(), 3);
+        QTRY_COMPARE(m_server->idleConnectionCount(), 0);
+    }
 }
 
 void TestLocalServiceHttp::bufferedBodiesHaveATotal_data()
