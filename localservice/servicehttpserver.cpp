@@ -4,6 +4,7 @@
 #include "localservice/workerpool.h"
 
 #include <QElapsedTimer>
+
 #include <QHostAddress>
 #include <QPointer>
 #include <QTcpServer>
@@ -12,6 +13,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
+#include <algorithm>
 
 namespace {
 
@@ -76,7 +78,7 @@ bool isToken(const QByteArray &text)
 struct ServiceHttpServer::Connection
 {
     // Waiting: between requests; Room: a body that waits until the bodies
-    // held leave room for it.
+    // held leave room for its further bytes.
     enum class State { Waiting, Header, Room, Body, Answering, Closing };
 
     quint64 id = 0;
@@ -98,8 +100,17 @@ struct ServiceHttpServer::Connection
     bool expectContinue = false;
     QByteArray body;
     qint64 received = 0;
-    // Counted in the total of buffered bodies while the body is read.
+    // Counted in the total of buffered bodies while the body is read: the
+    // bytes received.
     qint64 reserved = 0;
+    // The body's place in the order of the bodies being received (0: none).
+    quint64 bodyOrder = 0;
+    // The body's rate: the bytes of the current window, checked at its end;
+    // the time spent receiving (not waiting for room).
+    QTimer rateTimer;
+    qint64 windowBytes = 0;
+    QElapsedTimer bodySince;
+    qint64 bodyMs = 0;
 };
 
 ServiceHttpServer::ServiceHttpServer(LocalService *service, QObject *parent)
@@ -175,6 +186,7 @@ void ServiceHttpServer::accept()
         c->timer.setSingleShot(true);
         const quint64 id = c->id;
         connect(&c->timer, &QTimer::timeout, this, [this, id] { timedOut(id); });
+        connect(&c->rateTimer, &QTimer::timeout, this, [this, id] { checkRate(id); });
         connect(socket, &QTcpSocket::readyRead, this, [this, id] {
             if (Connection *found = find(id))
                 process(found);
@@ -296,10 +308,28 @@ void ServiceHttpServer::enterWaiting(Connection *c)
 void ServiceHttpServer::release(Connection *c)
 {
     m_buffered -= c->reserved;
-    if (c->reserved > 0)
-        roomMade();
+    const bool made = c->reserved > 0 || endBody(c);
     c->reserved = 0;
     c->body = QByteArray();
+    c->rateTimer.stop();
+    if (made)
+        roomMade();
+}
+
+bool ServiceHttpServer::endBody(Connection *c)
+{
+    if (c->bodyOrder == 0)
+        return false;
+    const bool wasOldest = !m_bodies.empty() && m_bodies.begin()->first == c->bodyOrder;
+    m_bodies.erase(c->bodyOrder);
+    c->bodyOrder = 0;
+    // Another body is the oldest now, and may go beyond the total.
+    return wasOldest && !m_bodies.empty();
+}
+
+bool ServiceHttpServer::isOldestBody(const Connection *c) const
+{
+    return c->bodyOrder != 0 && !m_bodies.empty() && m_bodies.begin()->first == c->bodyOrder;
 }
 
 void ServiceHttpServer::process(Connection *c)
@@ -354,17 +384,42 @@ void ServiceHttpServer::process(Connection *c)
         }
         case Connection::State::Body: {
             const qint64 wanted = c->contentLength - c->received;
-            const qint64 got = wanted > 0 ? socket->read(c->body.data() + c->received, wanted) : 0;
-            if (got < 0) {
-                refuse(c, 400, "unreadable body");
+            const qint64 available = socket->bytesAvailable();
+            if (wanted > 0 && available == 0)
+                return;
+            // The total counts the bytes that came. The oldest body may go
+            // beyond it, so that bodies waiting for room never wait for
+            // each other; the total is exceeded by one body at most.
+            const qint64 room = isOldestBody(c)
+                                        ? wanted
+                                        : qMax<qint64>(0, m_limits.maxBufferedBodies - m_buffered);
+            const qint64 take = qMin(wanted, qMin(available, room));
+            if (wanted > 0 && take == 0) {
+                // The client waits (TCP holds its body back) until answers
+                // or other bodies leave room, in the order the bodies came.
+                c->state = Connection::State::Room;
+                c->bodyMs += c->bodySince.elapsed();
+                c->rateTimer.stop();
+                c->timer.start(m_limits.bodyTimeoutMs);
+                m_waitingForRoom.push_back(c->id);
                 return;
             }
-            if (got > 0) {
+            if (take > 0) {
+                c->body.resize(int(c->received + take));
+                const qint64 got = socket->read(c->body.data() + c->received, take);
+                if (got < 0) {
+                    refuse(c, 400, "unreadable body");
+                    return;
+                }
+                c->body.resize(int(c->received + got));
                 c->received += got;
+                c->reserved += got;
+                m_buffered += got;
+                c->windowBytes += got;
                 c->timer.start(m_limits.bodyTimeoutMs);
             }
             if (c->received < c->contentLength)
-                return;
+                break;
             dispatch(c);
             return;
         }
@@ -455,28 +510,49 @@ void ServiceHttpServer::startBody(Connection *c)
         refuse(c, 413, "too large");
         return;
     }
-    if (m_buffered + c->contentLength > m_limits.maxBufferedBodies) {
-        // The client waits (TCP holds its body back) until answers of
-        // others leave room, in the order the bodies came.
-        c->state = Connection::State::Room;
-        c->timer.start(m_limits.bodyTimeoutMs);
-        m_waitingForRoom.push_back(c->id);
-        return;
-    }
-    admit(c);
-}
-
-void ServiceHttpServer::admit(Connection *c)
-{
-    c->reserved = c->contentLength;
-    m_buffered += c->reserved;
-    // The body is read once, straight into its buffer.
-    c->body.resize(int(c->contentLength));
+    // The body is read once, straight into its buffer, as its bytes come:
+    // only what came is held, so that a client that announces a large body
+    // and sends it slowly holds little.
+    c->body = QByteArray();
     c->received = 0;
+    c->reserved = 0;
+    c->windowBytes = 0;
+    c->bodyMs = 0;
+    c->bodySince.start();
+    if (c->contentLength > 0) {
+        c->bodyOrder = m_nextBodyOrder++;
+        m_bodies.emplace(c->bodyOrder, c->id);
+        c->rateTimer.start(m_limits.rateWindowMs);
+    }
     c->state = Connection::State::Body;
     c->timer.start(m_limits.bodyTimeoutMs);
     if (c->expectContinue && c->contentLength > 0)
         c->socket->write("HTTP/1.1 100 Continue\r\n\r\n");
+}
+
+void ServiceHttpServer::resume(Connection *c)
+{
+    c->state = Connection::State::Body;
+    c->windowBytes = 0;
+    c->bodySince.start();
+    c->rateTimer.start(m_limits.rateWindowMs);
+    c->timer.start(m_limits.bodyTimeoutMs);
+}
+
+void ServiceHttpServer::checkRate(quint64 id)
+{
+    Connection *c = find(id);
+    if (!c || c->gone || c->state != Connection::State::Body)
+        return;
+    // A body that comes too slowly, or for too long, holds a connection
+    // and its bytes without end: it is refused.
+    const qint64 least = qint64(m_limits.minBodyBytesPerSecond) * m_limits.rateWindowMs / 1000;
+    if (c->windowBytes < least
+        || c->bodyMs + c->bodySince.elapsed() > m_limits.bodyTotalTimeoutMs) {
+        refuse(c, 408, "body too slow");
+        return;
+    }
+    c->windowBytes = 0;
 }
 
 void ServiceHttpServer::roomMade()
@@ -490,17 +566,32 @@ void ServiceHttpServer::roomMade()
             this,
             [this] {
                 m_admitQueued = false;
+                // The oldest body first: it may go beyond the total.
+                for (auto at = m_waitingForRoom.begin(); at != m_waitingForRoom.end(); ++at) {
+                    Connection *c = find(*at);
+                    if (c && !c->gone && c->state == Connection::State::Room && isOldestBody(c)) {
+                        std::rotate(m_waitingForRoom.begin(), at, std::next(at));
+                        break;
+                    }
+                }
                 while (!m_waitingForRoom.empty()) {
-                    Connection *c = find(m_waitingForRoom.front());
+                    const quint64 id = m_waitingForRoom.front();
+                    Connection *c = find(id);
                     if (!c || c->gone || c->state != Connection::State::Room) {
                         m_waitingForRoom.pop_front();
                         continue;
                     }
-                    if (m_buffered + c->contentLength > m_limits.maxBufferedBodies)
+                    if (m_buffered >= m_limits.maxBufferedBodies && !isOldestBody(c))
                         return;
                     m_waitingForRoom.pop_front();
-                    admit(c);
+                    resume(c);
                     process(c);
+                    if (c->state == Connection::State::Room) {
+                        // Room ran out again: it keeps its place in the order.
+                        m_waitingForRoom.pop_back();
+                        m_waitingForRoom.push_front(id);
+                        return;
+                    }
                 }
             },
             Qt::QueuedConnection);
@@ -510,6 +601,9 @@ void ServiceHttpServer::dispatch(Connection *c)
 {
     c->state = Connection::State::Answering;
     c->timer.stop();
+    c->rateTimer.stop();
+    if (endBody(c))
+        roomMade();
     // From here the call holds the body and its share of the total.
     const quint64 id = c->id;
     const qint64 reserved = c->reserved;

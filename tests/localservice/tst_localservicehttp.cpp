@@ -127,6 +127,8 @@ private slots:
     void slowHeadersMakeRoom();
     void bufferedBodiesHaveATotal_data();
     void bufferedBodiesHaveATotal();
+    void slowBodiesHoldNoBudget_data();
+    void slowBodiesHoldNoBudget();
     void largeBodyArrivesWhole();
     void quickCallsDoNotWaitForAnAnalysis();
     void largeAnswerGoesOutInOnePiece();
@@ -357,15 +359,16 @@ void TestLocalServiceHttp::bufferedBodiesHaveATotal()
     serve(limits);
     QJsonObject padded{{"limit", 5}, {"padding", QString(700 * 1000, 'p')}};
     const QByteArray request = httpPost(rpc("cards_getCards", padded));
-    // One body of 700 kB is being received: a second one does not fit beside
-    // it and waits.
+    // Half of one body of 700 kB came: the second one is taken in up to the
+    // total and waits for the rest.
     HttpProbe first(m_server->port());
     first.send(request.left(request.size() / 2));
-    QTRY_VERIFY(m_server->bufferedBodyBytes() > 700 * 1000);
+    QTRY_VERIFY(m_server->bufferedBodyBytes() > 300 * 1000);
+    QVERIFY(m_server->bufferedBodyBytes() < 400 * 1000);
     HttpProbe second(m_server->port());
     second.send(request);
-    QTRY_COMPARE(m_server->idleConnectionCount(), 0);
-    QVERIFY(m_server->bufferedBodyBytes() < qint64(request.size()));
+    QTRY_COMPARE(m_server->bufferedBodyBytes(), limits.maxBufferedBodies);
+    QCOMPARE(m_server->idleConnectionCount(), 0);
     QVERIFY(second.received().isEmpty());
     if (!firstEnds) {
         // The first body keeps coming, slowly: the second one finds no room
@@ -379,7 +382,8 @@ void TestLocalServiceHttp::bufferedBodiesHaveATotal()
         dripper.stop();
         return;
     }
-    // Once the first one is answered, the second one is taken in.
+    // The first body, the older one, comes whole beyond the total; once it
+    // is answered, the rest of the second one is taken in.
     first.send(request.mid(request.size() / 2));
     QCOMPARE(first.answer(), 200);
     QCOMPARE(second.answer(), 200);
@@ -391,6 +395,67 @@ void TestLocalServiceHttp::bufferedBodiesHaveATotal()
                          .value("errorcode")
                          .toInt(-1),
                  0);
+    QTRY_COMPARE(m_server->bufferedBodyBytes(), qint64(0));
+}
+
+void TestLocalServiceHttp::slowBodiesHoldNoBudget_data()
+{
+    QTest::addColumn<int>("minRate");
+    QTest::addColumn<int>("totalMs");
+    // The two slow bodies are kept open; a third client is answered.
+    QTest::newRow("beside two slow bodies") << 0 << 60000;
+    // Too slow for the least rate, or too long in total: refused.
+    QTest::newRow("below the least rate") << 10000 << 60000;
+    QTest::newRow("beyond the total time") << 0 << 300;
+}
+
+void TestLocalServiceHttp::slowBodiesHoldNoBudget()
+{
+    QFETCH(int, minRate);
+    QFETCH(int, totalMs);
+    ServiceHttpServer::Limits limits;
+    limits.maxBodySize = 1000 * 1000;
+    limits.maxBufferedBodies = 1000 * 1000;
+    limits.bodyTimeoutMs = 5000;
+    limits.minBodyBytesPerSecond = minRate;
+    limits.rateWindowMs = 100;
+    limits.bodyTotalTimeoutMs = totalMs;
+    serve(limits);
+    // Two clients announce the largest bodies that the total allows and
+    // send them a byte at a time.
+    const QByteArray head = "POST /svc/rpc.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                            "Content-Length: 1000000\r\n\r\n{";
+    HttpProbe first(m_server->port());
+    HttpProbe second(m_server->port());
+    first.send(head);
+    second.send(head);
+    QTRY_COMPARE(m_server->connectionCount(), 2);
+    QTRY_COMPARE(m_server->idleConnectionCount(), 0);
+    QTimer dripper;
+    QObject::connect(&dripper, &QTimer::timeout, [&] {
+        first.send(" ");
+        second.send(" ");
+    });
+    dripper.start(20);
+    if (minRate == 0 && totalMs > 10000) {
+        HttpProbe third(m_server->port());
+        third.send(httpPost(rpc("labels_getLabels", {{"isexp", false}})));
+        QCOMPARE(third.answer(), 200);
+        QCOMPARE(QJsonDocument::fromJson(third.body())
+                         .object()
+                         .value("result")
+                         .toObject()
+                         .value("errorcode"),
+                 QJsonValue(0));
+        QCOMPARE(first.socket().state(), QAbstractSocket::ConnectedState);
+        QCOMPARE(second.socket().state(), QAbstractSocket::ConnectedState);
+        QVERIFY(m_server->bufferedBodyBytes() < 1000);
+        return;
+    }
+    for (HttpProbe *probe : {&first, &second}) {
+        QVERIFY(probe->closedByServer(10000));
+        QVERIFY2(probe->received().startsWith("HTTP/1.1 408"), probe->received().constData());
+    }
     QTRY_COMPARE(m_server->bufferedBodyBytes(), qint64(0));
 }
 
