@@ -451,6 +451,8 @@ void LocalService::addMethod(const char *name, Member member, Work work)
                      });
     if (work == Work::Analysis)
         m_analyses.insert(QLatin1String(name));
+    else if (work == Work::PictureAnalysis)
+        m_pictureAnalyses.insert(QLatin1String(name));
 }
 
 void LocalService::registerMethods()

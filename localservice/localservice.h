@@ -110,9 +110,18 @@ public:
     QByteArray answerRpc(const RpcRequest &request);
     // A whole JSON-RPC request body in, the reply body out: both steps above.
     QByteArray handleRpcBody(const QByteArray &body);
-    // Whether the method runs an analysis (hundreds of milliseconds), so that
-    // the HTTP front runs it apart from the quick calls.
-    bool runsAnalysis(const QString &method) const { return m_analyses.contains(method); }
+    // Whether the method runs an analysis (hundreds of milliseconds for a
+    // scan, tens for the ellipse of a picture), so that the HTTP front runs
+    // it apart from the quick calls; a picture's goes before the scans that
+    // wait, so that a scan being made does not wait behind uploads.
+    bool runsAnalysis(const QString &method) const
+    {
+        return m_analyses.contains(method) || m_pictureAnalyses.contains(method);
+    }
+    bool runsPictureAnalysis(const QString &method) const
+    {
+        return m_pictureAnalyses.contains(method);
+    }
 
     // A GET of a download address: "/svc/expget.php", "/svc/expreport.php",
     // "/accounts/ajax.php", "/gb/get_news_rss.html" and "/share/<id>".
@@ -177,7 +186,7 @@ private:
     };
     using Method = std::function<Reply(const QString &login, const QJsonObject &params)>;
     using Member = Reply (LocalService::*)(const QString &login, const QJsonObject &params);
-    enum class Work { Quick, Analysis };
+    enum class Work { Quick, Analysis, PictureAnalysis };
 
     // A write transaction on the calling thread's connection. It begins with
     // the write lock taken (BEGIN IMMEDIATE), so that it never meets a busy
@@ -323,4 +332,5 @@ private:
     QString m_baseUrl;
     QHash<QString, Method> m_methods;
     QSet<QString> m_analyses;
+    QSet<QString> m_pictureAnalyses;
 };

@@ -141,7 +141,8 @@ void LocalService::registerExperimentMethods()
     addMethod("exp_moveExp", &LocalService::experimentMove);
     addMethod("exp_getParams", &LocalService::experimentParams);
     addMethod("exp_startExperiment", &LocalService::experimentStart);
-    addMethod("exp_postNewFinger", &LocalService::fingerPost);
+    // The ellipse of each picture is fitted as it comes.
+    addMethod("exp_postNewFinger", &LocalService::fingerPost, Work::PictureAnalysis);
     addMethod("exp_removeFinger", &LocalService::fingerRemove);
     addMethod("exp_recalcFingers", &LocalService::fingersRecalc, Work::Analysis);
     addMethod("exp_calcExp", &LocalService::experimentCalc, Work::Analysis);

@@ -634,8 +634,11 @@ void ServiceHttpServer::run(quint64 id, qint64 reserved, const QByteArray &metho
                                     : Answer{200, "application/json", reply});
         };
         if (request.refusal.isEmpty() && m_service->runsAnalysis(request.method)) {
-            m_analyses->post(
-                    [this, request, answered] { answered(m_service->answerRpc(request)); });
+            const auto job = [this, request, answered] { answered(m_service->answerRpc(request)); };
+            if (m_service->runsPictureAnalysis(request.method))
+                m_analyses->postShort(job);
+            else
+                m_analyses->post(job);
             return;
         }
         answered(m_service->answerRpc(request));

@@ -18,8 +18,9 @@ class WorkerPool;
 //
 // The connections live on the thread of the server; the calls run on worker
 // threads: quick calls and downloads on a few request threads, analyses
-// (uploads, calculations) on threads of their own, so that a list call never
-// waits behind an analysis. A connection answers its requests in order and
+// (uploads, calculations, the pictures of a scan) on threads of their own, so
+// that a list call never waits behind an analysis; a picture's analysis goes
+// before the scans that wait. A connection answers its requests in order and
 // reads the next one once the answer is written.
 //
 // What a client can hold is bounded: connections that send nothing, or send

@@ -132,6 +132,7 @@ private slots:
     void largeBodyArrivesWhole();
     void quickCallsDoNotWaitForAnAnalysis();
     void largeAnswerGoesOutInOnePiece();
+    void picturesAreAnalysedOffTheRequestThreads();
     void unreadAnswersHoldBackTheNextRequest();
 
 private:
@@ -510,6 +511,93 @@ void TestLocalServiceHttp::quickCallsDoNotWaitForAnAnalysis()
     QVERIFY2(uploader.received().isEmpty(), "the analysis ended before the quick calls");
     QCOMPARE(uploader.answer(60000), 200);
     QCOMPARE(QJsonDocument::fromJson(uploader.body()).object().value("result").toInt(-1), 0);
+}
+
+void TestLocalServiceHttp::picturesAreAnalysedOffTheRequestThreads()
+{
+    ServiceHttpServer::Limits limits;
+    limits.requestThreads = 1;
+    limits.analysisThreads = 1;
+    serve(limits);
+    const int card = m_service->addCard(userLogin, "Scanned", 0, "1970-01-01");
+    QVERIFY(card > 0);
+    const int expid = QJsonDocument::fromJson(
+                              m_service->handleRpcBody(rpc("exp_startExperiment",
+                                                           {{"cardid", card},
+                                                            {"exptype", ExperimentTypes::FULL_SCAN},
+                                                            {"chipid", "EMU"}})))
+                              .object()
+                              .value("result")
+                              .toObject()
+                              .value("retid")
+                              .toInt(-1);
+    QVERIFY(expid > 0);
+    const QVector<ExperimentBuilder::Picture> pictures = LocalServiceFixture::emulatorPictures();
+    QCOMPARE(pictures.size(), 10);
+    QString expdata;
+    for (const ExperimentBuilder::Picture &picture : pictures)
+        expdata += QString("!expdatasplitter!%1!expdatasplitter_int!185!expdatasplitter_int!142"
+                           "!expdatasplitter_int!%2!expdatasplitter_int!")
+                           .arg(picture.finger)
+                           .arg(QString::fromLatin1(picture.png.toBase64()));
+    const auto upload = [&](int created) {
+        return httpPost(
+                rpc("exp_uploadExperiment", {{"fieldsarray", QJsonObject{{"name", "Uploaded"}}},
+                                             {"exptype", ExperimentTypes::FULL_SCAN},
+                                             {"chipid", "EMU"},
+                                             {"created", created},
+                                             {"expdata", expdata},
+                                             {"cardid", -1}}));
+    };
+    const auto bodySize = [](const QByteArray &request) {
+        return qint64(request.size() - request.indexOf("\r\n\r\n") - 4);
+    };
+    QStringList order;
+    const auto track = [&order](HttpProbe &probe, const QString &name) {
+        QObject::connect(&probe.socket(), &QTcpSocket::readyRead, [&order, name] {
+            if (!order.contains(name))
+                order << name;
+        });
+    };
+    // A whole scan is being analysed on the one analysis thread; a second
+    // one waits for it.
+    const QByteArray first = upload(1700000000);
+    HttpProbe firstUpload(m_server->port());
+    track(firstUpload, "first upload");
+    firstUpload.send(first);
+    QTRY_COMPARE(m_server->bufferedBodyBytes(), bodySize(first));
+    const QByteArray second = upload(1700000100);
+    HttpProbe secondUpload(m_server->port());
+    track(secondUpload, "second upload");
+    secondUpload.send(second);
+    QTRY_COMPARE(m_server->bufferedBodyBytes(), bodySize(first) + bodySize(second));
+    // A picture of a scan being made comes: its ellipse is fitted on the
+    // analysis thread, not on the request thread, and before the scan that
+    // waits.
+    const ExperimentBuilder::Picture &picture = pictures.at(3);
+    const QByteArray posted = httpPost(
+            rpc("exp_postNewFinger", {{"expid", expid},
+                                      {"expfinger", picture.finger},
+                                      {"exppic", QString::fromLatin1(picture.png.toBase64())},
+                                      {"chipid", "EMU"}}));
+    HttpProbe scanner(m_server->port());
+    track(scanner, "picture");
+    scanner.send(posted);
+    QTRY_COMPARE(m_server->bufferedBodyBytes(),
+                 bodySize(first) + bodySize(second) + bodySize(posted));
+    // The request thread is free for the quick calls meanwhile.
+    HttpProbe browser(m_server->port());
+    track(browser, "list");
+    browser.send(httpPost(rpc("labels_getLabels", {{"isexp", false}})));
+    QCOMPARE(browser.answer(), 200);
+    QCOMPARE(scanner.answer(60000), 200);
+    const QJsonObject fitted
+            = QJsonDocument::fromJson(scanner.body()).object().value("result").toObject();
+    QCOMPARE(fitted.value("errorcode").toInt(-1), 0);
+    QVERIFY(fitted.value("outputstr").toString().startsWith("Ellipse|"));
+    QCOMPARE(firstUpload.answer(60000), 200);
+    QCOMPARE(secondUpload.answer(60000), 200);
+    QCOMPARE(order, (QStringList{"list", "first upload", "picture", "second upload"}));
 }
 
 void TestLocalServiceHttp::largeAnswerGoesOutInOnePiece()
