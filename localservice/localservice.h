@@ -14,6 +14,7 @@
 #include <QUrlQuery>
 #include <QVariantList>
 
+#include <atomic>
 #include <functional>
 
 class QThread;
@@ -118,6 +119,8 @@ public:
     {
         return m_analyses.contains(method) || m_pictureAnalyses.contains(method);
     }
+    // The analyses running now (scans and the ellipses of pictures).
+    int analysesRunning() const { return m_analysesRunning.load(); }
     bool runsPictureAnalysis(const QString &method) const
     {
         return m_pictureAnalyses.contains(method);
@@ -333,4 +336,5 @@ private:
     QHash<QString, Method> m_methods;
     QSet<QString> m_analyses;
     QSet<QString> m_pictureAnalyses;
+    mutable std::atomic<int> m_analysesRunning{0};
 };

@@ -8,9 +8,12 @@
 
 #include <QElapsedTimer>
 #include <QJsonDocument>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUuid>
 
 #include <functional>
 #include <memory>
@@ -21,6 +24,40 @@ using LocalServiceFixture::userLogin;
 using LocalServiceFixture::userPassword;
 
 const quint64 httpKey = Q_UINT64_C(0x1122334455667788);
+
+// Runs the event loop until done, waking for every event (QTest's waits
+// poll with pauses, far too slow for megabytes in small chunks).
+bool httpWaitUntil(const std::function<bool()> &done, int timeout)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QTimer beat;
+    beat.start(50);
+    while (!done()) {
+        if (clock.elapsed() > timeout)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+// One number from the service's database, read beside the service.
+int httpDatabaseCount(const QString &folder, const QString &sql)
+{
+    const QString name = QUuid::createUuid().toString();
+    int count = -1;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", name);
+        database.setDatabaseName(folder + "/service.sqlite");
+        if (database.open()) {
+            QSqlQuery query(database);
+            if (query.exec(sql) && query.next())
+                count = query.value(0).toInt();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return count;
+}
 
 // A raw HTTP client on the test's event loop (the server shares the thread).
 class HttpProbe
@@ -59,20 +96,9 @@ public:
     }
 
 private:
-    // Runs the event loop until done, waking for every event (QTest's waits
-    // poll with pauses, far too slow for megabytes in small chunks).
     static bool waitUntil(const std::function<bool()> &done, int timeout)
     {
-        QElapsedTimer clock;
-        clock.start();
-        QTimer beat;
-        beat.start(50);
-        while (!done()) {
-            if (clock.elapsed() > timeout)
-                return false;
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        }
-        return true;
+        return httpWaitUntil(done, timeout);
     }
 
     bool parse()
@@ -133,6 +159,8 @@ private slots:
     void quickCallsDoNotWaitForAnAnalysis();
     void largeAnswerGoesOutInOnePiece();
     void picturesAreAnalysedOffTheRequestThreads();
+    void writesCheckInTheirTransaction_data();
+    void writesCheckInTheirTransaction();
     void unreadAnswersHoldBackTheNextRequest();
 
 private:
@@ -598,6 +626,91 @@ void TestLocalServiceHttp::picturesAreAnalysedOffTheRequestThreads()
     QCOMPARE(firstUpload.answer(60000), 200);
     QCOMPARE(secondUpload.answer(60000), 200);
     QCOMPARE(order, (QStringList{"list", "first upload", "picture", "second upload"}));
+}
+
+void TestLocalServiceHttp::writesCheckInTheirTransaction_data()
+{
+    QTest::addColumn<bool>("upload");
+    // While a scan of a card is analysed, the card is deleted.
+    QTest::newRow("upload against a card delete") << true;
+    // While the ellipse of a picture is fitted, its scan is deleted.
+    QTest::newRow("picture against a scan delete") << false;
+}
+
+void TestLocalServiceHttp::writesCheckInTheirTransaction()
+{
+    QFETCH(bool, upload);
+    serve(ServiceHttpServer::Limits());
+    const int card = m_service->addCard(userLogin, "Deleted", 0, "1970-01-01");
+    QVERIFY(card > 0);
+    const QVector<ExperimentBuilder::Picture> pictures = LocalServiceFixture::emulatorPictures();
+    QCOMPARE(pictures.size(), 10);
+    QByteArray request;
+    QByteArray deletion;
+    if (upload) {
+        QString expdata;
+        for (const ExperimentBuilder::Picture &picture : pictures)
+            expdata += QString("!expdatasplitter!%1!expdatasplitter_int!185"
+                               "!expdatasplitter_int!142!expdatasplitter_int!%2"
+                               "!expdatasplitter_int!")
+                               .arg(picture.finger)
+                               .arg(QString::fromLatin1(picture.png.toBase64()));
+        request = httpPost(
+                rpc("exp_uploadExperiment", {{"fieldsarray", QJsonObject{{"name", "Deleted"}}},
+                                             {"exptype", ExperimentTypes::FULL_SCAN},
+                                             {"chipid", "EMU"},
+                                             {"created", 1700000000},
+                                             {"expdata", expdata},
+                                             {"cardid", card}}));
+        deletion = rpc("cards_deleteCard", {{"id", card}});
+    } else {
+        const int expid
+                = QJsonDocument::fromJson(
+                          m_service->handleRpcBody(rpc("exp_startExperiment",
+                                                       {{"cardid", card},
+                                                        {"exptype", ExperimentTypes::FULL_SCAN},
+                                                        {"chipid", "EMU"}})))
+                          .object()
+                          .value("result")
+                          .toObject()
+                          .value("retid")
+                          .toInt(-1);
+        QVERIFY(expid > 0);
+        request = httpPost(rpc("exp_postNewFinger",
+                               {{"expid", expid},
+                                {"expfinger", 0},
+                                {"exppic", QString::fromLatin1(pictures.first().png.toBase64())},
+                                {"chipid", "EMU"}}));
+        deletion = rpc("exp_deleteExp", {{"expid", expid}});
+    }
+    HttpProbe probe(m_server->port());
+    probe.send(request);
+    // The call checks, and then analyses; the delete comes in the middle.
+    QElapsedTimer waited;
+    waited.start();
+    while (m_service->analysesRunning() == 0 && waited.elapsed() < 20000)
+        QCoreApplication::processEvents();
+    QCOMPARE(m_service->analysesRunning(), 1);
+    QVERIFY(m_service->handleRpcBody(deletion).contains("\"result\":0"));
+    QCOMPARE(probe.answer(60000), 200);
+    const QJsonValue result = QJsonDocument::fromJson(probe.body()).object().value("result");
+    // Refused as denied: the card or the scan is not the account's any more.
+    QCOMPARE(upload ? result.toInt(-1) : result.toObject().value("errorcode").toInt(-1), 6);
+    // Nothing of it is kept: no experiment without its card, no picture
+    // without its experiment.
+    QCOMPARE(httpDatabaseCount(m_dir->path(), "SELECT COUNT(*) FROM experiments WHERE cardid NOT IN"
+                                              " (SELECT id FROM cards)"),
+             0);
+    QCOMPARE(httpDatabaseCount(m_dir->path(), "SELECT COUNT(*) FROM pictures WHERE expid NOT IN"
+                                              " (SELECT id FROM experiments)"),
+             0);
+    QCOMPARE(QJsonDocument::fromJson(m_service->handleRpcBody(rpc("exp_getLastExpList", {})))
+                     .object()
+                     .value("result")
+                     .toObject()
+                     .value("total")
+                     .toInt(-1),
+             0);
 }
 
 void TestLocalServiceHttp::largeAnswerGoesOutInOnePiece()
