@@ -34,8 +34,9 @@ const QString databaseFileName = QStringLiteral("service.sqlite");
 // How long a writer waits for another one; writes take milliseconds (the
 // analyses run before their transactions).
 const QString connectOptions = QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000");
-// 2: calibrations by account and chip id, uploads marked with their key.
-const int schemaVersion = 2;
+// 2: calibrations by account and chip id, uploads marked with their key;
+// 3: devices by account and chip id.
+const int schemaVersion = 3;
 
 // Committed transactions survive a crash of the process in write-ahead mode
 // with NORMAL synchronisation, and the database stays whole after a power
@@ -241,10 +242,12 @@ bool LocalService::createSchema(QString *error)
             "CREATE TABLE IF NOT EXISTS calibrations(login TEXT NOT NULL, chipid TEXT NOT NULL,"
             " calvalue REAL, multiplier REAL, devicetype TEXT, testobjectarea REAL,"
             " dt INTEGER DEFAULT 0, PRIMARY KEY(login, chipid))",
-            "CREATE TABLE IF NOT EXISTS devices(chipid TEXT PRIMARY KEY, serial TEXT DEFAULT '',"
-            " type TEXT DEFAULT '', firststart INTEGER DEFAULT 0, laststart INTEGER DEFAULT 0,"
-            " lastcalibration INTEGER DEFAULT 0, expcount INTEGER DEFAULT 0,"
-            " scancount INTEGER DEFAULT 0)",
+            // A device as an account knows it: its registration, its counters
+            // and the date of the account's calibration.
+            "CREATE TABLE IF NOT EXISTS devices(login TEXT NOT NULL, chipid TEXT NOT NULL,"
+            " serial TEXT DEFAULT '', type TEXT DEFAULT '', firststart INTEGER DEFAULT 0,"
+            " laststart INTEGER DEFAULT 0, lastcalibration INTEGER DEFAULT 0,"
+            " expcount INTEGER DEFAULT 0, scancount INTEGER DEFAULT 0, PRIMARY KEY(login, chipid))",
             "CREATE TABLE IF NOT EXISTS meta(key TEXT PRIMARY KEY, value TEXT)",
     };
     WriteTransaction transaction(this);
@@ -309,6 +312,32 @@ bool LocalService::upgradeSchema(QString *error)
                                 " FROM calibrations WHERE login IS NOT NULL AND login <> ''")
               << QStringLiteral("DROP TABLE calibrations")
               << QStringLiteral("ALTER TABLE calibrations_byaccount RENAME TO calibrations");
+    // Devices were kept by chip id alone, shared by every account: each
+    // account that used the chip (calibrated it or scanned with it) keeps
+    // what it was shown; a device that no account used is kept unowned.
+    if (scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'devices'"))
+                .toString()
+                .contains(QLatin1String("chipid TEXT PRIMARY KEY")))
+        steps << QStringLiteral("CREATE TABLE devices_byaccount(login TEXT NOT NULL,"
+                                " chipid TEXT NOT NULL, serial TEXT DEFAULT '',"
+                                " type TEXT DEFAULT '', firststart INTEGER DEFAULT 0,"
+                                " laststart INTEGER DEFAULT 0, lastcalibration INTEGER DEFAULT 0,"
+                                " expcount INTEGER DEFAULT 0, scancount INTEGER DEFAULT 0,"
+                                " PRIMARY KEY(login, chipid))")
+              << QStringLiteral("CREATE TEMP TABLE device_users AS"
+                                " SELECT login, chipid FROM calibrations WHERE login IS NOT NULL "
+                                "AND login <> ''"
+                                " UNION SELECT login, chipid FROM experiments WHERE chipid <> ''")
+              << QStringLiteral("INSERT INTO devices_byaccount SELECT u.login, d.chipid, d.serial,"
+                                " d.type, d.firststart, d.laststart, d.lastcalibration,"
+                                " d.expcount, d.scancount FROM devices d"
+                                " JOIN device_users u ON u.chipid = d.chipid")
+              << QStringLiteral("INSERT INTO devices_byaccount SELECT '', d.chipid, d.serial,"
+                                " d.type, d.firststart, d.laststart, d.lastcalibration,"
+                                " d.expcount, d.scancount FROM devices d WHERE NOT EXISTS"
+                                " (SELECT 1 FROM device_users u WHERE u.chipid = d.chipid)")
+              << QStringLiteral("DROP TABLE device_users") << QStringLiteral("DROP TABLE devices")
+              << QStringLiteral("ALTER TABLE devices_byaccount RENAME TO devices");
     bool hasUploadKey = false;
     for (const QVariantMap &column : rows(QStringLiteral("PRAGMA table_info(experiments)")))
         hasUploadKey

@@ -315,10 +315,10 @@ private:
     Reply deviceAdd(const QString &login, const QJsonObject &params);
     Reply deviceInfo(const QString &login, const QJsonObject &params);
     ExperimentBuilder::Calibration calibrationOf(const QString &login, const QString &chipid) const;
-    // The device's counters of started scans and of calculated experiments;
-    // false when they could not be written.
-    bool countScan(const QString &chipid, qint64 now);
-    bool countExperiment(const QString &chipid);
+    // The counters of started scans and of calculated experiments of the
+    // account's device; false when they could not be written.
+    bool countScan(const QString &login, const QString &chipid, qint64 now);
+    bool countExperiment(const QString &login, const QString &chipid);
 
     // Shares and downloads (localserviceshares.cpp).
     Reply sharePut(const QString &login, const QJsonObject &params);

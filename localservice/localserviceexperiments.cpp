@@ -530,7 +530,7 @@ LocalService::Reply LocalService::fingerPost(const QString &login, const QJsonOb
                                      " ellipse) VALUES(?, ?, ?, ?, ?, ?, ?)"),
                       {expid, num.toInt(), finger, png, intParam(params, "expcx"),
                        intParam(params, "expcy"), fixed})
-              && countScan(textParam(params, "chipid"), QDateTime::currentSecsSinceEpoch())
+              && countScan(login, textParam(params, "chipid"), QDateTime::currentSecsSinceEpoch())
               && transaction.commit();
     if (!stored) {
         reply.result = refused;
@@ -697,7 +697,7 @@ int LocalService::calculate(int expid, QString *error)
                                          " WHERE id = ?"),
                           {document, summary.stress, summary.energy, length, expid}, nullptr,
                           &changed)
-                  && changed == 1 && (calculated.toInt() == 1 || countExperiment(chipid))
+                  && changed == 1 && (calculated.toInt() == 1 || countExperiment(login, chipid))
                   && transaction.commit();
         if (!done && error && error->isEmpty())
             *error = QStringLiteral("the result could not be stored");
@@ -757,7 +757,7 @@ int LocalService::insertCalculated(const StoredExperiment &experiment,
                                  " VALUES(?, ?, ?, ?, ?)"),
                   {expid, i, pictures.at(i).finger, pictures.at(i).png, pictures.at(i).ellipse}))
             return -1;
-    return countExperiment(experiment.chipid) ? expid : -1;
+    return countExperiment(experiment.login, experiment.chipid) ? expid : -1;
 }
 
 namespace {
