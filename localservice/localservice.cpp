@@ -51,6 +51,16 @@ bool configureConnection(QSqlDatabase &database, QString *error)
     return false;
 }
 
+// The text of the calling thread's last failed statement (SQLite's reason).
+thread_local QString lastStatementError;
+
+void noteStatementError(const QSqlQuery &query)
+{
+    lastStatementError = query.lastError().text().trimmed();
+    if (lastStatementError.isEmpty())
+        lastStatementError = query.lastError().databaseText().trimmed();
+}
+
 QByteArray rpcErrorBody(int code, const QString &message, const QJsonValue &id)
 {
     return jsonBytes(QJsonObject{
@@ -78,6 +88,7 @@ LocalService::~LocalService()
 bool LocalService::open(const QString &folder, QString *error)
 {
     close();
+    lastStatementError.clear();
     const auto failed = [this, error](const QString &text) {
         if (error)
             *error = text;
@@ -119,7 +130,8 @@ bool LocalService::open(const QString &folder, QString *error)
                 QStringLiteral("the database in %1 cannot be written: %2").arg(m_folder, problem));
     m_removedScans = removeInterruptedScans();
     if (m_removedScans < 0)
-        return failed(QStringLiteral("the database in %1 cannot be written").arg(m_folder));
+        return failed(QStringLiteral("the database in %1 cannot be written: %2")
+                              .arg(m_folder, lastSqlError()));
     return true;
 }
 
@@ -253,7 +265,7 @@ bool LocalService::createSchema(QString *error)
     WriteTransaction transaction(this);
     if (!transaction.isOpen()) {
         if (error)
-            *error = database().lastError().text();
+            *error = lastSqlError();
         return false;
     }
     for (const char *statement : statements) {
@@ -286,10 +298,18 @@ bool LocalService::createSchema(QString *error)
               {QDateTime::currentDateTimeUtc().toString(Qt::ISODate)})
         || !transaction.commit()) {
         if (error)
-            *error = database().lastError().text();
+            *error = lastSqlError();
         return false;
     }
     return true;
+}
+
+QString LocalService::lastSqlError() const
+{
+    if (!lastStatementError.isEmpty())
+        return lastStatementError;
+    const QString text = database().lastError().text().trimmed();
+    return text.isEmpty() ? QStringLiteral("SQLite gave no reason") : text;
 }
 
 bool LocalService::upgradeSchema(QString *error)
@@ -387,12 +407,14 @@ bool LocalService::exec(const QString &sql, const QVariantList &values, QVariant
 {
     QSqlQuery query(database());
     if (!query.prepare(sql)) {
+        noteStatementError(query);
         qWarning("local service: %s", qPrintable(query.lastError().text()));
         return false;
     }
     for (const QVariant &value : values)
         query.addBindValue(value);
     if (!query.exec()) {
+        noteStatementError(query);
         qWarning("local service: %s", qPrintable(query.lastError().text()));
         return false;
     }
@@ -408,12 +430,16 @@ QList<QVariantMap> LocalService::rows(const QString &sql, const QVariantList &va
     QList<QVariantMap> result;
     QSqlQuery query(database());
     query.setForwardOnly(true);
-    if (!query.prepare(sql))
+    if (!query.prepare(sql)) {
+        noteStatementError(query);
         return result;
+    }
     for (const QVariant &value : values)
         query.addBindValue(value);
-    if (!query.exec())
+    if (!query.exec()) {
+        noteStatementError(query);
         return result;
+    }
     while (query.next()) {
         const QSqlRecord record = query.record();
         QVariantMap row;
@@ -427,11 +453,17 @@ QList<QVariantMap> LocalService::rows(const QString &sql, const QVariantList &va
 QVariant LocalService::scalar(const QString &sql, const QVariantList &values) const
 {
     QSqlQuery query(database());
-    if (!query.prepare(sql))
+    if (!query.prepare(sql)) {
+        noteStatementError(query);
         return QVariant();
+    }
     for (const QVariant &value : values)
         query.addBindValue(value);
-    if (!query.exec() || !query.next())
+    if (!query.exec()) {
+        noteStatementError(query);
+        return QVariant();
+    }
+    if (!query.next())
         return QVariant();
     return query.value(0);
 }

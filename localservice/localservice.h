@@ -211,6 +211,8 @@ private:
     QSqlDatabase database() const;
     bool createSchema(QString *error);
     bool upgradeSchema(QString *error);
+    // Why the calling thread's last statement failed, as SQLite says it.
+    QString lastSqlError() const;
     int removeInterruptedScans();
 
     // The dispatch: every family of methods registers its own (one source

@@ -110,6 +110,8 @@ private slots:
     void readOnlyFolderEndsTheStart_data();
     void readOnlyFolderEndsTheStart();
     void fullDiskAcknowledgesOnlyWhatIsStored();
+    void unwritableDatabaseEndsTheStartWithItsReason_data();
+    void unwritableDatabaseEndsTheStartWithItsReason();
     void killDuringAnUploadLeavesNothingHalfStored();
 
 private:
@@ -222,6 +224,52 @@ void TestLocalServiceFaults::fullDiskAcknowledgesOnlyWhatIsStored()
                          {"does not fit"})
                      .toInt(),
              0);
+}
+
+void TestLocalServiceFaults::unwritableDatabaseEndsTheStartWithItsReason_data()
+{
+    // How far the service's files may grow; -1: the database file is
+    // read-only (in a folder that can be written).
+    QTest::addColumn<int>("room");
+    QTest::addColumn<QByteArray>("reason");
+    QTest::newRow("read-only database") << -1 << QByteArray("readonly database");
+    QTest::newRow("full disk") << 8192 << QByteArray("disk I/O error");
+}
+
+void TestLocalServiceFaults::unwritableDatabaseEndsTheStartWithItsReason()
+{
+    QFETCH(int, room);
+    QFETCH(QByteArray, reason);
+    const QString folder = m_dir.filePath(QString("unwritable-%1").arg(room));
+    QVERIFY(faultsSeedAccount(folder) > 0);
+    ServiceProcess service(folder, {"--no-demo"});
+    if (room < 0) {
+        const QString database = QDir(folder).filePath("service.sqlite");
+        QVERIFY(QFile::setPermissions(database,
+                                      QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        // The folder can be written by anyone, also by the user that root
+        // becomes for it; the folders above are passed through.
+        QVERIFY(QFile::setPermissions(folder, QFile::permissions(folder) | QFile::WriteGroup
+                                                      | QFile::WriteOther | QFile::ExeGroup
+                                                      | QFile::ExeOther));
+        for (QString above = QFileInfo(folder).absolutePath(); above.startsWith(QDir::tempPath());
+             above = QFileInfo(above).absolutePath())
+            QVERIFY(QFile::setPermissions(above, QFile::permissions(above) | QFile::ExeGroup
+                                                         | QFile::ExeOther));
+        service.process().setWithoutOverride(true);
+    } else {
+        service.process().setFileSizeLimit(room);
+    }
+    const int code = service.runToEnd();
+    QCOMPARE(code, 1);
+    const QByteArray output = service.output();
+    const QByteArray lead = "cannot be written: ";
+    const int at = output.indexOf(lead);
+    QVERIFY2(at >= 0, output.constData());
+    const QByteArray said = output.mid(at + lead.size()).split('\n').first().trimmed();
+    // SQLite's own reason, not an empty one.
+    QVERIFY2(said.contains(reason), output.constData());
+    QVERIFY(!output.contains("Local service (for trying"));
 }
 
 void TestLocalServiceFaults::killDuringAnUploadLeavesNothingHalfStored()
