@@ -429,8 +429,10 @@ int main(int argc, char *argv[])
                         if (stop.load())
                             return false;
                         ++total;
+                        // The result is the code, or an object with it.
                         if (status != 200 || answer->contains("\"error\"")
-                            || !answer->contains("\"errorcode\":0")) {
+                            || !(answer->contains("\"errorcode\":0")
+                                 || answer->contains("\"result\":0"))) {
                             ++failed[name];
                             return false;
                         }

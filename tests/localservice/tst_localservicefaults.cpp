@@ -113,6 +113,7 @@ private slots:
     void unwritableDatabaseEndsTheStartWithItsReason_data();
     void unwritableDatabaseEndsTheStartWithItsReason();
     void killDuringAnUploadLeavesNothingHalfStored();
+    void connectionsStayUnderTheOpenFileLimit();
 
 private:
     QTemporaryDir m_dir;
@@ -329,6 +330,42 @@ void TestLocalServiceFaults::killDuringAnUploadLeavesNothingHalfStored()
     }
     QCOMPARE(faultsValue(folder, "SELECT COUNT(*) FROM experiments").toInt(), 1);
     QCOMPARE(faultsValue(folder, "SELECT COUNT(*) FROM pictures").toInt(), 10);
+}
+
+void TestLocalServiceFaults::connectionsStayUnderTheOpenFileLimit()
+{
+    const QString folder = m_dir.filePath("files");
+    QVERIFY(faultsSeedAccount(folder) > 0);
+    ServiceProcess service(folder, {"--no-demo"});
+    // Room for 36 connections beside the service's own files.
+    service.process().setOpenFileLimit(100);
+    QVERIFY(service.start());
+    // More clients than the service can hold files for connect and wait:
+    // the ones idle longest make room, and the service keeps accepting.
+    std::vector<std::unique_ptr<QTcpSocket>> idle;
+    for (int i = 0; i < 80; ++i) {
+        idle.push_back(std::make_unique<QTcpSocket>());
+        idle.back()->connectToHost(QHostAddress::LocalHost, quint16(service.port()));
+        QVERIFY(idle.back()->waitForConnected(5000));
+    }
+    const auto open = [&idle] {
+        int count = 0;
+        for (const auto &socket : idle)
+            count += socket->state() == QAbstractSocket::ConnectedState ? 1 : 0;
+        return count;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(open() <= 36, 20000);
+    // The first ones went, the last ones are kept.
+    QCOMPARE(idle.front()->state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(idle.back()->state(), QAbstractSocket::ConnectedState);
+    QCOMPARE(processCall(userLogin, userPassword, "cards_getCards", {{"limit", 5}})
+                     .toObject()
+                     .value("total")
+                     .toInt(-1),
+             1);
+    QCOMPARE(service.process().state(), QProcess::Running);
+    QVERIFY(service.stop());
+    QCOMPARE(service.exitCode(), 0);
 }
 
 VELMORA_TEST_MAIN(TestLocalServiceFaults)
