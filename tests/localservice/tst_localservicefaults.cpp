@@ -110,6 +110,7 @@ private slots:
     void readOnlyFolderEndsTheStart_data();
     void readOnlyFolderEndsTheStart();
     void fullDiskAcknowledgesOnlyWhatIsStored();
+    void fullDiskRefusesTheCalculation();
     void unwritableDatabaseEndsTheStartWithItsReason_data();
     void unwritableDatabaseEndsTheStartWithItsReason();
     void killDuringAnUploadLeavesNothingHalfStored();
@@ -225,6 +226,47 @@ void TestLocalServiceFaults::fullDiskAcknowledgesOnlyWhatIsStored()
                          {"does not fit"})
                      .toInt(),
              0);
+}
+
+void TestLocalServiceFaults::fullDiskRefusesTheCalculation()
+{
+    const QString folder = m_dir.filePath("full-calculation");
+    const int card = faultsSeedAccount(folder);
+    QVERIFY(card > 0);
+    // Room for the ten pictures of a scan, not for its result (a document
+    // larger than a few pictures).
+    const QVector<ExperimentBuilder::Picture> pictures = LocalServiceFixture::emulatorPictures();
+    qint64 largest = 0;
+    for (const ExperimentBuilder::Picture &picture : pictures)
+        largest = qMax<qint64>(largest, picture.png.size());
+    const qint64 limit
+            = QFileInfo(QDir(folder).filePath("service.sqlite")).size() + 64 * 1024 + 30 * largest;
+    ServiceProcess service(folder, {"--no-demo"});
+    service.process().setFileSizeLimit(limit);
+    QVERIFY(service.start());
+    const int expid = faultsStartScan(card);
+    QVERIFY(expid > 0);
+    for (int finger = 0; finger < 10; ++finger)
+        QVERIFY2(processCall(userLogin, userPassword, "exp_postNewFinger",
+                             faultsPicture(expid, finger))
+                                 .toObject()
+                                 .value("errorcode")
+                                 .toInt(-1)
+                         == 0,
+                 qPrintable(QString("finger %1").arg(finger)));
+    // The result cannot be stored: refused, and the scan is not calculated.
+    QCOMPARE(processCall(userLogin, userPassword, "exp_calcExp", {{"expid", expid}}).toInt(-1), 5);
+    QCOMPARE(processCall(userLogin, userPassword, "exp_getLastExpList", {{"limit", 5}})
+                     .toObject()
+                     .value("total")
+                     .toInt(-1),
+             0);
+    QVERIFY(service.stop());
+    QCOMPARE(
+            faultsValue(folder, "SELECT calculated FROM experiments WHERE id = ?", {expid}).toInt(),
+            0);
+    QCOMPARE(faultsValue(folder, "SELECT COUNT(*) FROM pictures WHERE expid = ?", {expid}).toInt(),
+             10);
 }
 
 void TestLocalServiceFaults::unwritableDatabaseEndsTheStartWithItsReason_data()
