@@ -119,8 +119,10 @@ public:
     {
         return m_analyses.contains(method) || m_pictureAnalyses.contains(method);
     }
-    // The analyses running now (scans and the ellipses of pictures).
+    // The analyses running now and those begun since the start (scans and
+    // the ellipses of pictures).
     int analysesRunning() const { return m_analysesRunning.load(); }
+    int analysesStarted() const { return m_analysesStarted.load(); }
     bool runsPictureAnalysis(const QString &method) const
     {
         return m_pictureAnalyses.contains(method);
@@ -339,4 +341,5 @@ private:
     QSet<QString> m_analyses;
     QSet<QString> m_pictureAnalyses;
     mutable std::atomic<int> m_analysesRunning{0};
+    mutable std::atomic<int> m_analysesStarted{0};
 };

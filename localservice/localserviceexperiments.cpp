@@ -121,10 +121,11 @@ QJsonValue documentValue(const VDFNode *node, const QStringList &parts, int inde
 class RunningAnalysis
 {
 public:
-    explicit RunningAnalysis(std::atomic<int> &count)
+    RunningAnalysis(std::atomic<int> &count, std::atomic<int> &started)
         : m_count(count)
     {
         ++m_count;
+        ++started;
     }
     ~RunningAnalysis() { --m_count; }
     RunningAnalysis(const RunningAnalysis &) = delete;
@@ -510,7 +511,7 @@ LocalService::Reply LocalService::fingerPost(const QString &login, const QJsonOb
     const QString fixed = ellipseOfExtraData(textParam(params, "adddata"));
     QString output = QStringLiteral("Ellipse|") + fixed;
     if (fixed.isEmpty()) {
-        const RunningAnalysis running(m_analysesRunning);
+        const RunningAnalysis running(m_analysesRunning, m_analysesStarted);
         output = ExperimentBuilder::fittedEllipse(png, finger);
     }
     // The picture is accepted only once it is stored, with the device's count;
@@ -593,7 +594,7 @@ QByteArray LocalService::analyse(const QString &login, int type,
                                  const QString &chipid, ExperimentBuilder::Summary *summary,
                                  QString *error) const
 {
-    const RunningAnalysis running(m_analysesRunning);
+    const RunningAnalysis running(m_analysesRunning, m_analysesStarted);
     if (type == ExperimentTypes::ENVIRONMENT_SCAN)
         return ExperimentBuilder::buildEnvironment(records, subject, error);
     const ExperimentBuilder::Calibration calibration = calibrationOf(login, chipid);

@@ -24,16 +24,17 @@ class WorkerPool;
 // reads the next one once the answer is written.
 //
 // What a client can hold is bounded: connections that send nothing, or send
-// their header or body too slowly, are closed after the time-outs below; the
+// their header or body too slowly, are closed after the time-outs below (a
+// body must also come at a least rate and within a total time); the
 // connections are capped (the one idle longest makes room for a new one, or
-// else the one longest in its header); a body must come at a least rate and
-// within a total time;
-// a client that sends requests without reading the answers gets no further
-// answers until it takes those made (see maxUnsentBytes);
-// bodies are held up to a total for all connections together, counted as
-// their bytes come (a body that finds no room waits, held back by TCP, until
-// answers make room) and read once, straight into their buffer. A request that breaks these rules
-// or HTTP's framing gets its status (400, 408, 411, 413, 431, 503) and the connection is closed.
+// else the one longest in its header); a client that sends requests without
+// reading the answers gets no further answers made until it takes those
+// unsent (see maxUnsentBytes); bodies are held up to a total for all
+// connections together, counted as their bytes come (a body that finds no
+// room waits, held back by TCP, until answers make room), and read once,
+// straight into their buffer. A request that breaks these rules or HTTP's
+// framing gets its status (400, 408, 411, 413, 431, 503) and the connection
+// is closed.
 class ServiceHttpServer : public QObject
 {
     Q_OBJECT
