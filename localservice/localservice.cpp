@@ -34,8 +34,9 @@ const QString databaseFileName = QStringLiteral("service.sqlite");
 // How long a writer waits for another one; writes take milliseconds (the
 // analyses run before their transactions).
 const QString connectOptions = QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000");
-// 2: calibrations by account and chip id, uploads marked with their key.
-const int schemaVersion = 2;
+// 2: calibrations by account and chip id, uploads marked with their key;
+// 3: devices by account and chip id.
+const int schemaVersion = 3;
 
 // Committed transactions survive a crash of the process in write-ahead mode
 // with NORMAL synchronisation, and the database stays whole after a power
@@ -48,6 +49,16 @@ bool configureConnection(QSqlDatabase &database, QString *error)
     if (error)
         *error = query.lastError().text();
     return false;
+}
+
+// The text of the calling thread's last failed statement (SQLite's reason).
+thread_local QString lastStatementError;
+
+void noteStatementError(const QSqlQuery &query)
+{
+    lastStatementError = query.lastError().text().trimmed();
+    if (lastStatementError.isEmpty())
+        lastStatementError = query.lastError().databaseText().trimmed();
 }
 
 QByteArray rpcErrorBody(int code, const QString &message, const QJsonValue &id)
@@ -77,6 +88,7 @@ LocalService::~LocalService()
 bool LocalService::open(const QString &folder, QString *error)
 {
     close();
+    lastStatementError.clear();
     const auto failed = [this, error](const QString &text) {
         if (error)
             *error = text;
@@ -118,7 +130,8 @@ bool LocalService::open(const QString &folder, QString *error)
                 QStringLiteral("the database in %1 cannot be written: %2").arg(m_folder, problem));
     m_removedScans = removeInterruptedScans();
     if (m_removedScans < 0)
-        return failed(QStringLiteral("the database in %1 cannot be written").arg(m_folder));
+        return failed(QStringLiteral("the database in %1 cannot be written: %2")
+                              .arg(m_folder, lastSqlError()));
     return true;
 }
 
@@ -241,16 +254,18 @@ bool LocalService::createSchema(QString *error)
             "CREATE TABLE IF NOT EXISTS calibrations(login TEXT NOT NULL, chipid TEXT NOT NULL,"
             " calvalue REAL, multiplier REAL, devicetype TEXT, testobjectarea REAL,"
             " dt INTEGER DEFAULT 0, PRIMARY KEY(login, chipid))",
-            "CREATE TABLE IF NOT EXISTS devices(chipid TEXT PRIMARY KEY, serial TEXT DEFAULT '',"
-            " type TEXT DEFAULT '', firststart INTEGER DEFAULT 0, laststart INTEGER DEFAULT 0,"
-            " lastcalibration INTEGER DEFAULT 0, expcount INTEGER DEFAULT 0,"
-            " scancount INTEGER DEFAULT 0)",
+            // A device as an account knows it: its registration, its counters
+            // and the date of the account's calibration.
+            "CREATE TABLE IF NOT EXISTS devices(login TEXT NOT NULL, chipid TEXT NOT NULL,"
+            " serial TEXT DEFAULT '', type TEXT DEFAULT '', firststart INTEGER DEFAULT 0,"
+            " laststart INTEGER DEFAULT 0, lastcalibration INTEGER DEFAULT 0,"
+            " expcount INTEGER DEFAULT 0, scancount INTEGER DEFAULT 0, PRIMARY KEY(login, chipid))",
             "CREATE TABLE IF NOT EXISTS meta(key TEXT PRIMARY KEY, value TEXT)",
     };
     WriteTransaction transaction(this);
     if (!transaction.isOpen()) {
         if (error)
-            *error = database().lastError().text();
+            *error = lastSqlError();
         return false;
     }
     for (const char *statement : statements) {
@@ -283,10 +298,18 @@ bool LocalService::createSchema(QString *error)
               {QDateTime::currentDateTimeUtc().toString(Qt::ISODate)})
         || !transaction.commit()) {
         if (error)
-            *error = database().lastError().text();
+            *error = lastSqlError();
         return false;
     }
     return true;
+}
+
+QString LocalService::lastSqlError() const
+{
+    if (!lastStatementError.isEmpty())
+        return lastStatementError;
+    const QString text = database().lastError().text().trimmed();
+    return text.isEmpty() ? QStringLiteral("SQLite gave no reason") : text;
 }
 
 bool LocalService::upgradeSchema(QString *error)
@@ -309,6 +332,32 @@ bool LocalService::upgradeSchema(QString *error)
                                 " FROM calibrations WHERE login IS NOT NULL AND login <> ''")
               << QStringLiteral("DROP TABLE calibrations")
               << QStringLiteral("ALTER TABLE calibrations_byaccount RENAME TO calibrations");
+    // Devices were kept by chip id alone, shared by every account: each
+    // account that used the chip (calibrated it or scanned with it) keeps
+    // what it was shown; a device that no account used is kept unowned.
+    if (scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'devices'"))
+                .toString()
+                .contains(QLatin1String("chipid TEXT PRIMARY KEY")))
+        steps << QStringLiteral("CREATE TABLE devices_byaccount(login TEXT NOT NULL,"
+                                " chipid TEXT NOT NULL, serial TEXT DEFAULT '',"
+                                " type TEXT DEFAULT '', firststart INTEGER DEFAULT 0,"
+                                " laststart INTEGER DEFAULT 0, lastcalibration INTEGER DEFAULT 0,"
+                                " expcount INTEGER DEFAULT 0, scancount INTEGER DEFAULT 0,"
+                                " PRIMARY KEY(login, chipid))")
+              << QStringLiteral("CREATE TEMP TABLE device_users AS"
+                                " SELECT login, chipid FROM calibrations WHERE login IS NOT NULL "
+                                "AND login <> ''"
+                                " UNION SELECT login, chipid FROM experiments WHERE chipid <> ''")
+              << QStringLiteral("INSERT INTO devices_byaccount SELECT u.login, d.chipid, d.serial,"
+                                " d.type, d.firststart, d.laststart, d.lastcalibration,"
+                                " d.expcount, d.scancount FROM devices d"
+                                " JOIN device_users u ON u.chipid = d.chipid")
+              << QStringLiteral("INSERT INTO devices_byaccount SELECT '', d.chipid, d.serial,"
+                                " d.type, d.firststart, d.laststart, d.lastcalibration,"
+                                " d.expcount, d.scancount FROM devices d WHERE NOT EXISTS"
+                                " (SELECT 1 FROM device_users u WHERE u.chipid = d.chipid)")
+              << QStringLiteral("DROP TABLE device_users") << QStringLiteral("DROP TABLE devices")
+              << QStringLiteral("ALTER TABLE devices_byaccount RENAME TO devices");
     bool hasUploadKey = false;
     for (const QVariantMap &column : rows(QStringLiteral("PRAGMA table_info(experiments)")))
         hasUploadKey
@@ -358,12 +407,14 @@ bool LocalService::exec(const QString &sql, const QVariantList &values, QVariant
 {
     QSqlQuery query(database());
     if (!query.prepare(sql)) {
+        noteStatementError(query);
         qWarning("local service: %s", qPrintable(query.lastError().text()));
         return false;
     }
     for (const QVariant &value : values)
         query.addBindValue(value);
     if (!query.exec()) {
+        noteStatementError(query);
         qWarning("local service: %s", qPrintable(query.lastError().text()));
         return false;
     }
@@ -379,12 +430,16 @@ QList<QVariantMap> LocalService::rows(const QString &sql, const QVariantList &va
     QList<QVariantMap> result;
     QSqlQuery query(database());
     query.setForwardOnly(true);
-    if (!query.prepare(sql))
+    if (!query.prepare(sql)) {
+        noteStatementError(query);
         return result;
+    }
     for (const QVariant &value : values)
         query.addBindValue(value);
-    if (!query.exec())
+    if (!query.exec()) {
+        noteStatementError(query);
         return result;
+    }
     while (query.next()) {
         const QSqlRecord record = query.record();
         QVariantMap row;
@@ -398,11 +453,17 @@ QList<QVariantMap> LocalService::rows(const QString &sql, const QVariantList &va
 QVariant LocalService::scalar(const QString &sql, const QVariantList &values) const
 {
     QSqlQuery query(database());
-    if (!query.prepare(sql))
+    if (!query.prepare(sql)) {
+        noteStatementError(query);
         return QVariant();
+    }
     for (const QVariant &value : values)
         query.addBindValue(value);
-    if (!query.exec() || !query.next())
+    if (!query.exec()) {
+        noteStatementError(query);
+        return QVariant();
+    }
+    if (!query.next())
         return QVariant();
     return query.value(0);
 }
@@ -451,6 +512,8 @@ void LocalService::addMethod(const char *name, Member member, Work work)
                      });
     if (work == Work::Analysis)
         m_analyses.insert(QLatin1String(name));
+    else if (work == Work::PictureAnalysis)
+        m_pictureAnalyses.insert(QLatin1String(name));
 }
 
 void LocalService::registerMethods()

@@ -14,6 +14,7 @@
 #include <QUrlQuery>
 #include <QVariantList>
 
+#include <atomic>
 #include <functional>
 
 class QThread;
@@ -110,9 +111,22 @@ public:
     QByteArray answerRpc(const RpcRequest &request);
     // A whole JSON-RPC request body in, the reply body out: both steps above.
     QByteArray handleRpcBody(const QByteArray &body);
-    // Whether the method runs an analysis (hundreds of milliseconds), so that
-    // the HTTP front runs it apart from the quick calls.
-    bool runsAnalysis(const QString &method) const { return m_analyses.contains(method); }
+    // Whether the method runs an analysis (hundreds of milliseconds for a
+    // scan, tens for the ellipse of a picture), so that the HTTP front runs
+    // it apart from the quick calls; a picture's goes before the scans that
+    // wait, so that a scan being made does not wait behind uploads.
+    bool runsAnalysis(const QString &method) const
+    {
+        return m_analyses.contains(method) || m_pictureAnalyses.contains(method);
+    }
+    // The analyses running now and those begun since the start (scans and
+    // the ellipses of pictures).
+    int analysesRunning() const { return m_analysesRunning.load(); }
+    int analysesStarted() const { return m_analysesStarted.load(); }
+    bool runsPictureAnalysis(const QString &method) const
+    {
+        return m_pictureAnalyses.contains(method);
+    }
 
     // A GET of a download address: "/svc/expget.php", "/svc/expreport.php",
     // "/accounts/ajax.php", "/gb/get_news_rss.html" and "/share/<id>".
@@ -177,7 +191,7 @@ private:
     };
     using Method = std::function<Reply(const QString &login, const QJsonObject &params)>;
     using Member = Reply (LocalService::*)(const QString &login, const QJsonObject &params);
-    enum class Work { Quick, Analysis };
+    enum class Work { Quick, Analysis, PictureAnalysis };
 
     // A write transaction on the calling thread's connection. It begins with
     // the write lock taken (BEGIN IMMEDIATE), so that it never meets a busy
@@ -199,6 +213,8 @@ private:
     QSqlDatabase database() const;
     bool createSchema(QString *error);
     bool upgradeSchema(QString *error);
+    // Why the calling thread's last statement failed, as SQLite says it.
+    QString lastSqlError() const;
     int removeInterruptedScans();
 
     // The dispatch: every family of methods registers its own (one source
@@ -303,10 +319,10 @@ private:
     Reply deviceAdd(const QString &login, const QJsonObject &params);
     Reply deviceInfo(const QString &login, const QJsonObject &params);
     ExperimentBuilder::Calibration calibrationOf(const QString &login, const QString &chipid) const;
-    // The device's counters of started scans and of calculated experiments;
-    // false when they could not be written.
-    bool countScan(const QString &chipid, qint64 now);
-    bool countExperiment(const QString &chipid);
+    // The counters of started scans and of calculated experiments of the
+    // account's device; false when they could not be written.
+    bool countScan(const QString &login, const QString &chipid, qint64 now);
+    bool countExperiment(const QString &login, const QString &chipid);
 
     // Shares and downloads (localserviceshares.cpp).
     Reply sharePut(const QString &login, const QJsonObject &params);
@@ -323,4 +339,7 @@ private:
     QString m_baseUrl;
     QHash<QString, Method> m_methods;
     QSet<QString> m_analyses;
+    QSet<QString> m_pictureAnalyses;
+    mutable std::atomic<int> m_analysesRunning{0};
+    mutable std::atomic<int> m_analysesStarted{0};
 };

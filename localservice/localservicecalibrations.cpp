@@ -36,11 +36,12 @@ LocalService::Reply LocalService::calibrationSet(const QString &login, const QJs
                       {login, chipid, numberParam(params, "calvalue", 130.0),
                        numberParam(params, "multiplier", -1.0), textParam(params, "devicetype"),
                        numberParam(params, "testobjectarea", 11070.0), now})
-              && exec(QStringLiteral("INSERT OR IGNORE INTO devices(chipid, firststart)"
-                                     " VALUES(?, ?)"),
-                      {chipid, now})
-              && exec(QStringLiteral("UPDATE devices SET lastcalibration = ? WHERE chipid = ?"),
-                      {now, chipid})
+              && exec(QStringLiteral("INSERT OR IGNORE INTO devices(login, chipid, firststart)"
+                                     " VALUES(?, ?, ?)"),
+                      {login, chipid, now})
+              && exec(QStringLiteral("UPDATE devices SET lastcalibration = ? WHERE login = ?"
+                                     " AND chipid = ?"),
+                      {now, login, chipid})
               && transaction.commit();
     reply.result = ok ? codeOk : codeCannotDo;
     return reply;
@@ -55,7 +56,7 @@ LocalService::Reply LocalService::calibrationParams(const QString &, const QJson
     return reply;
 }
 
-LocalService::Reply LocalService::deviceAdd(const QString &, const QJsonObject &params)
+LocalService::Reply LocalService::deviceAdd(const QString &login, const QJsonObject &params)
 {
     Reply reply;
     if (textParam(params, "hash") != m_deviceToken) {
@@ -69,34 +70,39 @@ LocalService::Reply LocalService::deviceAdd(const QString &, const QJsonObject &
         reply.result = 2;
         return reply;
     }
+    // The account registers its device; another account's registration of
+    // the same chip is that account's.
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     WriteTransaction transaction(this);
-    if (scalar(QStringLiteral("SELECT COUNT(*) FROM devices WHERE chipid = ? AND type <> ''"),
-               {chipid})
-                .toInt()
-        > 0) {
+    if (transaction.isOpen()
+        && scalar(QStringLiteral("SELECT COUNT(*) FROM devices WHERE login = ? AND chipid = ?"
+                                 " AND type <> ''"),
+                  {login, chipid})
+                           .toInt()
+                   > 0) {
         reply.result = 1;
         return reply;
     }
     const bool ok
             = transaction.isOpen()
-              && exec(QStringLiteral("INSERT OR IGNORE INTO devices(chipid, firststart)"
-                                     " VALUES(?, ?)"),
-                      {chipid, now})
-              && exec(QStringLiteral("UPDATE devices SET serial = ?, type = ? WHERE chipid = ?"),
-                      {textParam(params, "serial"), textParam(params, "type"), chipid})
+              && exec(QStringLiteral("INSERT OR IGNORE INTO devices(login, chipid, firststart)"
+                                     " VALUES(?, ?, ?)"),
+                      {login, chipid, now})
+              && exec(QStringLiteral("UPDATE devices SET serial = ?, type = ? WHERE login = ?"
+                                     " AND chipid = ?"),
+                      {textParam(params, "serial"), textParam(params, "type"), login, chipid})
               && transaction.commit();
     reply.result = ok ? codeOk : codeCannotDo;
     return reply;
 }
 
-LocalService::Reply LocalService::deviceInfo(const QString &, const QJsonObject &params)
+LocalService::Reply LocalService::deviceInfo(const QString &login, const QJsonObject &params)
 {
     Reply reply;
     const QList<QVariantMap> found = rows(
             QStringLiteral("SELECT firststart, laststart, lastcalibration, expcount, scancount"
-                           " FROM devices WHERE chipid = ?"),
-            {textParam(params, "chipid")});
+                           " FROM devices WHERE login = ? AND chipid = ?"),
+            {login, textParam(params, "chipid")});
     if (found.isEmpty()) {
         reply.result = codeObject(codeCannotDo);
         return reply;
@@ -129,20 +135,22 @@ ExperimentBuilder::Calibration LocalService::calibrationOf(const QString &login,
     return calibration;
 }
 
-bool LocalService::countScan(const QString &chipid, qint64 now)
+bool LocalService::countScan(const QString &login, const QString &chipid, qint64 now)
 {
     if (chipid.isEmpty())
         return true;
-    return exec(QStringLiteral("INSERT OR IGNORE INTO devices(chipid, firststart) VALUES(?, ?)"),
-                {chipid, now})
+    return exec(QStringLiteral("INSERT OR IGNORE INTO devices(login, chipid, firststart)"
+                               " VALUES(?, ?, ?)"),
+                {login, chipid, now})
            && exec(QStringLiteral("UPDATE devices SET laststart = ?, scancount = scancount + 1"
-                                  " WHERE chipid = ?"),
-                   {now, chipid});
+                                  " WHERE login = ? AND chipid = ?"),
+                   {now, login, chipid});
 }
 
-bool LocalService::countExperiment(const QString &chipid)
+bool LocalService::countExperiment(const QString &login, const QString &chipid)
 {
     return chipid.isEmpty()
-           || exec(QStringLiteral("UPDATE devices SET expcount = expcount + 1 WHERE chipid = ?"),
-                   {chipid});
+           || exec(QStringLiteral("UPDATE devices SET expcount = expcount + 1 WHERE login = ?"
+                                  " AND chipid = ?"),
+                   {login, chipid});
 }

@@ -117,6 +117,24 @@ QJsonValue documentValue(const VDFNode *node, const QStringList &parts, int inde
     return documentValue(node->child(name), parts, index + 1);
 }
 
+// Counts an analysis while it runs.
+class RunningAnalysis
+{
+public:
+    RunningAnalysis(std::atomic<int> &count, std::atomic<int> &started)
+        : m_count(count)
+    {
+        ++m_count;
+        ++started;
+    }
+    ~RunningAnalysis() { --m_count; }
+    RunningAnalysis(const RunningAnalysis &) = delete;
+    RunningAnalysis &operator=(const RunningAnalysis &) = delete;
+
+private:
+    std::atomic<int> &m_count;
+};
+
 } // namespace
 
 // Experiments and scans: the lists and edits, the capture of a scan picture by
@@ -141,7 +159,8 @@ void LocalService::registerExperimentMethods()
     addMethod("exp_moveExp", &LocalService::experimentMove);
     addMethod("exp_getParams", &LocalService::experimentParams);
     addMethod("exp_startExperiment", &LocalService::experimentStart);
-    addMethod("exp_postNewFinger", &LocalService::fingerPost);
+    // The ellipse of each picture is fitted as it comes.
+    addMethod("exp_postNewFinger", &LocalService::fingerPost, Work::PictureAnalysis);
     addMethod("exp_removeFinger", &LocalService::fingerRemove);
     addMethod("exp_recalcFingers", &LocalService::fingersRecalc, Work::Analysis);
     addMethod("exp_calcExp", &LocalService::experimentCalc, Work::Analysis);
@@ -381,6 +400,13 @@ LocalService::Reply LocalService::experimentMove(const QString &login, const QJs
     const int id = intParam(params, "expid", -1);
     const int card = intParam(params, "destcardid", -1);
     Reply reply;
+    // Checked in the transaction that moves: the card or the experiment may
+    // be deleted by another call at the same time.
+    WriteTransaction transaction(this);
+    if (!transaction.isOpen()) {
+        reply.result = codeCannotDo;
+        return reply;
+    }
     if (!ownsExperiment(login, id) || !ownsCard(login, card)) {
         reply.result = codeDenied;
         return reply;
@@ -388,6 +414,7 @@ LocalService::Reply LocalService::experimentMove(const QString &login, const QJs
     reply.result = exec(QStringLiteral("UPDATE experiments SET cardid = ?, fromlogin = ''"
                                        " WHERE id = ? AND login = ?"),
                         {card, id, login})
+                                   && transaction.commit()
                            ? codeOk
                            : codeCannotDo;
     return reply;
@@ -440,16 +467,21 @@ LocalService::Reply LocalService::experimentStart(const QString &login, const QJ
     const int card = intParam(params, "cardid", -1);
     const int type = intParam(params, "exptype", -1);
     Reply reply;
-    if (!ownsCard(login, card)) {
+    // The card is checked in the transaction that adds the scan to it.
+    WriteTransaction transaction(this);
+    if (transaction.isOpen() && !ownsCard(login, card)) {
         reply.result = codeObject(codeDenied);
         return reply;
     }
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     QVariant id;
-    if (!exec(QStringLiteral("INSERT INTO experiments(login, cardid, exptype, dt, comments, chipid)"
-                             " VALUES(?, ?, ?, ?, ?, ?)"),
-              {login, card, type, now, textParam(params, "comments"), textParam(params, "chipid")},
-              &id)) {
+    if (!transaction.isOpen()
+        || !exec(QStringLiteral("INSERT INTO experiments(login, cardid, exptype, dt, comments,"
+                                " chipid) VALUES(?, ?, ?, ?, ?, ?)"),
+                 {login, card, type, now, textParam(params, "comments"),
+                  textParam(params, "chipid")},
+                 &id)
+        || !transaction.commit()) {
         reply.result = codeObject(codeCannotDo);
         return reply;
     }
@@ -477,10 +509,19 @@ LocalService::Reply LocalService::fingerPost(const QString &login, const QJsonOb
         return reply;
     }
     const QString fixed = ellipseOfExtraData(textParam(params, "adddata"));
-    const QString output = fixed.isEmpty() ? ExperimentBuilder::fittedEllipse(png, finger)
-                                           : QStringLiteral("Ellipse|") + fixed;
-    // The picture is accepted only once it is stored, with the device's count.
+    QString output = QStringLiteral("Ellipse|") + fixed;
+    if (fixed.isEmpty()) {
+        const RunningAnalysis running(m_analysesRunning, m_analysesStarted);
+        output = ExperimentBuilder::fittedEllipse(png, finger);
+    }
+    // The picture is accepted only once it is stored, with the device's count;
+    // the experiment is checked again in that transaction, since it may have
+    // been deleted while the ellipse was fitted.
     WriteTransaction transaction(this);
+    if (transaction.isOpen() && !ownsExperiment(login, expid)) {
+        reply.result = codeObject(codeDenied);
+        return reply;
+    }
     const QVariant num = scalar(QStringLiteral("SELECT COALESCE(MAX(num) + 1, 0) FROM pictures"
                                                " WHERE expid = ?"),
                                 {expid});
@@ -490,7 +531,7 @@ LocalService::Reply LocalService::fingerPost(const QString &login, const QJsonOb
                                      " ellipse) VALUES(?, ?, ?, ?, ?, ?, ?)"),
                       {expid, num.toInt(), finger, png, intParam(params, "expcx"),
                        intParam(params, "expcy"), fixed})
-              && countScan(textParam(params, "chipid"), QDateTime::currentSecsSinceEpoch())
+              && countScan(login, textParam(params, "chipid"), QDateTime::currentSecsSinceEpoch())
               && transaction.commit();
     if (!stored) {
         reply.result = refused;
@@ -553,6 +594,7 @@ QByteArray LocalService::analyse(const QString &login, int type,
                                  const QString &chipid, ExperimentBuilder::Summary *summary,
                                  QString *error) const
 {
+    const RunningAnalysis running(m_analysesRunning, m_analysesStarted);
     if (type == ExperimentTypes::ENVIRONMENT_SCAN)
         return ExperimentBuilder::buildEnvironment(records, subject, error);
     const ExperimentBuilder::Calibration calibration = calibrationOf(login, chipid);
@@ -569,68 +611,102 @@ QByteArray LocalService::analyse(const QString &login, int type,
     return QByteArray();
 }
 
+namespace {
+
+// What a calculation read of an experiment's pictures: a picture posted,
+// removed or given another ellipse meanwhile changes it.
+QString picturesMark(const QList<QVariantMap> &pictures)
+{
+    QStringList parts;
+    for (const QVariantMap &row : pictures)
+        parts << row.value(QStringLiteral("id")).toString() + QLatin1Char('|')
+                         + row.value(QStringLiteral("ellipse")).toString();
+    return parts.join(QLatin1Char(';'));
+}
+
+} // namespace
+
 int LocalService::calculate(int expid, QString *error)
 {
-    const QList<QVariantMap> found = rows(
-            QStringLiteral("SELECT e.login, e.exptype, e.dt, e.length, e.comments, e.expdata,"
-                           " e.chipid, c.name, c.sex, c.birthday FROM experiments e"
-                           " LEFT JOIN cards c ON c.id = e.cardid WHERE e.id = ?"),
-            {expid});
-    if (found.isEmpty())
-        return codeCannotDo;
-    const QVariantMap &experiment = found.first();
-    QVector<ExperimentBuilder::Picture> pictures;
-    for (const QVariantMap &row :
-         rows(QStringLiteral("SELECT finger, png, ellipse FROM pictures WHERE expid = ?"
-                             " ORDER BY num"),
-              {expid})) {
-        ExperimentBuilder::Picture picture;
-        picture.finger = row.value(QStringLiteral("finger")).toInt();
-        picture.png = row.value(QStringLiteral("png")).toByteArray();
-        picture.ellipse = row.value(QStringLiteral("ellipse")).toString();
-        pictures.append(picture);
-    }
-    ExperimentBuilder::Subject subject;
-    subject.name = experiment.value(QStringLiteral("name")).toString();
-    subject.sex = experiment.value(QStringLiteral("sex")).toInt();
-    subject.birthday = QDate::fromString(experiment.value(QStringLiteral("birthday")).toString(),
-                                         QStringLiteral("yyyy-MM-dd"));
-    subject.created = QDateTime::fromSecsSinceEpoch(
-            experiment.value(QStringLiteral("dt")).toLongLong(), Qt::UTC);
-    subject.comments = experiment.value(QStringLiteral("comments")).toString();
-    const QString chipid = experiment.value(QStringLiteral("chipid")).toString();
-    const qint64 started = experiment.value(QStringLiteral("dt")).toLongLong();
-    const qint64 length = qBound<qint64>(0, QDateTime::currentSecsSinceEpoch() - started, 86400);
-    const qint64 storedLength = experiment.value(QStringLiteral("length")).toLongLong();
-    // A before/after scan ends with its after half.
-    subject.ended = subject.created.addSecs(storedLength > 0 ? storedLength : length);
-
+    const QString experimentSql
+            = QStringLiteral("SELECT e.login, e.exptype, e.dt, e.length, e.comments, e.expdata,"
+                             " e.chipid, c.name, c.sex, c.birthday FROM experiments e"
+                             " LEFT JOIN cards c ON c.id = e.cardid WHERE e.id = ?");
+    const QString picturesSql = QStringLiteral("SELECT id, finger, png, ellipse FROM pictures"
+                                               " WHERE expid = ? ORDER BY num");
     // The analysis runs before the transaction, so that the database is
-    // locked for the writes only. A recording's records are its extra data.
-    ExperimentBuilder::Summary summary;
-    const QByteArray document
-            = analyse(experiment.value(QStringLiteral("login")).toString(),
-                      experiment.value(QStringLiteral("exptype")).toInt(), pictures,
-                      experiment.value(QStringLiteral("expdata")).toString(), subject, chipid,
-                      &summary, error);
-    if (document.isEmpty())
-        return codeCannotDo;
-    WriteTransaction transaction(this);
-    const QVariant calculated
-            = scalar(QStringLiteral("SELECT calculated FROM experiments WHERE id = ?"), {expid});
-    int changed = 0;
-    const bool stored
-            = transaction.isOpen() && calculated.isValid()
-              && exec(QStringLiteral("UPDATE experiments SET calculated = 1, document = ?,"
-                                     " stress = ?, energy = ?,"
-                                     " length = CASE WHEN length > 0 THEN length ELSE ? END"
-                                     " WHERE id = ?"),
-                      {document, summary.stress, summary.energy, length, expid}, nullptr, &changed)
-              && changed == 1 && (calculated.toInt() == 1 || countExperiment(chipid))
-              && transaction.commit();
-    if (!stored && error && error->isEmpty())
+    // locked for the writes only; the transaction stores the result only if
+    // the experiment and its pictures are still those analysed, else the
+    // analysis runs again on what is there now.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const QList<QVariantMap> found = rows(experimentSql, {expid});
+        if (found.isEmpty())
+            return codeCannotDo;
+        const QVariantMap &experiment = found.first();
+        const QList<QVariantMap> stored = rows(picturesSql, {expid});
+        QVector<ExperimentBuilder::Picture> pictures;
+        for (const QVariantMap &row : stored) {
+            ExperimentBuilder::Picture picture;
+            picture.finger = row.value(QStringLiteral("finger")).toInt();
+            picture.png = row.value(QStringLiteral("png")).toByteArray();
+            picture.ellipse = row.value(QStringLiteral("ellipse")).toString();
+            pictures.append(picture);
+        }
+        ExperimentBuilder::Subject subject;
+        subject.name = experiment.value(QStringLiteral("name")).toString();
+        subject.sex = experiment.value(QStringLiteral("sex")).toInt();
+        subject.birthday
+                = QDate::fromString(experiment.value(QStringLiteral("birthday")).toString(),
+                                    QStringLiteral("yyyy-MM-dd"));
+        subject.created = QDateTime::fromSecsSinceEpoch(
+                experiment.value(QStringLiteral("dt")).toLongLong(), Qt::UTC);
+        subject.comments = experiment.value(QStringLiteral("comments")).toString();
+        const QString login = experiment.value(QStringLiteral("login")).toString();
+        const QString chipid = experiment.value(QStringLiteral("chipid")).toString();
+        const qint64 started = experiment.value(QStringLiteral("dt")).toLongLong();
+        const qint64 length
+                = qBound<qint64>(0, QDateTime::currentSecsSinceEpoch() - started, 86400);
+        const qint64 storedLength = experiment.value(QStringLiteral("length")).toLongLong();
+        // A before/after scan ends with its after half.
+        subject.ended = subject.created.addSecs(storedLength > 0 ? storedLength : length);
+
+        // A recording's records are its extra data.
+        ExperimentBuilder::Summary summary;
+        const QByteArray document
+                = analyse(login, experiment.value(QStringLiteral("exptype")).toInt(), pictures,
+                          experiment.value(QStringLiteral("expdata")).toString(), subject, chipid,
+                          &summary, error);
+        if (document.isEmpty())
+            return codeCannotDo;
+        WriteTransaction transaction(this);
+        if (!transaction.isOpen())
+            break;
+        const QList<QVariantMap> now = rows(experimentSql, {expid});
+        if (now.isEmpty())
+            return codeCannotDo;
+        if (now.first() != experiment
+            || picturesMark(rows(picturesSql, {expid})) != picturesMark(stored))
+            continue;
+        const QVariant calculated = scalar(
+                QStringLiteral("SELECT calculated FROM experiments WHERE id = ?"), {expid});
+        int changed = 0;
+        const bool done
+                = calculated.isValid()
+                  && exec(QStringLiteral("UPDATE experiments SET calculated = 1, document = ?,"
+                                         " stress = ?, energy = ?,"
+                                         " length = CASE WHEN length > 0 THEN length ELSE ? END"
+                                         " WHERE id = ?"),
+                          {document, summary.stress, summary.energy, length, expid}, nullptr,
+                          &changed)
+                  && changed == 1 && (calculated.toInt() == 1 || countExperiment(login, chipid))
+                  && transaction.commit();
+        if (!done && error && error->isEmpty())
+            *error = QStringLiteral("the result could not be stored");
+        return done ? codeOk : codeCannotDo;
+    }
+    if (error && error->isEmpty())
         *error = QStringLiteral("the result could not be stored");
-    return stored ? codeOk : codeCannotDo;
+    return codeCannotDo;
 }
 
 LocalService::Reply LocalService::experimentCalc(const QString &login, const QJsonObject &params)
@@ -682,7 +758,7 @@ int LocalService::insertCalculated(const StoredExperiment &experiment,
                                  " VALUES(?, ?, ?, ?, ?)"),
                   {expid, i, pictures.at(i).finger, pictures.at(i).png, pictures.at(i).ellipse}))
             return -1;
-    return countExperiment(experiment.chipid) ? expid : -1;
+    return countExperiment(experiment.login, experiment.chipid) ? expid : -1;
 }
 
 namespace {
@@ -799,6 +875,11 @@ LocalService::Reply LocalService::experimentUpload(const QString &login, const Q
     if (scalar(keyedSql, {login, key}).toInt() > 0) {
         // The same upload, sent twice at once, was stored by the other call.
         reply.result = codeOk;
+        return reply;
+    }
+    // The card given may have been deleted while the scan was analysed.
+    if (card >= 0 && !ownsCard(login, card)) {
+        reply.result = codeDenied;
         return reply;
     }
     if (card < 0) {

@@ -4,6 +4,7 @@
 #include "localservice/workerpool.h"
 
 #include <QElapsedTimer>
+
 #include <QHostAddress>
 #include <QPointer>
 #include <QTcpServer>
@@ -12,6 +13,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
+#include <algorithm>
 
 namespace {
 
@@ -76,7 +78,7 @@ bool isToken(const QByteArray &text)
 struct ServiceHttpServer::Connection
 {
     // Waiting: between requests; Room: a body that waits until the bodies
-    // held leave room for it.
+    // held leave room for its further bytes.
     enum class State { Waiting, Header, Room, Body, Answering, Closing };
 
     quint64 id = 0;
@@ -84,6 +86,7 @@ struct ServiceHttpServer::Connection
     State state = State::Waiting;
     QTimer timer;
     QElapsedTimer idleSince;
+    QElapsedTimer headerSince;
     bool gone = false;
 
     // The request being read.
@@ -97,8 +100,17 @@ struct ServiceHttpServer::Connection
     bool expectContinue = false;
     QByteArray body;
     qint64 received = 0;
-    // Counted in the total of buffered bodies while the body is read.
+    // Counted in the total of buffered bodies while the body is read: the
+    // bytes received.
     qint64 reserved = 0;
+    // The body's place in the order of the bodies being received (0: none).
+    quint64 bodyOrder = 0;
+    // The body's rate: the bytes of the current window, checked at its end;
+    // the time spent receiving (not waiting for room).
+    QTimer rateTimer;
+    qint64 windowBytes = 0;
+    QElapsedTimer bodySince;
+    qint64 bodyMs = 0;
 };
 
 ServiceHttpServer::ServiceHttpServer(LocalService *service, QObject *parent)
@@ -168,9 +180,13 @@ void ServiceHttpServer::accept()
         c->id = m_nextId++;
         c->socket = socket;
         socket->setReadBufferSize(socketReadBuffer);
+        // Answers go out at once: a small last segment held back for the
+        // client's delayed acknowledgement costs a call about 40 ms.
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         c->timer.setSingleShot(true);
         const quint64 id = c->id;
         connect(&c->timer, &QTimer::timeout, this, [this, id] { timedOut(id); });
+        connect(&c->rateTimer, &QTimer::timeout, this, [this, id] { checkRate(id); });
         connect(socket, &QTcpSocket::readyRead, this, [this, id] {
             if (Connection *found = find(id))
                 process(found);
@@ -179,8 +195,12 @@ void ServiceHttpServer::accept()
         // the answer moves.
         connect(socket, &QTcpSocket::bytesWritten, this, [this, id] {
             Connection *found = find(id);
-            if (found && found->state == Connection::State::Waiting)
-                found->timer.start(m_limits.idleTimeoutMs);
+            if (!found || found->state != Connection::State::Waiting)
+                return;
+            found->timer.start(m_limits.idleTimeoutMs);
+            // A request held back while the answers before it were unsent.
+            if (found->socket->bytesAvailable() > 0)
+                process(found);
         });
         connect(socket, &QTcpSocket::disconnected, this, [this, id] {
             // Removed on the next turn: the connection may be in use further
@@ -206,6 +226,14 @@ int ServiceHttpServer::idleConnectionCount() const
     return count;
 }
 
+qint64 ServiceHttpServer::unsentBytes() const
+{
+    qint64 bytes = 0;
+    for (const auto &entry : m_connections)
+        bytes += entry.second->socket->bytesToWrite();
+    return bytes;
+}
+
 ServiceHttpServer::Connection *ServiceHttpServer::find(quint64 id) const
 {
     const auto found = m_connections.find(id);
@@ -226,16 +254,28 @@ void ServiceHttpServer::remove(quint64 id)
 
 bool ServiceHttpServer::closeIdlest()
 {
+    // The connection idle longest; else the one whose header has come in
+    // for longest (a client that sends its header byte by byte holds a
+    // place without making a request).
     Connection *idlest = nullptr;
+    Connection *slowest = nullptr;
     for (const auto &entry : m_connections) {
         Connection *c = entry.second.get();
-        if (c->state == Connection::State::Waiting && !c->gone && c->socket->bytesToWrite() == 0
+        if (c->gone)
+            continue;
+        if (c->state == Connection::State::Waiting && c->socket->bytesToWrite() == 0
             && c->socket->bytesAvailable() == 0
             && (!idlest || c->idleSince.elapsed() > idlest->idleSince.elapsed()))
             idlest = c;
+        if (c->state == Connection::State::Header
+            && (!slowest || c->headerSince.elapsed() > slowest->headerSince.elapsed()))
+            slowest = c;
     }
     if (!idlest)
+        idlest = slowest;
+    if (!idlest)
         return false;
+    release(idlest);
     const quint64 id = idlest->id;
     idlest->socket->disconnect(this);
     idlest->socket->disconnectFromHost();
@@ -268,10 +308,28 @@ void ServiceHttpServer::enterWaiting(Connection *c)
 void ServiceHttpServer::release(Connection *c)
 {
     m_buffered -= c->reserved;
-    if (c->reserved > 0)
-        roomMade();
+    const bool made = c->reserved > 0 || endBody(c);
     c->reserved = 0;
     c->body = QByteArray();
+    c->rateTimer.stop();
+    if (made)
+        roomMade();
+}
+
+bool ServiceHttpServer::endBody(Connection *c)
+{
+    if (c->bodyOrder == 0)
+        return false;
+    const bool wasOldest = !m_bodies.empty() && m_bodies.begin()->first == c->bodyOrder;
+    m_bodies.erase(c->bodyOrder);
+    c->bodyOrder = 0;
+    // Another body is the oldest now, and may go beyond the total.
+    return wasOldest && !m_bodies.empty();
+}
+
+bool ServiceHttpServer::isOldestBody(const Connection *c) const
+{
+    return c->bodyOrder != 0 && !m_bodies.empty() && m_bodies.begin()->first == c->bodyOrder;
 }
 
 void ServiceHttpServer::process(Connection *c)
@@ -282,9 +340,14 @@ void ServiceHttpServer::process(Connection *c)
         case Connection::State::Waiting:
             if (socket->bytesAvailable() == 0)
                 return;
+            // A pipelining client that does not read gets no more answers
+            // made for it: they would pile up here.
+            if (socket->bytesToWrite() > m_limits.maxUnsentBytes)
+                return;
             // The header's time runs from the request's first byte: a client
             // that sends it a byte at a time gets no more time for it.
             c->state = Connection::State::Header;
+            c->headerSince.start();
             c->timer.start(m_limits.headerTimeoutMs);
             break;
         case Connection::State::Header: {
@@ -306,23 +369,57 @@ void ServiceHttpServer::process(Connection *c)
             }
             if (c->state != Connection::State::Header)
                 break;
-            if (socket->bytesAvailable() > m_limits.maxHeaderLine + 2)
+            if (socket->bytesAvailable() > m_limits.maxHeaderLine + 2) {
                 refuse(c, 431, "header line too long");
+                return;
+            }
+            // The socket stops reading once its buffer is full and starts
+            // again only when the buffer is emptied; a line begun at its end
+            // (pipelined requests) needs the rest, which it is told to fetch.
+            if (socket->bytesAvailable() > 0) {
+                socket->setReadBufferSize(0);
+                socket->setReadBufferSize(socketReadBuffer);
+            }
             return;
         }
         case Connection::State::Body: {
             const qint64 wanted = c->contentLength - c->received;
-            const qint64 got = wanted > 0 ? socket->read(c->body.data() + c->received, wanted) : 0;
-            if (got < 0) {
-                refuse(c, 400, "unreadable body");
+            const qint64 available = socket->bytesAvailable();
+            if (wanted > 0 && available == 0)
+                return;
+            // The total counts the bytes that came. The oldest body may go
+            // beyond it, so that bodies waiting for room never wait for
+            // each other; the total is exceeded by one body at most.
+            const qint64 room = isOldestBody(c)
+                                        ? wanted
+                                        : qMax<qint64>(0, m_limits.maxBufferedBodies - m_buffered);
+            const qint64 take = qMin(wanted, qMin(available, room));
+            if (wanted > 0 && take == 0) {
+                // The client waits (TCP holds its body back) until answers
+                // or other bodies leave room, in the order the bodies came.
+                c->state = Connection::State::Room;
+                c->bodyMs += c->bodySince.elapsed();
+                c->rateTimer.stop();
+                c->timer.start(m_limits.bodyTimeoutMs);
+                m_waitingForRoom.push_back(c->id);
                 return;
             }
-            if (got > 0) {
+            if (take > 0) {
+                c->body.resize(int(c->received + take));
+                const qint64 got = socket->read(c->body.data() + c->received, take);
+                if (got < 0) {
+                    refuse(c, 400, "unreadable body");
+                    return;
+                }
+                c->body.resize(int(c->received + got));
                 c->received += got;
+                c->reserved += got;
+                m_buffered += got;
+                c->windowBytes += got;
                 c->timer.start(m_limits.bodyTimeoutMs);
             }
             if (c->received < c->contentLength)
-                return;
+                break;
             dispatch(c);
             return;
         }
@@ -413,28 +510,49 @@ void ServiceHttpServer::startBody(Connection *c)
         refuse(c, 413, "too large");
         return;
     }
-    if (m_buffered + c->contentLength > m_limits.maxBufferedBodies) {
-        // The client waits (TCP holds its body back) until answers of
-        // others leave room, in the order the bodies came.
-        c->state = Connection::State::Room;
-        c->timer.start(m_limits.bodyTimeoutMs);
-        m_waitingForRoom.push_back(c->id);
-        return;
-    }
-    admit(c);
-}
-
-void ServiceHttpServer::admit(Connection *c)
-{
-    c->reserved = c->contentLength;
-    m_buffered += c->reserved;
-    // The body is read once, straight into its buffer.
-    c->body.resize(int(c->contentLength));
+    // The body is read once, straight into its buffer, as its bytes come:
+    // only what came is held, so that a client that announces a large body
+    // and sends it slowly holds little.
+    c->body = QByteArray();
     c->received = 0;
+    c->reserved = 0;
+    c->windowBytes = 0;
+    c->bodyMs = 0;
+    c->bodySince.start();
+    if (c->contentLength > 0) {
+        c->bodyOrder = m_nextBodyOrder++;
+        m_bodies.emplace(c->bodyOrder, c->id);
+        c->rateTimer.start(m_limits.rateWindowMs);
+    }
     c->state = Connection::State::Body;
     c->timer.start(m_limits.bodyTimeoutMs);
     if (c->expectContinue && c->contentLength > 0)
         c->socket->write("HTTP/1.1 100 Continue\r\n\r\n");
+}
+
+void ServiceHttpServer::resume(Connection *c)
+{
+    c->state = Connection::State::Body;
+    c->windowBytes = 0;
+    c->bodySince.start();
+    c->rateTimer.start(m_limits.rateWindowMs);
+    c->timer.start(m_limits.bodyTimeoutMs);
+}
+
+void ServiceHttpServer::checkRate(quint64 id)
+{
+    Connection *c = find(id);
+    if (!c || c->gone || c->state != Connection::State::Body)
+        return;
+    // A body that comes too slowly, or for too long, holds a connection
+    // and its bytes without end: it is refused.
+    const qint64 least = qint64(m_limits.minBodyBytesPerSecond) * m_limits.rateWindowMs / 1000;
+    if (c->windowBytes < least
+        || c->bodyMs + c->bodySince.elapsed() > m_limits.bodyTotalTimeoutMs) {
+        refuse(c, 408, "body too slow");
+        return;
+    }
+    c->windowBytes = 0;
 }
 
 void ServiceHttpServer::roomMade()
@@ -448,17 +566,32 @@ void ServiceHttpServer::roomMade()
             this,
             [this] {
                 m_admitQueued = false;
+                // The oldest body first: it may go beyond the total.
+                for (auto at = m_waitingForRoom.begin(); at != m_waitingForRoom.end(); ++at) {
+                    Connection *c = find(*at);
+                    if (c && !c->gone && c->state == Connection::State::Room && isOldestBody(c)) {
+                        std::rotate(m_waitingForRoom.begin(), at, std::next(at));
+                        break;
+                    }
+                }
                 while (!m_waitingForRoom.empty()) {
-                    Connection *c = find(m_waitingForRoom.front());
+                    const quint64 id = m_waitingForRoom.front();
+                    Connection *c = find(id);
                     if (!c || c->gone || c->state != Connection::State::Room) {
                         m_waitingForRoom.pop_front();
                         continue;
                     }
-                    if (m_buffered + c->contentLength > m_limits.maxBufferedBodies)
+                    if (m_buffered >= m_limits.maxBufferedBodies && !isOldestBody(c))
                         return;
                     m_waitingForRoom.pop_front();
-                    admit(c);
+                    resume(c);
                     process(c);
+                    if (c->state == Connection::State::Room) {
+                        // Room ran out again: it keeps its place in the order.
+                        m_waitingForRoom.pop_back();
+                        m_waitingForRoom.push_front(id);
+                        return;
+                    }
                 }
             },
             Qt::QueuedConnection);
@@ -468,6 +601,9 @@ void ServiceHttpServer::dispatch(Connection *c)
 {
     c->state = Connection::State::Answering;
     c->timer.stop();
+    c->rateTimer.stop();
+    if (endBody(c))
+        roomMade();
     // From here the call holds the body and its share of the total.
     const quint64 id = c->id;
     const qint64 reserved = c->reserved;
@@ -498,8 +634,11 @@ void ServiceHttpServer::run(quint64 id, qint64 reserved, const QByteArray &metho
                                     : Answer{200, "application/json", reply});
         };
         if (request.refusal.isEmpty() && m_service->runsAnalysis(request.method)) {
-            m_analyses->post(
-                    [this, request, answered] { answered(m_service->answerRpc(request)); });
+            const auto job = [this, request, answered] { answered(m_service->answerRpc(request)); };
+            if (m_service->runsPictureAnalysis(request.method))
+                m_analyses->postShort(job);
+            else
+                m_analyses->post(job);
             return;
         }
         answered(m_service->answerRpc(request));
@@ -541,17 +680,20 @@ void ServiceHttpServer::refuse(Connection *c, int status, const QByteArray &text
 void ServiceHttpServer::write(Connection *c, const Answer &answer, bool close,
                               const QByteArray &extraHeaders)
 {
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + ' '
-                      + statusText(answer.status) + "\r\n";
+    // Head and body in one piece: the socket sends a piece a write, and a
+    // body sent after its head waits for the head's acknowledgement.
+    QByteArray bytes;
+    bytes.reserve(256 + extraHeaders.size() + answer.body.size());
+    bytes += "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + statusText(answer.status)
+             + "\r\n";
     if (!answer.contentType.isEmpty())
-        head += "Content-Type: " + answer.contentType + "\r\n";
+        bytes += "Content-Type: " + answer.contentType + "\r\n";
     if (answer.status != 204)
-        head += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
-    head += extraHeaders;
-    head += close ? "Connection: close\r\n\r\n" : "Connection: keep-alive\r\n\r\n";
-    c->socket->write(head);
-    if (!answer.body.isEmpty())
-        c->socket->write(answer.body);
+        bytes += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
+    bytes += extraHeaders;
+    bytes += close ? "Connection: close\r\n\r\n" : "Connection: keep-alive\r\n\r\n";
+    bytes += answer.body;
+    c->socket->write(bytes);
     if (!close) {
         enterWaiting(c);
         return;

@@ -18,16 +18,21 @@ class WorkerPool;
 //
 // The connections live on the thread of the server; the calls run on worker
 // threads: quick calls and downloads on a few request threads, analyses
-// (uploads, calculations) on threads of their own, so that a list call never
-// waits behind an analysis. A connection answers its requests in order and
+// (uploads, calculations, the pictures of a scan) on threads of their own, so
+// that a list call never waits behind an analysis; a picture's analysis goes
+// before the scans that wait. A connection answers its requests in order and
 // reads the next one once the answer is written.
 //
 // What a client can hold is bounded: connections that send nothing, or send
-// their header or body too slowly, are closed after the time-outs below; the
-// connections are capped (the one idle longest makes room for a new one);
-// bodies are held up to a total for all connections together (a body that
-// does not fit waits, held back by TCP, until answers make room) and read
-// once, straight into their buffer. A request that breaks these rules or HTTP's
+// their header or body too slowly, are closed after the time-outs below (a
+// body must also come at a least rate and within a total time); the
+// connections are capped (the one idle longest makes room for a new one, or
+// else the one longest in its header); a client that sends requests without
+// reading the answers gets no further answers made until it takes those
+// unsent (see maxUnsentBytes); bodies are held up to a total for all
+// connections together, counted as their bytes come (a body that finds no
+// room waits, held back by TCP, until answers make room), and read once,
+// straight into their buffer. A request that breaks these rules or HTTP's
 // framing gets its status (400, 408, 411, 413, 431, 503) and the connection
 // is closed.
 class ServiceHttpServer : public QObject
@@ -44,11 +49,23 @@ public:
         int headerTimeoutMs = 10000;
         // A body of which no further byte came for so long.
         int bodyTimeoutMs = 30000;
+        // A body that comes slower than this, over a window of rateWindowMs,
+        // or takes longer than bodyTotalTimeoutMs to come (time spent
+        // waiting for room not counted) is refused.
+        int minBodyBytesPerSecond = 16 * 1024;
+        int rateWindowMs = 5000;
+        int bodyTotalTimeoutMs = 120000;
+        // The answer bytes a connection may have unsent: beyond them, its
+        // next request is read once the client has taken them.
+        qint64 maxUnsentBytes = 256 * 1024;
         int maxHeaderLine = 8 * 1024;
         int maxHeaderSize = 64 * 1024;
         qint64 maxBodySize = 64 * 1024 * 1024;
-        // All bodies held at once: being received, or with their call. A
-        // body that does not fit waits at most bodyTimeoutMs for room.
+        // All bodies held at once: being received (the bytes that came), or
+        // with their call. A body that finds no room for its further bytes
+        // waits at most bodyTimeoutMs for room; the oldest body being
+        // received may go beyond the total (by one body at most), so that
+        // the waiting bodies never wait for each other.
         qint64 maxBufferedBodies = 128 * 1024 * 1024;
         int requestThreads = 4;
         // 0: half the processor cores, at least two.
@@ -65,10 +82,12 @@ public:
     QString errorString() const;
 
     int connectionCount() const { return int(m_connections.size()); }
-    // The connections between two requests (those that may make room).
+    // The connections between two requests (those that make room first).
     int idleConnectionCount() const;
     // The body bytes held now (what the total limit counts).
     qint64 bufferedBodyBytes() const { return m_buffered; }
+    // The answer bytes not yet taken by their clients.
+    qint64 unsentBytes() const;
 
 private:
     struct Connection;
@@ -86,7 +105,10 @@ private:
     void process(Connection *connection);
     bool readHeaderLine(Connection *connection, const QByteArray &line);
     void startBody(Connection *connection);
-    void admit(Connection *connection);
+    void resume(Connection *connection);
+    void checkRate(quint64 id);
+    bool endBody(Connection *connection);
+    bool isOldestBody(const Connection *connection) const;
     void roomMade();
     void dispatch(Connection *connection);
     void timedOut(quint64 id);
@@ -109,6 +131,9 @@ private:
     quint64 m_nextId = 1;
     qint64 m_buffered = 0;
     std::deque<quint64> m_waitingForRoom;
+    // The bodies being received, in the order they began.
+    std::map<quint64, quint64> m_bodies;
+    quint64 m_nextBodyOrder = 1;
     bool m_admitQueued = false;
     std::unique_ptr<WorkerPool> m_requests;
     std::unique_ptr<WorkerPool> m_analyses;

@@ -25,12 +25,24 @@ void WorkerPool::post(std::function<void()> job)
     m_wake.notify_one();
 }
 
+void WorkerPool::postShort(std::function<void()> job)
+{
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (m_stopping)
+            return;
+        m_shortJobs.push_back(std::move(job));
+    }
+    m_wake.notify_one();
+}
+
 void WorkerPool::stop()
 {
     {
         std::lock_guard<std::mutex> guard(m_lock);
         m_stopping = true;
         m_jobs.clear();
+        m_shortJobs.clear();
     }
     m_wake.notify_all();
     for (std::thread &thread : m_threads)
@@ -44,11 +56,13 @@ void WorkerPool::run()
         std::function<void()> job;
         {
             std::unique_lock<std::mutex> guard(m_lock);
-            m_wake.wait(guard, [this] { return m_stopping || !m_jobs.empty(); });
+            m_wake.wait(guard,
+                        [this] { return m_stopping || !m_jobs.empty() || !m_shortJobs.empty(); });
             if (m_stopping)
                 break;
-            job = std::move(m_jobs.front());
-            m_jobs.pop_front();
+            std::deque<std::function<void()>> &queue = m_shortJobs.empty() ? m_jobs : m_shortJobs;
+            job = std::move(queue.front());
+            queue.pop_front();
         }
         job();
     }

@@ -10,8 +10,8 @@
 #include <vector>
 
 // A fixed number of threads that run the jobs posted to them, in the order
-// posted. Each thread runs threadEnd (when given) as its last work: the local
-// service closes that thread's database connection there.
+// posted; jobs posted as short go before the others that wait. Each thread runs threadEnd (when
+// given) as its last work: the local service closes that thread's database connection there.
 class WorkerPool
 {
 public:
@@ -22,6 +22,8 @@ public:
 
     // Runs job on one of the threads; dropped once the pool is stopping.
     void post(std::function<void()> job);
+    // Runs job before the jobs of post() that have not begun.
+    void postShort(std::function<void()> job);
     // Drops the jobs not begun and waits for those running.
     void stop();
     int threadCount() const { return int(m_threads.size()); }
@@ -33,6 +35,7 @@ private:
     std::mutex m_lock;
     std::condition_variable m_wake;
     std::deque<std::function<void()>> m_jobs;
+    std::deque<std::function<void()>> m_shortJobs;
     bool m_stopping = false;
     std::vector<std::thread> m_threads;
 };

@@ -1,14 +1,23 @@
 // Load on the local service: browsing clients (lists, a card, labels,
 // document downloads) beside clients that run analyses (uploads of a whole
-// scan and calculations of a stored one), all over keep-alive HTTP/1.1
-// connections of their own. Prints the requests per second and the median
-// and 99th percentile of each call. Measures only; nothing is checked.
+// scan and calculations of a stored one) and clients that make scans picture
+// by picture (each picture's ellipse fitted as it comes, then the scan
+// calculated), all over keep-alive HTTP/1.1 connections of their own. Prints
+// the requests per second and the median and 99th percentile of each call,
+// then the calls of one connection that asks for the last experiments (an
+// answer of about 50 kB) one after the other. Measures only; nothing is
+// checked.
 //
 //   bench_localserviceload [--clients N] [--seconds S] [--analysts-every K]
-//                          [--service EXECUTABLE]
+//                          [--slow-clients 0|1] [--service EXECUTABLE]
 //
-// Every K-th client is an analyst (K = 4: a quarter of them); the service is
-// the one built beside the benchmark unless another executable is named.
+// Every K-th client is an analyst and the one after it makes scans (K = 4: a
+// quarter of them each); the service is the one built beside the benchmark
+// unless another executable is named. --slow-clients 1 adds, after the load,
+// clients that hold what they can: two bodies of 64 MB sent a byte every
+// 5 s beside nine quick calls, 400 pipelined downloads that are not read
+// (the service's memory before and after), and 300 headers sent a byte every
+// 0.5 s beside ten new clients.
 
 #include "cloud/stringcipher.h"
 #include "localservice/localservice.h"
@@ -24,6 +33,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <poll.h>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -35,6 +46,7 @@
 #include <cstdio>
 #include <map>
 #include <mutex>
+#include <numeric>
 #include <string>
 #include <thread>
 #include <vector>
@@ -169,6 +181,8 @@ struct BenchCall
     QByteArray request;
     // Uploads carry a new creation time each time, so that none is a retry.
     bool upload = false;
+    // A scan picture by picture: the start, ten pictures and the calculation.
+    bool scan = false;
 };
 
 QByteArray rpcRequest(const QString &method, QJsonObject params, const QString &loginData)
@@ -209,6 +223,68 @@ struct BenchSamples
     std::map<std::string, int> failures;
 };
 
+// A blocking connection to the service; -1 when it cannot be made.
+int benchConnect(quint16 port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0)
+        return -1;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool benchSend(int fd, const QByteArray &data)
+{
+    qint64 sent = 0;
+    while (sent < data.size()) {
+        const ssize_t n
+                = ::send(fd, data.constData() + sent, size_t(data.size() - sent), MSG_NOSIGNAL);
+        if (n <= 0)
+            return false;
+        sent += n;
+    }
+    return true;
+}
+
+// The status of the first answer on fd within timeoutMs; 0 when none came.
+int benchStatus(int fd, int timeoutMs)
+{
+    QByteArray received;
+    QElapsedTimer clock;
+    clock.start();
+    while (received.indexOf("\r\n") < 0) {
+        const int left = timeoutMs - int(clock.elapsed());
+        pollfd waiting{fd, POLLIN, 0};
+        if (left <= 0 || ::poll(&waiting, 1, left) <= 0)
+            return 0;
+        char chunk[4096];
+        const ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
+        if (n <= 0)
+            return 0;
+        received.append(chunk, int(n));
+    }
+    return received.split(' ').value(1).toInt();
+}
+
+// The service's resident memory in MB.
+double benchResidentMb(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return -1;
+}
+
 double percentile(std::vector<double> values, double fraction)
 {
     if (values.empty())
@@ -226,6 +302,7 @@ int main(int argc, char *argv[])
     int clients = 8;
     double seconds = 20.0;
     int analystsEvery = 4;
+    bool slowClients = false;
     QString executable = QStringLiteral(VELMORA_LOCALSERVICE_EXECUTABLE);
     const QStringList arguments = app.arguments();
     for (int i = 1; i + 1 < arguments.size(); i += 2) {
@@ -235,6 +312,8 @@ int main(int argc, char *argv[])
             seconds = qMax(0.1, arguments.at(i + 1).toDouble());
         else if (arguments.at(i) == QLatin1String("--analysts-every"))
             analystsEvery = qMax(1, arguments.at(i + 1).toInt());
+        else if (arguments.at(i) == QLatin1String("--slow-clients"))
+            slowClients = arguments.at(i + 1).toInt() != 0;
         else if (arguments.at(i) == QLatin1String("--service"))
             executable = arguments.at(i + 1);
     }
@@ -288,7 +367,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "the demonstration data hold no experiment\n");
         return 1;
     }
-    const QString expdata = uploadData(LocalServiceFixture::emulatorPictures());
+    const QVector<ExperimentBuilder::Picture> pictures = LocalServiceFixture::emulatorPictures();
+    const QString expdata = uploadData(pictures);
 
     const QString download = QStringLiteral("/svc/expget.php?login=%1&pass=%2&expid=%3")
                                      .arg(QLatin1String(LocalService::DemoLogin), digest)
@@ -304,6 +384,22 @@ int main(int argc, char *argv[])
             {"exp_uploadExperiment", QByteArray(), true},
             {"exp_calcExp", rpcRequest("exp_calcExp", {{"expid", expid}}, loginData)},
     };
+    const std::vector<BenchCall> scanning{{"scan", QByteArray(), false, true}};
+    std::vector<QByteArray> pictureRequests;
+    for (const ExperimentBuilder::Picture &picture : pictures)
+        pictureRequests.push_back(
+                rpcRequest(QStringLiteral("exp_postNewFinger"),
+                           {{"expid", QStringLiteral("%EXPID%")},
+                            {"expfinger", picture.finger},
+                            {"exppic", QString::fromLatin1(picture.png.toBase64())},
+                            {"expcx", 185},
+                            {"expcy", 142},
+                            {"chipid", "EMU"}},
+                           loginData));
+    const QByteArray startRequest = rpcRequest(
+            QStringLiteral("exp_startExperiment"),
+            {{"cardid", cardid}, {"exptype", 2}, {"comments", "scan"}, {"chipid", "EMU"}},
+            loginData);
 
     BenchSamples samples;
     std::atomic<bool> stop{false};
@@ -312,14 +408,65 @@ int main(int argc, char *argv[])
     std::vector<std::thread> threads;
     for (int c = 0; c < clients; ++c) {
         const bool analyst = c % analystsEvery == 0;
-        threads.emplace_back([&, analyst, c] {
+        const bool scanner = analystsEvery > 1 && c % analystsEvery == 1;
+        threads.emplace_back([&, analyst, scanner, c] {
             BenchConnection connection(port);
-            const std::vector<BenchCall> &calls = analyst ? analysing : browsing;
+            const std::vector<BenchCall> &calls
+                    = analyst ? analysing : (scanner ? scanning : browsing);
             std::map<std::string, std::vector<double>> mine;
             std::map<std::string, int> failed;
             for (size_t turn = size_t(c); !stop.load(); ++turn) {
                 const BenchCall &call = calls.at(turn % calls.size());
                 QByteArray request = call.request;
+                if (call.scan) {
+                    // Each step of the scan is a call of its own.
+                    const auto timed = [&](const std::string &name, const QByteArray &step,
+                                           QByteArray *answer) {
+                        QElapsedTimer timer;
+                        timer.start();
+                        const int status = connection.exchange(step, answer);
+                        const double elapsed = double(timer.nsecsElapsed()) / 1e6;
+                        if (stop.load())
+                            return false;
+                        ++total;
+                        // The result is the code, or an object with it.
+                        if (status != 200 || answer->contains("\"error\"")
+                            || !(answer->contains("\"errorcode\":0")
+                                 || answer->contains("\"result\":0"))) {
+                            ++failed[name];
+                            return false;
+                        }
+                        mine[name].push_back(elapsed);
+                        return true;
+                    };
+                    QByteArray answer;
+                    if (!timed("exp_startExperiment", startRequest, &answer))
+                        continue;
+                    const int scanId = QJsonDocument::fromJson(answer)
+                                               .object()
+                                               .value(QStringLiteral("result"))
+                                               .toObject()
+                                               .value(QStringLiteral("retid"))
+                                               .toInt();
+                    bool whole = true;
+                    for (const QByteArray &picture : pictureRequests) {
+                        QByteArray posted = picture;
+                        const QByteArray body
+                                = posted.mid(posted.indexOf("\r\n\r\n") + 4)
+                                          .replace("\"%EXPID%\"", QByteArray::number(scanId));
+                        posted = "POST /svc/rpc.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                 "Content-Type: application/json\r\nContent-Length: "
+                                 + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+                        if (!(whole = timed("exp_postNewFinger", posted, &answer)))
+                            break;
+                    }
+                    if (whole)
+                        timed("exp_calcExp (scan)",
+                              rpcRequest(QStringLiteral("exp_calcExp"), {{"expid", scanId}},
+                                         loginData),
+                              &answer);
+                    continue;
+                }
                 if (call.upload)
                     request = rpcRequest(
                             QStringLiteral("exp_uploadExperiment"),
@@ -372,14 +519,152 @@ int main(int argc, char *argv[])
     timer.start();
     const int largeStatus = single.exchange(large, &body, true);
     const double largeSeconds = double(timer.elapsed()) / 1000.0;
+
+    // One connection that asks for the last experiments, one call after the
+    // other, for a second (at most 2,000 calls).
+    const QByteArray list
+            = rpcRequest(QStringLiteral("exp_getLastExpList"), {{"limit", 50}}, loginData);
+    std::vector<double> listMillis;
+    int listBytes = 0;
+    {
+        BenchConnection lister(port);
+        QElapsedTimer listing;
+        listing.start();
+        while (listing.elapsed() < 1000 && listMillis.size() < 2000) {
+            QElapsedTimer one;
+            one.start();
+            if (lister.exchange(list, &body) != 200)
+                break;
+            listMillis.push_back(double(one.nsecsElapsed()) / 1e6);
+            listBytes = body.size();
+        }
+    }
+    const double listRate
+            = double(listMillis.size())
+              / std::max(0.001,
+                         std::accumulate(listMillis.begin(), listMillis.end(), 0.0) / 1000.0);
+
+    QStringList slowLines;
+    if (slowClients) {
+        const QByteArray quick
+                = rpcRequest(QStringLiteral("cards_getCards"), {{"limit", 5}}, loginData);
+        // Two bodies of 64 MB sent a byte every 5 s, beside nine quick calls.
+        {
+            std::vector<int> holders;
+            for (int i = 0; i < 2; ++i) {
+                const int fd = benchConnect(port);
+                benchSend(fd, "POST /svc/rpc.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                              "Content-Length: 67108864\r\n\r\n{");
+                holders.push_back(fd);
+            }
+            std::atomic<bool> held{true};
+            std::thread dripper([&] {
+                for (int tick = 0; held.load(); ++tick) {
+                    if (tick % 50 == 0)
+                        for (const int fd : holders)
+                            benchSend(fd, " ");
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                }
+            });
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            std::vector<std::thread> callers;
+            std::atomic<int> answered{0};
+            std::mutex lock;
+            std::vector<double> millis;
+            for (int i = 0; i < 9; ++i)
+                callers.emplace_back([&] {
+                    QElapsedTimer clock;
+                    clock.start();
+                    const int fd = benchConnect(port);
+                    if (benchSend(fd, quick) && benchStatus(fd, 20000) == 200) {
+                        ++answered;
+                        std::lock_guard<std::mutex> guard(lock);
+                        millis.push_back(double(clock.nsecsElapsed()) / 1e6);
+                    }
+                    ::close(fd);
+                });
+            for (std::thread &caller : callers)
+                caller.join();
+            held = false;
+            dripper.join();
+            for (const int fd : holders)
+                ::close(fd);
+            slowLines << QStringLiteral("beside two bodies of 64 MB a byte every 5 s: %1 of 9"
+                                        " quick calls answered within 20 s (median %2 ms)")
+                                 .arg(answered.load())
+                                 .arg(percentile(millis, 0.5), 0, 'f', 1);
+        }
+        // 400 pipelined downloads that are not read for 5 s.
+        {
+            BenchConnection probe(port);
+            probe.exchange(getRequest(download), &body);
+            const int downloadKb = body.size() / 1024;
+            const double before = benchResidentMb(service.processId());
+            const int fd = benchConnect(port);
+            int buffer = 4096;
+            ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer);
+            benchSend(fd, getRequest(download).repeated(400));
+            double most = before;
+            for (int i = 0; i < 50; ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                most = std::max(most, benchResidentMb(service.processId()));
+            }
+            ::close(fd);
+            slowLines << QStringLiteral("400 pipelined downloads (%1 kB each) not read for 5 s:"
+                                        " the service's memory %2 MB before, at most %3 MB")
+                                 .arg(downloadKb)
+                                 .arg(before, 0, 'f', 0)
+                                 .arg(most, 0, 'f', 0);
+        }
+        // 300 headers sent a byte every 0.5 s, beside ten new clients.
+        {
+            std::vector<int> slow;
+            for (int i = 0; i < 300; ++i) {
+                const int fd = benchConnect(port);
+                if (fd >= 0 && benchSend(fd, "GET /gb/get_news_rss"))
+                    slow.push_back(fd);
+            }
+            std::atomic<bool> held{true};
+            std::thread dripper([&] {
+                while (held.load()) {
+                    for (const int fd : slow)
+                        benchSend(fd, "_");
+                    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                }
+            });
+            std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+            int ok = 0;
+            int busy = 0;
+            for (int i = 0; i < 10; ++i) {
+                const int fd = benchConnect(port);
+                const int status
+                        = benchSend(fd, getRequest(QStringLiteral("/gb/get_news_rss.html")))
+                                  ? benchStatus(fd, 5000)
+                                  : 0;
+                ok += status == 200 ? 1 : 0;
+                busy += status == 503 ? 1 : 0;
+                ::close(fd);
+            }
+            held = false;
+            dripper.join();
+            for (const int fd : slow)
+                ::close(fd);
+            slowLines << QStringLiteral("beside 300 headers a byte every 0.5 s: of 10 new"
+                                        " clients %1 answered, %2 told 503")
+                                 .arg(ok)
+                                 .arg(busy);
+        }
+    }
     service.terminate();
     service.waitForFinished(10000);
 
     long answered = 0;
     for (const auto &entry : samples.millis)
         answered += long(entry.second.size());
-    std::printf("%d clients (%d analysing), %.1f s: %.1f requests/s answered\n", clients,
-                (clients + analystsEvery - 1) / analystsEvery, elapsed, double(answered) / elapsed);
+    std::printf("%d clients (%d analysing, %d scanning), %.1f s: %.1f requests/s answered\n",
+                clients, (clients + analystsEvery - 1) / analystsEvery,
+                analystsEvery > 1 ? (clients + analystsEvery - 2) / analystsEvery : 0, elapsed,
+                double(answered) / elapsed);
     std::printf("%-22s %8s %9s %9s %8s\n", "call", "count", "p50 ms", "p99 ms", "failed");
     for (const auto &entry : samples.millis)
         std::printf("%-22s %8zu %9.1f %9.1f %8d\n", entry.first.c_str(), entry.second.size(),
@@ -392,5 +677,10 @@ int main(int argc, char *argv[])
                 " status %d in %.2f s\n",
                 double(large.size()) / 1e6, double(large.size() / (64 * 1024)) / 1000.0,
                 largeStatus, largeSeconds);
+    std::printf("one connection of exp_getLastExpList (%d bytes an answer): %zu calls,"
+                " %.0f calls/s, p50 %.1f ms\n",
+                listBytes, listMillis.size(), listRate, percentile(listMillis, 0.5));
+    for (const QString &line : slowLines)
+        std::printf("%s\n", qPrintable(line));
     return 0;
 }

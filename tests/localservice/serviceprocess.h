@@ -38,6 +38,8 @@ public:
     void setFileSizeLimit(qint64 bytes) { m_fileSizeLimit = bytes; }
     // The child may not write past file permissions, also as root.
     void setWithoutOverride(bool without) { m_withoutOverride = without; }
+    // The child may hold this many open files (0: the limit it inherits).
+    void setOpenFileLimit(int files) { m_openFileLimit = files; }
 
 protected:
     void setupChildProcess() override
@@ -46,6 +48,10 @@ protected:
             const rlimit limit{rlim_t(m_fileSizeLimit), rlim_t(m_fileSizeLimit)};
             setrlimit(RLIMIT_FSIZE, &limit);
             ::signal(SIGXFSZ, SIG_IGN);
+        }
+        if (m_openFileLimit > 0) {
+            const rlimit limit{rlim_t(m_openFileLimit), rlim_t(m_openFileLimit)};
+            setrlimit(RLIMIT_NOFILE, &limit);
         }
         if (m_withoutOverride) {
             // Taken out of the bounding set, the capabilities are gone after
@@ -64,6 +70,7 @@ protected:
 private:
     qint64 m_fileSizeLimit = 0;
     bool m_withoutOverride = false;
+    int m_openFileLimit = 0;
 };
 
 class ServiceProcess

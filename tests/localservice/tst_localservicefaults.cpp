@@ -110,7 +110,11 @@ private slots:
     void readOnlyFolderEndsTheStart_data();
     void readOnlyFolderEndsTheStart();
     void fullDiskAcknowledgesOnlyWhatIsStored();
+    void fullDiskRefusesTheCalculation();
+    void unwritableDatabaseEndsTheStartWithItsReason_data();
+    void unwritableDatabaseEndsTheStartWithItsReason();
     void killDuringAnUploadLeavesNothingHalfStored();
+    void connectionsStayUnderTheOpenFileLimit();
 
 private:
     QTemporaryDir m_dir;
@@ -224,6 +228,93 @@ void TestLocalServiceFaults::fullDiskAcknowledgesOnlyWhatIsStored()
              0);
 }
 
+void TestLocalServiceFaults::fullDiskRefusesTheCalculation()
+{
+    const QString folder = m_dir.filePath("full-calculation");
+    const int card = faultsSeedAccount(folder);
+    QVERIFY(card > 0);
+    // Room for the ten pictures of a scan, not for its result (a document
+    // larger than a few pictures).
+    const QVector<ExperimentBuilder::Picture> pictures = LocalServiceFixture::emulatorPictures();
+    qint64 largest = 0;
+    for (const ExperimentBuilder::Picture &picture : pictures)
+        largest = qMax<qint64>(largest, picture.png.size());
+    const qint64 limit
+            = QFileInfo(QDir(folder).filePath("service.sqlite")).size() + 64 * 1024 + 30 * largest;
+    ServiceProcess service(folder, {"--no-demo"});
+    service.process().setFileSizeLimit(limit);
+    QVERIFY(service.start());
+    const int expid = faultsStartScan(card);
+    QVERIFY(expid > 0);
+    for (int finger = 0; finger < 10; ++finger)
+        QVERIFY2(processCall(userLogin, userPassword, "exp_postNewFinger",
+                             faultsPicture(expid, finger))
+                                 .toObject()
+                                 .value("errorcode")
+                                 .toInt(-1)
+                         == 0,
+                 qPrintable(QString("finger %1").arg(finger)));
+    // The result cannot be stored: refused, and the scan is not calculated.
+    QCOMPARE(processCall(userLogin, userPassword, "exp_calcExp", {{"expid", expid}}).toInt(-1), 5);
+    QCOMPARE(processCall(userLogin, userPassword, "exp_getLastExpList", {{"limit", 5}})
+                     .toObject()
+                     .value("total")
+                     .toInt(-1),
+             0);
+    QVERIFY(service.stop());
+    QCOMPARE(
+            faultsValue(folder, "SELECT calculated FROM experiments WHERE id = ?", {expid}).toInt(),
+            0);
+    QCOMPARE(faultsValue(folder, "SELECT COUNT(*) FROM pictures WHERE expid = ?", {expid}).toInt(),
+             10);
+}
+
+void TestLocalServiceFaults::unwritableDatabaseEndsTheStartWithItsReason_data()
+{
+    // How far the service's files may grow; -1: the database file is
+    // read-only (in a folder that can be written).
+    QTest::addColumn<int>("room");
+    QTest::addColumn<QByteArray>("reason");
+    QTest::newRow("read-only database") << -1 << QByteArray("readonly database");
+    QTest::newRow("full disk") << 8192 << QByteArray("disk I/O error");
+}
+
+void TestLocalServiceFaults::unwritableDatabaseEndsTheStartWithItsReason()
+{
+    QFETCH(int, room);
+    QFETCH(QByteArray, reason);
+    const QString folder = m_dir.filePath(QString("unwritable-%1").arg(room));
+    QVERIFY(faultsSeedAccount(folder) > 0);
+    ServiceProcess service(folder, {"--no-demo"});
+    if (room < 0) {
+        const QString database = QDir(folder).filePath("service.sqlite");
+        QVERIFY(QFile::setPermissions(database,
+                                      QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        // The folder can be written by anyone, also by the user that root
+        // becomes for it; the folders above are passed through.
+        QVERIFY(QFile::setPermissions(folder, QFile::permissions(folder) | QFile::WriteGroup
+                                                      | QFile::WriteOther | QFile::ExeGroup
+                                                      | QFile::ExeOther));
+        for (QString above = QFileInfo(folder).absolutePath(); above.startsWith(QDir::tempPath());
+             above = QFileInfo(above).absolutePath())
+            QVERIFY(QFile::setPermissions(above, QFile::permissions(above) | QFile::ExeGroup
+                                                         | QFile::ExeOther));
+        service.process().setWithoutOverride(true);
+    } else {
+        service.process().setFileSizeLimit(room);
+    }
+    const int code = service.runToEnd();
+    QCOMPARE(code, 1);
+    const QByteArray output = service.output();
+    const QByteArray lead = "cannot be written: ";
+    const int at = output.indexOf(lead);
+    QVERIFY2(at >= 0, output.constData());
+    const QByteArray said = output.mid(at + lead.size()).split('\n').first().trimmed();
+    // SQLite's own reason, not an empty one.
+    QVERIFY2(said.contains(reason), output.constData());
+    QVERIFY(!output.contains("Local service (for trying"));
+}
+
 void TestLocalServiceFaults::killDuringAnUploadLeavesNothingHalfStored()
 {
     const QString folder = m_dir.filePath("killed");
@@ -281,6 +372,42 @@ void TestLocalServiceFaults::killDuringAnUploadLeavesNothingHalfStored()
     }
     QCOMPARE(faultsValue(folder, "SELECT COUNT(*) FROM experiments").toInt(), 1);
     QCOMPARE(faultsValue(folder, "SELECT COUNT(*) FROM pictures").toInt(), 10);
+}
+
+void TestLocalServiceFaults::connectionsStayUnderTheOpenFileLimit()
+{
+    const QString folder = m_dir.filePath("files");
+    QVERIFY(faultsSeedAccount(folder) > 0);
+    ServiceProcess service(folder, {"--no-demo"});
+    // Room for 36 connections beside the service's own files.
+    service.process().setOpenFileLimit(100);
+    QVERIFY(service.start());
+    // More clients than the service can hold files for connect and wait:
+    // the ones idle longest make room, and the service keeps accepting.
+    std::vector<std::unique_ptr<QTcpSocket>> idle;
+    for (int i = 0; i < 80; ++i) {
+        idle.push_back(std::make_unique<QTcpSocket>());
+        idle.back()->connectToHost(QHostAddress::LocalHost, quint16(service.port()));
+        QVERIFY(idle.back()->waitForConnected(5000));
+    }
+    const auto open = [&idle] {
+        int count = 0;
+        for (const auto &socket : idle)
+            count += socket->state() == QAbstractSocket::ConnectedState ? 1 : 0;
+        return count;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(open() <= 36, 20000);
+    // The first ones went, the last ones are kept.
+    QCOMPARE(idle.front()->state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(idle.back()->state(), QAbstractSocket::ConnectedState);
+    QCOMPARE(processCall(userLogin, userPassword, "cards_getCards", {{"limit", 5}})
+                     .toObject()
+                     .value("total")
+                     .toInt(-1),
+             1);
+    QCOMPARE(service.process().state(), QProcess::Running);
+    QVERIFY(service.stop());
+    QCOMPARE(service.exitCode(), 0);
 }
 
 VELMORA_TEST_MAIN(TestLocalServiceFaults)

@@ -8,9 +8,12 @@
 
 #include <QElapsedTimer>
 #include <QJsonDocument>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUuid>
 
 #include <functional>
 #include <memory>
@@ -21,6 +24,40 @@ using LocalServiceFixture::userLogin;
 using LocalServiceFixture::userPassword;
 
 const quint64 httpKey = Q_UINT64_C(0x1122334455667788);
+
+// Runs the event loop until done, waking for every event (QTest's waits
+// poll with pauses, far too slow for megabytes in small chunks).
+bool httpWaitUntil(const std::function<bool()> &done, int timeout)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QTimer beat;
+    beat.start(50);
+    while (!done()) {
+        if (clock.elapsed() > timeout)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+// One number from the service's database, read beside the service.
+int httpDatabaseCount(const QString &folder, const QString &sql)
+{
+    const QString name = QUuid::createUuid().toString();
+    int count = -1;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", name);
+        database.setDatabaseName(folder + "/service.sqlite");
+        if (database.open()) {
+            QSqlQuery query(database);
+            if (query.exec(sql) && query.next())
+                count = query.value(0).toInt();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return count;
+}
 
 // A raw HTTP client on the test's event loop (the server shares the thread).
 class HttpProbe
@@ -59,20 +96,9 @@ public:
     }
 
 private:
-    // Runs the event loop until done, waking for every event (QTest's waits
-    // poll with pauses, far too slow for megabytes in small chunks).
     static bool waitUntil(const std::function<bool()> &done, int timeout)
     {
-        QElapsedTimer clock;
-        clock.start();
-        QTimer beat;
-        beat.start(50);
-        while (!done()) {
-            if (clock.elapsed() > timeout)
-                return false;
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        }
-        return true;
+        return httpWaitUntil(done, timeout);
     }
 
     bool parse()
@@ -124,10 +150,18 @@ private slots:
     void slowClientsAreCutOff_data();
     void slowClientsAreCutOff();
     void connectionsAreCapped();
+    void slowHeadersMakeRoom();
     void bufferedBodiesHaveATotal_data();
     void bufferedBodiesHaveATotal();
+    void slowBodiesHoldNoBudget_data();
+    void slowBodiesHoldNoBudget();
     void largeBodyArrivesWhole();
     void quickCallsDoNotWaitForAnAnalysis();
+    void largeAnswerGoesOutInOnePiece();
+    void picturesAreAnalysedOffTheRequestThreads();
+    void writesCheckInTheirTransaction_data();
+    void writesCheckInTheirTransaction();
+    void unreadAnswersHoldBackTheNextRequest();
 
 private:
     // The service with the account, behind a server with these limits.
@@ -287,15 +321,55 @@ void TestLocalServiceHttp::connectionsAreCapped()
     QVERIFY(first.closedByServer());
     QCOMPARE(second.socket().state(), QAbstractSocket::ConnectedState);
 
-    // Two connections in the middle of a request: a third one is told that
+    // Two connections in the middle of a body: a third one is told that
     // the service is busy.
-    second.send("GET /gb/");
-    third.send("GET /gb/");
+    const QByteArray partial = httpPost(rpc("labels_getLabels", {{"isexp", false}})).chopped(4);
+    second.send(partial);
+    third.send(partial);
     QTRY_COMPARE(m_server->idleConnectionCount(), 0);
     HttpProbe fourth(m_server->port());
     QCOMPARE(fourth.answer(), 503);
     QVERIFY(fourth.closedByServer());
     QCOMPARE(m_server->connectionCount(), 2);
+}
+
+void TestLocalServiceHttp::slowHeadersMakeRoom()
+{
+    ServiceHttpServer::Limits limits;
+    limits.maxConnections = 3;
+    serve(limits);
+    // Every place is held by a client that sends its header a byte now and
+    // then: a new client takes the place of the one that began longest ago.
+    std::vector<std::unique_ptr<HttpProbe>> slow;
+    for (int i = 0; i < 3; ++i) {
+        slow.push_back(std::make_unique<HttpProbe>(m_server->port()));
+        slow.back()->send("GET /gb/get_news");
+        QTRY_COMPARE(m_server->connectionCount(), i + 1);
+    }
+    QTRY_COMPARE(m_server->idleConnectionCount(), 0);
+    QTimer dripper;
+    QObject::connect(&dripper, &QTimer::timeout, [&slow] {
+        for (auto &probe : slow)
+            probe->send("_");
+    });
+    dripper.start(20);
+    for (int round = 0; round < 3; ++round) {
+        HttpProbe client(m_server->port());
+        client.send(httpNews);
+        QCOMPARE(client.answer(), 200);
+        QVERIFY(client.body().contains("<rss"));
+        // The oldest header went, the others are still being read.
+        QVERIFY(slow.at(size_t(round))->closedByServer(5000));
+        for (size_t other = size_t(round) + 1; other < slow.size(); ++other)
+            QCOMPARE(slow.at(other)->socket().state(), QAbstractSocket::ConnectedState);
+        // The client leaves, and another slow one takes its place.
+        client.socket().disconnectFromHost();
+        QTRY_COMPARE(m_server->connectionCount(), 2);
+        slow.push_back(std::make_unique<HttpProbe>(m_server->port()));
+        slow.back()->send("GET /gb/get_news");
+        QTRY_COMPARE(m_server->connectionCount(), 3);
+        QTRY_COMPARE(m_server->idleConnectionCount(), 0);
+    }
 }
 
 void TestLocalServiceHttp::bufferedBodiesHaveATotal_data()
@@ -314,15 +388,16 @@ void TestLocalServiceHttp::bufferedBodiesHaveATotal()
     serve(limits);
     QJsonObject padded{{"limit", 5}, {"padding", QString(700 * 1000, 'p')}};
     const QByteArray request = httpPost(rpc("cards_getCards", padded));
-    // One body of 700 kB is being received: a second one does not fit beside
-    // it and waits.
+    // Half of one body of 700 kB came: the second one is taken in up to the
+    // total and waits for the rest.
     HttpProbe first(m_server->port());
     first.send(request.left(request.size() / 2));
-    QTRY_VERIFY(m_server->bufferedBodyBytes() > 700 * 1000);
+    QTRY_VERIFY(m_server->bufferedBodyBytes() > 300 * 1000);
+    QVERIFY(m_server->bufferedBodyBytes() < 400 * 1000);
     HttpProbe second(m_server->port());
     second.send(request);
-    QTRY_COMPARE(m_server->idleConnectionCount(), 0);
-    QVERIFY(m_server->bufferedBodyBytes() < qint64(request.size()));
+    QTRY_COMPARE(m_server->bufferedBodyBytes(), limits.maxBufferedBodies);
+    QCOMPARE(m_server->idleConnectionCount(), 0);
     QVERIFY(second.received().isEmpty());
     if (!firstEnds) {
         // The first body keeps coming, slowly: the second one finds no room
@@ -336,7 +411,8 @@ void TestLocalServiceHttp::bufferedBodiesHaveATotal()
         dripper.stop();
         return;
     }
-    // Once the first one is answered, the second one is taken in.
+    // The first body, the older one, comes whole beyond the total; once it
+    // is answered, the rest of the second one is taken in.
     first.send(request.mid(request.size() / 2));
     QCOMPARE(first.answer(), 200);
     QCOMPARE(second.answer(), 200);
@@ -348,6 +424,67 @@ void TestLocalServiceHttp::bufferedBodiesHaveATotal()
                          .value("errorcode")
                          .toInt(-1),
                  0);
+    QTRY_COMPARE(m_server->bufferedBodyBytes(), qint64(0));
+}
+
+void TestLocalServiceHttp::slowBodiesHoldNoBudget_data()
+{
+    QTest::addColumn<int>("minRate");
+    QTest::addColumn<int>("totalMs");
+    // The two slow bodies are kept open; a third client is answered.
+    QTest::newRow("beside two slow bodies") << 0 << 60000;
+    // Too slow for the least rate, or too long in total: refused.
+    QTest::newRow("below the least rate") << 10000 << 60000;
+    QTest::newRow("beyond the total time") << 0 << 300;
+}
+
+void TestLocalServiceHttp::slowBodiesHoldNoBudget()
+{
+    QFETCH(int, minRate);
+    QFETCH(int, totalMs);
+    ServiceHttpServer::Limits limits;
+    limits.maxBodySize = 1000 * 1000;
+    limits.maxBufferedBodies = 1000 * 1000;
+    limits.bodyTimeoutMs = 5000;
+    limits.minBodyBytesPerSecond = minRate;
+    limits.rateWindowMs = 100;
+    limits.bodyTotalTimeoutMs = totalMs;
+    serve(limits);
+    // Two clients announce the largest bodies that the total allows and
+    // send them a byte at a time.
+    const QByteArray head = "POST /svc/rpc.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                            "Content-Length: 1000000\r\n\r\n{";
+    HttpProbe first(m_server->port());
+    HttpProbe second(m_server->port());
+    first.send(head);
+    second.send(head);
+    QTRY_COMPARE(m_server->connectionCount(), 2);
+    QTRY_COMPARE(m_server->idleConnectionCount(), 0);
+    QTimer dripper;
+    QObject::connect(&dripper, &QTimer::timeout, [&] {
+        first.send(" ");
+        second.send(" ");
+    });
+    dripper.start(20);
+    if (minRate == 0 && totalMs > 10000) {
+        HttpProbe third(m_server->port());
+        third.send(httpPost(rpc("labels_getLabels", {{"isexp", false}})));
+        QCOMPARE(third.answer(), 200);
+        QCOMPARE(QJsonDocument::fromJson(third.body())
+                         .object()
+                         .value("result")
+                         .toObject()
+                         .value("errorcode"),
+                 QJsonValue(0));
+        QCOMPARE(first.socket().state(), QAbstractSocket::ConnectedState);
+        QCOMPARE(second.socket().state(), QAbstractSocket::ConnectedState);
+        QVERIFY(m_server->bufferedBodyBytes() < 1000);
+        return;
+    }
+    for (HttpProbe *probe : {&first, &second}) {
+        QVERIFY(probe->closedByServer(10000));
+        QVERIFY2(probe->received().startsWith("HTTP/1.1 408"), probe->received().constData());
+    }
     QTRY_COMPARE(m_server->bufferedBodyBytes(), qint64(0));
 }
 
@@ -402,6 +539,237 @@ void TestLocalServiceHttp::quickCallsDoNotWaitForAnAnalysis()
     QVERIFY2(uploader.received().isEmpty(), "the analysis ended before the quick calls");
     QCOMPARE(uploader.answer(60000), 200);
     QCOMPARE(QJsonDocument::fromJson(uploader.body()).object().value("result").toInt(-1), 0);
+}
+
+void TestLocalServiceHttp::picturesAreAnalysedOffTheRequestThreads()
+{
+    ServiceHttpServer::Limits limits;
+    limits.requestThreads = 1;
+    limits.analysisThreads = 1;
+    serve(limits);
+    const int card = m_service->addCard(userLogin, "Scanned", 0, "1970-01-01");
+    QVERIFY(card > 0);
+    const int expid = QJsonDocument::fromJson(
+                              m_service->handleRpcBody(rpc("exp_startExperiment",
+                                                           {{"cardid", card},
+                                                            {"exptype", ExperimentTypes::FULL_SCAN},
+                                                            {"chipid", "EMU"}})))
+                              .object()
+                              .value("result")
+                              .toObject()
+                              .value("retid")
+                              .toInt(-1);
+    QVERIFY(expid > 0);
+    const QVector<ExperimentBuilder::Picture> pictures = LocalServiceFixture::emulatorPictures();
+    QCOMPARE(pictures.size(), 10);
+    QString expdata;
+    for (const ExperimentBuilder::Picture &picture : pictures)
+        expdata += QString("!expdatasplitter!%1!expdatasplitter_int!185!expdatasplitter_int!142"
+                           "!expdatasplitter_int!%2!expdatasplitter_int!")
+                           .arg(picture.finger)
+                           .arg(QString::fromLatin1(picture.png.toBase64()));
+    const auto upload = [&](int created) {
+        return httpPost(
+                rpc("exp_uploadExperiment", {{"fieldsarray", QJsonObject{{"name", "Uploaded"}}},
+                                             {"exptype", ExperimentTypes::FULL_SCAN},
+                                             {"chipid", "EMU"},
+                                             {"created", created},
+                                             {"expdata", expdata},
+                                             {"cardid", -1}}));
+    };
+    const auto bodySize = [](const QByteArray &request) {
+        return qint64(request.size() - request.indexOf("\r\n\r\n") - 4);
+    };
+    QStringList order;
+    const auto track = [&order](HttpProbe &probe, const QString &name) {
+        QObject::connect(&probe.socket(), &QTcpSocket::readyRead, [&order, name] {
+            if (!order.contains(name))
+                order << name;
+        });
+    };
+    // A whole scan is being analysed on the one analysis thread; a second
+    // one waits for it.
+    const QByteArray first = upload(1700000000);
+    HttpProbe firstUpload(m_server->port());
+    track(firstUpload, "first upload");
+    firstUpload.send(first);
+    QTRY_COMPARE(m_server->bufferedBodyBytes(), bodySize(first));
+    const QByteArray second = upload(1700000100);
+    HttpProbe secondUpload(m_server->port());
+    track(secondUpload, "second upload");
+    secondUpload.send(second);
+    QTRY_COMPARE(m_server->bufferedBodyBytes(), bodySize(first) + bodySize(second));
+    // A picture of a scan being made comes: its ellipse is fitted on the
+    // analysis thread, not on the request thread, and before the scan that
+    // waits.
+    const ExperimentBuilder::Picture &picture = pictures.at(3);
+    const QByteArray posted = httpPost(
+            rpc("exp_postNewFinger", {{"expid", expid},
+                                      {"expfinger", picture.finger},
+                                      {"exppic", QString::fromLatin1(picture.png.toBase64())},
+                                      {"chipid", "EMU"}}));
+    HttpProbe scanner(m_server->port());
+    track(scanner, "picture");
+    scanner.send(posted);
+    QTRY_COMPARE(m_server->bufferedBodyBytes(),
+                 bodySize(first) + bodySize(second) + bodySize(posted));
+    // The request thread is free for the quick calls meanwhile.
+    HttpProbe browser(m_server->port());
+    track(browser, "list");
+    browser.send(httpPost(rpc("labels_getLabels", {{"isexp", false}})));
+    QCOMPARE(browser.answer(), 200);
+    QCOMPARE(scanner.answer(60000), 200);
+    const QJsonObject fitted
+            = QJsonDocument::fromJson(scanner.body()).object().value("result").toObject();
+    QCOMPARE(fitted.value("errorcode").toInt(-1), 0);
+    QVERIFY(fitted.value("outputstr").toString().startsWith("Ellipse|"));
+    QCOMPARE(firstUpload.answer(60000), 200);
+    QCOMPARE(secondUpload.answer(60000), 200);
+    QCOMPARE(order, (QStringList{"list", "first upload", "picture", "second upload"}));
+}
+
+void TestLocalServiceHttp::writesCheckInTheirTransaction_data()
+{
+    QTest::addColumn<bool>("upload");
+    // While a scan of a card is analysed, the card is deleted.
+    QTest::newRow("upload against a card delete") << true;
+    // While the ellipse of a picture is fitted, its scan is deleted.
+    QTest::newRow("picture against a scan delete") << false;
+}
+
+void TestLocalServiceHttp::writesCheckInTheirTransaction()
+{
+    QFETCH(bool, upload);
+    serve(ServiceHttpServer::Limits());
+    const int card = m_service->addCard(userLogin, "Deleted", 0, "1970-01-01");
+    QVERIFY(card > 0);
+    const QVector<ExperimentBuilder::Picture> pictures = LocalServiceFixture::emulatorPictures();
+    QCOMPARE(pictures.size(), 10);
+    QByteArray request;
+    QByteArray deletion;
+    if (upload) {
+        QString expdata;
+        for (const ExperimentBuilder::Picture &picture : pictures)
+            expdata += QString("!expdatasplitter!%1!expdatasplitter_int!185"
+                               "!expdatasplitter_int!142!expdatasplitter_int!%2"
+                               "!expdatasplitter_int!")
+                               .arg(picture.finger)
+                               .arg(QString::fromLatin1(picture.png.toBase64()));
+        request = httpPost(
+                rpc("exp_uploadExperiment", {{"fieldsarray", QJsonObject{{"name", "Deleted"}}},
+                                             {"exptype", ExperimentTypes::FULL_SCAN},
+                                             {"chipid", "EMU"},
+                                             {"created", 1700000000},
+                                             {"expdata", expdata},
+                                             {"cardid", card}}));
+        deletion = rpc("cards_deleteCard", {{"id", card}});
+    } else {
+        const int expid
+                = QJsonDocument::fromJson(
+                          m_service->handleRpcBody(rpc("exp_startExperiment",
+                                                       {{"cardid", card},
+                                                        {"exptype", ExperimentTypes::FULL_SCAN},
+                                                        {"chipid", "EMU"}})))
+                          .object()
+                          .value("result")
+                          .toObject()
+                          .value("retid")
+                          .toInt(-1);
+        QVERIFY(expid > 0);
+        request = httpPost(rpc("exp_postNewFinger",
+                               {{"expid", expid},
+                                {"expfinger", 0},
+                                {"exppic", QString::fromLatin1(pictures.first().png.toBase64())},
+                                {"chipid", "EMU"}}));
+        deletion = rpc("exp_deleteExp", {{"expid", expid}});
+    }
+    const int started = m_service->analysesStarted();
+    HttpProbe probe(m_server->port());
+    probe.send(request);
+    // The call checks, and then analyses; the delete comes once the
+    // analysis has begun (in its middle, unless the machine is slow).
+    QVERIFY(httpWaitUntil([&] { return m_service->analysesStarted() > started; }, 20000));
+    QVERIFY(m_service->handleRpcBody(deletion).contains("\"result\":0"));
+    QCOMPARE(probe.answer(60000), 200);
+    const QJsonValue result = QJsonDocument::fromJson(probe.body()).object().value("result");
+    // Refused as denied: the card or the scan is not the account's any more
+    // (or stored before the delete, which then took it).
+    const int code = upload ? result.toInt(-1) : result.toObject().value("errorcode").toInt(-1);
+    QVERIFY2(code == 6 || code == 0, qPrintable(QString::number(code)));
+    // Nothing of it is kept: no experiment without its card, no picture
+    // without its experiment.
+    QCOMPARE(httpDatabaseCount(m_dir->path(), "SELECT COUNT(*) FROM experiments WHERE cardid NOT IN"
+                                              " (SELECT id FROM cards)"),
+             0);
+    QCOMPARE(httpDatabaseCount(m_dir->path(), "SELECT COUNT(*) FROM pictures WHERE expid NOT IN"
+                                              " (SELECT id FROM experiments)"),
+             0);
+    QCOMPARE(QJsonDocument::fromJson(m_service->handleRpcBody(rpc("exp_getLastExpList", {})))
+                     .object()
+                     .value("result")
+                     .toObject()
+                     .value("total")
+                     .toInt(-1),
+             0);
+}
+
+void TestLocalServiceHttp::largeAnswerGoesOutInOnePiece()
+{
+    serve(ServiceHttpServer::Limits());
+    // A list answer of about 50 KB.
+    QVERIFY(m_service->addCard(userLogin, "Long", 0, "1970-01-01", QString(50 * 1024, 'c')) > 0);
+    HttpProbe probe(m_server->port());
+    QTRY_COMPARE(m_server->connectionCount(), 1);
+    const QList<QTcpSocket *> sockets = m_server->findChildren<QTcpSocket *>();
+    QCOMPARE(sockets.size(), 1);
+    QTcpSocket *served = sockets.first();
+    // Without the option, the answer's last segment waits for the client's
+    // delayed acknowledgement of the one before.
+    QCOMPARE(served->socketOption(QAbstractSocket::LowDelayOption).toInt(), 1);
+    QList<qint64> pieces;
+    QObject::connect(served, &QTcpSocket::bytesWritten, [&pieces](qint64 n) { pieces << n; });
+    probe.send(httpPost(rpc("cards_getCards", {{"limit", 5}})));
+    QCOMPARE(probe.answer(), 200);
+    QVERIFY(probe.body().size() > 50 * 1024);
+    // The head does not go out alone: the first piece the socket sends
+    // carries it and the body that follows.
+    QVERIFY(!pieces.isEmpty());
+    const qint64 head = probe.received().indexOf("\r\n\r\n") + 4;
+    QVERIFY2(pieces.first() > head, qPrintable(QString::number(pieces.first())));
+}
+
+void TestLocalServiceHttp::unreadAnswersHoldBackTheNextRequest()
+{
+    ServiceHttpServer::Limits limits;
+    limits.maxUnsentBytes = 64 * 1024;
+    serve(limits);
+    QVERIFY(m_service->addCard(userLogin, "Long", 0, "1970-01-01", QString(50 * 1024, 'c')) > 0);
+    // 400 requests for answers of 50 KB each, pipelined by a client that
+    // reads nothing for now.
+    QTcpSocket client;
+    client.setReadBufferSize(4096);
+    client.connectToHost(QHostAddress::LocalHost, m_server->port());
+    QVERIFY(client.waitForConnected(5000));
+    const int requests = 400;
+    const QByteArray request = httpPost(rpc("cards_getCards", {{"limit", 5}}));
+    client.write(request.repeated(requests));
+    // The network's buffers fill: then the service keeps at most its limit
+    // and one answer beyond it, not the answers of every request it was sent.
+    QTRY_VERIFY_WITH_TIMEOUT(m_server->unsentBytes() > 0, 20000);
+    const qint64 answer = 51 * 1024 + 512;
+    for (int turn = 0; turn < 20; ++turn) {
+        QVERIFY2(m_server->unsentBytes() <= limits.maxUnsentBytes + answer,
+                 qPrintable(QString::number(m_server->unsentBytes())));
+        QCoreApplication::processEvents();
+    }
+    // Once the client reads, every answer comes, whole and in order.
+    client.setReadBufferSize(0);
+    QByteArray received;
+    QObject::connect(&client, &QTcpSocket::readyRead, [&] { received += client.readAll(); });
+    received += client.readAll();
+    QTRY_VERIFY_WITH_TIMEOUT(received.count("HTTP/1.1 200 OK") == requests, 30000);
+    QCOMPARE(received.count("\"errorcode\":0"), requests);
+    QTRY_COMPARE(m_server->unsentBytes(), qint64(0));
 }
 
 VELMORA_TEST_MAIN(TestLocalServiceHttp)

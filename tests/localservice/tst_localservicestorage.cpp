@@ -86,6 +86,13 @@ const char *const storageOldSchema[] = {
         "INSERT INTO pictures(expid, num, finger, png) VALUES(20, 0, 0, 'a'), (21, 0, 0, 'b'),"
         " (21, 1, 1, 'c'), (99, 0, 0, 'orphan')",
         "INSERT INTO calibrations(chipid, login, calvalue) VALUES('EMU', 'anna', 120)",
+        // Devices by chip id alone: one that anna calibrated, one nobody used.
+        "CREATE TABLE devices(chipid TEXT PRIMARY KEY, serial TEXT DEFAULT '',"
+        " type TEXT DEFAULT '', firststart INTEGER DEFAULT 0, laststart INTEGER DEFAULT 0,"
+        " lastcalibration INTEGER DEFAULT 0, expcount INTEGER DEFAULT 0,"
+        " scancount INTEGER DEFAULT 0)",
+        "INSERT INTO devices(chipid, serial, type, lastcalibration, expcount, scancount)"
+        " VALUES('EMU', 'S-1', 'EMULATOR', 1600000000, 3, 7), ('LOST', 'S-9', 'VELMORA', 0, 0, 0)",
 };
 
 QList<QVariantList> storageRows(const QString &file, const QString &sql)
@@ -122,6 +129,7 @@ private slots:
     void cleanup();
 
     void calibrationsBelongToTheirAccount();
+    void devicesBelongToTheirAccount();
     void labelReferencesAreChecked_data();
     void labelReferencesAreChecked();
     void retriedUploadIsStoredOnce();
@@ -203,6 +211,61 @@ void TestLocalServiceStorage::calibrationsBelongToTheirAccount()
     storageSignIn(userLogin, userPassword);
     QCOMPARE(m_mounted->callInt("exp_calcExp", {{"expid", own}}), 0);
     QCOMPARE(energyOf(own), energy);
+}
+
+void TestLocalServiceStorage::devicesBelongToTheirAccount()
+{
+    const QString chip = "CHIP-42";
+    const auto registerDevice = [&](const QString &serial) {
+        return m_mounted->callInt("addDeviceToDatabase",
+                                  {{"hash", LocalService::DefaultDeviceToken},
+                                   {"chipid", chip},
+                                   {"serial", serial},
+                                   {"type", "VELMORA"}});
+    };
+    const auto info = [&] {
+        return m_mounted->callObject("dev_getDeviceInfo", {{"chipid", chip}});
+    };
+    // The first account registers the chip, calibrates it and scans with it.
+    QCOMPARE(registerDevice("A-1"), 0);
+    QCOMPARE(registerDevice("A-1"), 1);
+    QCOMPARE(m_mounted->callInt("cal_setCalibration", {{"chipid", chip},
+                                                       {"calvalue", "130.00"},
+                                                       {"multiplier", "1.00000"},
+                                                       {"devicetype", "VELMORA"},
+                                                       {"testobjectarea", "11070.00"}}),
+             0);
+    QCOMPARE(m_mounted->callInt("exp_uploadExperiment", storageUpload(chip, 1700000000)), 0);
+    // Its calibration dated long ago, to see whether another one moves it.
+    QVERIFY(storageRows(m_mounted->folder() + "/service.sqlite",
+                        "UPDATE devices SET lastcalibration = 1500000000 WHERE chipid = 'CHIP-42'")
+                    .isEmpty());
+    const QJsonObject own = info().value("deviceinfo").toObject();
+    QCOMPARE(own.value("expcount").toInt(), 1);
+    QCOMPARE(own.value("lastcalibration").toInt(), 1500000000);
+
+    // Another account knows nothing of the chip, registers it with its own
+    // serial and calibrates it.
+    storageSignIn(otherLogin, otherPassword);
+    QCOMPARE(info().value("errorcode").toInt(-1), 5);
+    QCOMPARE(registerDevice("B-2"), 0);
+    QCOMPARE(m_mounted->callInt("cal_setCalibration", {{"chipid", chip},
+                                                       {"calvalue", "43.33"},
+                                                       {"multiplier", "3.00000"},
+                                                       {"devicetype", "VELMORA"},
+                                                       {"testobjectarea", "11070.00"}}),
+             0);
+    const QJsonObject other = info().value("deviceinfo").toObject();
+    QCOMPARE(other.value("expcount").toInt(), 0);
+    QVERIFY(other.value("lastcalibration").toInt() > 1500000000);
+
+    // The first account's device is as it was.
+    storageSignIn(userLogin, userPassword);
+    QCOMPARE(info().value("deviceinfo").toObject(), own);
+    QCOMPARE(storageRows(
+                     m_mounted->folder() + "/service.sqlite",
+                     "SELECT login, serial FROM devices WHERE chipid = 'CHIP-42' ORDER BY login"),
+             (QList<QVariantList>{{userLogin, "A-1"}, {otherLogin, "B-2"}}));
 }
 
 void TestLocalServiceStorage::labelReferencesAreChecked_data()
@@ -327,6 +390,12 @@ void TestLocalServiceStorage::olderDatabaseIsBroughtUpToDate()
     // The calibration is kept as the account's own.
     QCOMPARE(storageRows(file, "SELECT login, chipid, calvalue FROM calibrations"),
              (QList<QVariantList>{{"anna", "EMU", 120.0}}));
+    // The device is the account's that used it, with what it was shown;
+    // the one nobody used is kept.
+    QCOMPARE(storageRows(file, "SELECT login, chipid, serial, lastcalibration, expcount, scancount"
+                               " FROM devices ORDER BY login, chipid"),
+             (QList<QVariantList>{{"", "LOST", "S-9", 0, 0, 0},
+                                  {"anna", "EMU", "S-1", 1600000000, 3, 7}}));
     QCOMPARE(storageRows(file, "PRAGMA journal_mode"), QList<QVariantList>{{"wal"}});
     // A second start finds nothing to do.
     LocalService again;
