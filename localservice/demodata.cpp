@@ -16,7 +16,8 @@ namespace {
 // 1: the account, its cards and labels, three full scans and a received one.
 // 2: also a calibration of the emulator, an environment recording and a
 //    before/after scan.
-const int demoDataVersion = 2;
+// 3: also a meditation recording.
+const int demoDataVersion = 3;
 const QString demoVersionKey = QStringLiteral("demodata");
 
 // Ten finger pictures of the device emulator, one frame per finger; with a
@@ -50,27 +51,26 @@ QVector<ExperimentBuilder::Picture> emulatorPictures(LumexEmulator &emulator, do
     return pictures;
 }
 
-// The records of a recording of twenty minutes, one value a second, as the
-// program uploads them: a finger at rest with slow breathing, then the phase
-// "Music on", whose glow is larger and less steady, then "Music off". Each
-// phase lasts 400 seconds, long enough for the activity level of the
-// statistics window.
-QString demoRecordingRecords(const QDateTime &start, int *length)
+// One phase of a demonstration recording: its label, and the level and
+// unsteadiness of the glow area, the mean intensity and (of a meditation) the
+// entropy in per cent.
+struct DemoPhase
 {
-    struct Phase
-    {
-        const char *label;
-        double area;
-        double spread;
-        double intensity;
-    };
-    const Phase phases[] = {{"Start", 10000.0, 95.0, 91.5},
-                            {"Music on", 10550.0, 190.0, 94.0},
-                            {"Music off", 10200.0, 160.0, 92.5}};
-    const int phaseLength = 400;
-    const int count = 3 * phaseLength;
-    // The same recording at every first start.
-    QRandomGenerator random(20240612);
+    const char *label;
+    double area;
+    double spread;
+    double intensity;
+    double entropy;
+};
+
+// The records of a recording, one value a second, as the program uploads
+// them: each phase lasts phaseLength seconds and begins with its label, the
+// last value is labelled "End". Every first start makes the same recording.
+QString demoRecords(const QDateTime &start, const QVector<DemoPhase> &phases, int phaseLength,
+                    bool withEntropy, quint32 seed, int *length)
+{
+    const int count = phases.size() * phaseLength;
+    QRandomGenerator random(seed);
     const auto gaussian = [&random] {
         const double u = qMax(1e-12, random.generateDouble());
         const double v = random.generateDouble();
@@ -78,8 +78,9 @@ QString demoRecordingRecords(const QDateTime &start, int *length)
     };
     QString records;
     const qint64 t0 = start.toSecsSinceEpoch();
+    double entropy = phases.first().entropy;
     for (int i = 0; i < count; ++i) {
-        const Phase &phase = phases[i / phaseLength];
+        const DemoPhase &phase = phases.at(i / phaseLength);
         const double breathing = std::sin(2.0 * M_PI * i / 12.0);
         const int area = int(std::lround(phase.area + 0.6 * phase.spread * breathing
                                          + 0.8 * phase.spread * gaussian()));
@@ -88,6 +89,12 @@ QString demoRecordingRecords(const QDateTime &start, int *length)
                            .arg(t0 + i)
                            .arg(area)
                            .arg(QString::number(intensity, 'g', 6));
+        if (withEntropy) {
+            // The entropy follows its phase's level within a minute or two.
+            entropy += (phase.entropy - entropy) / 60.0;
+            const double value = qBound(0.0, entropy + 1.5 * gaussian(), 100.0);
+            records += QLatin1Char(';') + QString::number(value, 'f', 2);
+        }
         if (i % phaseLength == 0)
             records += QStringLiteral("!expdatasplitter!lbl;%1;%2")
                                .arg(i)
@@ -98,6 +105,31 @@ QString demoRecordingRecords(const QDateTime &start, int *length)
     return records;
 }
 
+// A recording of twenty minutes: a finger at rest with slow breathing, then
+// the phase "Music on", whose glow is larger and less steady, then "Music
+// off". Each phase lasts 400 seconds, long enough for the activity level of
+// the statistics window.
+QString demoRecordingRecords(const QDateTime &start, int *length)
+{
+    return demoRecords(start,
+                       {{"Start", 10000.0, 95.0, 91.5, 0.0},
+                        {"Music on", 10550.0, 190.0, 94.0, 0.0},
+                        {"Music off", 10200.0, 160.0, 92.5, 0.0}},
+                       400, false, 20240612, length);
+}
+
+// A meditation of a quarter of an hour: five minutes at rest, five of
+// meditation, in which the glow grows steadier and the entropy falls, and
+// five of rest after it, in which it rises again part of the way.
+QString demoMeditationRecords(const QDateTime &start, int *length)
+{
+    return demoRecords(start,
+                       {{"Start", 10100.0, 150.0, 92.0, 62.0},
+                        {"Meditation", 10400.0, 70.0, 93.5, 38.0},
+                        {"Rest", 10250.0, 110.0, 92.8, 50.0}},
+                       300, true, 20240613, length);
+}
+
 } // namespace
 
 LocalService::DemoData LocalService::demoData() const
@@ -106,22 +138,27 @@ LocalService::DemoData LocalService::demoData() const
     if (scalar(QStringLiteral("SELECT COUNT(*) FROM accounts WHERE login = ?"), {login}).toInt()
         == 0)
         return DemoData::Missing;
+    return demoDataStored() >= demoDataVersion ? DemoData::Current : DemoData::Older;
+}
+
+int LocalService::demoDataStored() const
+{
     // A database of an older service has the account but no version.
-    const int version
-            = scalar(QStringLiteral("SELECT value FROM meta WHERE key = ?"), {demoVersionKey})
-                      .toInt();
-    return version >= demoDataVersion ? DemoData::Current : DemoData::Older;
+    return scalar(QStringLiteral("SELECT value FROM meta WHERE key = ?"), {demoVersionKey}).toInt();
 }
 
 bool LocalService::seedDemoData(int experimentCount)
 {
     const DemoData state = demoData();
+    const int stored = state == DemoData::Missing ? 0 : demoDataStored();
     if (state == DemoData::Missing && !seedDemoAccount(experimentCount))
         return false;
+    // Each step adds what its version brought, once.
+    if ((stored < 2 && !seedDemoAdditions()) || (stored < 3 && !seedDemoMeditation()))
+        return false;
     if (state != DemoData::Current
-        && (!seedDemoAdditions()
-            || !exec(QStringLiteral("INSERT OR REPLACE INTO meta(key, value) VALUES(?, ?)"),
-                     {demoVersionKey, QString::number(demoDataVersion)})))
+        && !exec(QStringLiteral("INSERT OR REPLACE INTO meta(key, value) VALUES(?, ?)"),
+                 {demoVersionKey, QString::number(demoDataVersion)}))
         return false;
     return keepDemoCalibrationCurrent();
 }
@@ -185,15 +222,22 @@ bool LocalService::seedDemoAccount(int experimentCount)
     return firstScan < 0 || exec(sent, {firstScan});
 }
 
-bool LocalService::seedDemoAdditions()
+int LocalService::demoCard()
 {
+    // The recordings are Anna's; a user who removed her card gets it back.
     const QString login = QLatin1String(DemoLogin);
     const QVariant anna = scalar(
             QStringLiteral("SELECT id FROM cards WHERE login = ? AND name = ? ORDER BY id"),
             {login, QStringLiteral("Anna Berg")});
-    const int card = anna.isValid() ? anna.toInt()
-                                    : addCard(login, QStringLiteral("Anna Berg"), 1,
-                                              QStringLiteral("1985-04-12"));
+    return anna.isValid()
+                   ? anna.toInt()
+                   : addCard(login, QStringLiteral("Anna Berg"), 1, QStringLiteral("1985-04-12"));
+}
+
+bool LocalService::seedDemoAdditions()
+{
+    const QString login = QLatin1String(DemoLogin);
+    const int card = demoCard();
     if (card < 0 || !keepDemoCalibrationCurrent())
         return false;
     const QString chipid = QString::fromLatin1(LumexHardwareEmulator::ChipId);
@@ -227,6 +271,25 @@ bool LocalService::seedDemoAdditions()
     pair.chipid = chipid;
     pair.pictures = emulatorPictures(emulator) + emulatorPictures(emulator, 1.12);
     return pair.pictures.size() == 20 && addExperiment(pair) > 0;
+}
+
+bool LocalService::seedDemoMeditation()
+{
+    const QString login = QLatin1String(DemoLogin);
+    const int card = demoCard();
+    if (card < 0)
+        return false;
+    NewExperiment recording;
+    recording.login = login;
+    recording.cardid = card;
+    recording.type = ExperimentTypes::MEDITATION_SCAN;
+    recording.created = QDateTime::currentDateTimeUtc().addDays(-2).addSecs(-5400);
+    int length = 0;
+    recording.records = demoMeditationRecords(recording.created, &length);
+    recording.length = length;
+    recording.comments = QStringLiteral("Demonstration recording: meditation");
+    recording.chipid = QString::fromLatin1(LumexHardwareEmulator::ChipId);
+    return addExperiment(recording) > 0;
 }
 
 bool LocalService::keepDemoCalibrationCurrent()

@@ -366,18 +366,21 @@ QByteArray ExperimentBuilder::buildBeforeAfter(const QVector<Picture> &pictures,
 
 namespace {
 
-// The records of an environment recording as the program sends them: value
-// records "time;area;intensity" and label records "lbl;index;text", each
-// after the separator.
+// The records of an environment or meditation recording as the program sends
+// them: value records "time;area;intensity" (a meditation's with ";entropy"
+// after them) and label records "lbl;index;text", each after the separator.
 struct EnvironmentRecords
 {
     QVector<LinePlotPoint> area;
     QVector<LinePlotPoint> intensity;
+    // One value for each area value, or none.
+    QVector<LinePlotPoint> entropy;
 };
 
-EnvironmentRecords readEnvironmentRecords(const QString &text)
+EnvironmentRecords readEnvironmentRecords(const QString &text, bool withEntropy)
 {
     EnvironmentRecords records;
+    const int fieldCount = withEntropy ? 4 : 3;
     QVector<QPair<int, QString>> labels;
     for (const QString &record :
          text.split(QStringLiteral("!expdatasplitter!"), Qt::SkipEmptyParts)) {
@@ -390,17 +393,19 @@ EnvironmentRecords readEnvironmentRecords(const QString &text)
                 labels.append(qMakePair(index, label));
             continue;
         }
-        if (fields.size() != 3)
+        if (fields.size() != fieldCount)
             continue;
         bool timeOk = false;
         bool areaOk = false;
         bool intensityOk = false;
+        bool entropyOk = true;
         const qint64 time = fields.at(0).toLongLong(&timeOk);
         const double area = fields.at(1).toDouble(&areaOk);
         const double intensity = fields.at(2).toDouble(&intensityOk);
+        const double entropy = withEntropy ? fields.at(3).toDouble(&entropyOk) : 0.0;
         // The plots keep seconds as 32-bit numbers.
-        if (!timeOk || !areaOk || !intensityOk || time < 0 || time > 0x7fffffff
-            || !std::isfinite(area) || !std::isfinite(intensity))
+        if (!timeOk || !areaOk || !intensityOk || !entropyOk || time < 0 || time > 0x7fffffff
+            || !std::isfinite(area) || !std::isfinite(intensity) || !std::isfinite(entropy))
             continue;
         LinePlotPoint point;
         point.time = qint32(time);
@@ -408,6 +413,10 @@ EnvironmentRecords readEnvironmentRecords(const QString &text)
         records.area.append(point);
         point.value = intensity;
         records.intensity.append(point);
+        if (withEntropy) {
+            point.value = entropy;
+            records.entropy.append(point);
+        }
     }
     // A label names the value record before it; several at one point are
     // joined, none is lost.
@@ -418,6 +427,8 @@ EnvironmentRecords readEnvironmentRecords(const QString &text)
         QString &text = records.area[index].label;
         text = text.isEmpty() ? label.second : text + QStringLiteral(", ") + label.second;
         records.intensity[index].label = text;
+        if (withEntropy)
+            records.entropy[index].label = text;
     }
     return records;
 }
@@ -429,12 +440,12 @@ QString storedSeries(const QVector<LinePlotPoint> &points)
     return series.toBase64();
 }
 
-} // namespace
-
-QByteArray ExperimentBuilder::buildEnvironment(const QString &records, const Subject &subject,
-                                               QString *error)
+// The measured plots of an environment recording ("plotdata"), or of a
+// meditation ("meddata") with its entropy.
+QByteArray recordingDocument(const QString &records, const ExperimentBuilder::Subject &subject,
+                             bool meditation, QString *error)
 {
-    const EnvironmentRecords read = readEnvironmentRecords(records);
+    const EnvironmentRecords read = readEnvironmentRecords(records, meditation);
     if (read.area.isEmpty()) {
         if (error)
             *error = QStringLiteral("a recording needs a value");
@@ -443,10 +454,27 @@ QByteArray ExperimentBuilder::buildEnvironment(const QString &records, const Sub
     DataFile file;
     setSubject(file, subject);
     VDFNode *root = file.document()->findOrCreateNode(QStringLiteral("velmora"));
-    VDFNode *plots = childOf(root, QStringLiteral("plotdata"));
+    VDFNode *plots
+            = childOf(root, meditation ? QStringLiteral("meddata") : QStringLiteral("plotdata"));
     plots->setString(QStringLiteral("plots"), storedSeries(read.area));
     plots->setString(QStringLiteral("plote"), storedSeries(read.intensity));
+    if (meditation)
+        plots->setString(QStringLiteral("plotm"), storedSeries(read.entropy));
     return documentText(file, error);
+}
+
+} // namespace
+
+QByteArray ExperimentBuilder::buildEnvironment(const QString &records, const Subject &subject,
+                                               QString *error)
+{
+    return recordingDocument(records, subject, false, error);
+}
+
+QByteArray ExperimentBuilder::buildMeditation(const QString &records, const Subject &subject,
+                                              QString *error)
+{
+    return recordingDocument(records, subject, true, error);
 }
 
 QByteArray ExperimentBuilder::buildStressTest(const QVector<Picture> &pictures,

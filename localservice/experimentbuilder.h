@@ -104,6 +104,10 @@ public:
     // is left.
     static QByteArray buildEnvironment(const QString &records, const Subject &subject,
                                        QString *error);
+    // The document of a meditation recording ("meddata"): the same records
+    // with the entropy as a fourth field of each value record.
+    static QByteArray buildMeditation(const QString &records, const Subject &subject,
+                                      QString *error);
 
     // The document of a stress test: the last picture of a left finger and
     // of a right finger, analysed as "L" and "R", with the two-finger summary

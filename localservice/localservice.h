@@ -242,6 +242,10 @@ private:
     // The parts of the demonstration data (demodata.cpp).
     bool seedDemoAccount(int experimentCount);
     bool seedDemoAdditions();
+    bool seedDemoMeditation();
+    int demoCard();
+    // The version of the demonstration data in the database (0: none).
+    int demoDataStored() const;
     bool keepDemoCalibrationCurrent();
 
     // Accounts and login (localserviceaccounts.cpp).

@@ -15,6 +15,12 @@ using namespace ServiceParams;
 
 namespace {
 
+// Recordings bring records of values and labels in place of pictures.
+bool isRecording(int type)
+{
+    return type == ExperimentTypes::ENVIRONMENT_SCAN || type == ExperimentTypes::MEDITATION_SCAN;
+}
+
 // "Y|M|D|Y|M|D|+hh:mm"; an empty text accepts everything.
 class DateFilter
 {
@@ -282,9 +288,7 @@ bool LocalService::rebuiltRecording(int expid, const QString &records, const QSt
                                   " FROM experiments e LEFT JOIN cards c ON c.id = e.cardid"
                                   " WHERE e.id = ? AND e.calculated = 1"),
                    {expid});
-    if (found.isEmpty()
-        || found.first().value(QStringLiteral("exptype")).toInt()
-                   != ExperimentTypes::ENVIRONMENT_SCAN
+    if (found.isEmpty() || !isRecording(found.first().value(QStringLiteral("exptype")).toInt())
         || found.first().value(QStringLiteral("expdata")).toString() == records)
         return true;
     const QVariantMap &row = found.first();
@@ -296,7 +300,9 @@ bool LocalService::rebuiltRecording(int expid, const QString &records, const QSt
     subject.created
             = QDateTime::fromSecsSinceEpoch(row.value(QStringLiteral("dt")).toLongLong(), Qt::UTC);
     subject.comments = comments;
-    *document = ExperimentBuilder::buildEnvironment(records, subject, nullptr);
+    *document = row.value(QStringLiteral("exptype")).toInt() == ExperimentTypes::MEDITATION_SCAN
+                        ? ExperimentBuilder::buildMeditation(records, subject, nullptr)
+                        : ExperimentBuilder::buildEnvironment(records, subject, nullptr);
     return !document->isEmpty();
 }
 
@@ -597,6 +603,8 @@ QByteArray LocalService::analyse(const QString &login, int type,
     const RunningAnalysis running(m_analysesRunning, m_analysesStarted);
     if (type == ExperimentTypes::ENVIRONMENT_SCAN)
         return ExperimentBuilder::buildEnvironment(records, subject, error);
+    if (type == ExperimentTypes::MEDITATION_SCAN)
+        return ExperimentBuilder::buildMeditation(records, subject, error);
     const ExperimentBuilder::Calibration calibration = calibrationOf(login, chipid);
     if (type == ExperimentTypes::FULL_SCAN)
         return ExperimentBuilder::buildFullScan(pictures, subject, calibration, error, summary);
@@ -806,7 +814,7 @@ LocalService::Reply LocalService::experimentUpload(const QString &login, const Q
     }
     // A recording brings no pictures: its data are its records.
     const int type = intParam(params, "exptype", -1);
-    const bool recording = type == ExperimentTypes::ENVIRONMENT_SCAN;
+    const bool recording = isRecording(type);
     const bool scan = type == ExperimentTypes::FULL_SCAN || type == ExperimentTypes::STRESSTEST_SCAN
                       || type == ExperimentTypes::ONEFINGER_SCAN
                       || type == ExperimentTypes::BA_SCAN;
@@ -933,7 +941,7 @@ int LocalService::addExperiment(const NewExperiment &added, QString *error)
     experiment.length = added.length;
     experiment.comments = added.comments;
     experiment.chipid = added.chipid;
-    if (added.type == ExperimentTypes::ENVIRONMENT_SCAN)
+    if (isRecording(added.type))
         experiment.expdata = added.records;
     subject.created = QDateTime::fromSecsSinceEpoch(experiment.created, Qt::UTC);
     subject.ended = subject.created.addSecs(qMax<qint64>(0, added.length));

@@ -122,8 +122,8 @@ int main(int argc, char *argv[])
         if (demo == LocalService::DemoData::Missing)
             out << "Preparing the demonstration data (first start only)...\n";
         else if (demo == LocalService::DemoData::Older)
-            out << "Adding the environment recording and the before/after scan to the"
-                   " demonstration data (once)...\n";
+            out << "Adding the newer recordings and scans to the demonstration data"
+                   " (once)...\n";
         out.flush();
         if (!service.seedDemoData())
             err << "The demonstration data could not be made.\n";

@@ -64,16 +64,18 @@ int documentScan(const QVector<ExperimentBuilder::Picture> &pictures, int card, 
 }
 
 // The points of one measured plot of a recording's document.
-QVector<LinePlotPoint> documentPlot(const DataFile &document, const QString &name)
+QVector<LinePlotPoint> documentPlot(const DataFile &document, const QString &name,
+                                    const QString &section = "plotdata")
 {
     LinePlotSeries series;
-    series.loadBase64(document.getString("plotdata", name));
+    series.loadBase64(document.getString(section, name));
     return series.points();
 }
 
 // Uploads a recording as the scanning page does: an offline document whose
 // data string holds the records.
-int uploadRecording(const QString &records, int card, int length = 60)
+int uploadRecording(const QString &records, int card, int length = 60,
+                    ExperimentTypes::Type type = ExperimentTypes::ENVIRONMENT_SCAN)
 {
     DataFile document;
     document.setUserName("Room 4");
@@ -81,7 +83,7 @@ int uploadRecording(const QString &records, int card, int length = 60)
     document.setCreated(QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC));
     document.setIsOffline(true);
     document.setChipId("EMU");
-    document.setExpType(ExperimentTypes::ENVIRONMENT_SCAN);
+    document.setExpType(type);
     document.setExpLength(length);
     document.setOfflineDataString(records);
     return RPCWorker::uploadExperimentBlocking(document, card);
@@ -109,6 +111,7 @@ private slots:
     void environmentUploadReadsBack_data();
     void environmentUploadReadsBack();
     void recordingEditsKeepTheirLabels();
+    void meditationKeepsItsEntropy();
 
 private:
     std::unique_ptr<Mounted> m_mounted;
@@ -405,6 +408,46 @@ void TestLocalServiceDocument::environmentUploadReadsBack()
     }
     QCOMPARE(area.first().time, 1700000000);
     QCOMPARE(intensity.first().value, 91.5);
+}
+
+void TestLocalServiceDocument::meditationKeepsItsEntropy()
+{
+    const int card = m_mounted->service().addCard("anna", "Room 6", 0, "");
+    // A value record without its entropy, or with one that is no number, is
+    // passed over like any unreadable record.
+    const QString records = "!expdatasplitter!1700000000;9800;91.5;61.25!expdatasplitter!lbl;0;"
+                            "Start!expdatasplitter!1700000001;9810;91.6"
+                            "!expdatasplitter!1700000002;9820;91.7;x"
+                            "!expdatasplitter!1700000003;9830;91.8;40.5!expdatasplitter!lbl;1;End";
+    QCOMPARE(uploadRecording(records, card, 3, ExperimentTypes::MEDITATION_SCAN), 0);
+    const QJsonObject listed = m_mounted->callObject("exp_getLastExpList", {{"limit", 5}})
+                                       .value("explist")
+                                       .toArray()
+                                       .first()
+                                       .toObject();
+    QCOMPARE(listed.value("exptype").toInt(), int(ExperimentTypes::MEDITATION_SCAN));
+    const int expid = listed.value("id").toInt();
+    std::unique_ptr<DataFile> document = documentOf(*m_mounted, expid, m_dir);
+    QVERIFY(document);
+    QCOMPARE(document->expType(), ExperimentTypes::MEDITATION_SCAN);
+    QCOMPARE(documentPlot(*document, "plots", "meddata").size(), 2);
+    QVector<LinePlotPoint> entropy = documentPlot(*document, "plotm", "meddata");
+    QCOMPARE(entropy.size(), 2);
+    QCOMPARE(entropy.at(0).value, 61.25);
+    QCOMPARE(entropy.at(1).value, 40.5);
+    QCOMPARE(entropy.at(1).time, 1700000003);
+    QCOMPARE(entropy.at(1).label, QString("End"));
+
+    // The meditation window's extra data after a cut: still a meditation.
+    const QString edited = "!expdatasplitter!1700000003;9830;91.8;40.5!expdatasplitter!lbl;0;End";
+    QCOMPARE(m_mounted->callInt("exp_editExp",
+                                {{"expid", expid}, {"comments", "cut"}, {"expdata", edited}}),
+             0);
+    document = documentOf(*m_mounted, expid, m_dir);
+    QCOMPARE(document->expType(), ExperimentTypes::MEDITATION_SCAN);
+    entropy = documentPlot(*document, "plotm", "meddata");
+    QCOMPARE(entropy.size(), 1);
+    QCOMPARE(entropy.at(0).label, QString("End"));
 }
 
 void TestLocalServiceDocument::recordingEditsKeepTheirLabels()

@@ -28,6 +28,11 @@ using LocalServiceFixture::processCall;
 using LocalServiceFixture::ServiceProcess;
 
 const QByteArray preparing = "Preparing the demonstration data (first start only)";
+const QByteArray adding = "Adding the newer recordings and scans to the demonstration data (once)";
+// The demonstration's experiments, the newest first.
+const QList<int> demoTypes{ExperimentTypes::FULL_SCAN,       ExperimentTypes::ENVIRONMENT_SCAN,
+                           ExperimentTypes::MEDITATION_SCAN, ExperimentTypes::BA_SCAN,
+                           ExperimentTypes::FULL_SCAN,       ExperimentTypes::FULL_SCAN};
 
 // The types of the listed experiments, newest first.
 QList<int> experimentTypes(const QJsonObject &reply)
@@ -57,6 +62,7 @@ private slots:
     void cleanup();
 
     void demoAccountAndPersistenceAcrossARestart();
+    void olderDemoDataIsCompletedOnce_data();
     void olderDemoDataIsCompletedOnce();
     void wrongCommandLinesEndWithACode_data();
     void wrongCommandLinesEndWithACode();
@@ -107,13 +113,11 @@ void TestLocalServiceProcess::demoAccountAndPersistenceAcrossARestart()
         const QJsonObject cards
                 = processCall(demo, password, "cards_getCards", {{"limit", 20}}).toObject();
         QCOMPARE(cards.value("total").toInt(), 4);
-        // Three full scans, an environment recording and a before/after scan.
+        // Three full scans, an environment and a meditation recording and a
+        // before/after scan.
         const QJsonObject last
                 = processCall(demo, password, "exp_getLastExpList", {{"limit", 20}}).toObject();
-        QCOMPARE(experimentTypes(last),
-                 (QList<int>{ExperimentTypes::FULL_SCAN, ExperimentTypes::ENVIRONMENT_SCAN,
-                             ExperimentTypes::BA_SCAN, ExperimentTypes::FULL_SCAN,
-                             ExperimentTypes::FULL_SCAN}));
+        QCOMPARE(experimentTypes(last), demoTypes);
         QCOMPARE(processCall(demo, password, "exp_getReceivedExpList", {{"limit", 20}})
                          .toObject()
                          .value("total")
@@ -137,11 +141,9 @@ void TestLocalServiceProcess::demoAccountAndPersistenceAcrossARestart()
                 = processCall(demo, password, "cards_getCards", {{"limit", 20}}).toObject();
         QCOMPARE(cards.value("total").toInt(), 5);
         QVERIFY(cardNames(cards).contains("Kept Card"));
-        QCOMPARE(processCall(demo, password, "exp_getLastExpList", {{"limit", 20}})
-                         .toObject()
-                         .value("total")
-                         .toInt(),
-                 5);
+        QCOMPARE(experimentTypes(processCall(demo, password, "exp_getLastExpList", {{"limit", 20}})
+                                         .toObject()),
+                 demoTypes);
         // Only 127.0.0.1 is served: the machine's other addresses refuse.
         QTcpSocket socket;
         socket.connectToHost(QHostAddress::LocalHost, quint16(service.port()));
@@ -156,9 +158,28 @@ void TestLocalServiceProcess::demoAccountAndPersistenceAcrossARestart()
     }
 }
 
+void TestLocalServiceProcess::olderDemoDataIsCompletedOnce_data()
+{
+    QTest::addColumn<QStringList>("older");
+    // The data as the first service left them: no version, no calibration,
+    // no recordings and no before/after scan, but a card of the user's own.
+    QTest::newRow("first service")
+            << QStringList{"DELETE FROM meta WHERE key = 'demodata'", "DELETE FROM calibrations",
+                           "UPDATE devices SET lastcalibration = 0",
+                           "DELETE FROM experiments WHERE exptype IN (1, 5, 6)",
+                           "INSERT INTO cards(login, name) VALUES('demo', 'Own Card')"};
+    // A service that made all but the meditation: it must not add a second
+    // environment recording or before/after scan.
+    QTest::newRow("no meditation") << QStringList{
+            "UPDATE meta SET value = '2' WHERE key = 'demodata'",
+            "UPDATE devices SET lastcalibration = 0", "DELETE FROM experiments WHERE exptype = 6",
+            "INSERT INTO cards(login, name) VALUES('demo', 'Own Card')"};
+}
+
 void TestLocalServiceProcess::olderDemoDataIsCompletedOnce()
 {
-    const QString folder = m_dir.filePath("older");
+    QFETCH(QStringList, older);
+    const QString folder = m_dir.filePath(QString("older %1").arg(QTest::currentDataTag()));
     const QString demo = QLatin1String(LocalService::DemoLogin);
     const QString password = QLatin1String(LocalService::DemoPassword);
     const QString chip = QString::fromLatin1(LumexHardwareEmulator::ChipId);
@@ -175,19 +196,13 @@ void TestLocalServiceProcess::olderDemoDataIsCompletedOnce()
         QVERIFY(service.start());
         QVERIFY(service.stop());
     }
-    // The data as an older service left them: no version, no calibration,
-    // no recording and no before/after scan, but a card of the user's own.
     {
         QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "older");
         database.setDatabaseName(folder + "/service.sqlite");
         QVERIFY(database.open());
         QSqlQuery query(database);
-        for (const char *statement :
-             {"DELETE FROM meta WHERE key = 'demodata'", "DELETE FROM calibrations",
-              "UPDATE devices SET lastcalibration = 0",
-              "DELETE FROM experiments WHERE exptype IN (1, 5)",
-              "INSERT INTO cards(login, name) VALUES('demo', 'Own Card')"})
-            QVERIFY2(query.exec(QLatin1String(statement)), statement);
+        for (const QString &statement : older)
+            QVERIFY2(query.exec(statement), qPrintable(statement));
         database.close();
     }
     QSqlDatabase::removeDatabase("older");
@@ -195,16 +210,11 @@ void TestLocalServiceProcess::olderDemoDataIsCompletedOnce()
         ServiceProcess service(folder);
         const qint64 started = QDateTime::currentSecsSinceEpoch();
         QVERIFY(service.start());
-        QVERIFY2(service.output().contains("Adding the environment recording and the"
-                                           " before/after scan to the demonstration data (once)"),
-                 service.output().constData());
+        QVERIFY2(service.output().contains(adding), service.output().constData());
         QVERIFY(!service.output().contains(preparing));
         const QJsonObject last
                 = processCall(demo, password, "exp_getLastExpList", {{"limit", 20}}).toObject();
-        QCOMPARE(experimentTypes(last),
-                 (QList<int>{ExperimentTypes::FULL_SCAN, ExperimentTypes::ENVIRONMENT_SCAN,
-                             ExperimentTypes::BA_SCAN, ExperimentTypes::FULL_SCAN,
-                             ExperimentTypes::FULL_SCAN}));
+        QCOMPARE(experimentTypes(last), demoTypes);
         // The emulator counts as calibrated from this start on.
         QVERIFY(lastCalibration() >= started);
         const QJsonObject cards
@@ -217,11 +227,9 @@ void TestLocalServiceProcess::olderDemoDataIsCompletedOnce()
         ServiceProcess service(folder);
         QVERIFY(service.start());
         QVERIFY2(!service.output().contains("demonstration data"), service.output().constData());
-        QCOMPARE(processCall(demo, password, "exp_getLastExpList", {{"limit", 20}})
-                         .toObject()
-                         .value("total")
-                         .toInt(),
-                 5);
+        QCOMPARE(experimentTypes(processCall(demo, password, "exp_getLastExpList", {{"limit", 20}})
+                                         .toObject()),
+                 demoTypes);
     }
 }
 

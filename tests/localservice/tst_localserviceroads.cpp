@@ -37,6 +37,7 @@
 #include "widgets/exttextbrowser.h"
 #include "windows/comparison/bawindow.h"
 #include "windows/comparison/comparefieldswidget.h"
+#include "windows/comparison/medwindow.h"
 #include "windows/detail/monstatwindow.h"
 #include "windows/viewer/energywindow.h"
 #include "windows/viewer/monwindow.h"
@@ -435,8 +436,8 @@ void TestLocalServiceRoads::demonstrationRecordingAndPairOpen()
     QVERIFY(recent);
     recent->trigger();
     ExpLastWidget *latest = window.latestList();
-    // Three full scans, the recording and the before/after scan.
-    QTRY_VERIFY_WITH_TIMEOUT(latest->model->rowCount() == 5, 10000);
+    // Three full scans, the two recordings and the before/after scan.
+    QTRY_VERIFY_WITH_TIMEOUT(latest->model->rowCount() == 6, 10000);
     auto *viewer = qobject_cast<ViewExpWidget *>(window.latestView()->viewer());
     QVERIFY(viewer);
     const auto rowOf = [latest](ExperimentTypes::Type type, const QString &comments = {}) {
@@ -474,6 +475,29 @@ void TestLocalServiceRoads::demonstrationRecordingAndPairOpen()
     QVERIFY(level.at(1) > 55.0);
     QVERIFY(level.at(0) < 40.0);
     QVERIFY(level.at(2) > 40.0 && level.at(2) <= 55.0);
+
+    // The meditation opens in its own window, its entropy shown: it falls
+    // while the subject meditates and rises again part of the way after.
+    latest->table->selectRow(rowOf(ExperimentTypes::MEDITATION_SCAN));
+    QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<MedWindow *>(viewer->currentWindow()), 20000);
+    auto *meditation = qobject_cast<MedWindow *>(viewer->currentWindow());
+    QCOMPARE(viewer->dataFile()->expType(), ExperimentTypes::MEDITATION_SCAN);
+    QCOMPARE(roadPoints(meditation->plotWidget(), "plots").size(), 900);
+    const QVector<LinePlotPoint> entropy = roadPoints(meditation->plotWidget(), "plotm");
+    QCOMPARE(entropy.size(), 900);
+    QCOMPARE(roadLabels(entropy),
+             (QMap<int, QString>{{0, "Start"}, {300, "Meditation"}, {600, "Rest"}, {899, "End"}}));
+    QVERIFY(roadPlot(meditation->plotWidget(), "plotm")->plot->isVisible());
+    const auto meanEntropy = [&entropy](int from) {
+        double sum = 0.0;
+        // The last two minutes of a phase, when the entropy has settled.
+        for (int i = from + 180; i < from + 300; ++i)
+            sum += entropy.at(i).value;
+        return sum / 120.0;
+    };
+    QVERIFY(meanEntropy(300) < meanEntropy(0) - 15.0);
+    QVERIFY(meanEntropy(600) > meanEntropy(300) + 5.0);
+    QVERIFY(meanEntropy(600) < meanEntropy(0));
 
     latest->table->selectRow(rowOf(ExperimentTypes::BA_SCAN));
     QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<BAWindow *>(viewer->currentWindow()), 20000);
