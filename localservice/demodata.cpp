@@ -309,11 +309,5 @@ bool LocalService::keepDemoCalibrationCurrent()
                     now})
            && exec(QStringLiteral("UPDATE calibrations SET dt = ? WHERE login = ? AND chipid = ?"),
                    {now, login, chipid})
-           && exec(QStringLiteral("INSERT OR IGNORE INTO devices(login, chipid, firststart)"
-                                  " VALUES(?, ?, ?)"),
-                   {login, chipid, now})
-           && exec(QStringLiteral("UPDATE devices SET lastcalibration = ? WHERE login = ?"
-                                  " AND chipid = ?"),
-                   {now, login, chipid})
-           && transaction.commit();
+           && noteDeviceCalibrated(login, chipid, now) && transaction.commit();
 }

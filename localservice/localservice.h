@@ -244,6 +244,8 @@ private:
     bool seedDemoAdditions();
     bool seedDemoMeditation();
     int demoCard();
+    // The device of the account was calibrated at that time (in a transaction).
+    bool noteDeviceCalibrated(const QString &login, const QString &chipid, qint64 when);
     // The version of the demonstration data in the database (0: none).
     int demoDataStored() const;
     bool keepDemoCalibrationCurrent();

@@ -36,15 +36,19 @@ LocalService::Reply LocalService::calibrationSet(const QString &login, const QJs
                       {login, chipid, numberParam(params, "calvalue", 130.0),
                        numberParam(params, "multiplier", -1.0), textParam(params, "devicetype"),
                        numberParam(params, "testobjectarea", 11070.0), now})
-              && exec(QStringLiteral("INSERT OR IGNORE INTO devices(login, chipid, firststart)"
-                                     " VALUES(?, ?, ?)"),
-                      {login, chipid, now})
-              && exec(QStringLiteral("UPDATE devices SET lastcalibration = ? WHERE login = ?"
-                                     " AND chipid = ?"),
-                      {now, login, chipid})
-              && transaction.commit();
+              && noteDeviceCalibrated(login, chipid, now) && transaction.commit();
     reply.result = ok ? codeOk : codeCannotDo;
     return reply;
+}
+
+bool LocalService::noteDeviceCalibrated(const QString &login, const QString &chipid, qint64 when)
+{
+    return exec(QStringLiteral("INSERT OR IGNORE INTO devices(login, chipid, firststart)"
+                               " VALUES(?, ?, ?)"),
+                {login, chipid, when})
+           && exec(QStringLiteral("UPDATE devices SET lastcalibration = ? WHERE login = ?"
+                                  " AND chipid = ?"),
+                   {when, login, chipid});
 }
 
 LocalService::Reply LocalService::calibrationParams(const QString &, const QJsonObject &)

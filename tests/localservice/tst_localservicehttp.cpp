@@ -167,6 +167,8 @@ private:
     // The service with the account, behind a server with these limits.
     void serve(const ServiceHttpServer::Limits &limits);
     QByteArray rpc(const QString &method, QJsonObject params) const;
+    // A full scan started on the card, straight through the service (-1: refused).
+    int startFullScan(int card) const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<LocalService> m_service;
@@ -212,6 +214,20 @@ QByteArray TestLocalServiceHttp::rpc(const QString &method, QJsonObject params) 
                    QJsonObject{
                            {"jsonrpc", "2.0"}, {"id", 7}, {"method", method}, {"params", params}})
             .toJson(QJsonDocument::Compact);
+}
+
+int TestLocalServiceHttp::startFullScan(int card) const
+{
+    return QJsonDocument::fromJson(
+                   m_service->handleRpcBody(
+                           rpc("exp_startExperiment", {{"cardid", card},
+                                                       {"exptype", ExperimentTypes::FULL_SCAN},
+                                                       {"chipid", "EMU"}})))
+            .object()
+            .value("result")
+            .toObject()
+            .value("retid")
+            .toInt(-1);
 }
 
 void TestLocalServiceHttp::refusals_data()
@@ -549,16 +565,7 @@ void TestLocalServiceHttp::picturesAreAnalysedOffTheRequestThreads()
     serve(limits);
     const int card = m_service->addCard(userLogin, "Scanned", 0, "1970-01-01");
     QVERIFY(card > 0);
-    const int expid = QJsonDocument::fromJson(
-                              m_service->handleRpcBody(rpc("exp_startExperiment",
-                                                           {{"cardid", card},
-                                                            {"exptype", ExperimentTypes::FULL_SCAN},
-                                                            {"chipid", "EMU"}})))
-                              .object()
-                              .value("result")
-                              .toObject()
-                              .value("retid")
-                              .toInt(-1);
+    const int expid = startFullScan(card);
     QVERIFY(expid > 0);
     const QVector<ExperimentBuilder::Picture> pictures = LocalServiceFixture::emulatorPictures();
     QCOMPARE(pictures.size(), 10);
@@ -664,17 +671,7 @@ void TestLocalServiceHttp::writesCheckInTheirTransaction()
                                              {"cardid", card}}));
         deletion = rpc("cards_deleteCard", {{"id", card}});
     } else {
-        const int expid
-                = QJsonDocument::fromJson(
-                          m_service->handleRpcBody(rpc("exp_startExperiment",
-                                                       {{"cardid", card},
-                                                        {"exptype", ExperimentTypes::FULL_SCAN},
-                                                        {"chipid", "EMU"}})))
-                          .object()
-                          .value("result")
-                          .toObject()
-                          .value("retid")
-                          .toInt(-1);
+        const int expid = startFullScan(card);
         QVERIFY(expid > 0);
         request = httpPost(rpc("exp_postNewFinger",
                                {{"expid", expid},
