@@ -11567,7 +11567,7 @@ Please check internet connection.</source>
         <location line="+19"/>
         <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
         <extracomment>%1 and %2 are finger names, such as &quot;Right thumb&quot; and &quot;Left thumb&quot;.</extracomment>
-        <translation>الرجاء التحقق من أن %1 و%2 مضغوطان بقوة متساوية وفي الموضع الصحيح؛ فأحجام الصور مختلفة جدًا.</translation>
+        <translation>الرجاء التحقق من الضغط على %1 و%2 بقوة متساوية ومن وضعهما الصحيح؛ فأحجام الصور مختلفة جدًا.</translation>
     </message>
     <message>
         <location line="+27"/>

@@ -5956,61 +5956,61 @@ PNG (*.png)</translation>
         <location line="+11"/>
         <source>Right thumb finger</source>
         <comment>inside a sentence</comment>
-        <translation>Desni palac</translation>
+        <translation>desni palac</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right fore finger</source>
         <comment>inside a sentence</comment>
-        <translation>Desni kažiprst</translation>
+        <translation>desni kažiprst</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right middle finger</source>
         <comment>inside a sentence</comment>
-        <translation>Desni srednji prst</translation>
+        <translation>desni srednji prst</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right ring finger</source>
         <comment>inside a sentence</comment>
-        <translation>Desni domali prst</translation>
+        <translation>desni domali prst</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right little finger</source>
         <comment>inside a sentence</comment>
-        <translation>Desni mali prst</translation>
+        <translation>desni mali prst</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left thumb finger</source>
         <comment>inside a sentence</comment>
-        <translation>Lijevi palac</translation>
+        <translation>lijevi palac</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left fore finger</source>
         <comment>inside a sentence</comment>
-        <translation>Lijevi kažiprst</translation>
+        <translation>lijevi kažiprst</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left middle finger</source>
         <comment>inside a sentence</comment>
-        <translation>Lijevi srednji prst</translation>
+        <translation>lijevi srednji prst</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left ring finger</source>
         <comment>inside a sentence</comment>
-        <translation>Lijevi domali prst</translation>
+        <translation>lijevi domali prst</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left little finger</source>
         <comment>inside a sentence</comment>
-        <translation>Lijevi mali prst</translation>
+        <translation>lijevi mali prst</translation>
     </message>
 </context>
 <context>

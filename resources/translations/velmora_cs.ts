@@ -5956,61 +5956,61 @@ PNG (*.png)</translation>
         <location line="+11"/>
         <source>Right thumb finger</source>
         <comment>inside a sentence</comment>
-        <translation>Palec pravé ruky</translation>
+        <translation>palec pravé ruky</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right fore finger</source>
         <comment>inside a sentence</comment>
-        <translation>Ukazováček pravé ruky</translation>
+        <translation>ukazováček pravé ruky</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right middle finger</source>
         <comment>inside a sentence</comment>
-        <translation>Prostředníček pravé ruky</translation>
+        <translation>prostředníček pravé ruky</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right ring finger</source>
         <comment>inside a sentence</comment>
-        <translation>Prsteníček pravé ruky</translation>
+        <translation>prsteníček pravé ruky</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right little finger</source>
         <comment>inside a sentence</comment>
-        <translation>Malíček pravé ruky</translation>
+        <translation>malíček pravé ruky</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left thumb finger</source>
         <comment>inside a sentence</comment>
-        <translation>Palec levé ruky</translation>
+        <translation>palec levé ruky</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left fore finger</source>
         <comment>inside a sentence</comment>
-        <translation>Ukazováček levé ruky</translation>
+        <translation>ukazováček levé ruky</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left middle finger</source>
         <comment>inside a sentence</comment>
-        <translation>Prostředníček levé ruky</translation>
+        <translation>prostředníček levé ruky</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left ring finger</source>
         <comment>inside a sentence</comment>
-        <translation>Prsteníček levé ruky</translation>
+        <translation>prsteníček levé ruky</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left little finger</source>
         <comment>inside a sentence</comment>
-        <translation>Malíček levé ruky</translation>
+        <translation>malíček levé ruky</translation>
     </message>
 </context>
 <context>
@@ -8355,7 +8355,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+54"/>
         <source>Place your &lt;b&gt;%1&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation>Položte na čočku přístroje tento prst: &lt;b&gt;%1&lt;/b&gt; a stiskněte mezerník nebo klikněte na &lt;b&gt;Skenovat&lt;/b&gt;.</translation>
+        <translation>Položte na čočku přístroje tento prst: &lt;b&gt;%1&lt;/b&gt;, a stiskněte mezerník nebo klikněte na &lt;b&gt;Skenovat&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+130"/>

@@ -5954,61 +5954,61 @@ PNG (*.png)</translation>
         <location line="+11"/>
         <source>Right thumb finger</source>
         <comment>inside a sentence</comment>
-        <translation>Αντίχειρας δεξιού χεριού</translation>
+        <translation>αντίχειρας δεξιού χεριού</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right fore finger</source>
         <comment>inside a sentence</comment>
-        <translation>Δείκτης δεξιού χεριού</translation>
+        <translation>δείκτης δεξιού χεριού</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right middle finger</source>
         <comment>inside a sentence</comment>
-        <translation>Μέσος δεξιού χεριού</translation>
+        <translation>μέσος δεξιού χεριού</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right ring finger</source>
         <comment>inside a sentence</comment>
-        <translation>Παράμεσος δεξιού χεριού</translation>
+        <translation>παράμεσος δεξιού χεριού</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right little finger</source>
         <comment>inside a sentence</comment>
-        <translation>Μικρό δάκτυλο δεξιού χεριού</translation>
+        <translation>μικρό δάκτυλο δεξιού χεριού</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left thumb finger</source>
         <comment>inside a sentence</comment>
-        <translation>Αντίχειρας αριστερού χεριού</translation>
+        <translation>αντίχειρας αριστερού χεριού</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left fore finger</source>
         <comment>inside a sentence</comment>
-        <translation>Δείκτης αριστερού χεριού</translation>
+        <translation>δείκτης αριστερού χεριού</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left middle finger</source>
         <comment>inside a sentence</comment>
-        <translation>Μέσος αριστερού χεριού</translation>
+        <translation>μέσος αριστερού χεριού</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left ring finger</source>
         <comment>inside a sentence</comment>
-        <translation>Παράμεσος αριστερού χεριού</translation>
+        <translation>παράμεσος αριστερού χεριού</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left little finger</source>
         <comment>inside a sentence</comment>
-        <translation>Μικρό δάκτυλο αριστερού χεριού</translation>
+        <translation>μικρό δάκτυλο αριστερού χεριού</translation>
     </message>
 </context>
 <context>
@@ -11551,7 +11551,7 @@ Please check internet connection.</source>
         <location line="+19"/>
         <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
         <extracomment>%1 and %2 are finger names, such as &quot;Right thumb&quot; and &quot;Left thumb&quot;.</extracomment>
-        <translation>Βεβαιωθείτε ότι τα δάκτυλα %1 και %2 πιέζονται με ίση δύναμη και βρίσκονται στη σωστή θέση - τα μεγέθη των εικόνων διαφέρουν πολύ.</translation>
+        <translation>Βεβαιωθείτε ότι ο %1 και ο %2 πιέζονται με ίση δύναμη και βρίσκονται στη σωστή θέση - τα μεγέθη των εικόνων διαφέρουν πολύ.</translation>
     </message>
     <message>
         <location line="+27"/>

@@ -5954,61 +5954,61 @@ PNG (*.png)</translation>
         <location line="+11"/>
         <source>Right thumb finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dedo pulgar derecho</translation>
+        <translation>pulgar derecho</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right fore finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dedo índice derecho</translation>
+        <translation>índice derecho</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right middle finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dedo medio derecho</translation>
+        <translation>medio derecho</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right ring finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dedo anular derecho</translation>
+        <translation>anular derecho</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right little finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dedo meñique derecho</translation>
+        <translation>meñique derecho</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left thumb finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dedo pulgar izquierdo</translation>
+        <translation>pulgar izquierdo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left fore finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dedo índice izquierdo</translation>
+        <translation>índice izquierdo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left middle finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dedo medio izquierdo</translation>
+        <translation>medio izquierdo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left ring finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dedo anular izquierdo</translation>
+        <translation>anular izquierdo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left little finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dedo meñique izquierdo</translation>
+        <translation>meñique izquierdo</translation>
     </message>
 </context>
 <context>

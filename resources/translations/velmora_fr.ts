@@ -5954,61 +5954,61 @@ PNG (*.png)</translation>
         <location line="+11"/>
         <source>Right thumb finger</source>
         <comment>inside a sentence</comment>
-        <translation>Pouce de la main droite</translation>
+        <translation>pouce de la main droite</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right fore finger</source>
         <comment>inside a sentence</comment>
-        <translation>Index de la main droite</translation>
+        <translation>index de la main droite</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right middle finger</source>
         <comment>inside a sentence</comment>
-        <translation>Majeur de la main droite</translation>
+        <translation>majeur de la main droite</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right ring finger</source>
         <comment>inside a sentence</comment>
-        <translation>Annulaire de la main droite</translation>
+        <translation>annulaire de la main droite</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right little finger</source>
         <comment>inside a sentence</comment>
-        <translation>Auriculaire de la main droite</translation>
+        <translation>auriculaire de la main droite</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left thumb finger</source>
         <comment>inside a sentence</comment>
-        <translation>Pouce de la main gauche</translation>
+        <translation>pouce de la main gauche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left fore finger</source>
         <comment>inside a sentence</comment>
-        <translation>Index de la main gauche</translation>
+        <translation>index de la main gauche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left middle finger</source>
         <comment>inside a sentence</comment>
-        <translation>Majeur de la main gauche</translation>
+        <translation>majeur de la main gauche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left ring finger</source>
         <comment>inside a sentence</comment>
-        <translation>Annulaire de la main gauche</translation>
+        <translation>annulaire de la main gauche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left little finger</source>
         <comment>inside a sentence</comment>
-        <translation>Auriculaire de la main gauche</translation>
+        <translation>auriculaire de la main gauche</translation>
     </message>
 </context>
 <context>

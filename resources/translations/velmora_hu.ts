@@ -5842,61 +5842,61 @@ PNG (*.png)</translation>
         <location line="+9"/>
         <source>Right thumb</source>
         <comment>inside a sentence</comment>
-        <translation>jobb hüvelyk</translation>
+        <translation>jobb hüvelykujj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right fore</source>
         <comment>inside a sentence</comment>
-        <translation>jobb mutató</translation>
+        <translation>jobb mutatóujj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right middle</source>
         <comment>inside a sentence</comment>
-        <translation>jobb középső</translation>
+        <translation>jobb középső ujj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right ring</source>
         <comment>inside a sentence</comment>
-        <translation>jobb gyűrűs</translation>
+        <translation>jobb gyűrűsujj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right little</source>
         <comment>inside a sentence</comment>
-        <translation>jobb kis</translation>
+        <translation>jobb kisujj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left thumb</source>
         <comment>inside a sentence</comment>
-        <translation>bal hüvelyk</translation>
+        <translation>bal hüvelykujj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left fore</source>
         <comment>inside a sentence</comment>
-        <translation>bal mutató</translation>
+        <translation>bal mutatóujj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left middle</source>
         <comment>inside a sentence</comment>
-        <translation>bal középső</translation>
+        <translation>bal középső ujj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left ring</source>
         <comment>inside a sentence</comment>
-        <translation>bal gyűrűs</translation>
+        <translation>bal gyűrűsujj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left little</source>
         <comment>inside a sentence</comment>
-        <translation>bal kis</translation>
+        <translation>bal kisujj</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -5952,61 +5952,61 @@ PNG (*.png)</translation>
         <location line="+11"/>
         <source>Right thumb finger</source>
         <comment>inside a sentence</comment>
-        <translation>Jobb hüvelykujj</translation>
+        <translation>jobb hüvelykujj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right fore finger</source>
         <comment>inside a sentence</comment>
-        <translation>Jobb mutatóujj</translation>
+        <translation>jobb mutatóujj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right middle finger</source>
         <comment>inside a sentence</comment>
-        <translation>Jobb középső ujj</translation>
+        <translation>jobb középső ujj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right ring finger</source>
         <comment>inside a sentence</comment>
-        <translation>Jobb gyűrűsujj</translation>
+        <translation>jobb gyűrűsujj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right little finger</source>
         <comment>inside a sentence</comment>
-        <translation>Jobb kisujj</translation>
+        <translation>jobb kisujj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left thumb finger</source>
         <comment>inside a sentence</comment>
-        <translation>Bal hüvelykujj</translation>
+        <translation>bal hüvelykujj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left fore finger</source>
         <comment>inside a sentence</comment>
-        <translation>Bal mutatóujj</translation>
+        <translation>bal mutatóujj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left middle finger</source>
         <comment>inside a sentence</comment>
-        <translation>Bal középső ujj</translation>
+        <translation>bal középső ujj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left ring finger</source>
         <comment>inside a sentence</comment>
-        <translation>Bal gyűrűsujj</translation>
+        <translation>bal gyűrűsujj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left little finger</source>
         <comment>inside a sentence</comment>
-        <translation>Bal kisujj</translation>
+        <translation>bal kisujj</translation>
     </message>
 </context>
 <context>
@@ -11547,7 +11547,7 @@ Ellenőrizze az internetkapcsolatot.</translation>
         <location line="+19"/>
         <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
         <extracomment>%1 and %2 are finger names, such as &quot;Right thumb&quot; and &quot;Left thumb&quot;.</extracomment>
-        <translation>Ellenőrizze, hogy a %1 és a %2 ujj azonos erővel és helyes helyzetben van-e lenyomva – a képek mérete túlságosan eltér.</translation>
+        <translation>Ellenőrizze, hogy a %1 és a %2 azonos erővel és helyes helyzetben van-e lenyomva – a képek mérete túlságosan eltér.</translation>
     </message>
     <message>
         <location line="+27"/>

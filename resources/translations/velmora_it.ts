@@ -5954,61 +5954,61 @@ PNG (*.png)</translation>
         <location line="+11"/>
         <source>Right thumb finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dito pollice destro</translation>
+        <translation>pollice destro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right fore finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dito indice destro</translation>
+        <translation>indice destro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right middle finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dito medio destro</translation>
+        <translation>medio destro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right ring finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dito anulare destro</translation>
+        <translation>anulare destro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right little finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dito mignolo destro</translation>
+        <translation>mignolo destro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left thumb finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dito pollice sinistro</translation>
+        <translation>pollice sinistro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left fore finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dito indice sinistro</translation>
+        <translation>indice sinistro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left middle finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dito medio sinistro</translation>
+        <translation>medio sinistro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left ring finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dito anulare sinistro</translation>
+        <translation>anulare sinistro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left little finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dito mignolo sinistro</translation>
+        <translation>mignolo sinistro</translation>
     </message>
 </context>
 <context>

@@ -5964,13 +5964,13 @@ PNG (*.png)</translation>
         <location line="+1"/>
         <source>Right middle finger</source>
         <comment>inside a sentence</comment>
-        <translation>오른손 중지손가락</translation>
+        <translation>오른손 중지</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right ring finger</source>
         <comment>inside a sentence</comment>
-        <translation>오른손 약지손가락</translation>
+        <translation>오른손 약지</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5994,13 +5994,13 @@ PNG (*.png)</translation>
         <location line="+1"/>
         <source>Left middle finger</source>
         <comment>inside a sentence</comment>
-        <translation>왼손 중지손가락</translation>
+        <translation>왼손 중지</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left ring finger</source>
         <comment>inside a sentence</comment>
-        <translation>왼손 약지손가락</translation>
+        <translation>왼손 약지</translation>
     </message>
     <message>
         <location line="+1"/>

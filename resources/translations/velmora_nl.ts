@@ -5954,61 +5954,61 @@ PNG (*.png)</translation>
         <location line="+11"/>
         <source>Right thumb finger</source>
         <comment>inside a sentence</comment>
-        <translation>Duim rechts</translation>
+        <translation>rechterduim</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right fore finger</source>
         <comment>inside a sentence</comment>
-        <translation>Wijsvinger rechts</translation>
+        <translation>rechterwijsvinger</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right middle finger</source>
         <comment>inside a sentence</comment>
-        <translation>Middelvinger rechts</translation>
+        <translation>rechtermiddelvinger</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right ring finger</source>
         <comment>inside a sentence</comment>
-        <translation>Ringvinger rechts</translation>
+        <translation>rechterringvinger</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right little finger</source>
         <comment>inside a sentence</comment>
-        <translation>Pink rechts</translation>
+        <translation>rechterpink</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left thumb finger</source>
         <comment>inside a sentence</comment>
-        <translation>Duim links</translation>
+        <translation>linkerduim</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left fore finger</source>
         <comment>inside a sentence</comment>
-        <translation>Wijsvinger links</translation>
+        <translation>linkerwijsvinger</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left middle finger</source>
         <comment>inside a sentence</comment>
-        <translation>Middelvinger links</translation>
+        <translation>linkermiddelvinger</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left ring finger</source>
         <comment>inside a sentence</comment>
-        <translation>Ringvinger links</translation>
+        <translation>linkerringvinger</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left little finger</source>
         <comment>inside a sentence</comment>
-        <translation>Pink links</translation>
+        <translation>linkerpink</translation>
     </message>
 </context>
 <context>
@@ -11551,7 +11551,7 @@ Controleer de internetverbinding.</translation>
         <location line="+19"/>
         <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
         <extracomment>%1 and %2 are finger names, such as &quot;Right thumb&quot; and &quot;Left thumb&quot;.</extracomment>
-        <translation>Controleer of de %1 en %2 vingers met gelijke kracht en in de juiste positie worden aangedrukt: de afbeeldingen verschillen te veel in grootte.</translation>
+        <translation>Controleer of de %1 en de %2 met gelijke kracht en in de juiste positie worden aangedrukt: de afbeeldingen verschillen te veel in grootte.</translation>
     </message>
     <message>
         <location line="+27"/>

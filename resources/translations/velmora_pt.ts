@@ -5954,61 +5954,61 @@ PNG (*.png)</translation>
         <location line="+11"/>
         <source>Right thumb finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dedo polegar direito</translation>
+        <translation>polegar direito</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right fore finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dedo indicador direito</translation>
+        <translation>indicador direito</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right middle finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dedo médio direito</translation>
+        <translation>dedo médio direito</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right ring finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dedo anelar direito</translation>
+        <translation>anelar direito</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right little finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dedo mindinho direito</translation>
+        <translation>mindinho direito</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left thumb finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dedo polegar esquerdo</translation>
+        <translation>polegar esquerdo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left fore finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dedo indicador esquerdo</translation>
+        <translation>indicador esquerdo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left middle finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dedo médio esquerdo</translation>
+        <translation>dedo médio esquerdo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left ring finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dedo anelar esquerdo</translation>
+        <translation>anelar esquerdo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left little finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dedo mindinho esquerdo</translation>
+        <translation>mindinho esquerdo</translation>
     </message>
 </context>
 <context>

@@ -5956,61 +5956,61 @@ PNG (*.png)</translation>
         <location line="+11"/>
         <source>Right thumb finger</source>
         <comment>inside a sentence</comment>
-        <translation>Degetul mare drept</translation>
+        <translation>degetul mare drept</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right fore finger</source>
         <comment>inside a sentence</comment>
-        <translation>Degetul arătător drept</translation>
+        <translation>degetul arătător drept</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right middle finger</source>
         <comment>inside a sentence</comment>
-        <translation>Degetul mijlociu drept</translation>
+        <translation>degetul mijlociu drept</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right ring finger</source>
         <comment>inside a sentence</comment>
-        <translation>Degetul inelar drept</translation>
+        <translation>degetul inelar drept</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right little finger</source>
         <comment>inside a sentence</comment>
-        <translation>Degetul mic drept</translation>
+        <translation>degetul mic drept</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left thumb finger</source>
         <comment>inside a sentence</comment>
-        <translation>Degetul mare stâng</translation>
+        <translation>degetul mare stâng</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left fore finger</source>
         <comment>inside a sentence</comment>
-        <translation>Degetul arătător stâng</translation>
+        <translation>degetul arătător stâng</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left middle finger</source>
         <comment>inside a sentence</comment>
-        <translation>Degetul mijlociu stâng</translation>
+        <translation>degetul mijlociu stâng</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left ring finger</source>
         <comment>inside a sentence</comment>
-        <translation>Degetul inelar stâng</translation>
+        <translation>degetul inelar stâng</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left little finger</source>
         <comment>inside a sentence</comment>
-        <translation>Degetul mic stâng</translation>
+        <translation>degetul mic stâng</translation>
     </message>
 </context>
 <context>

@@ -5954,61 +5954,61 @@ PNG (*.png)</translation>
         <location line="+11"/>
         <source>Right thumb finger</source>
         <comment>inside a sentence</comment>
-        <translation>Höger hands tumme</translation>
+        <translation>höger tumme</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right fore finger</source>
         <comment>inside a sentence</comment>
-        <translation>Höger hands pekfinger</translation>
+        <translation>höger pekfinger</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right middle finger</source>
         <comment>inside a sentence</comment>
-        <translation>Höger hands långfinger</translation>
+        <translation>höger långfinger</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right ring finger</source>
         <comment>inside a sentence</comment>
-        <translation>Höger hands ringfinger</translation>
+        <translation>höger ringfinger</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right little finger</source>
         <comment>inside a sentence</comment>
-        <translation>Höger hands lillfinger</translation>
+        <translation>höger lillfinger</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left thumb finger</source>
         <comment>inside a sentence</comment>
-        <translation>Vänster hands tumme</translation>
+        <translation>vänster tumme</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left fore finger</source>
         <comment>inside a sentence</comment>
-        <translation>Vänster hands pekfinger</translation>
+        <translation>vänster pekfinger</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left middle finger</source>
         <comment>inside a sentence</comment>
-        <translation>Vänster hands långfinger</translation>
+        <translation>vänster långfinger</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left ring finger</source>
         <comment>inside a sentence</comment>
-        <translation>Vänster hands ringfinger</translation>
+        <translation>vänster ringfinger</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left little finger</source>
         <comment>inside a sentence</comment>
-        <translation>Vänster hands lillfinger</translation>
+        <translation>vänster lillfinger</translation>
     </message>
 </context>
 <context>

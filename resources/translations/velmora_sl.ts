@@ -5958,61 +5958,61 @@ PNG (*.png)</translation>
         <location line="+11"/>
         <source>Right thumb finger</source>
         <comment>inside a sentence</comment>
-        <translation>Palec desne roke</translation>
+        <translation>palec desne roke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right fore finger</source>
         <comment>inside a sentence</comment>
-        <translation>Kazalec desne roke</translation>
+        <translation>kazalec desne roke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right middle finger</source>
         <comment>inside a sentence</comment>
-        <translation>Sredinec desne roke</translation>
+        <translation>sredinec desne roke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right ring finger</source>
         <comment>inside a sentence</comment>
-        <translation>Prstanec desne roke</translation>
+        <translation>prstanec desne roke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right little finger</source>
         <comment>inside a sentence</comment>
-        <translation>Mezinec desne roke</translation>
+        <translation>mezinec desne roke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left thumb finger</source>
         <comment>inside a sentence</comment>
-        <translation>Palec leve roke</translation>
+        <translation>palec leve roke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left fore finger</source>
         <comment>inside a sentence</comment>
-        <translation>Kazalec leve roke</translation>
+        <translation>kazalec leve roke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left middle finger</source>
         <comment>inside a sentence</comment>
-        <translation>Sredinec leve roke</translation>
+        <translation>sredinec leve roke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left ring finger</source>
         <comment>inside a sentence</comment>
-        <translation>Prstanec leve roke</translation>
+        <translation>prstanec leve roke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left little finger</source>
         <comment>inside a sentence</comment>
-        <translation>Mezinec leve roke</translation>
+        <translation>mezinec leve roke</translation>
     </message>
 </context>
 <context>

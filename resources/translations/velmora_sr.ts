@@ -5956,61 +5956,61 @@ PNG (*.png)</translation>
         <location line="+11"/>
         <source>Right thumb finger</source>
         <comment>inside a sentence</comment>
-        <translation>Palac desne ruke</translation>
+        <translation>palac desne ruke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right fore finger</source>
         <comment>inside a sentence</comment>
-        <translation>Kažiprst desne ruke</translation>
+        <translation>kažiprst desne ruke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right middle finger</source>
         <comment>inside a sentence</comment>
-        <translation>Srednji prst desne ruke</translation>
+        <translation>srednji prst desne ruke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right ring finger</source>
         <comment>inside a sentence</comment>
-        <translation>Domali prst desne ruke</translation>
+        <translation>domali prst desne ruke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right little finger</source>
         <comment>inside a sentence</comment>
-        <translation>Mali prst desne ruke</translation>
+        <translation>mali prst desne ruke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left thumb finger</source>
         <comment>inside a sentence</comment>
-        <translation>Palac leve ruke</translation>
+        <translation>palac leve ruke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left fore finger</source>
         <comment>inside a sentence</comment>
-        <translation>Kažiprst leve ruke</translation>
+        <translation>kažiprst leve ruke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left middle finger</source>
         <comment>inside a sentence</comment>
-        <translation>Srednji prst leve ruke</translation>
+        <translation>srednji prst leve ruke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left ring finger</source>
         <comment>inside a sentence</comment>
-        <translation>Domali prst leve ruke</translation>
+        <translation>domali prst leve ruke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left little finger</source>
         <comment>inside a sentence</comment>
-        <translation>Mali prst leve ruke</translation>
+        <translation>mali prst leve ruke</translation>
     </message>
 </context>
 <context>
