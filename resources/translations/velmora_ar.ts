@@ -644,12 +644,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="-26"/>
         <source>Could not open &quot;%1&quot;</source>
-        <translation>تعذّر فتح &quot;%1&quot;</translation>
+        <translation>تعذّر فتح «%1»</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Could not write to file &quot;%1&quot;</source>
-        <translation>تعذّرت الكتابة إلى الملف &quot;%1&quot;</translation>
+        <translation>تعذّرت الكتابة إلى الملف «%1»</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -4111,12 +4111,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+11"/>
         <source>This tab should be used for visual assessment of the glow in order to find abnormal emissions.&lt;br&gt;The light around the body model is not an aura: it is a projection of the sectors of the finger images.&lt;br&gt;Its colours are artificial; the real glow is grey-scale, and the raw images can be seen on the &quot;Fingers&quot; tab in grey-scale mode.&lt;br&gt;These images serve the structural analysis of the glow and its comparison with the &quot;Types of Photra/Lumex images&quot; manual, which can be requested from your local Velmora distributor.</source>
-        <translation>يُستخدم هذا التبويب للتقييم البصري للتوهج بهدف اكتشاف الانبعاثات غير الطبيعية.&lt;br&gt;الضوء المحيط بنموذج الجسم ليس هالة: إنه إسقاط لقطاعات صور الأصابع.&lt;br&gt;ألوانه اصطناعية؛ فالتوهج الحقيقي بتدرج الرمادي، ويمكن رؤية الصور الخام في تبويب &quot;الأصابع&quot; بوضع تدرج الرمادي.&lt;br&gt;تفيد هذه الصور في التحليل البنيوي للتوهج وفي مقارنته بدليل &quot;أنواع صور Photra/Lumex&quot;، الذي يمكن طلبه من موزع Velmora المحلي.</translation>
+        <translation>يُستخدم هذا التبويب للتقييم البصري للتوهج بهدف اكتشاف الانبعاثات غير الطبيعية.&lt;br&gt;الضوء المحيط بنموذج الجسم ليس هالة: إنه إسقاط لقطاعات صور الأصابع.&lt;br&gt;ألوانه اصطناعية؛ فالتوهج الحقيقي بتدرج الرمادي، ويمكن رؤية الصور الخام في تبويب «الأصابع» بوضع تدرج الرمادي.&lt;br&gt;تفيد هذه الصور في التحليل البنيوي للتوهج وفي مقارنته بدليل «أنواع صور Photra/Lumex»، الذي يمكن طلبه من موزع Velmora المحلي.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>&quot;Yin Yang&quot; program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;In TCM six meridians have their points on the hands and six on the feet, while the Velmora sector diagram follows Su-Jok. This view bridges the two systems and analyses the TCM meridians through the Su-Jok points.&lt;br&gt;&lt;br&gt;Meridians that have only one sector on the hands get no balance.&lt;br&gt;&lt;br&gt;The two values shown are the meridian&apos;s energy (the mean energy of its sectors) and its balance (the difference between its left and right sectors in %).</source>
-        <translation>يتناول برنامج &quot;يين يانغ&quot; 12 خط طاقة وفقًا للطب الصيني التقليدي (TCM).&lt;br&gt;&lt;br&gt;في الطب الصيني التقليدي توجد نقاط ستة خطوط طاقة على اليدين وستة على القدمين، بينما يتبع مخطط قطاعات Velmora نظام سو جوك. يربط هذا العرض بين النظامين ويحلل خطوط الطاقة في الطب الصيني التقليدي عبر نقاط سو جوك.&lt;br&gt;&lt;br&gt;لا يُحسب التوازن لخطوط الطاقة التي ليس لها سوى قطاع واحد على اليدين.&lt;br&gt;&lt;br&gt;القيمتان المعروضتان هما طاقة خط الطاقة (متوسط طاقة قطاعاته) وتوازنه (الفرق بين قطاعاته اليسرى واليمنى بالنسبة المئوية).</translation>
+        <translation>يتناول برنامج «يين يانغ» 12 خط طاقة وفقًا للطب الصيني التقليدي (TCM).&lt;br&gt;&lt;br&gt;في الطب الصيني التقليدي توجد نقاط ستة خطوط طاقة على اليدين وستة على القدمين، بينما يتبع مخطط قطاعات Velmora نظام سو جوك. يربط هذا العرض بين النظامين ويحلل خطوط الطاقة في الطب الصيني التقليدي عبر نقاط سو جوك.&lt;br&gt;&lt;br&gt;لا يُحسب التوازن لخطوط الطاقة التي ليس لها سوى قطاع واحد على اليدين.&lt;br&gt;&lt;br&gt;القيمتان المعروضتان هما طاقة خط الطاقة (متوسط طاقة قطاعاته) وتوازنه (الفرق بين قطاعاته اليسرى واليمنى بالنسبة المئوية).</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -4345,12 +4345,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>The values are the same as on the &quot;Balance&quot; and &quot;Organs energy&quot; tabs.</source>
-        <translation>القيم هي نفسها الموجودة في تبويبي &quot;التوازن&quot; و&quot;طاقة الأعضاء&quot;.</translation>
+        <translation>القيم هي نفسها الموجودة في تبويبي «التوازن» و«طاقة الأعضاء».</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The left and right diagrams compare as on the &quot;Area diagram&quot; tab:</source>
-        <translation>يُقارن المخططان الأيسر والأيمن كما في تبويب &quot;مخطط المساحة&quot;:</translation>
+        <translation>يُقارن المخططان الأيسر والأيمن كما في تبويب «مخطط المساحة»:</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -4390,7 +4390,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>The actual values are on the &quot;Organs energy&quot; tab.</source>
-        <translation>القيم الفعلية موجودة في تبويب &quot;طاقة الأعضاء&quot;.</translation>
+        <translation>القيم الفعلية موجودة في تبويب «طاقة الأعضاء».</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4405,7 +4405,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>The values are the same as on the &quot;Balance&quot; tab and in the &quot;Energy reserve&quot; diagrams, with the averages per system.</source>
-        <translation>القيم هي نفسها الموجودة في تبويب &quot;التوازن&quot; وفي مخططات &quot;احتياطي الطاقة&quot;، مع المتوسطات لكل جهاز.</translation>
+        <translation>القيم هي نفسها الموجودة في تبويب «التوازن» وفي مخططات «احتياطي الطاقة»، مع المتوسطات لكل جهاز.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4530,7 +4530,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>The word comes from the Greek &quot;ennea&quot; (nine) and &quot;gramma&quot; (a drawn figure).</source>
-        <translation>الكلمة مشتقة من اليونانية &quot;ennea&quot; (تسعة) و&quot;gramma&quot; (شكل مرسوم).</translation>
+        <translation>الكلمة مشتقة من اليونانية «ennea» (تسعة) و«gramma» (شكل مرسوم).</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -8451,7 +8451,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+6"/>
         <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into &quot;Work Offline&quot; fields for a new user, a new profile will automatically be created upon next log-in.</source>
-        <translation>أدخل اسم المستخدم الحالي وتاريخ ميلاده وجنسه تمامًا كما تظهر المعلومات في حسابك. إذا أُدخلت المعلومات في حقول &quot;العمل دون اتصال&quot; لمستخدم جديد، فسيُنشأ ملف شخصي جديد تلقائيًا عند تسجيل الدخول التالي.</translation>
+        <translation>أدخل اسم المستخدم الحالي وتاريخ ميلاده وجنسه تمامًا كما تظهر المعلومات في حسابك. إذا أُدخلت المعلومات في حقول «العمل دون اتصال» لمستخدم جديد، فسيُنشأ ملف شخصي جديد تلقائيًا عند تسجيل الدخول التالي.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -10868,7 +10868,7 @@ Please check internet connection.</source>
     <message>
         <location line="+1"/>
         <source>Error exporting frames for file &quot;%1&quot;</source>
-        <translation>خطأ في تصدير إطارات الملف &quot;%1&quot;</translation>
+        <translation>خطأ في تصدير إطارات الملف «%1»</translation>
     </message>
     <message>
         <location line="+10"/>

@@ -644,12 +644,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="-26"/>
         <source>Could not open &quot;%1&quot;</source>
-        <translation>Nije moguće otvoriti &quot;%1&quot;</translation>
+        <translation>Nije moguće otvoriti „%1“</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Could not write to file &quot;%1&quot;</source>
-        <translation>Nije moguće pisati u datoteku &quot;%1&quot;</translation>
+        <translation>Nije moguće pisati u datoteku „%1“</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -4105,12 +4105,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+11"/>
         <source>This tab should be used for visual assessment of the glow in order to find abnormal emissions.&lt;br&gt;The light around the body model is not an aura: it is a projection of the sectors of the finger images.&lt;br&gt;Its colours are artificial; the real glow is grey-scale, and the raw images can be seen on the &quot;Fingers&quot; tab in grey-scale mode.&lt;br&gt;These images serve the structural analysis of the glow and its comparison with the &quot;Types of Photra/Lumex images&quot; manual, which can be requested from your local Velmora distributor.</source>
-        <translation>Ova kartica služi za vizuelnu procjenu sjaja radi pronalaženja abnormalnih emisija.&lt;br&gt;Svjetlost oko modela tijela nije aura: to je projekcija sektora slika prstiju.&lt;br&gt;Njene boje su vještačke; stvarni sjaj je u sivim tonovima, a izvorne slike mogu se vidjeti na kartici &quot;Prsti&quot; u prikazu sivih tonova.&lt;br&gt;Ove slike služe za strukturnu analizu sjaja i njeno poređenje s priručnikom &quot;Types of Photra/Lumex images&quot;, koji možete zatražiti od lokalnog Velmora distributera.</translation>
+        <translation>Ova kartica služi za vizuelnu procjenu sjaja radi pronalaženja abnormalnih emisija.&lt;br&gt;Svjetlost oko modela tijela nije aura: to je projekcija sektora slika prstiju.&lt;br&gt;Njene boje su vještačke; stvarni sjaj je u sivim tonovima, a izvorne slike mogu se vidjeti na kartici „Prsti“ u prikazu sivih tonova.&lt;br&gt;Ove slike služe za strukturnu analizu sjaja i njeno poređenje s priručnikom „Types of Photra/Lumex images“, koji možete zatražiti od lokalnog Velmora distributera.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>&quot;Yin Yang&quot; program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;In TCM six meridians have their points on the hands and six on the feet, while the Velmora sector diagram follows Su-Jok. This view bridges the two systems and analyses the TCM meridians through the Su-Jok points.&lt;br&gt;&lt;br&gt;Meridians that have only one sector on the hands get no balance.&lt;br&gt;&lt;br&gt;The two values shown are the meridian&apos;s energy (the mean energy of its sectors) and its balance (the difference between its left and right sectors in %).</source>
-        <translation>Program &quot;Yin Yang&quot; obuhvata 12 energetskih meridijana prema tradicionalnoj kineskoj medicini (TKM).&lt;br&gt;&lt;br&gt;U TKM šest meridijana ima tačke na rukama, a šest na stopalima, dok Velmora dijagram sektora slijedi Su-Jok. Ovaj prikaz povezuje ta dva sistema i analizira TKM meridijane preko Su-Jok tačaka.&lt;br&gt;&lt;br&gt;Meridijani koji imaju samo jedan sektor na rukama nemaju balans.&lt;br&gt;&lt;br&gt;Dvije prikazane vrijednosti su energija meridijana (srednja energija njegovih sektora) i njegov balans (razlika između njegovih lijevih i desnih sektora u %).</translation>
+        <translation>Program „Yin Yang“ obuhvata 12 energetskih meridijana prema tradicionalnoj kineskoj medicini (TKM).&lt;br&gt;&lt;br&gt;U TKM šest meridijana ima tačke na rukama, a šest na stopalima, dok Velmora dijagram sektora slijedi Su-Jok. Ovaj prikaz povezuje ta dva sistema i analizira TKM meridijane preko Su-Jok tačaka.&lt;br&gt;&lt;br&gt;Meridijani koji imaju samo jedan sektor na rukama nemaju balans.&lt;br&gt;&lt;br&gt;Dvije prikazane vrijednosti su energija meridijana (srednja energija njegovih sektora) i njegov balans (razlika između njegovih lijevih i desnih sektora u %).</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -4339,12 +4339,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>The values are the same as on the &quot;Balance&quot; and &quot;Organs energy&quot; tabs.</source>
-        <translation>Vrijednosti su iste kao na karticama &quot;Balans&quot; i &quot;Energija organa&quot;.</translation>
+        <translation>Vrijednosti su iste kao na karticama „Balans“ i „Energija organa“.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The left and right diagrams compare as on the &quot;Area diagram&quot; tab:</source>
-        <translation>Lijevi i desni dijagram se porede kao na kartici &quot;Dijagram površine&quot;:</translation>
+        <translation>Lijevi i desni dijagram se porede kao na kartici „Dijagram površine“:</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -4359,7 +4359,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>The «Show Area diagram» button lays both diagrams over each other, so that the largest and the smallest or negative gaps stand out.</source>
-        <translation>Dugme «Prikaži dijagram površine» preklapa oba dijagrama, tako da se ističu najveće i najmanje ili negativne razlike.</translation>
+        <translation>Dugme „Prikaži dijagram površine“ preklapa oba dijagrama, tako da se ističu najveće i najmanje ili negativne razlike.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4384,7 +4384,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>The actual values are on the &quot;Organs energy&quot; tab.</source>
-        <translation>Stvarne vrijednosti su na kartici &quot;Energija organa&quot;.</translation>
+        <translation>Stvarne vrijednosti su na kartici „Energija organa“.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4399,7 +4399,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>The values are the same as on the &quot;Balance&quot; tab and in the &quot;Energy reserve&quot; diagrams, with the averages per system.</source>
-        <translation>Vrijednosti su iste kao na kartici &quot;Balans&quot; i u dijagramima &quot;Energetska rezerva&quot;, s prosjecima po sistemu.</translation>
+        <translation>Vrijednosti su iste kao na kartici „Balans“ i u dijagramima „Energetska rezerva“, s prosjecima po sistemu.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4524,7 +4524,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>The word comes from the Greek &quot;ennea&quot; (nine) and &quot;gramma&quot; (a drawn figure).</source>
-        <translation>Riječ dolazi od grčkih riječi &quot;ennea&quot; (devet) i &quot;gramma&quot; (nacrtani lik).</translation>
+        <translation>Riječ dolazi od grčkih riječi „ennea“ (devet) i „gramma“ (nacrtani lik).</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -8439,7 +8439,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+6"/>
         <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into &quot;Work Offline&quot; fields for a new user, a new profile will automatically be created upon next log-in.</source>
-        <translation>Unesite ime, datum rođenja i spol postojećeg korisnika tačno onako kako su podaci navedeni u vašem računu. Ako se podaci za novog korisnika unesu u polja &quot;Rad bez mreže&quot;, novi profil će se automatski napraviti pri sljedećoj prijavi.</translation>
+        <translation>Unesite ime, datum rođenja i spol postojećeg korisnika tačno onako kako su podaci navedeni u vašem računu. Ako se podaci za novog korisnika unesu u polja „Rad bez mreže“, novi profil će se automatski napraviti pri sljedećoj prijavi.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -10856,7 +10856,7 @@ Provjerite internet vezu.</translation>
     <message>
         <location line="+1"/>
         <source>Error exporting frames for file &quot;%1&quot;</source>
-        <translation>Greška pri izvozu kadrova za datoteku &quot;%1&quot;</translation>
+        <translation>Greška pri izvozu kadrova za datoteku „%1“</translation>
     </message>
     <message>
         <location line="+10"/>

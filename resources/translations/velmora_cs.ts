@@ -4359,7 +4359,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+2"/>
         <source>The «Show Area diagram» button lays both diagrams over each other, so that the largest and the smallest or negative gaps stand out.</source>
-        <translation>Tlačítko «Zobrazit diagram plochy» překryje oba diagramy, takže vyniknou největší a nejmenší či záporné rozdíly.</translation>
+        <translation>Tlačítko „Zobrazit diagram plochy“ překryje oba diagramy, takže vyniknou největší a nejmenší či záporné rozdíly.</translation>
     </message>
     <message>
         <location line="+3"/>

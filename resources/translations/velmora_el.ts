@@ -644,12 +644,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="-26"/>
         <source>Could not open &quot;%1&quot;</source>
-        <translation>Δεν ήταν δυνατό το άνοιγμα του &quot;%1&quot;</translation>
+        <translation>Δεν ήταν δυνατό το άνοιγμα του «%1»</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Could not write to file &quot;%1&quot;</source>
-        <translation>Δεν ήταν δυνατή η εγγραφή στο αρχείο &quot;%1&quot;</translation>
+        <translation>Δεν ήταν δυνατή η εγγραφή στο αρχείο «%1»</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -4103,12 +4103,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+11"/>
         <source>This tab should be used for visual assessment of the glow in order to find abnormal emissions.&lt;br&gt;The light around the body model is not an aura: it is a projection of the sectors of the finger images.&lt;br&gt;Its colours are artificial; the real glow is grey-scale, and the raw images can be seen on the &quot;Fingers&quot; tab in grey-scale mode.&lt;br&gt;These images serve the structural analysis of the glow and its comparison with the &quot;Types of Photra/Lumex images&quot; manual, which can be requested from your local Velmora distributor.</source>
-        <translation>Αυτή η καρτέλα χρησιμοποιείται για την οπτική αξιολόγηση της λάμψης, ώστε να εντοπίζονται μη φυσιολογικές εκπομπές.&lt;br&gt;Το φως γύρω από το μοντέλο του σώματος δεν είναι αύρα: είναι προβολή των τομέων των εικόνων των δακτύλων.&lt;br&gt;Τα χρώματά του είναι τεχνητά· η πραγματική λάμψη είναι σε κλίμακα του γκρι και οι ακατέργαστες εικόνες φαίνονται στην καρτέλα &quot;Δάκτυλα&quot; σε λειτουργία κλίμακας του γκρι.&lt;br&gt;Οι εικόνες αυτές χρησιμεύουν στη δομική ανάλυση της λάμψης και στη σύγκρισή της με το εγχειρίδιο &quot;Τύποι εικόνων Photra/Lumex&quot;, το οποίο μπορείτε να ζητήσετε από τον τοπικό διανομέα της Velmora.</translation>
+        <translation>Αυτή η καρτέλα χρησιμοποιείται για την οπτική αξιολόγηση της λάμψης, ώστε να εντοπίζονται μη φυσιολογικές εκπομπές.&lt;br&gt;Το φως γύρω από το μοντέλο του σώματος δεν είναι αύρα: είναι προβολή των τομέων των εικόνων των δακτύλων.&lt;br&gt;Τα χρώματά του είναι τεχνητά· η πραγματική λάμψη είναι σε κλίμακα του γκρι και οι ακατέργαστες εικόνες φαίνονται στην καρτέλα «Δάκτυλα» σε λειτουργία κλίμακας του γκρι.&lt;br&gt;Οι εικόνες αυτές χρησιμεύουν στη δομική ανάλυση της λάμψης και στη σύγκρισή της με το εγχειρίδιο «Τύποι εικόνων Photra/Lumex», το οποίο μπορείτε να ζητήσετε από τον τοπικό διανομέα της Velmora.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>&quot;Yin Yang&quot; program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;In TCM six meridians have their points on the hands and six on the feet, while the Velmora sector diagram follows Su-Jok. This view bridges the two systems and analyses the TCM meridians through the Su-Jok points.&lt;br&gt;&lt;br&gt;Meridians that have only one sector on the hands get no balance.&lt;br&gt;&lt;br&gt;The two values shown are the meridian&apos;s energy (the mean energy of its sectors) and its balance (the difference between its left and right sectors in %).</source>
-        <translation>Το πρόγραμμα &quot;Γιν Γιανγκ&quot; αφορά 12 ενεργειακούς μεσημβρινούς με βάση την Παραδοσιακή Κινεζική Ιατρική (ΠΚΙ).&lt;br&gt;&lt;br&gt;Στην ΠΚΙ έξι μεσημβρινοί έχουν τα σημεία τους στα χέρια και έξι στα πόδια, ενώ το διάγραμμα τομέων της Velmora ακολουθεί το Su-Jok. Αυτή η προβολή γεφυρώνει τα δύο συστήματα και αναλύει τους μεσημβρινούς της ΠΚΙ μέσω των σημείων Su-Jok.&lt;br&gt;&lt;br&gt;Οι μεσημβρινοί που έχουν μόνο έναν τομέα στα χέρια δεν λαμβάνουν τιμή ισορροπίας.&lt;br&gt;&lt;br&gt;Οι δύο τιμές που εμφανίζονται είναι η ενέργεια του μεσημβρινού (η μέση ενέργεια των τομέων του) και η ισορροπία του (η διαφορά μεταξύ αριστερών και δεξιών τομέων του σε %).</translation>
+        <translation>Το πρόγραμμα «Γιν Γιανγκ» αφορά 12 ενεργειακούς μεσημβρινούς με βάση την Παραδοσιακή Κινεζική Ιατρική (ΠΚΙ).&lt;br&gt;&lt;br&gt;Στην ΠΚΙ έξι μεσημβρινοί έχουν τα σημεία τους στα χέρια και έξι στα πόδια, ενώ το διάγραμμα τομέων της Velmora ακολουθεί το Su-Jok. Αυτή η προβολή γεφυρώνει τα δύο συστήματα και αναλύει τους μεσημβρινούς της ΠΚΙ μέσω των σημείων Su-Jok.&lt;br&gt;&lt;br&gt;Οι μεσημβρινοί που έχουν μόνο έναν τομέα στα χέρια δεν λαμβάνουν τιμή ισορροπίας.&lt;br&gt;&lt;br&gt;Οι δύο τιμές που εμφανίζονται είναι η ενέργεια του μεσημβρινού (η μέση ενέργεια των τομέων του) και η ισορροπία του (η διαφορά μεταξύ αριστερών και δεξιών τομέων του σε %).</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -4337,12 +4337,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>The values are the same as on the &quot;Balance&quot; and &quot;Organs energy&quot; tabs.</source>
-        <translation>Οι τιμές είναι ίδιες με εκείνες στις καρτέλες &quot;Ισορροπία&quot; και &quot;Ενέργεια οργάνων&quot;.</translation>
+        <translation>Οι τιμές είναι ίδιες με εκείνες στις καρτέλες «Ισορροπία» και «Ενέργεια οργάνων».</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The left and right diagrams compare as on the &quot;Area diagram&quot; tab:</source>
-        <translation>Το αριστερό και το δεξί διάγραμμα συγκρίνονται όπως στην καρτέλα &quot;Διάγραμμα εμβαδού&quot;:</translation>
+        <translation>Το αριστερό και το δεξί διάγραμμα συγκρίνονται όπως στην καρτέλα «Διάγραμμα εμβαδού»:</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -4382,7 +4382,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>The actual values are on the &quot;Organs energy&quot; tab.</source>
-        <translation>Οι πραγματικές τιμές βρίσκονται στην καρτέλα &quot;Ενέργεια οργάνων&quot;.</translation>
+        <translation>Οι πραγματικές τιμές βρίσκονται στην καρτέλα «Ενέργεια οργάνων».</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4397,7 +4397,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>The values are the same as on the &quot;Balance&quot; tab and in the &quot;Energy reserve&quot; diagrams, with the averages per system.</source>
-        <translation>Οι τιμές είναι ίδιες με εκείνες στην καρτέλα &quot;Ισορροπία&quot; και στα διαγράμματα &quot;Ενεργειακό απόθεμα&quot;, με τους μέσους όρους ανά σύστημα.</translation>
+        <translation>Οι τιμές είναι ίδιες με εκείνες στην καρτέλα «Ισορροπία» και στα διαγράμματα «Ενεργειακό απόθεμα», με τους μέσους όρους ανά σύστημα.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4522,7 +4522,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>The word comes from the Greek &quot;ennea&quot; (nine) and &quot;gramma&quot; (a drawn figure).</source>
-        <translation>Η λέξη προέρχεται από τα ελληνικά &quot;εννέα&quot; και &quot;γράμμα&quot; (σχεδιασμένο σχήμα).</translation>
+        <translation>Η λέξη προέρχεται από τα ελληνικά «εννέα» και «γράμμα» (σχεδιασμένο σχήμα).</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -8435,7 +8435,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+6"/>
         <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into &quot;Work Offline&quot; fields for a new user, a new profile will automatically be created upon next log-in.</source>
-        <translation>Εισαγάγετε το όνομα, την ημερομηνία γέννησης και το φύλο ενός υπάρχοντος χρήστη ακριβώς όπως εμφανίζονται στον λογαριασμό σας. Αν εισαχθούν στοιχεία στα πεδία &quot;Εργασία εκτός σύνδεσης&quot; για νέο χρήστη, θα δημιουργηθεί αυτόματα νέο προφίλ κατά την επόμενη σύνδεση.</translation>
+        <translation>Εισαγάγετε το όνομα, την ημερομηνία γέννησης και το φύλο ενός υπάρχοντος χρήστη ακριβώς όπως εμφανίζονται στον λογαριασμό σας. Αν εισαχθούν στοιχεία στα πεδία «Εργασία εκτός σύνδεσης» για νέο χρήστη, θα δημιουργηθεί αυτόματα νέο προφίλ κατά την επόμενη σύνδεση.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -10852,7 +10852,7 @@ Please check internet connection.</source>
     <message>
         <location line="+1"/>
         <source>Error exporting frames for file &quot;%1&quot;</source>
-        <translation>Σφάλμα κατά την εξαγωγή καρέ για το αρχείο &quot;%1&quot;</translation>
+        <translation>Σφάλμα κατά την εξαγωγή καρέ για το αρχείο «%1»</translation>
     </message>
     <message>
         <location line="+10"/>

@@ -4355,7 +4355,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+2"/>
         <source>The «Show Area diagram» button lays both diagrams over each other, so that the largest and the smallest or negative gaps stand out.</source>
-        <translation>A «Területdiagram megjelenítése» gomb a két diagramot egymásra helyezi, így kiemelkednek a legnagyobb és a legkisebb vagy negatív különbségek.</translation>
+        <translation>A „Területdiagram megjelenítése” gomb a két diagramot egymásra helyezi, így kiemelkednek a legnagyobb és a legkisebb vagy negatív különbségek.</translation>
     </message>
     <message>
         <location line="+3"/>

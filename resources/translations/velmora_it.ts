@@ -644,12 +644,12 @@ Salvare le modifiche?</translation>
     <message>
         <location line="-26"/>
         <source>Could not open &quot;%1&quot;</source>
-        <translation>Impossibile aprire &quot;%1&quot;</translation>
+        <translation>Impossibile aprire «%1»</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Could not write to file &quot;%1&quot;</source>
-        <translation>Impossibile scrivere nel file &quot;%1&quot;</translation>
+        <translation>Impossibile scrivere nel file «%1»</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -4103,12 +4103,12 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+11"/>
         <source>This tab should be used for visual assessment of the glow in order to find abnormal emissions.&lt;br&gt;The light around the body model is not an aura: it is a projection of the sectors of the finger images.&lt;br&gt;Its colours are artificial; the real glow is grey-scale, and the raw images can be seen on the &quot;Fingers&quot; tab in grey-scale mode.&lt;br&gt;These images serve the structural analysis of the glow and its comparison with the &quot;Types of Photra/Lumex images&quot; manual, which can be requested from your local Velmora distributor.</source>
-        <translation>Questa scheda serve alla valutazione visiva della luminescenza allo scopo di individuare emissioni anomale.&lt;br&gt;La luce attorno alla sagoma del corpo non è un&apos;aura: è una proiezione dei settori delle immagini delle dita.&lt;br&gt;I suoi colori sono artificiali; la luminescenza reale è in scala di grigi e le immagini originali si possono vedere nella scheda &quot;Dita&quot; in modalità scala di grigi.&lt;br&gt;Queste immagini servono all&apos;analisi strutturale della luminescenza e al suo confronto con il manuale &quot;Types of Photra/Lumex images&quot;, che si può richiedere al distributore Velmora locale.</translation>
+        <translation>Questa scheda serve alla valutazione visiva della luminescenza allo scopo di individuare emissioni anomale.&lt;br&gt;La luce attorno alla sagoma del corpo non è un&apos;aura: è una proiezione dei settori delle immagini delle dita.&lt;br&gt;I suoi colori sono artificiali; la luminescenza reale è in scala di grigi e le immagini originali si possono vedere nella scheda «Dita» in modalità scala di grigi.&lt;br&gt;Queste immagini servono all&apos;analisi strutturale della luminescenza e al suo confronto con il manuale «Types of Photra/Lumex images», che si può richiedere al distributore Velmora locale.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>&quot;Yin Yang&quot; program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;In TCM six meridians have their points on the hands and six on the feet, while the Velmora sector diagram follows Su-Jok. This view bridges the two systems and analyses the TCM meridians through the Su-Jok points.&lt;br&gt;&lt;br&gt;Meridians that have only one sector on the hands get no balance.&lt;br&gt;&lt;br&gt;The two values shown are the meridian&apos;s energy (the mean energy of its sectors) and its balance (the difference between its left and right sectors in %).</source>
-        <translation>Il programma &quot;Yin Yang&quot; riguarda i 12 meridiani energetici della medicina tradizionale cinese (MTC).&lt;br&gt;&lt;br&gt;Nella MTC sei meridiani hanno i loro punti sulle mani e sei sui piedi, mentre il diagramma dei settori di Velmora segue il Su-Jok. Questa vista collega i due sistemi e analizza i meridiani della MTC attraverso i punti Su-Jok.&lt;br&gt;&lt;br&gt;I meridiani che hanno un solo settore sulle mani non hanno equilibrio.&lt;br&gt;&lt;br&gt;I due valori mostrati sono l&apos;energia del meridiano (l&apos;energia media dei suoi settori) e il suo equilibrio (la differenza tra i settori sinistro e destro in %).</translation>
+        <translation>Il programma «Yin Yang» riguarda i 12 meridiani energetici della medicina tradizionale cinese (MTC).&lt;br&gt;&lt;br&gt;Nella MTC sei meridiani hanno i loro punti sulle mani e sei sui piedi, mentre il diagramma dei settori di Velmora segue il Su-Jok. Questa vista collega i due sistemi e analizza i meridiani della MTC attraverso i punti Su-Jok.&lt;br&gt;&lt;br&gt;I meridiani che hanno un solo settore sulle mani non hanno equilibrio.&lt;br&gt;&lt;br&gt;I due valori mostrati sono l&apos;energia del meridiano (l&apos;energia media dei suoi settori) e il suo equilibrio (la differenza tra i settori sinistro e destro in %).</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -4337,12 +4337,12 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+3"/>
         <source>The values are the same as on the &quot;Balance&quot; and &quot;Organs energy&quot; tabs.</source>
-        <translation>I valori sono gli stessi delle schede &quot;Equilibrio&quot; ed &quot;Energia degli organi&quot;.</translation>
+        <translation>I valori sono gli stessi delle schede «Equilibrio» ed «Energia degli organi».</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The left and right diagrams compare as on the &quot;Area diagram&quot; tab:</source>
-        <translation>I diagrammi sinistro e destro si confrontano come nella scheda &quot;Diagramma delle aree&quot;:</translation>
+        <translation>I diagrammi sinistro e destro si confrontano come nella scheda «Diagramma delle aree»:</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -4382,7 +4382,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+3"/>
         <source>The actual values are on the &quot;Organs energy&quot; tab.</source>
-        <translation>I valori effettivi si trovano nella scheda &quot;Energia degli organi&quot;.</translation>
+        <translation>I valori effettivi si trovano nella scheda «Energia degli organi».</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4397,7 +4397,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+2"/>
         <source>The values are the same as on the &quot;Balance&quot; tab and in the &quot;Energy reserve&quot; diagrams, with the averages per system.</source>
-        <translation>I valori sono gli stessi della scheda &quot;Equilibrio&quot; e dei diagrammi &quot;Riserva energetica&quot;, con le medie per sistema.</translation>
+        <translation>I valori sono gli stessi della scheda «Equilibrio» e dei diagrammi «Riserva energetica», con le medie per sistema.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4522,7 +4522,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+4"/>
         <source>The word comes from the Greek &quot;ennea&quot; (nine) and &quot;gramma&quot; (a drawn figure).</source>
-        <translation>La parola deriva dal greco &quot;ennea&quot; (nove) e &quot;gramma&quot; (figura tracciata).</translation>
+        <translation>La parola deriva dal greco «ennea» (nove) e «gramma» (figura tracciata).</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -8435,7 +8435,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+6"/>
         <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into &quot;Work Offline&quot; fields for a new user, a new profile will automatically be created upon next log-in.</source>
-        <translation>Inserire nome, data di nascita e sesso di un utente esistente esattamente come compaiono nel proprio account. Se nei campi di &quot;Lavora offline&quot; si inseriscono i dati di un nuovo utente, al successivo accesso verrà creato automaticamente un nuovo profilo.</translation>
+        <translation>Inserire nome, data di nascita e sesso di un utente esistente esattamente come compaiono nel proprio account. Se nei campi di «Lavora offline» si inseriscono i dati di un nuovo utente, al successivo accesso verrà creato automaticamente un nuovo profilo.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -10852,7 +10852,7 @@ Verificare la connessione a Internet.</translation>
     <message>
         <location line="+1"/>
         <source>Error exporting frames for file &quot;%1&quot;</source>
-        <translation>Errore durante l&apos;esportazione dei fotogrammi del file &quot;%1&quot;</translation>
+        <translation>Errore durante l&apos;esportazione dei fotogrammi del file «%1»</translation>
     </message>
     <message>
         <location line="+10"/>

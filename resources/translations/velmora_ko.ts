@@ -644,12 +644,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="-26"/>
         <source>Could not open &quot;%1&quot;</source>
-        <translation>&quot;%1&quot;을(를) 열 수 없습니다</translation>
+        <translation>‘%1’을(를) 열 수 없습니다</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Could not write to file &quot;%1&quot;</source>
-        <translation>&quot;%1&quot; 파일에 쓸 수 없습니다</translation>
+        <translation>‘%1’ 파일에 쓸 수 없습니다</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -4101,12 +4101,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+11"/>
         <source>This tab should be used for visual assessment of the glow in order to find abnormal emissions.&lt;br&gt;The light around the body model is not an aura: it is a projection of the sectors of the finger images.&lt;br&gt;Its colours are artificial; the real glow is grey-scale, and the raw images can be seen on the &quot;Fingers&quot; tab in grey-scale mode.&lt;br&gt;These images serve the structural analysis of the glow and its comparison with the &quot;Types of Photra/Lumex images&quot; manual, which can be requested from your local Velmora distributor.</source>
-        <translation>이 탭은 비정상적인 방출을 찾기 위해 발광을 시각적으로 평가하는 데 사용합니다.&lt;br&gt;신체 모델 주위의 빛은 오라가 아니라 손가락 이미지 섹터의 투영입니다.&lt;br&gt;색상은 인위적인 것이며 실제 발광은 회색조입니다. 원본 이미지는 &quot;손가락&quot; 탭에서 회색조 모드로 볼 수 있습니다.&lt;br&gt;이 이미지는 발광의 구조 분석과 &quot;Photra/Lumex 이미지 유형&quot; 매뉴얼과의 비교에 사용되며, 매뉴얼은 현지 Velmora 대리점에 요청할 수 있습니다.</translation>
+        <translation>이 탭은 비정상적인 방출을 찾기 위해 발광을 시각적으로 평가하는 데 사용합니다.&lt;br&gt;신체 모델 주위의 빛은 오라가 아니라 손가락 이미지 섹터의 투영입니다.&lt;br&gt;색상은 인위적인 것이며 실제 발광은 회색조입니다. 원본 이미지는 ‘손가락’ 탭에서 회색조 모드로 볼 수 있습니다.&lt;br&gt;이 이미지는 발광의 구조 분석과 ‘Photra/Lumex 이미지 유형’ 매뉴얼과의 비교에 사용되며, 매뉴얼은 현지 Velmora 대리점에 요청할 수 있습니다.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>&quot;Yin Yang&quot; program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;In TCM six meridians have their points on the hands and six on the feet, while the Velmora sector diagram follows Su-Jok. This view bridges the two systems and analyses the TCM meridians through the Su-Jok points.&lt;br&gt;&lt;br&gt;Meridians that have only one sector on the hands get no balance.&lt;br&gt;&lt;br&gt;The two values shown are the meridian&apos;s energy (the mean energy of its sectors) and its balance (the difference between its left and right sectors in %).</source>
-        <translation>&quot;음양&quot; 프로그램은 전통 중의학(TCM)에 기반한 12경락에 관한 것입니다.&lt;br&gt;&lt;br&gt;TCM에서는 6개 경락의 경혈이 손에, 6개가 발에 있으며, Velmora 섹터 다이어그램은 수지침(Su-Jok)을 따릅니다. 이 보기는 두 체계를 연결하여 수지침 경혈을 통해 TCM 경락을 분석합니다.&lt;br&gt;&lt;br&gt;손에 섹터가 하나뿐인 경락은 균형 값이 없습니다.&lt;br&gt;&lt;br&gt;표시되는 두 값은 경락의 에너지(섹터의 평균 에너지)와 균형(좌우 섹터의 차이, %)입니다.</translation>
+        <translation>‘음양’ 프로그램은 전통 중의학(TCM)에 기반한 12경락에 관한 것입니다.&lt;br&gt;&lt;br&gt;TCM에서는 6개 경락의 경혈이 손에, 6개가 발에 있으며, Velmora 섹터 다이어그램은 수지침(Su-Jok)을 따릅니다. 이 보기는 두 체계를 연결하여 수지침 경혈을 통해 TCM 경락을 분석합니다.&lt;br&gt;&lt;br&gt;손에 섹터가 하나뿐인 경락은 균형 값이 없습니다.&lt;br&gt;&lt;br&gt;표시되는 두 값은 경락의 에너지(섹터의 평균 에너지)와 균형(좌우 섹터의 차이, %)입니다.</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -4335,12 +4335,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>The values are the same as on the &quot;Balance&quot; and &quot;Organs energy&quot; tabs.</source>
-        <translation>값은 &quot;균형&quot; 및 &quot;장기 에너지&quot; 탭과 같습니다.</translation>
+        <translation>값은 ‘균형’ 및 ‘장기 에너지’ 탭과 같습니다.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The left and right diagrams compare as on the &quot;Area diagram&quot; tab:</source>
-        <translation>좌우 다이어그램은 &quot;면적 다이어그램&quot; 탭과 같은 방식으로 비교합니다:</translation>
+        <translation>좌우 다이어그램은 ‘면적 다이어그램’ 탭과 같은 방식으로 비교합니다:</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -4355,7 +4355,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>The «Show Area diagram» button lays both diagrams over each other, so that the largest and the smallest or negative gaps stand out.</source>
-        <translation>«면적 다이어그램 표시» 버튼은 두 다이어그램을 겹쳐 표시하여 가장 큰 차이와 가장 작거나 음수인 차이가 드러나게 합니다.</translation>
+        <translation>‘면적 다이어그램 표시’ 버튼은 두 다이어그램을 겹쳐 표시하여 가장 큰 차이와 가장 작거나 음수인 차이가 드러나게 합니다.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4380,7 +4380,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>The actual values are on the &quot;Organs energy&quot; tab.</source>
-        <translation>실제 값은 &quot;장기 에너지&quot; 탭에 있습니다.</translation>
+        <translation>실제 값은 ‘장기 에너지’ 탭에 있습니다.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4395,7 +4395,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>The values are the same as on the &quot;Balance&quot; tab and in the &quot;Energy reserve&quot; diagrams, with the averages per system.</source>
-        <translation>값은 &quot;균형&quot; 탭 및 &quot;에너지 보유량&quot; 다이어그램과 같으며, 시스템별 평균이 함께 표시됩니다.</translation>
+        <translation>값은 ‘균형’ 탭 및 ‘에너지 보유량’ 다이어그램과 같으며, 시스템별 평균이 함께 표시됩니다.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4520,7 +4520,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>The word comes from the Greek &quot;ennea&quot; (nine) and &quot;gramma&quot; (a drawn figure).</source>
-        <translation>이 단어는 그리스어 &quot;ennea&quot;(아홉)와 &quot;gramma&quot;(그려진 도형)에서 유래했습니다.</translation>
+        <translation>이 단어는 그리스어 ‘ennea’(아홉)와 ‘gramma’(그려진 도형)에서 유래했습니다.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -8431,7 +8431,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+6"/>
         <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into &quot;Work Offline&quot; fields for a new user, a new profile will automatically be created upon next log-in.</source>
-        <translation>기존 사용자의 이름, 생년월일, 성별을 계정에 표시된 정보와 정확히 같게 입력하세요. 새 사용자의 정보를 &quot;오프라인으로 작업&quot; 필드에 입력하면 다음 로그인 시 새 프로필이 자동으로 생성됩니다.</translation>
+        <translation>기존 사용자의 이름, 생년월일, 성별을 계정에 표시된 정보와 정확히 같게 입력하세요. 새 사용자의 정보를 ‘오프라인으로 작업’ 필드에 입력하면 다음 로그인 시 새 프로필이 자동으로 생성됩니다.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -10848,7 +10848,7 @@ Please check internet connection.</source>
     <message>
         <location line="+1"/>
         <source>Error exporting frames for file &quot;%1&quot;</source>
-        <translation>&quot;%1&quot; 파일의 프레임 내보내기 중 오류가 발생했습니다</translation>
+        <translation>‘%1’ 파일의 프레임 내보내기 중 오류가 발생했습니다</translation>
     </message>
     <message>
         <location line="+10"/>

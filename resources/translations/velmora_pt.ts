@@ -644,12 +644,12 @@ Deseja salvar as alterações?</translation>
     <message>
         <location line="-26"/>
         <source>Could not open &quot;%1&quot;</source>
-        <translation>Não foi possível abrir &quot;%1&quot;</translation>
+        <translation>Não foi possível abrir “%1”</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Could not write to file &quot;%1&quot;</source>
-        <translation>Não foi possível escrever no arquivo &quot;%1&quot;</translation>
+        <translation>Não foi possível escrever no arquivo “%1”</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -4103,12 +4103,12 @@ Deseja salvar as alterações?</translation>
     <message>
         <location line="+11"/>
         <source>This tab should be used for visual assessment of the glow in order to find abnormal emissions.&lt;br&gt;The light around the body model is not an aura: it is a projection of the sectors of the finger images.&lt;br&gt;Its colours are artificial; the real glow is grey-scale, and the raw images can be seen on the &quot;Fingers&quot; tab in grey-scale mode.&lt;br&gt;These images serve the structural analysis of the glow and its comparison with the &quot;Types of Photra/Lumex images&quot; manual, which can be requested from your local Velmora distributor.</source>
-        <translation>Esta aba serve para a avaliação visual do brilho, com o objetivo de detectar emissões anômalas.&lt;br&gt;A luz ao redor da silhueta do corpo não é uma aura: é uma projeção dos setores das imagens dos dedos.&lt;br&gt;As suas cores são artificiais; o brilho real está em tons de cinza, e as imagens originais podem ser vistas na aba &quot;Dedos&quot; no modo de tons de cinza.&lt;br&gt;Estas imagens servem para a análise estrutural do brilho e para a sua comparação com o manual &quot;Types of Photra/Lumex images&quot;, que pode ser pedido ao seu distribuidor local da Velmora.</translation>
+        <translation>Esta aba serve para a avaliação visual do brilho, com o objetivo de detectar emissões anômalas.&lt;br&gt;A luz ao redor da silhueta do corpo não é uma aura: é uma projeção dos setores das imagens dos dedos.&lt;br&gt;As suas cores são artificiais; o brilho real está em tons de cinza, e as imagens originais podem ser vistas na aba “Dedos” no modo de tons de cinza.&lt;br&gt;Estas imagens servem para a análise estrutural do brilho e para a sua comparação com o manual “Types of Photra/Lumex images”, que pode ser pedido ao seu distribuidor local da Velmora.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>&quot;Yin Yang&quot; program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;In TCM six meridians have their points on the hands and six on the feet, while the Velmora sector diagram follows Su-Jok. This view bridges the two systems and analyses the TCM meridians through the Su-Jok points.&lt;br&gt;&lt;br&gt;Meridians that have only one sector on the hands get no balance.&lt;br&gt;&lt;br&gt;The two values shown are the meridian&apos;s energy (the mean energy of its sectors) and its balance (the difference between its left and right sectors in %).</source>
-        <translation>O programa &quot;Yin Yang&quot; trata dos 12 meridianos energéticos da medicina tradicional chinesa (MTC).&lt;br&gt;&lt;br&gt;Na MTC, seis meridianos têm os seus pontos nas mãos e seis nos pés, enquanto o diagrama de setores do Velmora segue o Su-Jok. Esta visualização une os dois sistemas e analisa os meridianos da MTC através dos pontos Su-Jok.&lt;br&gt;&lt;br&gt;Os meridianos que têm apenas um setor nas mãos não têm equilíbrio.&lt;br&gt;&lt;br&gt;Os dois valores apresentados são a energia do meridiano (a energia média dos seus setores) e o seu equilíbrio (a diferença entre os seus setores esquerdo e direito em %).</translation>
+        <translation>O programa “Yin Yang” trata dos 12 meridianos energéticos da medicina tradicional chinesa (MTC).&lt;br&gt;&lt;br&gt;Na MTC, seis meridianos têm os seus pontos nas mãos e seis nos pés, enquanto o diagrama de setores do Velmora segue o Su-Jok. Esta visualização une os dois sistemas e analisa os meridianos da MTC através dos pontos Su-Jok.&lt;br&gt;&lt;br&gt;Os meridianos que têm apenas um setor nas mãos não têm equilíbrio.&lt;br&gt;&lt;br&gt;Os dois valores apresentados são a energia do meridiano (a energia média dos seus setores) e o seu equilíbrio (a diferença entre os seus setores esquerdo e direito em %).</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -4337,12 +4337,12 @@ Deseja salvar as alterações?</translation>
     <message>
         <location line="+3"/>
         <source>The values are the same as on the &quot;Balance&quot; and &quot;Organs energy&quot; tabs.</source>
-        <translation>Os valores são os mesmos que nas abas &quot;Equilíbrio&quot; e &quot;Energia dos órgãos&quot;.</translation>
+        <translation>Os valores são os mesmos que nas abas “Equilíbrio” e “Energia dos órgãos”.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The left and right diagrams compare as on the &quot;Area diagram&quot; tab:</source>
-        <translation>Os diagramas esquerdo e direito comparam-se como na aba &quot;Diagrama de áreas&quot;:</translation>
+        <translation>Os diagramas esquerdo e direito comparam-se como na aba “Diagrama de áreas”:</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -4357,7 +4357,7 @@ Deseja salvar as alterações?</translation>
     <message>
         <location line="+2"/>
         <source>The «Show Area diagram» button lays both diagrams over each other, so that the largest and the smallest or negative gaps stand out.</source>
-        <translation>O botão «Mostrar diagrama de áreas» sobrepõe os dois diagramas, de modo a destacar as diferenças maiores e menores ou negativas.</translation>
+        <translation>O botão “Mostrar diagrama de áreas” sobrepõe os dois diagramas, de modo a destacar as diferenças maiores e menores ou negativas.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4382,7 +4382,7 @@ Deseja salvar as alterações?</translation>
     <message>
         <location line="+3"/>
         <source>The actual values are on the &quot;Organs energy&quot; tab.</source>
-        <translation>Os valores reais estão na aba &quot;Energia dos órgãos&quot;.</translation>
+        <translation>Os valores reais estão na aba “Energia dos órgãos”.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4397,7 +4397,7 @@ Deseja salvar as alterações?</translation>
     <message>
         <location line="+2"/>
         <source>The values are the same as on the &quot;Balance&quot; tab and in the &quot;Energy reserve&quot; diagrams, with the averages per system.</source>
-        <translation>Os valores são os mesmos que na aba &quot;Equilíbrio&quot; e nos diagramas de &quot;Reserva energética&quot;, com as médias por sistema.</translation>
+        <translation>Os valores são os mesmos que na aba “Equilíbrio” e nos diagramas de “Reserva energética”, com as médias por sistema.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4522,7 +4522,7 @@ Deseja salvar as alterações?</translation>
     <message>
         <location line="+4"/>
         <source>The word comes from the Greek &quot;ennea&quot; (nine) and &quot;gramma&quot; (a drawn figure).</source>
-        <translation>A palavra vem do grego &quot;ennea&quot; (nove) e &quot;gramma&quot; (figura desenhada).</translation>
+        <translation>A palavra vem do grego “ennea” (nove) e “gramma” (figura desenhada).</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -8435,7 +8435,7 @@ Deseja salvar as alterações?</translation>
     <message>
         <location line="+6"/>
         <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into &quot;Work Offline&quot; fields for a new user, a new profile will automatically be created upon next log-in.</source>
-        <translation>Digite o nome, a data de nascimento e o sexo de um usuário existente exatamente como constam na sua conta. Se forem inseridos dados de um novo usuário nos campos de &quot;Trabalhar offline&quot;, será criado automaticamente um novo perfil no próximo login.</translation>
+        <translation>Digite o nome, a data de nascimento e o sexo de um usuário existente exatamente como constam na sua conta. Se forem inseridos dados de um novo usuário nos campos de “Trabalhar offline”, será criado automaticamente um novo perfil no próximo login.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -10852,7 +10852,7 @@ Verifique a conexão com a Internet.</translation>
     <message>
         <location line="+1"/>
         <source>Error exporting frames for file &quot;%1&quot;</source>
-        <translation>Erro ao exportar os quadros do arquivo &quot;%1&quot;</translation>
+        <translation>Erro ao exportar os quadros do arquivo “%1”</translation>
     </message>
     <message>
         <location line="+10"/>

@@ -4359,7 +4359,7 @@ Doriți să salvați modificările?</translation>
     <message>
         <location line="+2"/>
         <source>The «Show Area diagram» button lays both diagrams over each other, so that the largest and the smallest or negative gaps stand out.</source>
-        <translation>Butonul «Afișare diagrama ariilor» suprapune cele două diagrame, astfel încât să iasă în evidență cele mai mari și cele mai mici diferențe sau diferențele negative.</translation>
+        <translation>Butonul „Afișare diagrama ariilor” suprapune cele două diagrame, astfel încât să iasă în evidență cele mai mari și cele mai mici diferențe sau diferențele negative.</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -644,12 +644,12 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="-26"/>
         <source>Could not open &quot;%1&quot;</source>
-        <translation>Kunde inte öppna &quot;%1&quot;</translation>
+        <translation>Kunde inte öppna ”%1”</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Could not write to file &quot;%1&quot;</source>
-        <translation>Kunde inte skriva till filen &quot;%1&quot;</translation>
+        <translation>Kunde inte skriva till filen ”%1”</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -4103,12 +4103,12 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+11"/>
         <source>This tab should be used for visual assessment of the glow in order to find abnormal emissions.&lt;br&gt;The light around the body model is not an aura: it is a projection of the sectors of the finger images.&lt;br&gt;Its colours are artificial; the real glow is grey-scale, and the raw images can be seen on the &quot;Fingers&quot; tab in grey-scale mode.&lt;br&gt;These images serve the structural analysis of the glow and its comparison with the &quot;Types of Photra/Lumex images&quot; manual, which can be requested from your local Velmora distributor.</source>
-        <translation>Denna flik används för visuell bedömning av glöden för att hitta avvikande emissioner.&lt;br&gt;Ljuset runt kroppsmodellen är ingen aura: det är en projektion av fingerbildernas sektorer.&lt;br&gt;Färgerna är artificiella; den verkliga glöden är i gråskala, och råbilderna kan ses på fliken &quot;Fingrar&quot; i gråskaleläge.&lt;br&gt;Bilderna används för strukturanalys av glöden och för jämförelse med handboken &quot;Types of Photra/Lumex images&quot;, som kan beställas från din lokala Velmora-återförsäljare.</translation>
+        <translation>Denna flik används för visuell bedömning av glöden för att hitta avvikande emissioner.&lt;br&gt;Ljuset runt kroppsmodellen är ingen aura: det är en projektion av fingerbildernas sektorer.&lt;br&gt;Färgerna är artificiella; den verkliga glöden är i gråskala, och råbilderna kan ses på fliken ”Fingrar” i gråskaleläge.&lt;br&gt;Bilderna används för strukturanalys av glöden och för jämförelse med handboken ”Types of Photra/Lumex images”, som kan beställas från din lokala Velmora-återförsäljare.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>&quot;Yin Yang&quot; program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;In TCM six meridians have their points on the hands and six on the feet, while the Velmora sector diagram follows Su-Jok. This view bridges the two systems and analyses the TCM meridians through the Su-Jok points.&lt;br&gt;&lt;br&gt;Meridians that have only one sector on the hands get no balance.&lt;br&gt;&lt;br&gt;The two values shown are the meridian&apos;s energy (the mean energy of its sectors) and its balance (the difference between its left and right sectors in %).</source>
-        <translation>Programmet &quot;Yin Yang&quot; handlar om 12 energimeridianer enligt traditionell kinesisk medicin (TKM).&lt;br&gt;&lt;br&gt;I TKM har sex meridianer sina punkter på händerna och sex på fötterna, medan Velmoras sektordiagram följer Su-Jok. Denna vy förenar de två systemen och analyserar TKM-meridianerna via Su-Jok-punkterna.&lt;br&gt;&lt;br&gt;Meridianer som bara har en sektor på händerna får ingen balans.&lt;br&gt;&lt;br&gt;De två värden som visas är meridianens energi (medelenergin i dess sektorer) och dess balans (skillnaden mellan dess vänstra och högra sektorer i %).</translation>
+        <translation>Programmet ”Yin Yang” handlar om 12 energimeridianer enligt traditionell kinesisk medicin (TKM).&lt;br&gt;&lt;br&gt;I TKM har sex meridianer sina punkter på händerna och sex på fötterna, medan Velmoras sektordiagram följer Su-Jok. Denna vy förenar de två systemen och analyserar TKM-meridianerna via Su-Jok-punkterna.&lt;br&gt;&lt;br&gt;Meridianer som bara har en sektor på händerna får ingen balans.&lt;br&gt;&lt;br&gt;De två värden som visas är meridianens energi (medelenergin i dess sektorer) och dess balans (skillnaden mellan dess vänstra och högra sektorer i %).</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -4337,12 +4337,12 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+3"/>
         <source>The values are the same as on the &quot;Balance&quot; and &quot;Organs energy&quot; tabs.</source>
-        <translation>Värdena är desamma som på flikarna &quot;Balans&quot; och &quot;Organens energi&quot;.</translation>
+        <translation>Värdena är desamma som på flikarna ”Balans” och ”Organens energi”.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The left and right diagrams compare as on the &quot;Area diagram&quot; tab:</source>
-        <translation>Vänster och höger diagram jämförs som på fliken &quot;Ytdiagram&quot;:</translation>
+        <translation>Vänster och höger diagram jämförs som på fliken ”Ytdiagram”:</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -4357,7 +4357,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+2"/>
         <source>The «Show Area diagram» button lays both diagrams over each other, so that the largest and the smallest or negative gaps stand out.</source>
-        <translation>Knappen «Visa ytdiagram» lägger de båda diagrammen över varandra, så att de största och de minsta eller negativa skillnaderna framträder.</translation>
+        <translation>Knappen ”Visa ytdiagram” lägger de båda diagrammen över varandra, så att de största och de minsta eller negativa skillnaderna framträder.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4382,7 +4382,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+3"/>
         <source>The actual values are on the &quot;Organs energy&quot; tab.</source>
-        <translation>De faktiska värdena finns på fliken &quot;Organens energi&quot;.</translation>
+        <translation>De faktiska värdena finns på fliken ”Organens energi”.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4397,7 +4397,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+2"/>
         <source>The values are the same as on the &quot;Balance&quot; tab and in the &quot;Energy reserve&quot; diagrams, with the averages per system.</source>
-        <translation>Värdena är desamma som på fliken &quot;Balans&quot; och i diagrammen &quot;Energireserv&quot;, med medelvärden per system.</translation>
+        <translation>Värdena är desamma som på fliken ”Balans” och i diagrammen ”Energireserv”, med medelvärden per system.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4522,7 +4522,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+4"/>
         <source>The word comes from the Greek &quot;ennea&quot; (nine) and &quot;gramma&quot; (a drawn figure).</source>
-        <translation>Ordet kommer från grekiskans &quot;ennea&quot; (nio) och &quot;gramma&quot; (en ritad figur).</translation>
+        <translation>Ordet kommer från grekiskans ”ennea” (nio) och ”gramma” (en ritad figur).</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -8435,7 +8435,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+6"/>
         <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into &quot;Work Offline&quot; fields for a new user, a new profile will automatically be created upon next log-in.</source>
-        <translation>Ange namn, födelsedatum och kön för en befintlig användare exakt som uppgifterna visas i ditt konto. Om uppgifter för en ny användare anges i fälten för &quot;Arbeta offline&quot; skapas en ny profil automatiskt vid nästa inloggning.</translation>
+        <translation>Ange namn, födelsedatum och kön för en befintlig användare exakt som uppgifterna visas i ditt konto. Om uppgifter för en ny användare anges i fälten för ”Arbeta offline” skapas en ny profil automatiskt vid nästa inloggning.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -10852,7 +10852,7 @@ Kontrollera internetanslutningen.</translation>
     <message>
         <location line="+1"/>
         <source>Error exporting frames for file &quot;%1&quot;</source>
-        <translation>Fel vid export av bildrutor för filen &quot;%1&quot;</translation>
+        <translation>Fel vid export av bildrutor för filen ”%1”</translation>
     </message>
     <message>
         <location line="+10"/>

@@ -168,6 +168,10 @@ private slots:
     void translationsKeepPlaceholdersAndTags();
     void translationsFollowTheLanguagesRules_data();
     void translationsFollowTheLanguagesRules();
+    void fingerNamesReadInsideTheSentence_data();
+    void fingerNamesReadInsideTheSentence();
+    void quotesAreTheLanguagesOwn_data();
+    void quotesAreTheLanguagesOwn();
     void cataloguesHoldEveryTextOfTheCode();
     void compiledCataloguesTranslate_data();
     void compiledCataloguesTranslate();
@@ -324,6 +328,122 @@ void TestTranslations::translationsFollowTheLanguagesRules()
                 if (!spot.isEmpty())
                     faults.append(QStringLiteral("Latin mark in \"%1\" of %2")
                                           .arg(spot, message.where()));
+            }
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(listed(faults)));
+}
+
+void TestTranslations::fingerNamesReadInsideTheSentence_data()
+{
+    everyEntryTranslated_data();
+}
+
+// The finger names meant for the inside of a sentence begin with a small
+// letter (German writes its nouns with a capital, but its entries begin with
+// the adjective), and the scan prompt filled with them says no word twice in a
+// row ("este dedo: dedo pulgar").
+void TestTranslations::fingerNamesReadInsideTheSentence()
+{
+    QFETCH(QString, code);
+    QString failure;
+    const QList<CatalogueMessage> messages = readCatalogue(translationSourcePath(code), &failure);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+
+    QString prompt;
+    QStringList fullNames;
+    QStringList faults;
+    for (const CatalogueMessage &message : messages) {
+        if (message.context == QLatin1String("NewExpWidget")
+            && message.source.startsWith(QLatin1String("Place your <b>%1</b>")))
+            prompt = message.translations.value(0);
+        if (message.context != QLatin1String("FingerType")
+            || message.comment != QLatin1String("inside a sentence"))
+            continue;
+        const QString name = message.translations.value(0);
+        if (!name.isEmpty() && name.at(0).isUpper())
+            faults.append(QStringLiteral("capital in \"%1\" of %2").arg(name, message.where()));
+        if (message.source.endsWith(QLatin1String(" finger")))
+            fullNames.append(name);
+    }
+    QCOMPARE(fullNames.size(), 10);
+    QVERIFY(prompt.contains(QLatin1String("%1")));
+
+    static const QRegularExpression tag(QStringLiteral("<[^<>]*>"));
+    static const QRegularExpression repeatedWord(
+            QStringLiteral("\\b(\\w+)\\W+\\1\\b"),
+            QRegularExpression::CaseInsensitiveOption
+                    | QRegularExpression::UseUnicodePropertiesOption);
+    for (const QString &name : qAsConst(fullNames)) {
+        const QString shown = prompt.arg(name).remove(tag);
+        const QString spot = ruleBreak(shown, repeatedWord);
+        if (!spot.isEmpty())
+            faults.append(QStringLiteral("word twice in \"%1\" of the scan prompt").arg(spot));
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(listed(faults)));
+}
+
+void TestTranslations::quotesAreTheLanguagesOwn_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("quotes");
+    // The double quotation marks each language writes; any other one in a text
+    // (outside its HTML tags) was copied from the source.
+    const QString guillemets = QStringLiteral("\u00AB\u00BB");
+    const QString lowHigh = QStringLiteral("\u201E\u201C");
+    const QString lowHighRight = QStringLiteral("\u201E\u201D");
+    const QString english = QStringLiteral("\u201C\u201D");
+    const QString corners = QStringLiteral("\u300C\u300D\u300E\u300F");
+    QTest::newRow("ar") << "ar" << guillemets;
+    QTest::newRow("bs") << "bs" << lowHigh;
+    QTest::newRow("cn") << "cn" << english;
+    QTest::newRow("cs") << "cs" << lowHigh;
+    QTest::newRow("de") << "de" << lowHigh;
+    QTest::newRow("el") << "el" << guillemets;
+    QTest::newRow("es") << "es" << guillemets;
+    QTest::newRow("fr") << "fr" << guillemets;
+    QTest::newRow("hu") << "hu" << lowHighRight;
+    QTest::newRow("it") << "it" << guillemets;
+    QTest::newRow("jp") << "jp" << corners;
+    QTest::newRow("ko") << "ko" << english;
+    QTest::newRow("nl") << "nl" << english;
+    QTest::newRow("pt") << "pt" << english;
+    QTest::newRow("ro") << "ro" << lowHighRight;
+    QTest::newRow("ru") << "ru" << guillemets;
+    QTest::newRow("se") << "se" << QStringLiteral("\u201D");
+    QTest::newRow("sl") << "sl" << lowHigh + QStringLiteral("\u00BB\u00AB");
+    QTest::newRow("sr") << "sr" << lowHigh;
+    QTest::newRow("tw") << "tw" << corners;
+}
+
+void TestTranslations::quotesAreTheLanguagesOwn()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, quotes);
+    QString failure;
+    const QList<CatalogueMessage> messages = readCatalogue(translationSourcePath(code), &failure);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+
+    const QString marks
+            = QStringLiteral("\"\u00AB\u00BB\u201C\u201D\u201E\u300C\u300D\u300E\u300F");
+    QString foreign;
+    for (const QChar mark : marks)
+        if (!quotes.contains(mark))
+            foreign.append(mark);
+    static const QRegularExpression tag(QStringLiteral("<[^<>]*>"));
+    QStringList faults;
+    for (const CatalogueMessage &message : messages) {
+        for (const QString &translation : message.translations) {
+            const QString shown = QString(translation).remove(tag);
+            for (const QChar mark : qAsConst(foreign)) {
+                const int at = shown.indexOf(mark);
+                if (at >= 0) {
+                    faults.append(
+                            QStringLiteral("%1 in \"%2\" of %3")
+                                    .arg(mark)
+                                    .arg(shown.mid(std::max(0, at - 20), 40), message.where()));
+                    break;
+                }
             }
         }
     }
