@@ -1879,8 +1879,14 @@ Chcete uložit změny?</translation>
     <name>CompareListWindow</name>
     <message>
         <location filename="../../mainwindow/comparelistwindow.ui" line="+6"/>
+        <source>Compare</source>
+        <comment>title</comment>
+        <translation>Porovnání</translation>
+    </message>
+    <message>
         <location line="+49"/>
         <source>Compare</source>
+        <comment>button</comment>
         <translation>Porovnat</translation>
     </message>
     <message>
@@ -6513,9 +6519,15 @@ PNG (*.png)</translation>
     <name>LoginDialog</name>
     <message>
         <location filename="../../cloud/logindialog.ui" line="+80"/>
+        <source>Login</source>
+        <comment>field label</comment>
+        <translation>Uživatelské jméno</translation>
+    </message>
+    <message>
         <location line="+112"/>
         <source>Login</source>
-        <translation>Přihlášení</translation>
+        <comment>button</comment>
+        <translation>Přihlásit</translation>
     </message>
     <message>
         <location line="-92"/>

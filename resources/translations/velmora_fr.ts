@@ -1878,8 +1878,14 @@ Voulez-vous enregistrer vos modifications&#x202f;?</translation>
     <name>CompareListWindow</name>
     <message>
         <location filename="../../mainwindow/comparelistwindow.ui" line="+6"/>
+        <source>Compare</source>
+        <comment>title</comment>
+        <translation>Comparaison</translation>
+    </message>
+    <message>
         <location line="+49"/>
         <source>Compare</source>
+        <comment>button</comment>
         <translation>Comparer</translation>
     </message>
     <message>
@@ -6511,9 +6517,15 @@ PNG (*.png)</translation>
     <name>LoginDialog</name>
     <message>
         <location filename="../../cloud/logindialog.ui" line="+80"/>
+        <source>Login</source>
+        <comment>field label</comment>
+        <translation>Identifiant</translation>
+    </message>
+    <message>
         <location line="+112"/>
         <source>Login</source>
-        <translation>Connexion</translation>
+        <comment>button</comment>
+        <translation>Se connecter</translation>
     </message>
     <message>
         <location line="-92"/>

@@ -1879,9 +1879,15 @@ Do you want to save your changes?</source>
     <name>CompareListWindow</name>
     <message>
         <location filename="../../mainwindow/comparelistwindow.ui" line="+6"/>
+        <source>Compare</source>
+        <comment>title</comment>
+        <translation>Сравнение</translation>
+    </message>
+    <message>
         <location line="+49"/>
         <source>Compare</source>
-        <translation>Сравнение</translation>
+        <comment>button</comment>
+        <translation>Сравнить</translation>
     </message>
     <message>
         <location line="-32"/>
@@ -6513,9 +6519,15 @@ PNG (*.png)</translation>
     <name>LoginDialog</name>
     <message>
         <location filename="../../cloud/logindialog.ui" line="+80"/>
+        <source>Login</source>
+        <comment>field label</comment>
+        <translation>Логин</translation>
+    </message>
+    <message>
         <location line="+112"/>
         <source>Login</source>
-        <translation>Вход</translation>
+        <comment>button</comment>
+        <translation>Войти</translation>
     </message>
     <message>
         <location line="-92"/>

@@ -1880,9 +1880,15 @@ Ali želite shraniti spremembe?</translation>
     <name>CompareListWindow</name>
     <message>
         <location filename="../../mainwindow/comparelistwindow.ui" line="+6"/>
+        <source>Compare</source>
+        <comment>title</comment>
+        <translation>Primerjava</translation>
+    </message>
+    <message>
         <location line="+49"/>
         <source>Compare</source>
-        <translation>Primerjava</translation>
+        <comment>button</comment>
+        <translation>Primerjaj</translation>
     </message>
     <message>
         <location line="-32"/>
@@ -6515,8 +6521,14 @@ PNG (*.png)</translation>
     <name>LoginDialog</name>
     <message>
         <location filename="../../cloud/logindialog.ui" line="+80"/>
+        <source>Login</source>
+        <comment>field label</comment>
+        <translation>Uporabniško ime</translation>
+    </message>
+    <message>
         <location line="+112"/>
         <source>Login</source>
+        <comment>button</comment>
         <translation>Prijava</translation>
     </message>
     <message>

@@ -1879,8 +1879,14 @@ Da li želite da sačuvate izmene?</translation>
     <name>CompareListWindow</name>
     <message>
         <location filename="../../mainwindow/comparelistwindow.ui" line="+6"/>
+        <source>Compare</source>
+        <comment>title</comment>
+        <translation>Poređenje</translation>
+    </message>
+    <message>
         <location line="+49"/>
         <source>Compare</source>
+        <comment>button</comment>
         <translation>Uporedi</translation>
     </message>
     <message>
@@ -6513,9 +6519,15 @@ PNG (*.png)</translation>
     <name>LoginDialog</name>
     <message>
         <location filename="../../cloud/logindialog.ui" line="+80"/>
+        <source>Login</source>
+        <comment>field label</comment>
+        <translation>Korisničko ime</translation>
+    </message>
+    <message>
         <location line="+112"/>
         <source>Login</source>
-        <translation>Prijava</translation>
+        <comment>button</comment>
+        <translation>Prijavi se</translation>
     </message>
     <message>
         <location line="-92"/>
