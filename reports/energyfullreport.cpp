@@ -229,9 +229,9 @@ void EnergyFullReport::fillValues()
         QString text = tr("Deviation") + QStringLiteral("<br>");
         if (organs) {
             for (const Dosha *dosha : organs->doshas())
-                text += QStringLiteral("%1: %2%   ")
-                                .arg(dosha->name().toHtmlEscaped())
-                                .arg(dosha->dev(), 0, 'f', 2);
+                text += labelledValueText(dosha->name().toHtmlEscaped(),
+                                          percentText(QString::number(dosha->dev(), 'f', 2)))
+                        + QStringLiteral("   ");
         }
         setReportValue(QStringLiteral("DOSHASPARAMS"), text.trimmed());
         setReportValue(QStringLiteral("DOSHASDESCRIPTION"),

@@ -305,6 +305,15 @@ void TestTranslations::translationsFollowTheLanguagesRules()
                                               "|[?!]")
                                + endOfSentence);
 
+    // A colon that follows a placeholder ("%1:", "<b>%1:</b>") in French needs
+    // its no-break space, and in Chinese and Japanese is the full-width one:
+    // the label put there is a word of the language.
+    QRegularExpression colonAfterPlaceholder;
+    if (script == QLatin1String("french"))
+        colonAfterPlaceholder.setPattern(QStringLiteral("%\\d(?:</b>)?:"));
+    else if (script == QLatin1String("cjk"))
+        colonAfterPlaceholder.setPattern(QStringLiteral("%\\d(?:</b>)?\\s*:"));
+
     QStringList faults;
     for (const CatalogueMessage &message : messages) {
         if (message.numerus && message.translations.size() != pluralForms)
@@ -323,6 +332,12 @@ void TestTranslations::translationsFollowTheLanguagesRules()
             if (!spot.isEmpty())
                 faults.append(QStringLiteral("blank before the mark in \"%1\" of %2")
                                       .arg(spot, message.where()));
+            if (!colonAfterPlaceholder.pattern().isEmpty()) {
+                spot = ruleBreak(translation, colonAfterPlaceholder);
+                if (!spot.isEmpty())
+                    faults.append(QStringLiteral("colon after a placeholder in \"%1\" of %2")
+                                          .arg(spot, message.where()));
+            }
             if (!foreignMark.pattern().isEmpty()) {
                 spot = ruleBreak(translation, foreignMark);
                 if (!spot.isEmpty())
