@@ -2170,17 +2170,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="+43"/>
         <source>Compare %1 - plots</source>
-        <translation>مقارنة %1 - المخططات</translation>
+        <translation>مقارنة: %1 - المخططات</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Compare %1 - charts</source>
-        <translation>مقارنة %1 - الرسوم البيانية</translation>
+        <translation>مقارنة: %1 - الرسوم البيانية</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Compare %1 - cloud</source>
-        <translation>مقارنة %1 - السحابة</translation>
+        <translation>مقارنة: %1 - السحابة</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2193,12 +2193,12 @@ Do you want to save your changes?</source>
         <location line="+29"/>
         <location line="+209"/>
         <source>Compare %1</source>
-        <translation>مقارنة %1</translation>
+        <translation>مقارنة: %1</translation>
     </message>
     <message>
         <location line="-356"/>
         <source>Compare %1 Statistics</source>
-        <translation>إحصاءات مقارنة %1</translation>
+        <translation>إحصاءات المقارنة: %1</translation>
     </message>
     <message>
         <location line="+42"/>

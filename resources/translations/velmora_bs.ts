@@ -2167,17 +2167,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="+43"/>
         <source>Compare %1 - plots</source>
-        <translation>Poređenje %1 - dijagrami</translation>
+        <translation>Poređenje – %1 – dijagrami</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Compare %1 - charts</source>
-        <translation>Poređenje %1 - grafikoni</translation>
+        <translation>Poređenje – %1 – grafikoni</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Compare %1 - cloud</source>
-        <translation>Poređenje %1 - oblak</translation>
+        <translation>Poređenje – %1 – oblak</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2190,12 +2190,12 @@ Do you want to save your changes?</source>
         <location line="+29"/>
         <location line="+209"/>
         <source>Compare %1</source>
-        <translation>Poređenje %1</translation>
+        <translation>Poređenje – %1</translation>
     </message>
     <message>
         <location line="-356"/>
         <source>Compare %1 Statistics</source>
-        <translation>Poređenje %1 statistika</translation>
+        <translation>Poređenje – %1 – statistika</translation>
     </message>
     <message>
         <location line="+42"/>

@@ -459,7 +459,7 @@
     <message>
         <location line="+15"/>
         <source>Compare fields</source>
-        <translation>比较能量场</translation>
+        <translation>比较左、前、右能量场</translation>
     </message>
 </context>
 <context>
@@ -2165,17 +2165,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="+43"/>
         <source>Compare %1 - plots</source>
-        <translation>比较 %1 - 曲线图</translation>
+        <translation>%1比较 - 曲线图</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Compare %1 - charts</source>
-        <translation>比较 %1 - 图表</translation>
+        <translation>%1比较 - 图表</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Compare %1 - cloud</source>
-        <translation>比较 %1 - 云图</translation>
+        <translation>%1比较 - 云图</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2188,12 +2188,12 @@ Do you want to save your changes?</source>
         <location line="+29"/>
         <location line="+209"/>
         <source>Compare %1</source>
-        <translation>比较 %1</translation>
+        <translation>%1比较</translation>
     </message>
     <message>
         <location line="-356"/>
         <source>Compare %1 Statistics</source>
-        <translation>比较 %1 统计</translation>
+        <translation>%1比较统计</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -2214,7 +2214,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+14"/>
         <source>Compare fields</source>
-        <translation>比较能量场</translation>
+        <translation>比较左、前、右能量场</translation>
     </message>
     <message>
         <location line="+33"/>

@@ -2167,17 +2167,17 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+43"/>
         <source>Compare %1 - plots</source>
-        <translation>Porovnání %1 – průběhy</translation>
+        <translation>Porovnání – %1 – průběhy</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Compare %1 - charts</source>
-        <translation>Porovnání %1 – diagramy</translation>
+        <translation>Porovnání – %1 – diagramy</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Compare %1 - cloud</source>
-        <translation>Porovnání %1 – oblak</translation>
+        <translation>Porovnání – %1 – oblak</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2190,12 +2190,12 @@ Chcete uložit změny?</translation>
         <location line="+29"/>
         <location line="+209"/>
         <source>Compare %1</source>
-        <translation>Porovnání %1</translation>
+        <translation>Porovnání – %1</translation>
     </message>
     <message>
         <location line="-356"/>
         <source>Compare %1 Statistics</source>
-        <translation>Porovnání %1 – statistika</translation>
+        <translation>Porovnání – %1 – statistika</translation>
     </message>
     <message>
         <location line="+42"/>

@@ -2166,17 +2166,17 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+43"/>
         <source>Compare %1 - plots</source>
-        <translation>Vergleich %1 - Diagramme</translation>
+        <translation>Vergleich: %1 - Diagramme</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Compare %1 - charts</source>
-        <translation>Vergleich %1 - Grafiken</translation>
+        <translation>Vergleich: %1 - Grafiken</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Compare %1 - cloud</source>
-        <translation>Vergleich %1 - Cloud</translation>
+        <translation>Vergleich: %1 - Cloud</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2189,12 +2189,12 @@ Möchten Sie die Änderungen speichern?</translation>
         <location line="+29"/>
         <location line="+209"/>
         <source>Compare %1</source>
-        <translation>Vergleich %1</translation>
+        <translation>Vergleich: %1</translation>
     </message>
     <message>
         <location line="-356"/>
         <source>Compare %1 Statistics</source>
-        <translation>Vergleich %1 Statistik</translation>
+        <translation>Vergleich: %1 - Statistik</translation>
     </message>
     <message>
         <location line="+42"/>

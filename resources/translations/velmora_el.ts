@@ -2166,17 +2166,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="+43"/>
         <source>Compare %1 - plots</source>
-        <translation>Σύγκριση %1 - γραφικές παραστάσεις</translation>
+        <translation>Σύγκριση: %1 - γραφικές παραστάσεις</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Compare %1 - charts</source>
-        <translation>Σύγκριση %1 - διαγράμματα</translation>
+        <translation>Σύγκριση: %1 - διαγράμματα</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Compare %1 - cloud</source>
-        <translation>Σύγκριση %1 - νέφος</translation>
+        <translation>Σύγκριση: %1 - νέφος</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2189,12 +2189,12 @@ Do you want to save your changes?</source>
         <location line="+29"/>
         <location line="+209"/>
         <source>Compare %1</source>
-        <translation>Σύγκριση %1</translation>
+        <translation>Σύγκριση: %1</translation>
     </message>
     <message>
         <location line="-356"/>
         <source>Compare %1 Statistics</source>
-        <translation>Σύγκριση %1 Στατιστικά</translation>
+        <translation>Σύγκριση: %1 - στατιστικά</translation>
     </message>
     <message>
         <location line="+42"/>

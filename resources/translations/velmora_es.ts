@@ -2166,17 +2166,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="+43"/>
         <source>Compare %1 - plots</source>
-        <translation>Comparar %1 - gráficos</translation>
+        <translation>Comparación: %1 - gráficos</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Compare %1 - charts</source>
-        <translation>Comparar %1 - diagramas</translation>
+        <translation>Comparación: %1 - diagramas</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Compare %1 - cloud</source>
-        <translation>Comparar %1 - nube</translation>
+        <translation>Comparación: %1 - nube</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2189,12 +2189,12 @@ Do you want to save your changes?</source>
         <location line="+29"/>
         <location line="+209"/>
         <source>Compare %1</source>
-        <translation>Comparar %1</translation>
+        <translation>Comparación: %1</translation>
     </message>
     <message>
         <location line="-356"/>
         <source>Compare %1 Statistics</source>
-        <translation>Comparar estadísticas de %1</translation>
+        <translation>Comparación: %1 - estadísticas</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -2223,7 +2223,7 @@ Do you want to save your changes?</source>
         <location line="+52"/>
         <location line="+152"/>
         <source>Compare parameters</source>
-        <translation>Comparar parámetros</translation>
+        <translation>Comparación de parámetros</translation>
     </message>
     <message>
         <location line="-165"/>

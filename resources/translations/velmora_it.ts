@@ -2166,17 +2166,17 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+43"/>
         <source>Compare %1 - plots</source>
-        <translation>Confronta %1 - grafici</translation>
+        <translation>Confronto: %1 - grafici</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Compare %1 - charts</source>
-        <translation>Confronta %1 - diagrammi</translation>
+        <translation>Confronto: %1 - diagrammi</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Compare %1 - cloud</source>
-        <translation>Confronta %1 - cloud</translation>
+        <translation>Confronto: %1 - cloud</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2189,12 +2189,12 @@ Salvare le modifiche?</translation>
         <location line="+29"/>
         <location line="+209"/>
         <source>Compare %1</source>
-        <translation>Confronta %1</translation>
+        <translation>Confronto: %1</translation>
     </message>
     <message>
         <location line="-356"/>
         <source>Compare %1 Statistics</source>
-        <translation>Confronta statistiche di %1</translation>
+        <translation>Confronto: %1 - statistiche</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -2223,7 +2223,7 @@ Salvare le modifiche?</translation>
         <location line="+52"/>
         <location line="+152"/>
         <source>Compare parameters</source>
-        <translation>Confronta parametri</translation>
+        <translation>Confronto dei parametri</translation>
     </message>
     <message>
         <location line="-165"/>

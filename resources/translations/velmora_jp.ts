@@ -2165,17 +2165,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="+43"/>
         <source>Compare %1 - plots</source>
-        <translation>比較 %1 - プロット</translation>
+        <translation>%1の比較 - プロット</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Compare %1 - charts</source>
-        <translation>比較 %1 - チャート</translation>
+        <translation>%1の比較 - チャート</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Compare %1 - cloud</source>
-        <translation>比較 %1 - クラウド図</translation>
+        <translation>%1の比較 - クラウド図</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2188,12 +2188,12 @@ Do you want to save your changes?</source>
         <location line="+29"/>
         <location line="+209"/>
         <source>Compare %1</source>
-        <translation>比較 %1</translation>
+        <translation>%1の比較</translation>
     </message>
     <message>
         <location line="-356"/>
         <source>Compare %1 Statistics</source>
-        <translation>比較 %1 統計</translation>
+        <translation>%1の比較統計</translation>
     </message>
     <message>
         <location line="+42"/>

@@ -2166,17 +2166,17 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+43"/>
         <source>Compare %1 - plots</source>
-        <translation>Vergelijking %1 - grafieken</translation>
+        <translation>Vergelijking: %1 - grafieken</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Compare %1 - charts</source>
-        <translation>Vergelijking %1 - diagrammen</translation>
+        <translation>Vergelijking: %1 - diagrammen</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Compare %1 - cloud</source>
-        <translation>Vergelijking %1 - wolk</translation>
+        <translation>Vergelijking: %1 - wolk</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2189,17 +2189,17 @@ Wilt u de wijzigingen opslaan?</translation>
         <location line="+29"/>
         <location line="+209"/>
         <source>Compare %1</source>
-        <translation>Vergelijking %1</translation>
+        <translation>Vergelijking: %1</translation>
     </message>
     <message>
         <location line="-356"/>
         <source>Compare %1 Statistics</source>
-        <translation>Vergelijking %1 - statistieken</translation>
+        <translation>Vergelijking: %1 - statistieken</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Compare energy field</source>
-        <translation>Energieveld vergelijken</translation>
+        <translation>Vergelijking energieveld</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -2223,7 +2223,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <location line="+52"/>
         <location line="+152"/>
         <source>Compare parameters</source>
-        <translation>Parameters vergelijken</translation>
+        <translation>Parametervergelijking</translation>
     </message>
     <message>
         <location line="-165"/>

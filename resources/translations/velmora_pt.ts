@@ -2166,17 +2166,17 @@ Deseja salvar as alterações?</translation>
     <message>
         <location line="+43"/>
         <source>Compare %1 - plots</source>
-        <translation>Comparar %1 - gráficos</translation>
+        <translation>Comparação: %1 - gráficos</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Compare %1 - charts</source>
-        <translation>Comparar %1 - diagramas</translation>
+        <translation>Comparação: %1 - diagramas</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Compare %1 - cloud</source>
-        <translation>Comparar %1 - nuvem</translation>
+        <translation>Comparação: %1 - nuvem</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2189,12 +2189,12 @@ Deseja salvar as alterações?</translation>
         <location line="+29"/>
         <location line="+209"/>
         <source>Compare %1</source>
-        <translation>Comparar %1</translation>
+        <translation>Comparação: %1</translation>
     </message>
     <message>
         <location line="-356"/>
         <source>Compare %1 Statistics</source>
-        <translation>Comparar estatísticas de %1</translation>
+        <translation>Comparação: %1 - estatísticas</translation>
     </message>
     <message>
         <location line="+42"/>

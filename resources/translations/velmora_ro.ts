@@ -2167,17 +2167,17 @@ Doriți să salvați modificările?</translation>
     <message>
         <location line="+43"/>
         <source>Compare %1 - plots</source>
-        <translation>Comparare %1 - grafice</translation>
+        <translation>Comparare: %1 - grafice</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Compare %1 - charts</source>
-        <translation>Comparare %1 - diagrame</translation>
+        <translation>Comparare: %1 - diagrame</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Compare %1 - cloud</source>
-        <translation>Comparare %1 - cloud</translation>
+        <translation>Comparare: %1 - cloud</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2190,12 +2190,12 @@ Doriți să salvați modificările?</translation>
         <location line="+29"/>
         <location line="+209"/>
         <source>Compare %1</source>
-        <translation>Comparare %1</translation>
+        <translation>Comparare: %1</translation>
     </message>
     <message>
         <location line="-356"/>
         <source>Compare %1 Statistics</source>
-        <translation>Comparare %1 - statistici</translation>
+        <translation>Comparare: %1 - statistici</translation>
     </message>
     <message>
         <location line="+42"/>

@@ -2167,17 +2167,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="+43"/>
         <source>Compare %1 - plots</source>
-        <translation>Сравнение %1 — графики</translation>
+        <translation>Сравнение: %1 — графики</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Compare %1 - charts</source>
-        <translation>Сравнение %1 — диаграммы</translation>
+        <translation>Сравнение: %1 — диаграммы</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Compare %1 - cloud</source>
-        <translation>Сравнение %1 — облако</translation>
+        <translation>Сравнение: %1 — облако</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2190,12 +2190,12 @@ Do you want to save your changes?</source>
         <location line="+29"/>
         <location line="+209"/>
         <source>Compare %1</source>
-        <translation>Сравнение %1</translation>
+        <translation>Сравнение: %1</translation>
     </message>
     <message>
         <location line="-356"/>
         <source>Compare %1 Statistics</source>
-        <translation>Сравнение %1 — статистика</translation>
+        <translation>Сравнение: %1 — статистика</translation>
     </message>
     <message>
         <location line="+42"/>

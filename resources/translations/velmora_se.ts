@@ -2166,17 +2166,17 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+43"/>
         <source>Compare %1 - plots</source>
-        <translation>Jämför %1 - kurvor</translation>
+        <translation>Jämförelse – %1 – kurvor</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Compare %1 - charts</source>
-        <translation>Jämför %1 - diagram</translation>
+        <translation>Jämförelse – %1 – diagram</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Compare %1 - cloud</source>
-        <translation>Jämför %1 - moln</translation>
+        <translation>Jämförelse – %1 – moln</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2189,12 +2189,12 @@ Vill du spara ändringarna?</translation>
         <location line="+29"/>
         <location line="+209"/>
         <source>Compare %1</source>
-        <translation>Jämför %1</translation>
+        <translation>Jämförelse – %1</translation>
     </message>
     <message>
         <location line="-356"/>
         <source>Compare %1 Statistics</source>
-        <translation>Jämför %1 statistik</translation>
+        <translation>Jämförelse – %1 – statistik</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -2223,7 +2223,7 @@ Vill du spara ändringarna?</translation>
         <location line="+52"/>
         <location line="+152"/>
         <source>Compare parameters</source>
-        <translation>Jämför parametrar</translation>
+        <translation>Parameterjämförelse</translation>
     </message>
     <message>
         <location line="-165"/>

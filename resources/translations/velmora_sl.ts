@@ -2168,17 +2168,17 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+43"/>
         <source>Compare %1 - plots</source>
-        <translation>Primerjava %1 – grafi</translation>
+        <translation>Primerjava – %1 – grafi</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Compare %1 - charts</source>
-        <translation>Primerjava %1 – diagrami</translation>
+        <translation>Primerjava – %1 – diagrami</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Compare %1 - cloud</source>
-        <translation>Primerjava %1 – oblak</translation>
+        <translation>Primerjava – %1 – oblak</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2191,12 +2191,12 @@ Ali želite shraniti spremembe?</translation>
         <location line="+29"/>
         <location line="+209"/>
         <source>Compare %1</source>
-        <translation>Primerjava %1</translation>
+        <translation>Primerjava – %1</translation>
     </message>
     <message>
         <location line="-356"/>
         <source>Compare %1 Statistics</source>
-        <translation>Primerjava %1 – statistika</translation>
+        <translation>Primerjava – %1 – statistika</translation>
     </message>
     <message>
         <location line="+42"/>

@@ -2167,17 +2167,17 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+43"/>
         <source>Compare %1 - plots</source>
-        <translation>Poređenje %1 - dijagrami</translation>
+        <translation>Poređenje – %1 – dijagrami</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Compare %1 - charts</source>
-        <translation>Poređenje %1 - grafikoni</translation>
+        <translation>Poređenje – %1 – grafikoni</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Compare %1 - cloud</source>
-        <translation>Poređenje %1 - oblak</translation>
+        <translation>Poređenje – %1 – oblak</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2190,12 +2190,12 @@ Da li želite da sačuvate izmene?</translation>
         <location line="+29"/>
         <location line="+209"/>
         <source>Compare %1</source>
-        <translation>Poređenje %1</translation>
+        <translation>Poređenje – %1</translation>
     </message>
     <message>
         <location line="-356"/>
         <source>Compare %1 Statistics</source>
-        <translation>Poređenje %1 - statistika</translation>
+        <translation>Poređenje – %1 – statistika</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -2224,7 +2224,7 @@ Da li želite da sačuvate izmene?</translation>
         <location line="+52"/>
         <location line="+152"/>
         <source>Compare parameters</source>
-        <translation>Uporedi parametre</translation>
+        <translation>Poređenje parametara</translation>
     </message>
     <message>
         <location line="-165"/>

@@ -459,7 +459,7 @@
     <message>
         <location line="+15"/>
         <source>Compare fields</source>
-        <translation>比較能量場</translation>
+        <translation>比較左、前、右能量場</translation>
     </message>
 </context>
 <context>
@@ -2165,17 +2165,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="+43"/>
         <source>Compare %1 - plots</source>
-        <translation>比較 %1 - 曲線圖</translation>
+        <translation>%1比較 - 曲線圖</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Compare %1 - charts</source>
-        <translation>比較 %1 - 圖表</translation>
+        <translation>%1比較 - 圖表</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Compare %1 - cloud</source>
-        <translation>比較 %1 - 雲端</translation>
+        <translation>%1比較 - 雲端</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2188,12 +2188,12 @@ Do you want to save your changes?</source>
         <location line="+29"/>
         <location line="+209"/>
         <source>Compare %1</source>
-        <translation>比較 %1</translation>
+        <translation>%1比較</translation>
     </message>
     <message>
         <location line="-356"/>
         <source>Compare %1 Statistics</source>
-        <translation>比較 %1 統計</translation>
+        <translation>%1比較統計</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -2214,7 +2214,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+14"/>
         <source>Compare fields</source>
-        <translation>比較能量場</translation>
+        <translation>比較左、前、右能量場</translation>
     </message>
     <message>
         <location line="+33"/>
