@@ -2887,7 +2887,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> ثانية</translation>
+        <translation> ث</translation>
     </message>
     <message>
         <location line="+51"/>
@@ -8217,7 +8217,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> ثانية</translation>
+        <translation> ث</translation>
     </message>
     <message>
         <location line="+75"/>

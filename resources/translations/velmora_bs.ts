@@ -2884,7 +2884,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> sekundi</translation>
+        <translation> s</translation>
     </message>
     <message>
         <location line="+51"/>
@@ -8211,7 +8211,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> sekundi</translation>
+        <translation> s</translation>
     </message>
     <message>
         <location line="+75"/>
@@ -10129,7 +10129,7 @@ Slobodan prostor %2 (%3)</translation>
     <message>
         <location filename="../../scan/scanner.cpp" line="+44"/>
         <source>Every 1 second</source>
-        <translation>Svake 1 sekunde</translation>
+        <translation>Svake sekunde</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -2884,7 +2884,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> sekund</translation>
+        <translation> s</translation>
     </message>
     <message>
         <location line="+51"/>
@@ -8211,7 +8211,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> sekund</translation>
+        <translation> s</translation>
     </message>
     <message>
         <location line="+75"/>
@@ -10129,7 +10129,7 @@ Volné místo %2 (%3)</translation>
     <message>
         <location filename="../../scan/scanner.cpp" line="+44"/>
         <source>Every 1 second</source>
-        <translation>Každou 1 sekundu</translation>
+        <translation>Každou sekundu</translation>
     </message>
     <message>
         <location line="+1"/>

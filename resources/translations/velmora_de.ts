@@ -2883,7 +2883,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> Sekunden</translation>
+        <translation> s</translation>
     </message>
     <message>
         <location line="+51"/>
@@ -8209,7 +8209,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> Sekunden</translation>
+        <translation> s</translation>
     </message>
     <message>
         <location line="+75"/>

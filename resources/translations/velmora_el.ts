@@ -2883,7 +2883,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> δευτερόλεπτα</translation>
+        <translation> δευτ.</translation>
     </message>
     <message>
         <location line="+51"/>
@@ -8209,7 +8209,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> δευτερόλεπτα</translation>
+        <translation> δευτ.</translation>
     </message>
     <message>
         <location line="+75"/>
@@ -10125,7 +10125,7 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../scan/scanner.cpp" line="+44"/>
         <source>Every 1 second</source>
-        <translation>Κάθε 1 δευτερόλεπτο</translation>
+        <translation>Κάθε δευτερόλεπτο</translation>
     </message>
     <message>
         <location line="+1"/>

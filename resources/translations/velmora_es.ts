@@ -2883,7 +2883,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> segundos</translation>
+        <translation> s</translation>
     </message>
     <message>
         <location line="+51"/>
@@ -8209,7 +8209,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> segundos</translation>
+        <translation> s</translation>
     </message>
     <message>
         <location line="+75"/>

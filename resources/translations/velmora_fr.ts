@@ -2883,7 +2883,7 @@ Voulez-vous enregistrer vos modifications&#x202f;?</translation>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> secondes</translation>
+        <translation> s</translation>
     </message>
     <message>
         <location line="+51"/>
@@ -8209,7 +8209,7 @@ Voulez-vous enregistrer vos modifications&#x202f;?</translation>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> secondes</translation>
+        <translation> s</translation>
     </message>
     <message>
         <location line="+75"/>

@@ -2882,7 +2882,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> másodperc</translation>
+        <translation> mp</translation>
     </message>
     <message>
         <location line="+51"/>
@@ -8207,7 +8207,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> másodperc</translation>
+        <translation> mp</translation>
     </message>
     <message>
         <location line="+75"/>

@@ -2883,7 +2883,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> secondi</translation>
+        <translation> s</translation>
     </message>
     <message>
         <location line="+51"/>
@@ -8209,7 +8209,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> secondi</translation>
+        <translation> s</translation>
     </message>
     <message>
         <location line="+75"/>

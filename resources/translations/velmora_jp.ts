@@ -10121,7 +10121,7 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../scan/scanner.cpp" line="+44"/>
         <source>Every 1 second</source>
-        <translation>1 秒ごと</translation>
+        <translation>毎秒</translation>
     </message>
     <message>
         <location line="+1"/>

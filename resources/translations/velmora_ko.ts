@@ -10121,7 +10121,7 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../scan/scanner.cpp" line="+44"/>
         <source>Every 1 second</source>
-        <translation>1초마다</translation>
+        <translation>매초</translation>
     </message>
     <message>
         <location line="+1"/>

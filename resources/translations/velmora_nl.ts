@@ -2883,7 +2883,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> seconden</translation>
+        <translation> s</translation>
     </message>
     <message>
         <location line="+51"/>
@@ -8209,7 +8209,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> seconden</translation>
+        <translation> s</translation>
     </message>
     <message>
         <location line="+75"/>

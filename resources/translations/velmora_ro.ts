@@ -2884,7 +2884,7 @@ Doriți să salvați modificările?</translation>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> secunde</translation>
+        <translation> s</translation>
     </message>
     <message>
         <location line="+51"/>
@@ -8211,7 +8211,7 @@ Doriți să salvați modificările?</translation>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> secunde</translation>
+        <translation> s</translation>
     </message>
     <message>
         <location line="+75"/>

@@ -10129,7 +10129,7 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../scan/scanner.cpp" line="+44"/>
         <source>Every 1 second</source>
-        <translation>Каждую 1 секунду</translation>
+        <translation>Каждую секунду</translation>
     </message>
     <message>
         <location line="+1"/>

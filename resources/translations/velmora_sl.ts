@@ -2885,7 +2885,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> sekund</translation>
+        <translation> s</translation>
     </message>
     <message>
         <location line="+51"/>
@@ -8213,7 +8213,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> sekund</translation>
+        <translation> s</translation>
     </message>
     <message>
         <location line="+75"/>

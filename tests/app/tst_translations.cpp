@@ -170,6 +170,8 @@ private slots:
     void translationsFollowTheLanguagesRules();
     void fingerNamesReadInsideTheSentence_data();
     void fingerNamesReadInsideTheSentence();
+    void countsOutsidePluralFormsNeedNoAgreement_data();
+    void countsOutsidePluralFormsNeedNoAgreement();
     void quotesAreTheLanguagesOwn_data();
     void quotesAreTheLanguagesOwn();
     void cataloguesHoldEveryTextOfTheCode();
@@ -395,6 +397,42 @@ void TestTranslations::fingerNamesReadInsideTheSentence()
         if (!spot.isEmpty())
             faults.append(QStringLiteral("word twice in \"%1\" of the scan prompt").arg(spot));
     }
+    QVERIFY2(faults.isEmpty(), qPrintable(listed(faults)));
+}
+
+void TestTranslations::countsOutsidePluralFormsNeedNoAgreement_data()
+{
+    everyEntryTranslated_data();
+}
+
+// Texts that stand beside a number without a plural form: the suffix of the
+// interval box (0.1 to 100) is a unit symbol, which agrees with every number,
+// and "every second" writes no "1".
+void TestTranslations::countsOutsidePluralFormsNeedNoAgreement()
+{
+    QFETCH(QString, code);
+    QString failure;
+    const QList<CatalogueMessage> messages = readCatalogue(translationSourcePath(code), &failure);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+
+    static const QRegularExpression digit(QStringLiteral("\\d"));
+    QStringList faults;
+    int checked = 0;
+    for (const CatalogueMessage &message : messages) {
+        const QString translation = message.translations.value(0);
+        if (message.source == QLatin1String(" seconds")) {
+            ++checked;
+            if (translation.trimmed().size() > 5)
+                faults.append(QStringLiteral("a word, not a unit symbol: \"%1\" of %2")
+                                      .arg(translation, message.where()));
+        } else if (message.source == QLatin1String("Every 1 second")) {
+            ++checked;
+            if (translation.contains(digit))
+                faults.append(QStringLiteral("a number in \"%1\" of %2")
+                                      .arg(translation, message.where()));
+        }
+    }
+    QCOMPARE(checked, 3);
     QVERIFY2(faults.isEmpty(), qPrintable(listed(faults)));
 }
 
