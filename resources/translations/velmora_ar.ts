@@ -3694,7 +3694,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+7"/>
         <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-        <translation>نمط حياتك مثالي! كيف حققت ذلك؟!؟ الرجاء مشاركة أسرارك مع الآخرين.</translation>
+        <translation>نمط حياتك مثالي! كيف حققت ذلك؟! الرجاء مشاركة أسرارك مع الآخرين.</translation>
     </message>
     <message>
         <location line="+4"/>

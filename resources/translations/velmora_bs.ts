@@ -2777,13 +2777,13 @@ Do you want to save your changes?</source>
         <location line="+17"/>
         <location line="+291"/>
         <source>Start</source>
-        <translation>Start</translation>
+        <translation>Pokreni</translation>
     </message>
     <message>
         <location line="-279"/>
         <location line="+285"/>
         <source>Stop</source>
-        <translation>Stop</translation>
+        <translation>Zaustavi</translation>
     </message>
     <message>
         <location line="-241"/>
@@ -8060,7 +8060,7 @@ Do you want to save your changes?</source>
         <location line="+724"/>
         <location filename="../../scan/newexpwidget.cpp" line="+735"/>
         <source>Start</source>
-        <translation>Start</translation>
+        <translation>Pokreni</translation>
     </message>
     <message>
         <location line="-717"/>
@@ -8069,7 +8069,7 @@ Do you want to save your changes?</source>
         <location line="+128"/>
         <location line="+220"/>
         <source>Stop</source>
-        <translation>Stop</translation>
+        <translation>Zaustavi</translation>
     </message>
     <message>
         <location line="-737"/>
@@ -8232,7 +8232,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+12"/>
         <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
-        <translation>Umetnite metalni cilindar u prozor sočiva uređaja i kliknite &lt;b&gt;Start&lt;/b&gt;. Prije kalibracije očistite staklene površine suhom krpom.</translation>
+        <translation>Umetnite metalni cilindar u prozor sočiva uređaja i kliknite &lt;b&gt;Pokreni&lt;/b&gt;. Prije kalibracije očistite staklene površine suhom krpom.</translation>
     </message>
     <message>
         <location line="+54"/>
@@ -10206,7 +10206,7 @@ Provjerite internet vezu.</translation>
     <message>
         <location line="+356"/>
         <source>Start</source>
-        <translation>Start</translation>
+        <translation>Pokreni</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -10318,7 +10318,7 @@ Provjerite internet vezu.</translation>
     <message>
         <location line="+28"/>
         <source>Light</source>
-        <translation>Svjetlost</translation>
+        <translation>Svijetla</translation>
     </message>
     <message>
         <location line="+7"/>

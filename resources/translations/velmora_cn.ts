@@ -8115,7 +8115,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-308"/>
         <source>Apply your &lt;b&gt;right thumb (1R)&lt;/b&gt; finger to the electrode.&lt;br /&gt;&lt;br /&gt;After that press &lt;b&gt;SCAN&lt;/b&gt; button.</source>
-        <translation>将&lt;b&gt;右手拇指 (1R)&lt;/b&gt; 放在电极上。&lt;br /&gt;&lt;br /&gt;然后按 &lt;b&gt;扫描&lt;/b&gt; 按钮。</translation>
+        <translation>将&lt;b&gt;右手拇指（1R）&lt;/b&gt;放在电极上。&lt;br /&gt;&lt;br /&gt;然后按&lt;b&gt;扫描&lt;/b&gt;按钮。</translation>
     </message>
     <message>
         <location line="+23"/>

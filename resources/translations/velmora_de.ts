@@ -3686,7 +3686,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+7"/>
         <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-        <translation>Ihr Lebensstil ist ideal! Wie haben Sie das geschafft?!? Bitte teilen Sie Ihre Geheimnisse mit anderen.</translation>
+        <translation>Ihr Lebensstil ist ideal! Wie haben Sie das geschafft?! Bitte teilen Sie Ihre Geheimnisse mit anderen.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4383,7 +4383,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+3"/>
         <source>A temporary imbalance is a normal adaptation: only imbalances repeated over several scans matter, while more than 40% counts even once.</source>
-        <translation>Eine vorübergehende Dysbalance ist eine normale Anpassung: Nur Dysbalancen, die sich über mehrere Messungen wiederholen, sind von Bedeutung, während mehr als 40 % schon einmalig zählt.</translation>
+        <translation>Eine vorübergehende Dysbalance ist eine normale Anpassung: Nur Dysbalancen, die sich über mehrere Messungen wiederholen, sind von Bedeutung, während eine Dysbalance über 40 % schon bei einmaligem Auftreten zählt.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -6535,7 +6535,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+22"/>
         <source>Remember me</source>
-        <translation>Angemeldet bleiben</translation>
+        <translation>Zugangsdaten merken</translation>
     </message>
     <message>
         <location line="+7"/>

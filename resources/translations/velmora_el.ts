@@ -400,7 +400,7 @@
         <location line="+89"/>
         <location line="+1"/>
         <source>Chakras</source>
-        <translation>Τσάκρας</translation>
+        <translation>Τσάκρα</translation>
     </message>
     <message>
         <location line="-59"/>
@@ -2024,7 +2024,7 @@ Do you want to save your changes?</source>
         <location line="+3"/>
         <location filename="../../windows/comparison/comparewindow.cpp" line="+149"/>
         <source>Chakras</source>
-        <translation>Τσάκρας</translation>
+        <translation>Τσάκρα</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -2121,7 +2121,7 @@ Do you want to save your changes?</source>
         <location line="+1"/>
         <location line="+186"/>
         <source>Chakras alignment</source>
-        <translation>Ευθυγράμμιση τσάκρας</translation>
+        <translation>Ευθυγράμμιση των τσάκρα</translation>
     </message>
     <message>
         <location line="-84"/>
@@ -3819,7 +3819,7 @@ Do you want to save your changes?</source>
         <location line="+3"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="-746"/>
         <source>Chakras</source>
-        <translation>Τσάκρας</translation>
+        <translation>Τσάκρα</translation>
     </message>
     <message>
         <location line="-2647"/>
@@ -6074,7 +6074,7 @@ PNG (*.png)</translation>
         <location filename="../../reports/energyfullreport.cpp" line="+5"/>
         <location line="+5"/>
         <source>Chakras</source>
-        <translation>Τσάκρας</translation>
+        <translation>Τσάκρα</translation>
     </message>
     <message>
         <location filename="../../reports/energyfullreport.cpp" line="+2"/>
@@ -9626,7 +9626,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+10"/>
         <source>Chakras</source>
-        <translation>Τσάκρας</translation>
+        <translation>Τσάκρα</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -10330,7 +10330,7 @@ Please check internet connection.</source>
         <location line="+24"/>
         <location line="+24"/>
         <source>Chakras</source>
-        <translation>Τσάκρας</translation>
+        <translation>Τσάκρα</translation>
     </message>
     <message>
         <location line="+7"/>

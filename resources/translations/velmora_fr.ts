@@ -4209,12 +4209,12 @@ Voulez-vous enregistrer vos modifications&#x202f;?</translation>
     <message>
         <location line="+1"/>
         <source>Optimal [&amp;gt; 50%]</source>
-        <translation>Optimale [&amp;gt; 50%]</translation>
+        <translation>Optimale [&amp;gt; 50 %]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Low [&amp;lt; 50%]</source>
-        <translation>Faible [&amp;lt; 50%]</translation>
+        <translation>Faible [&amp;lt; 50 %]</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4224,12 +4224,12 @@ Voulez-vous enregistrer vos modifications&#x202f;?</translation>
     <message>
         <location line="+1"/>
         <source>[&amp;lt; 20%] low</source>
-        <translation>[&amp;lt; 20%] faible</translation>
+        <translation>[&amp;lt; 20 %] faible</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>[20 - 40%] lowered</source>
-        <translation>[20 - 40%] diminuée</translation>
+        <translation>[20 - 40 %] diminuée</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -10309,7 +10309,7 @@ Veuillez vérifier la connexion Internet.</translation>
     <message>
         <location line="+7"/>
         <source>Manual</source>
-        <translation>Manuelle</translation>
+        <translation>Manuel</translation>
     </message>
     <message>
         <location line="+28"/>

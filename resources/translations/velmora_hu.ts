@@ -498,7 +498,7 @@
     <message>
         <location line="-27"/>
         <source>Birthday</source>
-        <translation>Születésnap</translation>
+        <translation>Születési dátum</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1117,7 +1117,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+1"/>
         <source>Birthday</source>
-        <translation>Születésnap</translation>
+        <translation>Születési dátum</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3954,7 +3954,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="-1256"/>
         <source>See optimal area diagram</source>
-        <translation>Optimális területdiagram</translation>
+        <translation>Optimális területdiagram megjelenítése</translation>
     </message>
     <message>
         <location line="+82"/>
@@ -4426,7 +4426,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+3"/>
         <source>Without a birthday on the card the Biorhythms tab is not shown.</source>
-        <translation>Ha a kartonon nincs születésnap, a Bioritmusok lap nem jelenik meg.</translation>
+        <translation>Ha a kartonon nincs születési dátum, a Bioritmusok lap nem jelenik meg.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -8458,7 +8458,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+5"/>
         <source>Birthday</source>
-        <translation>Születésnap</translation>
+        <translation>Születési dátum</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -10569,7 +10569,7 @@ Ellenőrizze az internetkapcsolatot.</translation>
     <message>
         <location filename="../../windows/comparison/trackerwidget.cpp" line="+103"/>
         <source>Birthday</source>
-        <translation>Születésnap</translation>
+        <translation>Születési dátum</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -11397,7 +11397,7 @@ Ellenőrizze az internetkapcsolatot.</translation>
     <message>
         <location line="+14"/>
         <source>Birthday</source>
-        <translation>Születésnap</translation>
+        <translation>Születési dátum</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -4428,7 +4428,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+3"/>
         <source>Without a birthday on the card the Biorhythms tab is not shown.</source>
-        <translation>Se nella scheda personale manca la data di nascita, la scheda Bioritmi non viene mostrata.</translation>
+        <translation>Se nella cartella della persona manca la data di nascita, la scheda Bioritmi non viene mostrata.</translation>
     </message>
     <message>
         <location line="+2"/>

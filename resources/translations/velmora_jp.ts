@@ -1918,7 +1918,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Created (length)</source>
-        <translation>作成日（長さ）</translation>
+        <translation>作成日時（所要時間）</translation>
     </message>
 </context>
 <context>
@@ -4897,7 +4897,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Created (length)</source>
-        <translation>作成日（長さ）</translation>
+        <translation>作成日時（所要時間）</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5073,7 +5073,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/items/explistmodel.cpp" line="+10"/>
         <source>Created (length)</source>
-        <translation>作成日（長さ）</translation>
+        <translation>作成日時（所要時間）</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5128,7 +5128,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Created (length)</source>
-        <translation>作成日（長さ）</translation>
+        <translation>作成日時（所要時間）</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8115,7 +8115,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-308"/>
         <source>Apply your &lt;b&gt;right thumb (1R)&lt;/b&gt; finger to the electrode.&lt;br /&gt;&lt;br /&gt;After that press &lt;b&gt;SCAN&lt;/b&gt; button.</source>
-        <translation>&lt;b&gt;右手の親指 (1R)&lt;/b&gt;を電極に当ててください。&lt;br /&gt;&lt;br /&gt;その後、&lt;b&gt;スキャン&lt;/b&gt;ボタンを押してください。</translation>
+        <translation>&lt;b&gt;右手の親指（1R）&lt;/b&gt;を電極に当ててください。&lt;br /&gt;&lt;br /&gt;その後、&lt;b&gt;スキャン&lt;/b&gt;ボタンを押してください。</translation>
     </message>
     <message>
         <location line="+23"/>

@@ -1918,7 +1918,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Created (length)</source>
-        <translation>생성 (길이)</translation>
+        <translation>생성일 (소요 시간)</translation>
     </message>
 </context>
 <context>
@@ -4897,7 +4897,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Created (length)</source>
-        <translation>생성 (길이)</translation>
+        <translation>생성일 (소요 시간)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5073,7 +5073,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/items/explistmodel.cpp" line="+10"/>
         <source>Created (length)</source>
-        <translation>생성 (길이)</translation>
+        <translation>생성일 (소요 시간)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5128,7 +5128,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Created (length)</source>
-        <translation>생성 (길이)</translation>
+        <translation>생성일 (소요 시간)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5817,7 +5817,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Right little</source>
-        <translation>오른손 소지</translation>
+        <translation>오른손 새끼손가락</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5842,7 +5842,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Left little</source>
-        <translation>왼손 소지</translation>
+        <translation>왼손 새끼손가락</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -5872,7 +5872,7 @@ PNG (*.png)</translation>
         <location line="+1"/>
         <source>Right little</source>
         <comment>inside a sentence</comment>
-        <translation>오른손 소지</translation>
+        <translation>오른손 새끼손가락</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5902,7 +5902,7 @@ PNG (*.png)</translation>
         <location line="+1"/>
         <source>Left little</source>
         <comment>inside a sentence</comment>
-        <translation>왼손 소지</translation>
+        <translation>왼손 새끼손가락</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -5922,7 +5922,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Right ring finger</source>
-        <translation>오른손 약지손가락</translation>
+        <translation>오른손 약지</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5947,7 +5947,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Left ring finger</source>
-        <translation>왼손 약지손가락</translation>
+        <translation>왼손 약지</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6838,7 +6838,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+5"/>
         <source>Received</source>
-        <translation>받음</translation>
+        <translation>받은 스캔</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -10310,12 +10310,12 @@ Please check internet connection.</source>
     <message>
         <location line="+28"/>
         <source>Light</source>
-        <translation>밝게</translation>
+        <translation>밝은 테마</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Dark</source>
-        <translation>어둡게</translation>
+        <translation>어두운 테마</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -11607,17 +11607,17 @@ Please check internet connection.</source>
     <message>
         <location line="+23"/>
         <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation>전극 위 양손 손가락의 누르는 힘과 위치를 확인하세요. 소지의 내접 타원 크기는 다른 손가락보다 커서는 안 됩니다.</translation>
+        <translation>전극 위 양손 손가락의 누르는 힘과 위치를 확인하세요. 새끼손가락의 내접 타원 크기는 다른 손가락보다 커서는 안 됩니다.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation>전극 위 왼손 손가락의 누르는 힘과 위치를 확인하세요. 소지의 내접 타원 크기는 다른 손가락보다 커서는 안 됩니다.</translation>
+        <translation>전극 위 왼손 손가락의 누르는 힘과 위치를 확인하세요. 새끼손가락의 내접 타원 크기는 다른 손가락보다 커서는 안 됩니다.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation>전극 위 오른손 손가락의 누르는 힘과 위치를 확인하세요. 소지의 내접 타원 크기는 다른 손가락보다 커서는 안 됩니다.</translation>
+        <translation>전극 위 오른손 손가락의 누르는 힘과 위치를 확인하세요. 새끼손가락의 내접 타원 크기는 다른 손가락보다 커서는 안 됩니다.</translation>
     </message>
 </context>
 </TS>

@@ -2913,7 +2913,7 @@ Deseja salvar as alterações?</translation>
     <message>
         <location line="+25"/>
         <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
-        <translation>Retire o inserto do cilindro metálico, areje a zona ao redor do eletrodo de vidro e volte a colocar o inserto do cilindro metálico.</translation>
+        <translation>Retire o inserto do cilindro metálico, ventile a área ao redor do eletrodo de vidro e volte a colocar o inserto do cilindro metálico.</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
@@ -4413,7 +4413,7 @@ Deseja salvar as alterações?</translation>
     <message>
         <location line="+3"/>
         <source>The left square shows the Energy value and the right square the Balance value; the actual values follow the name in brackets in that order.</source>
-        <translation>O quadrado esquerdo mostra o valor de energia e o quadrado direito o valor de equilíbrio; os valores reais seguem o nome entre parênteses, por essa ordem.</translation>
+        <translation>O quadrado esquerdo mostra o valor de energia e o quadrado direito o valor de equilíbrio; os valores reais seguem o nome entre parênteses, nessa ordem.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -6963,7 +6963,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+2"/>
         <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
-        <translation>Está disponível uma nova versão do %1 (&lt;b&gt;%2&lt;/b&gt;). Deseja baixá-la e instalá-la agora?</translation>
+        <translation>Uma nova versão do %1 (&lt;b&gt;%2&lt;/b&gt;) está disponível. Deseja baixá-la e instalá-la agora?</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -8316,7 +8316,7 @@ Deseja salvar as alterações?</translation>
     <message>
         <location line="+11"/>
         <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
-        <translation>Retire o inserto do cilindro metálico, areje a zona ao redor do eletrodo de vidro e volte a colocar o inserto do cilindro metálico.</translation>
+        <translation>Retire o inserto do cilindro metálico, ventile a área ao redor do eletrodo de vidro e volte a colocar o inserto do cilindro metálico.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
@@ -11596,17 +11596,17 @@ Verifique a conexão com a Internet.</translation>
     <message>
         <location line="+28"/>
         <source>Please check the pressure and correct positioning of the left and right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation>Verifique a pressão e o posicionamento correto dos dedos indicador, médio e anelar das duas mãos sobre o eletrodo. Os tamanhos da elipse inscrita devem ser quase iguais.</translation>
+        <translation>Verifique a pressão e o posicionamento correto dos dedos indicador, médio e anelar das duas mãos sobre o eletrodo. Os tamanhos das elipses inscritas devem ser quase iguais.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation>Verifique a pressão e o posicionamento correto dos dedos indicador, médio e anelar da mão esquerda sobre o eletrodo. Os tamanhos da elipse inscrita devem ser quase iguais.</translation>
+        <translation>Verifique a pressão e o posicionamento correto dos dedos indicador, médio e anelar da mão esquerda sobre o eletrodo. Os tamanhos das elipses inscritas devem ser quase iguais.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation>Verifique a pressão e o posicionamento correto dos dedos indicador, médio e anelar da mão direita sobre o eletrodo. Os tamanhos da elipse inscrita devem ser quase iguais.</translation>
+        <translation>Verifique a pressão e o posicionamento correto dos dedos indicador, médio e anelar da mão direita sobre o eletrodo. Os tamanhos das elipses inscritas devem ser quase iguais.</translation>
     </message>
     <message>
         <location line="+23"/>

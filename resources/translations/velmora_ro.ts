@@ -3975,7 +3975,7 @@ Doriți să salvați modificările?</translation>
     <message>
         <location line="+13"/>
         <source>Show area diagram</source>
-        <translation>Afișare diagrama ariilor</translation>
+        <translation>Afișarea diagramei ariilor</translation>
     </message>
     <message>
         <location line="+95"/>
@@ -4365,7 +4365,7 @@ Doriți să salvați modificările?</translation>
     <message>
         <location line="+2"/>
         <source>The «Show Area diagram» button lays both diagrams over each other, so that the largest and the smallest or negative gaps stand out.</source>
-        <translation>Butonul „Afișare diagrama ariilor” suprapune cele două diagrame, astfel încât să iasă în evidență cele mai mari și cele mai mici diferențe sau diferențele negative.</translation>
+        <translation>Butonul „Afișarea diagramei ariilor” suprapune cele două diagrame, astfel încât să iasă în evidență cele mai mari și cele mai mici diferențe sau diferențele negative.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4415,12 +4415,12 @@ Doriți să salvați modificările?</translation>
     <message>
         <location line="+3"/>
         <source>The left square shows the Energy value and the right square the Balance value; the actual values follow the name in brackets in that order.</source>
-        <translation>Pătratul din stânga arată valoarea Energiei, iar cel din dreapta valoarea Echilibrului; valorile reale urmează numelui, între paranteze, în această ordine.</translation>
+        <translation>Pătratul din stânga arată valoarea energiei, iar cel din dreapta valoarea echilibrului; valorile reale urmează numelui, între paranteze, în această ordine.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Digestive organs with sectors on one hand only have no Balance.</source>
-        <translation>Organele digestive cu sectoare pe o singură mână nu au Echilibru.</translation>
+        <translation>Organele digestive cu sectoare pe o singură mână nu au echilibru.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -11600,17 +11600,17 @@ Verificați conexiunea la internet.</translation>
     <message>
         <location line="+28"/>
         <source>Please check the pressure and correct positioning of the left and right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation>Verificați apăsarea și poziționarea corectă pe electrod a degetelor arătător, mijlociu și inelar de la ambele mâini. Dimensiunile elipsei înscrise trebuie să fie aproape egale.</translation>
+        <translation>Verificați apăsarea și poziționarea corectă pe electrod a degetelor arătător, mijlociu și inelar de la ambele mâini. Dimensiunile elipselor înscrise trebuie să fie aproape egale.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation>Verificați apăsarea și poziționarea corectă pe electrod a degetelor arătător, mijlociu și inelar de la mâna stângă. Dimensiunile elipsei înscrise trebuie să fie aproape egale.</translation>
+        <translation>Verificați apăsarea și poziționarea corectă pe electrod a degetelor arătător, mijlociu și inelar de la mâna stângă. Dimensiunile elipselor înscrise trebuie să fie aproape egale.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation>Verificați apăsarea și poziționarea corectă pe electrod a degetelor arătător, mijlociu și inelar de la mâna dreaptă. Dimensiunile elipsei înscrise trebuie să fie aproape egale.</translation>
+        <translation>Verificați apăsarea și poziționarea corectă pe electrod a degetelor arătător, mijlociu și inelar de la mâna dreaptă. Dimensiunile elipselor înscrise trebuie să fie aproape egale.</translation>
     </message>
     <message>
         <location line="+23"/>

@@ -3688,7 +3688,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+7"/>
         <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-        <translation>Ваш образ жизни идеален! Как вам это удалось?!? Поделитесь своими секретами с другими.</translation>
+        <translation>Ваш образ жизни идеален! Как вам это удалось?! Поделитесь своими секретами с другими.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -5168,7 +5168,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>Environment</source>
-        <translation>Окружающая среда</translation>
+        <translation>Окружение</translation>
     </message>
     <message>
         <location line="+54"/>
@@ -6785,7 +6785,7 @@ PNG (*.png)</translation>
         <location line="+4"/>
         <location line="+1"/>
         <source>Environment</source>
-        <translation>Окружающая среда</translation>
+        <translation>Окружение</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -8041,7 +8041,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+26"/>
         <source>Environment</source>
-        <translation>Окружающая среда</translation>
+        <translation>Окружение</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -8506,7 +8506,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+9"/>
         <source>Environment</source>
-        <translation>Окружающая среда</translation>
+        <translation>Окружение</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -10779,7 +10779,7 @@ Please check internet connection.</source>
     <message>
         <location line="+1"/>
         <source>Environment</source>
-        <translation>Окружающая среда</translation>
+        <translation>Окружение</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -498,7 +498,7 @@
     <message>
         <location line="-27"/>
         <source>Birthday</source>
-        <translation>Födelsedag</translation>
+        <translation>Födelsedatum</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1118,7 +1118,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+1"/>
         <source>Birthday</source>
-        <translation>Födelsedag</translation>
+        <translation>Födelsedatum</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8462,7 +8462,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+5"/>
         <source>Birthday</source>
-        <translation>Födelsedag</translation>
+        <translation>Födelsedatum</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -10573,7 +10573,7 @@ Kontrollera internetanslutningen.</translation>
     <message>
         <location filename="../../windows/comparison/trackerwidget.cpp" line="+103"/>
         <source>Birthday</source>
-        <translation>Födelsedag</translation>
+        <translation>Födelsedatum</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -11401,7 +11401,7 @@ Kontrollera internetanslutningen.</translation>
     <message>
         <location line="+14"/>
         <source>Birthday</source>
-        <translation>Födelsedag</translation>
+        <translation>Födelsedatum</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -498,7 +498,7 @@
     <message>
         <location line="-27"/>
         <source>Birthday</source>
-        <translation>Rojstni dan</translation>
+        <translation>Datum rojstva</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1120,7 +1120,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+1"/>
         <source>Birthday</source>
-        <translation>Rojstni dan</translation>
+        <translation>Datum rojstva</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1921,7 +1921,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+1"/>
         <source>Created (length)</source>
-        <translation>Ustvarjeno (dolžina)</translation>
+        <translation>Ustvarjeno (trajanje)</translation>
     </message>
 </context>
 <context>
@@ -4903,7 +4903,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+1"/>
         <source>Created (length)</source>
-        <translation>Ustvarjeno (dolžina)</translation>
+        <translation>Ustvarjeno (trajanje)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5079,7 +5079,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location filename="../../cloud/items/explistmodel.cpp" line="+10"/>
         <source>Created (length)</source>
-        <translation>Ustvarjeno (dolžina)</translation>
+        <translation>Ustvarjeno (trajanje)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5134,7 +5134,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+1"/>
         <source>Created (length)</source>
-        <translation>Ustvarjeno (dolžina)</translation>
+        <translation>Ustvarjeno (trajanje)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6896,7 +6896,7 @@ PNG (*.png)</translation>
         <location line="+4"/>
         <location line="+1"/>
         <source>Tune device</source>
-        <translation>Uglasi napravo</translation>
+        <translation>Nastavi napravo</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -8470,7 +8470,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+5"/>
         <source>Birthday</source>
-        <translation>Rojstni dan</translation>
+        <translation>Datum rojstva</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -10581,7 +10581,7 @@ Preverite internetno povezavo.</translation>
     <message>
         <location filename="../../windows/comparison/trackerwidget.cpp" line="+103"/>
         <source>Birthday</source>
-        <translation>Rojstni dan</translation>
+        <translation>Datum rojstva</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -10636,7 +10636,7 @@ Preverite internetno povezavo.</translation>
     <message>
         <location filename="../../calibration/tunedevicedialog.cpp" line="+19"/>
         <source>Tune device</source>
-        <translation>Uglasi napravo</translation>
+        <translation>Nastavi napravo</translation>
     </message>
 </context>
 <context>
@@ -11409,7 +11409,7 @@ Preverite internetno povezavo.</translation>
     <message>
         <location line="+14"/>
         <source>Birthday</source>
-        <translation>Rojstni dan</translation>
+        <translation>Datum rojstva</translation>
     </message>
     <message>
         <location line="+5"/>

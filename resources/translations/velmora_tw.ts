@@ -2093,7 +2093,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+98"/>
         <source>Colored view</source>
-        <translation>彩色圖</translation>
+        <translation>彩色檢視</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3684,7 +3684,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+7"/>
         <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-        <translation>您的生活型態非常理想！您是怎麼做到的？！？請與他人分享您的秘訣。</translation>
+        <translation>您的生活型態非常理想！您是怎麼做到的？！請與他人分享您的秘訣。</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3827,7 +3827,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+41"/>
         <source>Colored view</source>
-        <translation>彩色圖</translation>
+        <translation>彩色檢視</translation>
     </message>
     <message>
         <location line="+41"/>
@@ -4281,7 +4281,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-29"/>
         <source>&lt;b&gt;HS&lt;/b&gt; (Integral Area) is the mean of the diagram and shows the body&apos;s level of adaptation:</source>
-        <translation>&lt;b&gt;HS&lt;/b&gt;（整體面積）為圖表的平均值，顯示身體的適應水平：</translation>
+        <translation>&lt;b&gt;HS&lt;/b&gt;（積分面積）為圖表的平均值，顯示身體的適應水平：</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4617,7 +4617,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+16"/>
         <source>Select a directory to save the pictures</source>
-        <translation>選擇儲存圖片的目錄</translation>
+        <translation>選擇儲存圖片的資料夾</translation>
     </message>
     <message>
         <location line="+51"/>
@@ -8115,7 +8115,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-308"/>
         <source>Apply your &lt;b&gt;right thumb (1R)&lt;/b&gt; finger to the electrode.&lt;br /&gt;&lt;br /&gt;After that press &lt;b&gt;SCAN&lt;/b&gt; button.</source>
-        <translation>請將&lt;b&gt;右手拇指 (1R)&lt;/b&gt; 放在電極上。&lt;br /&gt;&lt;br /&gt;然後按下&lt;b&gt;掃描&lt;/b&gt;按鈕。</translation>
+        <translation>請將&lt;b&gt;右手拇指（1R）&lt;/b&gt;放在電極上。&lt;br /&gt;&lt;br /&gt;然後按下&lt;b&gt;掃描&lt;/b&gt;按鈕。</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -8326,7 +8326,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+137"/>
         <source>Select directory containing finger images</source>
-        <translation>選擇包含手指影像的目錄</translation>
+        <translation>選擇包含手指影像的資料夾</translation>
     </message>
     <message>
         <location line="+184"/>
@@ -8626,7 +8626,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-6"/>
         <source>Select a directory to save the pictures</source>
-        <translation>選擇儲存圖片的目錄</translation>
+        <translation>選擇儲存圖片的資料夾</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -10282,7 +10282,7 @@ Please check internet connection.</source>
     <message>
         <location line="+37"/>
         <source>Please select valid directory</source>
-        <translation>請選擇有效的目錄</translation>
+        <translation>請選擇有效的資料夾</translation>
     </message>
 </context>
 <context>
@@ -10336,7 +10336,7 @@ Please check internet connection.</source>
     <message>
         <location line="+38"/>
         <source>Colored view</source>
-        <translation>彩色圖</translation>
+        <translation>彩色檢視</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -10838,7 +10838,7 @@ Please check internet connection.</source>
         <location line="+30"/>
         <location line="+22"/>
         <source>Select a directory to save the video</source>
-        <translation>選擇儲存影片的目錄</translation>
+        <translation>選擇儲存影片的資料夾</translation>
     </message>
     <message>
         <location line="-10"/>
