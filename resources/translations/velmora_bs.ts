@@ -9977,6 +9977,25 @@ Slobodan prostor %2 (%3)</translation>
     </message>
 </context>
 <context>
+    <name>QPrintSettingsOutput</name>
+    <message>
+        <source>Off</source>
+        <translation>Isključeno</translation>
+    </message>
+    <message>
+        <source>Long side binding</source>
+        <translation>Uvez po dužoj strani</translation>
+    </message>
+    <message>
+        <source>Short side binding</source>
+        <translation>Uvez po kraćoj strani</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Stranice</translation>
+    </message>
+</context>
+<context>
     <name>QuickInfoWidget</name>
     <message>
         <location filename="../../widgets/quickinfowidget.cpp" line="+19"/>

@@ -9977,6 +9977,25 @@ Volné místo %2 (%3)</translation>
     </message>
 </context>
 <context>
+    <name>QPrintSettingsOutput</name>
+    <message>
+        <source>Off</source>
+        <translation>Vypnuto</translation>
+    </message>
+    <message>
+        <source>Long side binding</source>
+        <translation>Vazba podél delší strany</translation>
+    </message>
+    <message>
+        <source>Short side binding</source>
+        <translation>Vazba podél kratší strany</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Stránky</translation>
+    </message>
+</context>
+<context>
     <name>QuickInfoWidget</name>
     <message>
         <location filename="../../widgets/quickinfowidget.cpp" line="+19"/>

@@ -9969,6 +9969,25 @@ Szabad hely: %2 (%3)</translation>
     </message>
 </context>
 <context>
+    <name>QPrintSettingsOutput</name>
+    <message>
+        <source>Off</source>
+        <translation>Ki</translation>
+    </message>
+    <message>
+        <source>Long side binding</source>
+        <translation>Kötés a hosszú oldalon</translation>
+    </message>
+    <message>
+        <source>Short side binding</source>
+        <translation>Kötés a rövid oldalon</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Oldalak</translation>
+    </message>
+</context>
+<context>
     <name>QuickInfoWidget</name>
     <message>
         <location filename="../../widgets/quickinfowidget.cpp" line="+19"/>

@@ -5,8 +5,11 @@
 #include <QFile>
 #include <QFileSystemModel>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -178,6 +181,7 @@ private slots:
     void compiledCataloguesTranslate_data();
     void compiledCataloguesTranslate();
     void toolkitTextsFollowTheLanguage();
+    void printDialogFollowsArabic();
 };
 
 void TestTranslations::everyEntryTranslated_data()
@@ -623,6 +627,27 @@ void TestTranslations::toolkitTextsFollowTheLanguage()
     QCOMPARE(files.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Größe"));
     QCOMPARE(files.headerData(2, Qt::Horizontal).toString(), QStringLiteral("Typ"));
     QCOMPARE(files.headerData(3, Qt::Horizontal).toString(), QStringLiteral("Änderungsdatum"));
+}
+
+// The print dialog's two-sided printing and page range read in Arabic,
+// which the toolkit's own Arabic catalogue does not translate.
+void TestTranslations::printDialogFollowsArabic()
+{
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/lang/velmora_ar.qm")));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto uninstall
+            = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+
+    QPrinter printer;
+    QPrintDialog dialog(&printer);
+    QStringList shown;
+    for (const QRadioButton *button : dialog.findChildren<QRadioButton *>())
+        shown.append(button->text());
+    for (const char *text : {"Off", "Long side binding", "Short side binding", "Pages"}) {
+        QVERIFY2(!shown.contains(QLatin1String(text)), text);
+        QVERIFY2(shown.contains(QCoreApplication::translate("QPrintSettingsOutput", text)), text);
+    }
 }
 
 VELMORA_TEST_MAIN(TestTranslations)
