@@ -80,6 +80,13 @@ QString monthName(int index)
     return QCoreApplication::translate("MonthNames", names[index]);
 }
 
+QString monthYearText(const QString &months, int year)
+{
+    //: %1 the name of a month or a range of months, %2 the year.
+    return QCoreApplication::translate("common", "%1 %2", "month and year")
+            .arg(months, QString::number(year));
+}
+
 QString joinedNames(const QStringList &names)
 {
     //: Put between two names of a list, as in "right thumb, left fore"; spaces count

@@ -23,6 +23,10 @@ QString utcOffsetText();
 // empty for any other index.
 QString monthName(int index);
 
+// A month (or a range of months) and its year in the language's order:
+// "Dec 2026", "2026년 12월", "2026年12月".
+QString monthYearText(const QString &months, int year);
+
 // The names joined into a list with the language's separator (", " in
 // English, "، " in Arabic, "、" in Chinese and Japanese).
 QString joinedNames(const QStringList &names);

@@ -201,9 +201,8 @@ void EnergyFullReport::fillValues()
     if (file->birthdayValid() && chosen.contains(QStringLiteral("biorhythms"))) {
         if (!reportValue(QStringLiteral("BRCURDATE")).isValid()) {
             const QDate today = QDate::currentDate();
-            setReportValue(
-                    QStringLiteral("BRCURDATE"),
-                    QStringLiteral("%1 %2").arg(monthName(today.month() - 1)).arg(today.year()));
+            setReportValue(QStringLiteral("BRCURDATE"),
+                           monthYearText(monthName(today.month() - 1), today.year()));
         }
     } else {
         chosen.removeAll(QStringLiteral("biorhythms"));

@@ -11487,6 +11487,11 @@ Ellenőrizze az internetkapcsolatot.</translation>
         <translation>, </translation>
     </message>
     <message>
+        <source>%1 %2</source>
+        <comment>month and year</comment>
+        <translation>%2. %1</translation>
+    </message>
+    <message>
         <source>&lt;b&gt;%1:&lt;/b&gt; %2</source>
         <translation>&lt;b&gt;%1:&lt;/b&gt; %2</translation>
     </message>
