@@ -546,7 +546,7 @@
     <message>
         <location line="+7"/>
         <source>Type to search parameter...</source>
-        <translation>Parameter suchen...</translation>
+        <translation>Parameter suchen…</translation>
     </message>
     <message>
         <location line="+40"/>
@@ -778,7 +778,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <location line="-895"/>
         <location line="+25"/>
         <source>...</source>
-        <translation>...</translation>
+        <translation>…</translation>
     </message>
     <message>
         <location line="-3"/>
@@ -1022,7 +1022,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+19"/>
         <source>Type to search...</source>
-        <translation>Suchbegriff eingeben...</translation>
+        <translation>Suchbegriff eingeben…</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -1090,7 +1090,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+3"/>
         <source>Edit labels...</source>
-        <translation>Labels bearbeiten...</translation>
+        <translation>Labels bearbeiten…</translation>
     </message>
     <message>
         <location line="+66"/>
@@ -2151,7 +2151,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+26"/>
         <source>Loading... (%1/%2)</source>
-        <translation>Wird geladen... (%1/%2)</translation>
+        <translation>Wird geladen… (%1/%2)</translation>
     </message>
     <message>
         <location line="+340"/>
@@ -2228,7 +2228,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="-165"/>
         <source>Building the report...</source>
-        <translation>Bericht wird erstellt...</translation>
+        <translation>Bericht wird erstellt…</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -2818,7 +2818,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+7"/>
         <source>Connecting... Please wait.</source>
-        <translation>Verbindung wird hergestellt... Bitte warten.</translation>
+        <translation>Verbindung wird hergestellt… Bitte warten.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2903,7 +2903,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+148"/>
         <source>In progress...</source>
-        <translation>Läuft...</translation>
+        <translation>Läuft…</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2996,7 +2996,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+21"/>
         <source>Loading device info...</source>
-        <translation>Geräteinformationen werden geladen...</translation>
+        <translation>Geräteinformationen werden geladen…</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -4078,7 +4078,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+268"/>
         <source>Loading...</source>
-        <translation>Wird geladen...</translation>
+        <translation>Wird geladen…</translation>
     </message>
     <message>
         <location line="+41"/>
@@ -4650,7 +4650,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+110"/>
         <source>Building the report...</source>
-        <translation>Bericht wird erstellt...</translation>
+        <translation>Bericht wird erstellt…</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4688,12 +4688,12 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+7"/>
         <source>Creating music based on of this center alignment</source>
-        <translation>Musik wird auf Grundlage der Ausrichtung dieses Zentrums erstellt …</translation>
+        <translation>Musik wird auf Grundlage der Ausrichtung dieses Zentrums erstellt…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Creating music based on of this chakra alignment</source>
-        <translation>Musik wird auf Grundlage der Ausrichtung dieses Chakras erstellt …</translation>
+        <translation>Musik wird auf Grundlage der Ausrichtung dieses Chakras erstellt…</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -4931,7 +4931,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+4"/>
         <source>Send...</source>
-        <translation>Senden...</translation>
+        <translation>Senden…</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4990,7 +4990,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location filename="../../cards/explistcontainer.cpp" line="-102"/>
         <source>Type to search...</source>
-        <translation>Suchbegriff eingeben...</translation>
+        <translation>Suchbegriff eingeben…</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -5010,7 +5010,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+13"/>
         <source>Type to enter text...</source>
-        <translation>Text eingeben...</translation>
+        <translation>Text eingeben…</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -5042,7 +5042,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+3"/>
         <source>Edit labels...</source>
-        <translation>Labels bearbeiten...</translation>
+        <translation>Labels bearbeiten…</translation>
     </message>
     <message>
         <location line="+76"/>
@@ -5104,7 +5104,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+8"/>
         <source>Loading...</source>
-        <translation>Wird geladen...</translation>
+        <translation>Wird geladen…</translation>
     </message>
 </context>
 <context>
@@ -5237,7 +5237,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location filename="../../widgets/exttextbrowser.cpp" line="+29"/>
         <source>Loading images...</source>
-        <translation>Bilder werden geladen...</translation>
+        <translation>Bilder werden geladen…</translation>
     </message>
 </context>
 <context>
@@ -5245,7 +5245,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location filename="../../widgets/exttextedit.cpp" line="+69"/>
         <source>Resize image...</source>
-        <translation>Bildgröße ändern...</translation>
+        <translation>Bildgröße ändern…</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6199,7 +6199,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../cards/jsontableview.cpp" line="+142"/>
         <source>Please wait...</source>
-        <translation>Bitte warten...</translation>
+        <translation>Bitte warten…</translation>
     </message>
 </context>
 <context>
@@ -6815,7 +6815,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+4"/>
         <source>Save debug information...</source>
-        <translation>Diagnoseinformationen speichern...</translation>
+        <translation>Diagnoseinformationen speichern…</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6886,7 +6886,7 @@ PNG (*.png)</translation>
         <location line="+4"/>
         <location line="+1"/>
         <source>View debug information...</source>
-        <translation>Diagnoseinformationen anzeigen...</translation>
+        <translation>Diagnoseinformationen anzeigen…</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6898,7 +6898,7 @@ PNG (*.png)</translation>
         <location line="+4"/>
         <location line="+1"/>
         <source>Settings...</source>
-        <translation>Einstellungen...</translation>
+        <translation>Einstellungen…</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6908,7 +6908,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../mainwindow/mainwindow.cpp" line="+876"/>
         <source>Open File...</source>
-        <translation>Datei öffnen...</translation>
+        <translation>Datei öffnen…</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8075,7 +8075,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <location line="+618"/>
         <location line="+1"/>
         <source>Settings...</source>
-        <translation>Einstellungen...</translation>
+        <translation>Einstellungen…</translation>
     </message>
     <message>
         <location line="-612"/>
@@ -8134,7 +8134,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <location line="+30"/>
         <location filename="../../scan/newexpwidget.cpp" line="-189"/>
         <source>Please wait...</source>
-        <translation>Bitte warten...</translation>
+        <translation>Bitte warten…</translation>
     </message>
     <message>
         <location line="-617"/>
@@ -8340,8 +8340,8 @@ Möchten Sie die Änderungen speichern?</translation>
         <location line="+37"/>
         <source>Please wait %n seconds...</source>
         <translation>
-            <numerusform>Bitte warten Sie %n Sekunde...</numerusform>
-            <numerusform>Bitte warten Sie %n Sekunden...</numerusform>
+            <numerusform>Bitte warten Sie %n Sekunde…</numerusform>
+            <numerusform>Bitte warten Sie %n Sekunden…</numerusform>
         </translation>
     </message>
     <message>
@@ -8457,7 +8457,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+5"/>
         <source>Start typing text...</source>
-        <translation>Text eingeben...</translation>
+        <translation>Text eingeben…</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -8566,7 +8566,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <location line="+8"/>
         <location line="+28"/>
         <source>...</source>
-        <translation>...</translation>
+        <translation>…</translation>
     </message>
     <message>
         <location line="-29"/>
@@ -10004,7 +10004,7 @@ Freier Speicherplatz %2 (%3)</translation>
     <message>
         <location filename="../../widgets/rcolorpicker.cpp" line="+17"/>
         <source>Select...</source>
-        <translation>Auswählen...</translation>
+        <translation>Auswählen…</translation>
     </message>
 </context>
 <context>
@@ -10017,7 +10017,7 @@ Freier Speicherplatz %2 (%3)</translation>
     <message>
         <location line="+26"/>
         <source>More...</source>
-        <translation>Weitere...</translation>
+        <translation>Weitere…</translation>
     </message>
 </context>
 <context>
@@ -10055,17 +10055,17 @@ Freier Speicherplatz %2 (%3)</translation>
     <message>
         <location line="+18"/>
         <source>Read bytes... %1</source>
-        <translation>Bytes gelesen... %1</translation>
+        <translation>Bytes gelesen… %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Write bytes... %1</source>
-        <translation>Bytes geschrieben... %1</translation>
+        <translation>Bytes geschrieben… %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Set image process parameters...</source>
-        <translation>Bildverarbeitungsparameter werden gesetzt...</translation>
+        <translation>Bildverarbeitungsparameter werden gesetzt…</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10675,7 +10675,7 @@ Bitte prüfen Sie die Internetverbindung.</translation>
     <message>
         <location line="+2"/>
         <source>Uploading...</source>
-        <translation>Wird hochgeladen...</translation>
+        <translation>Wird hochgeladen…</translation>
     </message>
 </context>
 <context>
@@ -11348,7 +11348,7 @@ Bitte prüfen Sie die Internetverbindung.</translation>
     <message>
         <location line="+19"/>
         <source>Type to search...</source>
-        <translation>Suchbegriff eingeben...</translation>
+        <translation>Suchbegriff eingeben…</translation>
     </message>
     <message>
         <location line="+6"/>

@@ -546,7 +546,7 @@
     <message>
         <location line="+7"/>
         <source>Type to search parameter...</source>
-        <translation>パラメータを検索...</translation>
+        <translation>パラメータを検索…</translation>
     </message>
     <message>
         <location line="+40"/>
@@ -1021,7 +1021,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+19"/>
         <source>Type to search...</source>
-        <translation>検索...</translation>
+        <translation>検索…</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -2150,7 +2150,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+26"/>
         <source>Loading... (%1/%2)</source>
-        <translation>読み込み中... (%1/%2)</translation>
+        <translation>読み込み中… (%1/%2)</translation>
     </message>
     <message>
         <location line="+340"/>
@@ -2227,7 +2227,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-165"/>
         <source>Building the report...</source>
-        <translation>レポートを作成中...</translation>
+        <translation>レポートを作成中…</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -2817,7 +2817,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+7"/>
         <source>Connecting... Please wait.</source>
-        <translation>接続中... お待ちください。</translation>
+        <translation>接続中… お待ちください。</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2902,7 +2902,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+148"/>
         <source>In progress...</source>
-        <translation>処理中...</translation>
+        <translation>処理中…</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2994,7 +2994,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+21"/>
         <source>Loading device info...</source>
-        <translation>デバイス情報を読み込み中...</translation>
+        <translation>デバイス情報を読み込み中…</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -4076,7 +4076,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+268"/>
         <source>Loading...</source>
-        <translation>読み込み中...</translation>
+        <translation>読み込み中…</translation>
     </message>
     <message>
         <location line="+41"/>
@@ -4648,7 +4648,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+110"/>
         <source>Building the report...</source>
-        <translation>レポートを作成中...</translation>
+        <translation>レポートを作成中…</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4988,7 +4988,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cards/explistcontainer.cpp" line="-102"/>
         <source>Type to search...</source>
-        <translation>検索...</translation>
+        <translation>検索…</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -5008,7 +5008,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+13"/>
         <source>Type to enter text...</source>
-        <translation>テキストを入力...</translation>
+        <translation>テキストを入力…</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -5102,7 +5102,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+8"/>
         <source>Loading...</source>
-        <translation>読み込み中...</translation>
+        <translation>読み込み中…</translation>
     </message>
 </context>
 <context>
@@ -5235,7 +5235,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../widgets/exttextbrowser.cpp" line="+29"/>
         <source>Loading images...</source>
-        <translation>画像を読み込み中...</translation>
+        <translation>画像を読み込み中…</translation>
     </message>
 </context>
 <context>
@@ -6197,7 +6197,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../cards/jsontableview.cpp" line="+142"/>
         <source>Please wait...</source>
-        <translation>お待ちください...</translation>
+        <translation>お待ちください…</translation>
     </message>
 </context>
 <context>
@@ -8132,7 +8132,7 @@ Do you want to save your changes?</source>
         <location line="+30"/>
         <location filename="../../scan/newexpwidget.cpp" line="-189"/>
         <source>Please wait...</source>
-        <translation>お待ちください...</translation>
+        <translation>お待ちください…</translation>
     </message>
     <message>
         <location line="-617"/>
@@ -8337,7 +8337,7 @@ Do you want to save your changes?</source>
         <location line="+37"/>
         <source>Please wait %n seconds...</source>
         <translation>
-            <numerusform>%n 秒お待ちください...</numerusform>
+            <numerusform>%n 秒お待ちください…</numerusform>
         </translation>
     </message>
     <message>
@@ -8453,7 +8453,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+5"/>
         <source>Start typing text...</source>
-        <translation>テキストを入力...</translation>
+        <translation>テキストを入力…</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -10051,17 +10051,17 @@ Free space %2 (%3)</source>
     <message>
         <location line="+18"/>
         <source>Read bytes... %1</source>
-        <translation>バイトを読み込み中... %1</translation>
+        <translation>バイトを読み込み中… %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Write bytes... %1</source>
-        <translation>バイトを書き込み中... %1</translation>
+        <translation>バイトを書き込み中… %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Set image process parameters...</source>
-        <translation>画像処理パラメータを設定中...</translation>
+        <translation>画像処理パラメータを設定中…</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10671,7 +10671,7 @@ Please check internet connection.</source>
     <message>
         <location line="+2"/>
         <source>Uploading...</source>
-        <translation>アップロード中...</translation>
+        <translation>アップロード中…</translation>
     </message>
 </context>
 <context>
@@ -11344,7 +11344,7 @@ Please check internet connection.</source>
     <message>
         <location line="+19"/>
         <source>Type to search...</source>
-        <translation>検索...</translation>
+        <translation>検索…</translation>
     </message>
     <message>
         <location line="+6"/>
