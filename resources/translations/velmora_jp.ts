@@ -660,7 +660,7 @@ Do you want to save your changes?</source>
         <location line="+18"/>
         <source>The script was stopped after running for %n seconds.</source>
         <translation>
-            <numerusform>スクリプトは %n 秒間実行した後に停止されました。</numerusform>
+            <numerusform>スクリプトは%n秒間実行した後に停止されました。</numerusform>
         </translation>
     </message>
     <message>
@@ -2882,7 +2882,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> 秒</translation>
+        <translation>秒</translation>
     </message>
     <message>
         <location line="+51"/>
@@ -2918,7 +2918,7 @@ Do you want to save your changes?</source>
         <location line="+3"/>
         <source>Next cycle will start in %n second(s)</source>
         <translation>
-            <numerusform>次のサイクルは %n 秒後に開始します</numerusform>
+            <numerusform>次のサイクルは%n秒後に開始します</numerusform>
         </translation>
     </message>
     <message>
@@ -8207,7 +8207,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> 秒</translation>
+        <translation>秒</translation>
     </message>
     <message>
         <location line="+75"/>
@@ -8320,7 +8320,7 @@ Do you want to save your changes?</source>
         <location line="+2"/>
         <source>Next cycle will start in %n second(s)</source>
         <translation>
-            <numerusform>次のサイクルは %n 秒後に開始します</numerusform>
+            <numerusform>次のサイクルは%n秒後に開始します</numerusform>
         </translation>
     </message>
     <message>
@@ -8337,7 +8337,7 @@ Do you want to save your changes?</source>
         <location line="+37"/>
         <source>Please wait %n seconds...</source>
         <translation>
-            <numerusform>%n 秒お待ちください…</numerusform>
+            <numerusform>%n秒お待ちください…</numerusform>
         </translation>
     </message>
     <message>
@@ -10145,42 +10145,42 @@ Free space %2 (%3)</source>
     <message>
         <location line="+1"/>
         <source>Every 2 seconds</source>
-        <translation>2 秒ごと</translation>
+        <translation>2秒ごと</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 3 seconds</source>
-        <translation>3 秒ごと</translation>
+        <translation>3秒ごと</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 4 seconds</source>
-        <translation>4 秒ごと</translation>
+        <translation>4秒ごと</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 5 seconds</source>
-        <translation>5 秒ごと</translation>
+        <translation>5秒ごと</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 10 seconds</source>
-        <translation>10 秒ごと</translation>
+        <translation>10秒ごと</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 20 seconds</source>
-        <translation>20 秒ごと</translation>
+        <translation>20秒ごと</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 30 seconds</source>
-        <translation>30 秒ごと</translation>
+        <translation>30秒ごと</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 60 seconds</source>
-        <translation>60 秒ごと</translation>
+        <translation>60秒ごと</translation>
     </message>
     <message>
         <location line="+425"/>
