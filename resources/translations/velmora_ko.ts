@@ -11596,7 +11596,7 @@ Please check internet connection.</source>
         <location line="+19"/>
         <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
         <extracomment>%1 and %2 are finger names, such as &quot;Right thumb&quot; and &quot;Left thumb&quot;.</extracomment>
-        <translation>%1 및 %2 손가락이 같은 힘으로 올바른 위치에 눌려 있는지 확인하세요. 이미지 크기 차이가 너무 큽니다.</translation>
+        <translation>%1 및 %2이(가) 같은 힘으로 올바른 위치에 눌려 있는지 확인하세요. 이미지 크기 차이가 너무 큽니다.</translation>
     </message>
     <message>
         <location line="+27"/>
