@@ -227,7 +227,8 @@ void TestProducts2Report::threeLinks()
                            .arg(base));
     rows.clear();
     report.appendProductRow(rows, "Liver", {}, QColor(255, 0, 0));
-    QCOMPARE(rows, QStringLiteral("<tr><td bgcolor=\"#ff0000\">Liver</td><td dir=\"ltr\"></td></tr>"));
+    QCOMPARE(rows,
+             QStringLiteral("<tr><td bgcolor=\"#ff0000\">Liver</td><td dir=\"ltr\"></td></tr>"));
 }
 
 void TestProducts2Report::sectorNamesArePlainText()
