@@ -98,6 +98,12 @@ const char *const toolkitTexts[] = {
         QT_TRANSLATE_NOOP("QFileSystemModel", "Name"),
         QT_TRANSLATE_NOOP("QFileSystemModel", "Size"),
         QT_TRANSLATE_NOOP("QFileSystemModel", "Date Modified"),
+        // The print dialog's two-sided printing and page range, which the
+        // toolkit's own catalogue of some languages (Arabic) lacks.
+        QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Off"),
+        QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Long side binding"),
+        QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Short side binding"),
+        QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Pages"),
 };
 const char *const toolkitTypeColumn[2]
         = QT_TRANSLATE_NOOP3("QFileSystemModel", "Type", "All other platforms");

@@ -80,11 +80,37 @@ QString monthName(int index)
     return QCoreApplication::translate("MonthNames", names[index]);
 }
 
+QString monthYearText(const QString &months, int year)
+{
+    //: %1 the name of a month or a range of months, %2 the year.
+    return QCoreApplication::translate("common", "%1 %2", "month and year")
+            .arg(months, QString::number(year));
+}
+
 QString joinedNames(const QStringList &names)
 {
     //: Put between two names of a list, as in "right thumb, left fore"; spaces count
     //: (Arabic "، ", Chinese and Japanese "、" without a space).
     return names.join(QCoreApplication::translate("common", ", ", "separates names in a list"));
+}
+
+QString labelledValueHtml(const QString &label, const QString &value)
+{
+    //: A label in bold and its value, as in "<b>Organs:</b> Heart".
+    return QCoreApplication::translate("common", "<b>%1:</b> %2").arg(label, value);
+}
+
+QString labelledValueText(const QString &label, const QString &value)
+{
+    //: A label and its value, as in "Vata: 1.20%".
+    return QCoreApplication::translate("common", "%1: %2").arg(label, value);
+}
+
+QString percentText(const QString &number)
+{
+    //: A percentage, as in "12.50%"; a no-break space before "%" where the
+    //: language sets one.
+    return QCoreApplication::translate("common", "%1%", "percentage").arg(number);
 }
 
 QString escapeHtml(const QString &text, bool full)

@@ -23,9 +23,22 @@ QString utcOffsetText();
 // empty for any other index.
 QString monthName(int index);
 
+// A month (or a range of months) and its year in the language's order:
+// "Dec 2026", "2026년 12월", "2026年12月".
+QString monthYearText(const QString &months, int year);
+
 // The names joined into a list with the language's separator (", " in
 // English, "، " in Arabic, "、" in Chinese and Japanese).
 QString joinedNames(const QStringList &names);
+
+// A label and its value, "<b>Organs:</b> Heart" as rich text and "Vata: 1.20"
+// as plain text, with the language's own colon and spacing (a no-break space
+// before the colon in French, a full-width colon in Chinese and Japanese).
+QString labelledValueHtml(const QString &label, const QString &value);
+QString labelledValueText(const QString &label, const QString &value);
+
+// A number as a percentage, "12.50%" or "12,50 %" as the language writes it.
+QString percentText(const QString &number);
 
 // Escapes & " ' < > as HTML entities (the ampersand first). With full, line
 // feeds also become "<br />\n", spaces "&nbsp;" and tabs four "&nbsp;".

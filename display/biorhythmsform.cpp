@@ -125,7 +125,7 @@ QString BiorhythmsForm::periodText() const
     QString text = monthName(from - 1);
     if (to != from)
         text += QStringLiteral(" - ") + monthName(to - 1);
-    return text + QLatin1Char(' ') + QString::number(year);
+    return monthYearText(text, year);
 }
 
 void BiorhythmsForm::refreshPlot()

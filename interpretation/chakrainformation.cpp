@@ -312,12 +312,13 @@ QString ChakraInformation::getChakrasDescription(bool centers) const
                             .arg(tr("Organs and Systems under control:"),
                                  info->physicalAspectsCenter());
             if (info->number() == 4)
-                text += QStringLiteral("<b>%1:</b> %2<br>")
-                                .arg(chakraInfoLabel("Physical aspects"), info->physicalAspects());
+                text += labelledValueHtml(chakraInfoLabel("Physical aspects"),
+                                          info->physicalAspects())
+                        + QStringLiteral("<br>");
             else
-                text += QStringLiteral("<b>%1:</b> %2<br>")
-                                .arg(chakraInfoLabel("Psychological aspects"),
-                                     info->psychologicalAspects());
+                text += labelledValueHtml(chakraInfoLabel("Psychological aspects"),
+                                          info->psychologicalAspects())
+                        + QStringLiteral("<br>");
         }
         return text;
     }
@@ -353,40 +354,41 @@ QString ChakraInformation::getChakraDescriptionStr(int index, double value, doub
     if (!info)
         return QString();
 
-    const QString line = QStringLiteral("<b>%1:</b> %2<br />");
+    const auto line = [](const QString &label, const QString &value) {
+        return labelledValueHtml(label, value) + QStringLiteral("<br />");
+    };
     QString text;
     if (centers) {
         text += QStringLiteral("<b>%1</b><br />").arg(info->nameCenter());
     } else {
-        text += line.arg(chakraInfoLabel("Number of chakra"), QString::number(info->number()));
-        text += line.arg(chakraInfoLabel("Name of chakra"), info->name());
+        text += line(chakraInfoLabel("Number of chakra"), QString::number(info->number()));
+        text += line(chakraInfoLabel("Name of chakra"), info->name());
     }
-    text += QStringLiteral("<b>%1: </b>%2 %3<br />")
-                    .arg(chakraInfoLabel("Energy"), valueText(value), energyUnitText(true));
-    text += QStringLiteral("<b>%1: </b>%2%<br />")
-                    .arg(chakraInfoLabel("Alignment"), alignText(align));
+    text += line(chakraInfoLabel("Energy"),
+                 valueText(value) + QLatin1Char(' ') + energyUnitText(true));
+    text += line(chakraInfoLabel("Alignment"), percentText(alignText(align)));
     text += QStringLiteral("<span>&nbsp;</span><br />");
 
     if (!centers) {
-        text += line.arg(chakraInfoLabel("Color"), info->colorName());
-        text += line.arg(chakraInfoLabel("Projection onto physical level"), info->projection());
-        text += line.arg(chakraInfoLabel("Key words"), info->keyWords());
-        text += line.arg(chakraInfoLabel("Element"), info->element());
-        text += line.arg(chakraInfoLabel("Energy"), info->energy());
+        text += line(chakraInfoLabel("Color"), info->colorName());
+        text += line(chakraInfoLabel("Projection onto physical level"), info->projection());
+        text += line(chakraInfoLabel("Key words"), info->keyWords());
+        text += line(chakraInfoLabel("Element"), info->element());
+        text += line(chakraInfoLabel("Energy"), info->energy());
         if (!info->feelings().isEmpty())
-            text += line.arg(chakraInfoLabel("Controlled feeling"), info->feelings());
+            text += line(chakraInfoLabel("Controlled feeling"), info->feelings());
         if (!info->feelingsOrgan().isEmpty())
-            text += line.arg(chakraInfoLabel("Controlled feeling"), info->feelingsOrgan());
+            text += line(chakraInfoLabel("Controlled feeling"), info->feelingsOrgan());
     }
 
-    text += line.arg(chakraInfoLabel("Physical aspects"), info->physicalAspects());
-    text += line.arg(chakraInfoLabel("Psychological aspects"), info->psychologicalAspects());
+    text += line(chakraInfoLabel("Physical aspects"), info->physicalAspects());
+    text += line(chakraInfoLabel("Psychological aspects"), info->psychologicalAspects());
     if (centers)
         return text;
 
-    text += line.arg(chakraInfoLabel("Functional manifestations"), info->functional());
-    text += QStringLiteral("<b>%1:</b> %2")
-                    .arg(chakraInfoLabel("An effect from working with chakra"), info->effect());
+    text += line(chakraInfoLabel("Functional manifestations"), info->functional());
+    text += labelledValueHtml(chakraInfoLabel("An effect from working with chakra"),
+                              info->effect());
     return text;
 }
 
@@ -409,10 +411,12 @@ QString ChakraInformation::getChakraSmallDescriptionTableStr(int index, double v
     QString text = QStringLiteral("<table cellspacing=\"2\" cellpadding=\"0\" border=\"0\"><tr>");
     const QString suffix = pictureSuffix(qApp ? qApp->devicePixelRatio() : 1.0);
     const QString energyLine
-            = QStringLiteral("<b>%1: </b>%2 %3<br />")
-                      .arg(chakraInfoLabel("Energy"), valueText(value), energyUnitText(true));
-    const QString alignLine = QStringLiteral("<b>%1: </b>%2%</p></td>")
-                                      .arg(chakraInfoLabel("Alignment"), alignText(align));
+            = labelledValueHtml(chakraInfoLabel("Energy"),
+                                valueText(value) + QLatin1Char(' ') + energyUnitText(true))
+              + QStringLiteral("<br />");
+    const QString alignLine
+            = labelledValueHtml(chakraInfoLabel("Alignment"), percentText(alignText(align)))
+              + QStringLiteral("</p></td>");
     if (centers) {
         text += QStringLiteral("<td><p style=\"font-size:12px\"><b>%1</b><br />")
                         .arg(info->nameCenter());
@@ -422,10 +426,12 @@ QString ChakraInformation::getChakraSmallDescriptionTableStr(int index, double v
                                "align=\"left\" width=\"64\" height=\"64\"></td>")
                         .arg(info->number())
                         .arg(suffix);
-        text += QStringLiteral("<td><p style=\"font-size:12px\"><b>%1:</b> %2<br />")
-                        .arg(chakraInfoLabel("Number of chakra"), QString::number(info->number()));
-        text += QStringLiteral("<b>%1:</b> %2</p></td>")
-                        .arg(chakraInfoLabel("Name of chakra"), info->name());
+        text += QStringLiteral("<td><p style=\"font-size:12px\">")
+                + labelledValueHtml(chakraInfoLabel("Number of chakra"),
+                                    QString::number(info->number()))
+                + QStringLiteral("<br />");
+        text += labelledValueHtml(chakraInfoLabel("Name of chakra"), info->name())
+                + QStringLiteral("</p></td>");
         text += QStringLiteral("<td><p style=\"font-size:12px\">") + energyLine + alignLine;
     }
     text += QStringLiteral("</tr></table>");

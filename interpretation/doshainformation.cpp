@@ -111,20 +111,23 @@ QString DoshaInformation::getDoshaDescriptionStr(int index, double energy, doubl
     QString text = QStringLiteral("<b>%1</b><br />").arg(info->name());
     if (withvalues) {
         text += spacer;
-        text += QStringLiteral("<b>%1: </b>%2 %3<br />")
-                        .arg(doshaInfoLabel("Energy deviation"), QString::number(energy, 'f', 2),
-                             energyUnitText(true));
-        text += QStringLiteral("<b>%1: </b>%2%<br />")
-                        .arg(doshaInfoLabel("Deviation"), QString::number(deviation, 'f', 2));
+        text += labelledValueHtml(doshaInfoLabel("Energy deviation"),
+                                  QString::number(energy, 'f', 2) + QLatin1Char(' ')
+                                          + energyUnitText(true))
+                + QStringLiteral("<br />");
+        text += labelledValueHtml(doshaInfoLabel("Deviation"),
+                                  percentText(QString::number(deviation, 'f', 2)))
+                + QStringLiteral("<br />");
     }
     text += spacer;
-    const QString line = QStringLiteral("<b>%1:</b> %2<br />");
-    text += line.arg(doshaInfoLabel("Associated with the elements"), info->association());
-    text += line.arg(doshaInfoLabel("Governs"), info->governs());
-    text += line.arg(doshaInfoLabel("Connected with the following organs"), info->organs());
-    text += line.arg(doshaInfoLabel("Characteristics of imbalance may include"), info->imbalance());
-    text += QStringLiteral("<b>%1:</b> %2")
-                    .arg(doshaInfoLabel("To balance, Ayurveda recommends"), info->balance());
+    const auto line = [](const QString &label, const QString &value) {
+        return labelledValueHtml(label, value) + QStringLiteral("<br />");
+    };
+    text += line(doshaInfoLabel("Associated with the elements"), info->association());
+    text += line(doshaInfoLabel("Governs"), info->governs());
+    text += line(doshaInfoLabel("Connected with the following organs"), info->organs());
+    text += line(doshaInfoLabel("Characteristics of imbalance may include"), info->imbalance());
+    text += labelledValueHtml(doshaInfoLabel("To balance, Ayurveda recommends"), info->balance());
     return text;
 }
 

@@ -1,5 +1,7 @@
 #include "reports/energycomparereport.h"
 
+#include "app/texthelpers.h"
+
 #include "cloud/userdata.h"
 #include "display/colorbyindex.h"
 #include "document/datafile.h"
@@ -179,12 +181,12 @@ void EnergyCompareReport::fillValues()
                                  .arg(label, reserve < 0 ? QStringLiteral("-")
                                                          : QString::number(qint64(reserve))
                                                                    + QLatin1Char('%'));
-        doshaText += label + QStringLiteral(":     ");
+        doshaText += labelledValueText(label, QStringLiteral("    "));
         if (const OrgansParams *organs = document->organsParams()) {
             for (const Dosha *dosha : organs->doshas())
-                doshaText += QStringLiteral("%1: %2%   ")
-                                     .arg(dosha->name().toHtmlEscaped(),
-                                          QString::number(dosha->dev(), 'f', 2));
+                doshaText += labelledValueText(dosha->name().toHtmlEscaped(),
+                                               percentText(QString::number(dosha->dev(), 'f', 2)))
+                             + QStringLiteral("   ");
         }
         doshaText += QStringLiteral("<br />");
         keyTable += swatch + QStringLiteral("<td>%1</td></tr>").arg(label);

@@ -201,9 +201,8 @@ void EnergyFullReport::fillValues()
     if (file->birthdayValid() && chosen.contains(QStringLiteral("biorhythms"))) {
         if (!reportValue(QStringLiteral("BRCURDATE")).isValid()) {
             const QDate today = QDate::currentDate();
-            setReportValue(
-                    QStringLiteral("BRCURDATE"),
-                    QStringLiteral("%1 %2").arg(monthName(today.month() - 1)).arg(today.year()));
+            setReportValue(QStringLiteral("BRCURDATE"),
+                           monthYearText(monthName(today.month() - 1), today.year()));
         }
     } else {
         chosen.removeAll(QStringLiteral("biorhythms"));
@@ -229,9 +228,9 @@ void EnergyFullReport::fillValues()
         QString text = tr("Deviation") + QStringLiteral("<br>");
         if (organs) {
             for (const Dosha *dosha : organs->doshas())
-                text += QStringLiteral("%1: %2%   ")
-                                .arg(dosha->name().toHtmlEscaped())
-                                .arg(dosha->dev(), 0, 'f', 2);
+                text += labelledValueText(dosha->name().toHtmlEscaped(),
+                                          percentText(QString::number(dosha->dev(), 'f', 2)))
+                        + QStringLiteral("   ");
         }
         setReportValue(QStringLiteral("DOSHASPARAMS"), text.trimmed());
         setReportValue(QStringLiteral("DOSHASDESCRIPTION"),

@@ -208,7 +208,8 @@ void Products2Report::appendProductRow(QString &rows, const QString &sectorName,
         links += QStringLiteral("<a href=\"%1%2/\">%1%2/</a>")
                          .arg(m_shopBaseUrl.toHtmlEscaped(), slug.toHtmlEscaped());
     }
-    rows += QStringLiteral("<tr><td bgcolor=\"%2\">%1</td><td>%3</td></tr>")
+    // The shop's addresses read from left to right, in an Arabic report too.
+    rows += QStringLiteral("<tr><td bgcolor=\"%2\">%1</td><td dir=\"ltr\">%3</td></tr>")
                     .arg(sectorName.toHtmlEscaped(), color.name(), links);
 }
 

@@ -62,7 +62,7 @@ void TzCompareReport::fillValues()
     if (biorhythms) {
         const QDate today = QDate::currentDate();
         setReportValue(QStringLiteral("BRCURDATE"),
-                       QStringLiteral("%1 %2").arg(monthName(today.month() - 1)).arg(today.year()));
+                       monthYearText(monthName(today.month() - 1), today.year()));
     }
     setReportFlag(QStringLiteral("BIORHYTMSEXISTS"), biorhythms);
 }

@@ -38,7 +38,7 @@ void TzFullReport::fillValues()
     if (file->userBirthday().isValid()) {
         const QDate today = QDate::currentDate();
         setReportValue(QStringLiteral("BRCURDATE"),
-                       QStringLiteral("%1 %2").arg(monthName(today.month() - 1)).arg(today.year()));
+                       monthYearText(monthName(today.month() - 1), today.year()));
         setReportFlag(QStringLiteral("BIORHYTMSEXISTS"), true);
     } else {
         setReportFlag(QStringLiteral("BIORHYTMSEXISTS"), false);

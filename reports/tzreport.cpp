@@ -1,6 +1,7 @@
 #include "reports/tzreport.h"
 
 #include "app/jsonhelpers.h"
+#include "app/texthelpers.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -51,9 +52,16 @@ QString tzReportProductRow(const QJsonObject &product)
     row += QStringLiteral("<td>");
     row += QStringLiteral("<h2>%1</h2>")
                    .arg(product.value(QLatin1String("title")).toString().toHtmlEscaped());
-    // The product text is HTML by the service's format.
-    row += product.value(QLatin1String("description")).toString();
-    row += QStringLiteral("<p><a href=\"%1\">%1</a></p>").arg(link);
+    // The product text is HTML by the service's format, mostly in English:
+    // it keeps the direction of its first letter, in an Arabic report too,
+    // and the shop's address reads from left to right.
+    const QString description = product.value(QLatin1String("description")).toString();
+    if (!description.isEmpty())
+        row += QStringLiteral("<div dir=\"%1\">%2</div>")
+                       .arg(htmlToPlainText(description, 0).isRightToLeft() ? QStringLiteral("rtl")
+                                                                            : QStringLiteral("ltr"),
+                            description);
+    row += QStringLiteral("<p dir=\"ltr\"><a href=\"%1\">%1</a></p>").arg(link);
     row += QStringLiteral("</td>");
     row += QStringLiteral("</tr>");
     return row;

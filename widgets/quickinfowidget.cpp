@@ -1,5 +1,6 @@
 #include "widgets/quickinfowidget.h"
 
+#include "app/bidihelpers.h"
 #include "app/windowhelpers.h"
 #include "widgets/clickeventtextedit.h"
 #include "widgets/readablecolors.h"
@@ -43,7 +44,11 @@ void QuickInfoWidget::showInfo(const QString &html, bool asTool)
     // made readable on the panel's background in either theme.
     m_textEdit->ensurePolished();
     const QColor background = m_textEdit->palette().color(QPalette::Base);
-    m_textEdit->setHtml(readableHtml(html, background));
+    // In a right-to-left language the help reads as the reports do: every
+    // paragraph from the right, even one that begins with a Latin term
+    // ("HS", "EC"), and signed ranges and units kept whole.
+    const QString laidOut = rightToLeftLanguage() ? rightToLeftHtml(html) : html;
+    m_textEdit->setHtml(readableHtml(laidOut, background));
 
     QTimer::singleShot(1, m_textEdit, [this, asTool]() {
         const QMargins margins = m_textEdit->contentsMargins();

@@ -644,12 +644,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="-26"/>
         <source>Could not open &quot;%1&quot;</source>
-        <translation>تعذّر فتح &quot;%1&quot;</translation>
+        <translation>تعذّر فتح «%1»</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Could not write to file &quot;%1&quot;</source>
-        <translation>تعذّرت الكتابة إلى الملف &quot;%1&quot;</translation>
+        <translation>تعذّرت الكتابة إلى الملف «%1»</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1886,9 +1886,15 @@ Do you want to save your changes?</source>
     <name>CompareListWindow</name>
     <message>
         <location filename="../../mainwindow/comparelistwindow.ui" line="+6"/>
+        <source>Compare</source>
+        <comment>title</comment>
+        <translation>مقارنة</translation>
+    </message>
+    <message>
         <location line="+49"/>
         <source>Compare</source>
-        <translation>مقارنة</translation>
+        <comment>button</comment>
+        <translation>قارن</translation>
     </message>
     <message>
         <location line="-32"/>
@@ -2168,17 +2174,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="+43"/>
         <source>Compare %1 - plots</source>
-        <translation>مقارنة %1 - المخططات</translation>
+        <translation>مقارنة: %1 - المخططات</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Compare %1 - charts</source>
-        <translation>مقارنة %1 - الرسوم البيانية</translation>
+        <translation>مقارنة: %1 - الرسوم البيانية</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Compare %1 - cloud</source>
-        <translation>مقارنة %1 - السحابة</translation>
+        <translation>مقارنة: %1 - السحابة</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2191,12 +2197,12 @@ Do you want to save your changes?</source>
         <location line="+29"/>
         <location line="+209"/>
         <source>Compare %1</source>
-        <translation>مقارنة %1</translation>
+        <translation>مقارنة: %1</translation>
     </message>
     <message>
         <location line="-356"/>
         <source>Compare %1 Statistics</source>
-        <translation>إحصاءات مقارنة %1</translation>
+        <translation>إحصاءات المقارنة: %1</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -2885,7 +2891,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> ثانية</translation>
+        <translation> ث</translation>
     </message>
     <message>
         <location line="+51"/>
@@ -3692,7 +3698,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+7"/>
         <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-        <translation>نمط حياتك مثالي! كيف حققت ذلك؟!؟ الرجاء مشاركة أسرارك مع الآخرين.</translation>
+        <translation>نمط حياتك مثالي! كيف حققت ذلك؟! الرجاء مشاركة أسرارك مع الآخرين.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4115,12 +4121,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+11"/>
         <source>This tab should be used for visual assessment of the glow in order to find abnormal emissions.&lt;br&gt;The light around the body model is not an aura: it is a projection of the sectors of the finger images.&lt;br&gt;Its colours are artificial; the real glow is grey-scale, and the raw images can be seen on the &quot;Fingers&quot; tab in grey-scale mode.&lt;br&gt;These images serve the structural analysis of the glow and its comparison with the &quot;Types of Photra/Lumex images&quot; manual, which can be requested from your local Velmora distributor.</source>
-        <translation>يُستخدم هذا التبويب للتقييم البصري للتوهج بهدف اكتشاف الانبعاثات غير الطبيعية.&lt;br&gt;الضوء المحيط بنموذج الجسم ليس هالة: إنه إسقاط لقطاعات صور الأصابع.&lt;br&gt;ألوانه اصطناعية؛ فالتوهج الحقيقي بتدرج الرمادي، ويمكن رؤية الصور الخام في تبويب &quot;الأصابع&quot; بوضع تدرج الرمادي.&lt;br&gt;تفيد هذه الصور في التحليل البنيوي للتوهج وفي مقارنته بدليل &quot;أنواع صور Photra/Lumex&quot;، الذي يمكن طلبه من موزع Velmora المحلي.</translation>
+        <translation>يُستخدم هذا التبويب للتقييم البصري للتوهج بهدف اكتشاف الانبعاثات غير الطبيعية.&lt;br&gt;الضوء المحيط بنموذج الجسم ليس هالة: إنه إسقاط لقطاعات صور الأصابع.&lt;br&gt;ألوانه اصطناعية؛ فالتوهج الحقيقي بتدرج الرمادي، ويمكن رؤية الصور الخام في تبويب «الأصابع» بوضع تدرج الرمادي.&lt;br&gt;تفيد هذه الصور في التحليل البنيوي للتوهج وفي مقارنته بدليل «أنواع صور Photra/Lumex»، الذي يمكن طلبه من موزع Velmora المحلي.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>&quot;Yin Yang&quot; program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;In TCM six meridians have their points on the hands and six on the feet, while the Velmora sector diagram follows Su-Jok. This view bridges the two systems and analyses the TCM meridians through the Su-Jok points.&lt;br&gt;&lt;br&gt;Meridians that have only one sector on the hands get no balance.&lt;br&gt;&lt;br&gt;The two values shown are the meridian&apos;s energy (the mean energy of its sectors) and its balance (the difference between its left and right sectors in %).</source>
-        <translation>يتناول برنامج &quot;يين يانغ&quot; 12 خط طاقة وفقًا للطب الصيني التقليدي (TCM).&lt;br&gt;&lt;br&gt;في الطب الصيني التقليدي توجد نقاط ستة خطوط طاقة على اليدين وستة على القدمين، بينما يتبع مخطط قطاعات Velmora نظام سو جوك. يربط هذا العرض بين النظامين ويحلل خطوط الطاقة في الطب الصيني التقليدي عبر نقاط سو جوك.&lt;br&gt;&lt;br&gt;لا يُحسب التوازن لخطوط الطاقة التي ليس لها سوى قطاع واحد على اليدين.&lt;br&gt;&lt;br&gt;القيمتان المعروضتان هما طاقة خط الطاقة (متوسط طاقة قطاعاته) وتوازنه (الفرق بين قطاعاته اليسرى واليمنى بالنسبة المئوية).</translation>
+        <translation>يتناول برنامج «يين يانغ» 12 خط طاقة وفقًا للطب الصيني التقليدي (TCM).&lt;br&gt;&lt;br&gt;في الطب الصيني التقليدي توجد نقاط ستة خطوط طاقة على اليدين وستة على القدمين، بينما يتبع مخطط قطاعات Velmora نظام سو جوك. يربط هذا العرض بين النظامين ويحلل خطوط الطاقة في الطب الصيني التقليدي عبر نقاط سو جوك.&lt;br&gt;&lt;br&gt;لا يُحسب التوازن لخطوط الطاقة التي ليس لها سوى قطاع واحد على اليدين.&lt;br&gt;&lt;br&gt;القيمتان المعروضتان هما طاقة خط الطاقة (متوسط طاقة قطاعاته) وتوازنه (الفرق بين قطاعاته اليسرى واليمنى بالنسبة المئوية).</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -4349,12 +4355,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>The values are the same as on the &quot;Balance&quot; and &quot;Organs energy&quot; tabs.</source>
-        <translation>القيم هي نفسها الموجودة في تبويبي &quot;التوازن&quot; و&quot;طاقة الأعضاء&quot;.</translation>
+        <translation>القيم هي نفسها الموجودة في تبويبي «التوازن» و«طاقة الأعضاء».</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The left and right diagrams compare as on the &quot;Area diagram&quot; tab:</source>
-        <translation>يُقارن المخططان الأيسر والأيمن كما في تبويب &quot;مخطط المساحة&quot;:</translation>
+        <translation>يُقارن المخططان الأيسر والأيمن كما في تبويب «مخطط المساحة»:</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -4394,7 +4400,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>The actual values are on the &quot;Organs energy&quot; tab.</source>
-        <translation>القيم الفعلية موجودة في تبويب &quot;طاقة الأعضاء&quot;.</translation>
+        <translation>القيم الفعلية موجودة في تبويب «طاقة الأعضاء».</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4409,7 +4415,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>The values are the same as on the &quot;Balance&quot; tab and in the &quot;Energy reserve&quot; diagrams, with the averages per system.</source>
-        <translation>القيم هي نفسها الموجودة في تبويب &quot;التوازن&quot; وفي مخططات &quot;احتياطي الطاقة&quot;، مع المتوسطات لكل جهاز.</translation>
+        <translation>القيم هي نفسها الموجودة في تبويب «التوازن» وفي مخططات «احتياطي الطاقة»، مع المتوسطات لكل جهاز.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4534,7 +4540,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>The word comes from the Greek &quot;ennea&quot; (nine) and &quot;gramma&quot; (a drawn figure).</source>
-        <translation>الكلمة مشتقة من اليونانية &quot;ennea&quot; (تسعة) و&quot;gramma&quot; (شكل مرسوم).</translation>
+        <translation>الكلمة مشتقة من اليونانية «ennea» (تسعة) و«gramma» (شكل مرسوم).</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -6523,8 +6529,14 @@ PNG (*.png)</translation>
     <name>LoginDialog</name>
     <message>
         <location filename="../../cloud/logindialog.ui" line="+80"/>
+        <source>Login</source>
+        <comment>field label</comment>
+        <translation>اسم المستخدم</translation>
+    </message>
+    <message>
         <location line="+112"/>
         <source>Login</source>
+        <comment>button</comment>
         <translation>تسجيل الدخول</translation>
     </message>
     <message>
@@ -8213,7 +8225,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> ثانية</translation>
+        <translation> ث</translation>
     </message>
     <message>
         <location line="+75"/>
@@ -8459,7 +8471,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+6"/>
         <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into &quot;Work Offline&quot; fields for a new user, a new profile will automatically be created upon next log-in.</source>
-        <translation>أدخل اسم المستخدم الحالي وتاريخ ميلاده وجنسه تمامًا كما تظهر المعلومات في حسابك. إذا أُدخلت المعلومات في حقول &quot;العمل دون اتصال&quot; لمستخدم جديد، فسيُنشأ ملف شخصي جديد تلقائيًا عند تسجيل الدخول التالي.</translation>
+        <translation>أدخل اسم المستخدم الحالي وتاريخ ميلاده وجنسه تمامًا كما تظهر المعلومات في حسابك. إذا أُدخلت المعلومات في حقول «العمل دون اتصال» لمستخدم جديد، فسيُنشأ ملف شخصي جديد تلقائيًا عند تسجيل الدخول التالي.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -9989,6 +10001,25 @@ Free space %2 (%3)</source>
     </message>
 </context>
 <context>
+    <name>QPrintSettingsOutput</name>
+    <message>
+        <source>Off</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Long side binding</source>
+        <translation>التجليد على الحافة الطويلة</translation>
+    </message>
+    <message>
+        <source>Short side binding</source>
+        <translation>التجليد على الحافة القصيرة</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>الصفحات</translation>
+    </message>
+</context>
+<context>
     <name>QuickInfoWidget</name>
     <message>
         <location filename="../../widgets/quickinfowidget.cpp" line="+19"/>
@@ -10880,7 +10911,7 @@ Please check internet connection.</source>
     <message>
         <location line="+1"/>
         <source>Error exporting frames for file &quot;%1&quot;</source>
-        <translation>خطأ في تصدير إطارات الملف &quot;%1&quot;</translation>
+        <translation>خطأ في تصدير إطارات الملف «%1»</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -11488,6 +11519,24 @@ Please check internet connection.</source>
         <translation>، </translation>
     </message>
     <message>
+        <source>%1 %2</source>
+        <comment>month and year</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1:&lt;/b&gt; %2</source>
+        <translation>&lt;b&gt;%1:&lt;/b&gt; %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>percentage</comment>
+        <translation>%1%</translation>
+    </message>
+    <message>
         <location line="+70"/>
         <source>×10&lt;sup&gt;-2&lt;/sup&gt;</source>
         <translation>×10&lt;sup&gt;-2&lt;/sup&gt;</translation>
@@ -11579,7 +11628,7 @@ Please check internet connection.</source>
         <location line="+19"/>
         <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
         <extracomment>%1 and %2 are finger names, such as &quot;Right thumb&quot; and &quot;Left thumb&quot;.</extracomment>
-        <translation>الرجاء التحقق من أن %1 و%2 مضغوطان بقوة متساوية وفي الموضع الصحيح؛ فأحجام الصور مختلفة جدًا.</translation>
+        <translation>الرجاء التحقق من الضغط على %1 و%2 بقوة متساوية ومن وضعهما الصحيح؛ فأحجام الصور مختلفة جدًا.</translation>
     </message>
     <message>
         <location line="+27"/>

@@ -644,12 +644,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="-26"/>
         <source>Could not open &quot;%1&quot;</source>
-        <translation>Nije moguće otvoriti &quot;%1&quot;</translation>
+        <translation>Nije moguće otvoriti „%1“</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Could not write to file &quot;%1&quot;</source>
-        <translation>Nije moguće pisati u datoteku &quot;%1&quot;</translation>
+        <translation>Nije moguće pisati u datoteku „%1“</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1883,8 +1883,14 @@ Do you want to save your changes?</source>
     <name>CompareListWindow</name>
     <message>
         <location filename="../../mainwindow/comparelistwindow.ui" line="+6"/>
+        <source>Compare</source>
+        <comment>title</comment>
+        <translation>Poređenje</translation>
+    </message>
+    <message>
         <location line="+49"/>
         <source>Compare</source>
+        <comment>button</comment>
         <translation>Uporedi</translation>
     </message>
     <message>
@@ -2165,17 +2171,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="+43"/>
         <source>Compare %1 - plots</source>
-        <translation>Poređenje %1 - dijagrami</translation>
+        <translation>Poređenje – %1 – dijagrami</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Compare %1 - charts</source>
-        <translation>Poređenje %1 - grafikoni</translation>
+        <translation>Poređenje – %1 – grafikoni</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Compare %1 - cloud</source>
-        <translation>Poređenje %1 - oblak</translation>
+        <translation>Poređenje – %1 – oblak</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2188,12 +2194,12 @@ Do you want to save your changes?</source>
         <location line="+29"/>
         <location line="+209"/>
         <source>Compare %1</source>
-        <translation>Poređenje %1</translation>
+        <translation>Poređenje – %1</translation>
     </message>
     <message>
         <location line="-356"/>
         <source>Compare %1 Statistics</source>
-        <translation>Poređenje %1 statistika</translation>
+        <translation>Poređenje – %1 – statistika</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -2775,13 +2781,13 @@ Do you want to save your changes?</source>
         <location line="+17"/>
         <location line="+291"/>
         <source>Start</source>
-        <translation>Start</translation>
+        <translation>Pokreni</translation>
     </message>
     <message>
         <location line="-279"/>
         <location line="+285"/>
         <source>Stop</source>
-        <translation>Stop</translation>
+        <translation>Zaustavi</translation>
     </message>
     <message>
         <location line="-241"/>
@@ -2882,7 +2888,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> sekundi</translation>
+        <translation> s</translation>
     </message>
     <message>
         <location line="+51"/>
@@ -4109,12 +4115,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+11"/>
         <source>This tab should be used for visual assessment of the glow in order to find abnormal emissions.&lt;br&gt;The light around the body model is not an aura: it is a projection of the sectors of the finger images.&lt;br&gt;Its colours are artificial; the real glow is grey-scale, and the raw images can be seen on the &quot;Fingers&quot; tab in grey-scale mode.&lt;br&gt;These images serve the structural analysis of the glow and its comparison with the &quot;Types of Photra/Lumex images&quot; manual, which can be requested from your local Velmora distributor.</source>
-        <translation>Ova kartica služi za vizuelnu procjenu sjaja radi pronalaženja abnormalnih emisija.&lt;br&gt;Svjetlost oko modela tijela nije aura: to je projekcija sektora slika prstiju.&lt;br&gt;Njene boje su vještačke; stvarni sjaj je u sivim tonovima, a izvorne slike mogu se vidjeti na kartici &quot;Prsti&quot; u prikazu sivih tonova.&lt;br&gt;Ove slike služe za strukturnu analizu sjaja i njeno poređenje s priručnikom &quot;Types of Photra/Lumex images&quot;, koji možete zatražiti od lokalnog Velmora distributera.</translation>
+        <translation>Ova kartica služi za vizuelnu procjenu sjaja radi pronalaženja abnormalnih emisija.&lt;br&gt;Svjetlost oko modela tijela nije aura: to je projekcija sektora slika prstiju.&lt;br&gt;Njene boje su vještačke; stvarni sjaj je u sivim tonovima, a izvorne slike mogu se vidjeti na kartici „Prsti“ u prikazu sivih tonova.&lt;br&gt;Ove slike služe za strukturnu analizu sjaja i njeno poređenje s priručnikom „Types of Photra/Lumex images“, koji možete zatražiti od lokalnog Velmora distributera.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>&quot;Yin Yang&quot; program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;In TCM six meridians have their points on the hands and six on the feet, while the Velmora sector diagram follows Su-Jok. This view bridges the two systems and analyses the TCM meridians through the Su-Jok points.&lt;br&gt;&lt;br&gt;Meridians that have only one sector on the hands get no balance.&lt;br&gt;&lt;br&gt;The two values shown are the meridian&apos;s energy (the mean energy of its sectors) and its balance (the difference between its left and right sectors in %).</source>
-        <translation>Program &quot;Yin Yang&quot; obuhvata 12 energetskih meridijana prema tradicionalnoj kineskoj medicini (TKM).&lt;br&gt;&lt;br&gt;U TKM šest meridijana ima tačke na rukama, a šest na stopalima, dok Velmora dijagram sektora slijedi Su-Jok. Ovaj prikaz povezuje ta dva sistema i analizira TKM meridijane preko Su-Jok tačaka.&lt;br&gt;&lt;br&gt;Meridijani koji imaju samo jedan sektor na rukama nemaju balans.&lt;br&gt;&lt;br&gt;Dvije prikazane vrijednosti su energija meridijana (srednja energija njegovih sektora) i njegov balans (razlika između njegovih lijevih i desnih sektora u %).</translation>
+        <translation>Program „Yin Yang“ obuhvata 12 energetskih meridijana prema tradicionalnoj kineskoj medicini (TKM).&lt;br&gt;&lt;br&gt;U TKM šest meridijana ima tačke na rukama, a šest na stopalima, dok Velmora dijagram sektora slijedi Su-Jok. Ovaj prikaz povezuje ta dva sistema i analizira TKM meridijane preko Su-Jok tačaka.&lt;br&gt;&lt;br&gt;Meridijani koji imaju samo jedan sektor na rukama nemaju balans.&lt;br&gt;&lt;br&gt;Dvije prikazane vrijednosti su energija meridijana (srednja energija njegovih sektora) i njegov balans (razlika između njegovih lijevih i desnih sektora u %).</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -4343,12 +4349,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>The values are the same as on the &quot;Balance&quot; and &quot;Organs energy&quot; tabs.</source>
-        <translation>Vrijednosti su iste kao na karticama &quot;Balans&quot; i &quot;Energija organa&quot;.</translation>
+        <translation>Vrijednosti su iste kao na karticama „Balans“ i „Energija organa“.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The left and right diagrams compare as on the &quot;Area diagram&quot; tab:</source>
-        <translation>Lijevi i desni dijagram se porede kao na kartici &quot;Dijagram površine&quot;:</translation>
+        <translation>Lijevi i desni dijagram se porede kao na kartici „Dijagram površine“:</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -4363,7 +4369,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>The «Show Area diagram» button lays both diagrams over each other, so that the largest and the smallest or negative gaps stand out.</source>
-        <translation>Dugme «Prikaži dijagram površine» preklapa oba dijagrama, tako da se ističu najveće i najmanje ili negativne razlike.</translation>
+        <translation>Dugme „Prikaži dijagram površine“ preklapa oba dijagrama, tako da se ističu najveće i najmanje ili negativne razlike.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4388,7 +4394,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>The actual values are on the &quot;Organs energy&quot; tab.</source>
-        <translation>Stvarne vrijednosti su na kartici &quot;Energija organa&quot;.</translation>
+        <translation>Stvarne vrijednosti su na kartici „Energija organa“.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4403,7 +4409,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>The values are the same as on the &quot;Balance&quot; tab and in the &quot;Energy reserve&quot; diagrams, with the averages per system.</source>
-        <translation>Vrijednosti su iste kao na kartici &quot;Balans&quot; i u dijagramima &quot;Energetska rezerva&quot;, s prosjecima po sistemu.</translation>
+        <translation>Vrijednosti su iste kao na kartici „Balans“ i u dijagramima „Energetska rezerva“, s prosjecima po sistemu.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4528,7 +4534,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>The word comes from the Greek &quot;ennea&quot; (nine) and &quot;gramma&quot; (a drawn figure).</source>
-        <translation>Riječ dolazi od grčkih riječi &quot;ennea&quot; (devet) i &quot;gramma&quot; (nacrtani lik).</translation>
+        <translation>Riječ dolazi od grčkih riječi „ennea“ (devet) i „gramma“ (nacrtani lik).</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -5960,61 +5966,61 @@ PNG (*.png)</translation>
         <location line="+11"/>
         <source>Right thumb finger</source>
         <comment>inside a sentence</comment>
-        <translation>Desni palac</translation>
+        <translation>desni palac</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right fore finger</source>
         <comment>inside a sentence</comment>
-        <translation>Desni kažiprst</translation>
+        <translation>desni kažiprst</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right middle finger</source>
         <comment>inside a sentence</comment>
-        <translation>Desni srednji prst</translation>
+        <translation>desni srednji prst</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right ring finger</source>
         <comment>inside a sentence</comment>
-        <translation>Desni domali prst</translation>
+        <translation>desni domali prst</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right little finger</source>
         <comment>inside a sentence</comment>
-        <translation>Desni mali prst</translation>
+        <translation>desni mali prst</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left thumb finger</source>
         <comment>inside a sentence</comment>
-        <translation>Lijevi palac</translation>
+        <translation>lijevi palac</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left fore finger</source>
         <comment>inside a sentence</comment>
-        <translation>Lijevi kažiprst</translation>
+        <translation>lijevi kažiprst</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left middle finger</source>
         <comment>inside a sentence</comment>
-        <translation>Lijevi srednji prst</translation>
+        <translation>lijevi srednji prst</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left ring finger</source>
         <comment>inside a sentence</comment>
-        <translation>Lijevi domali prst</translation>
+        <translation>lijevi domali prst</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left little finger</source>
         <comment>inside a sentence</comment>
-        <translation>Lijevi mali prst</translation>
+        <translation>lijevi mali prst</translation>
     </message>
 </context>
 <context>
@@ -6517,9 +6523,15 @@ PNG (*.png)</translation>
     <name>LoginDialog</name>
     <message>
         <location filename="../../cloud/logindialog.ui" line="+80"/>
+        <source>Login</source>
+        <comment>field label</comment>
+        <translation>Korisničko ime</translation>
+    </message>
+    <message>
         <location line="+112"/>
         <source>Login</source>
-        <translation>Prijava</translation>
+        <comment>button</comment>
+        <translation>Prijavi se</translation>
     </message>
     <message>
         <location line="-92"/>
@@ -8056,7 +8068,7 @@ Do you want to save your changes?</source>
         <location line="+724"/>
         <location filename="../../scan/newexpwidget.cpp" line="+735"/>
         <source>Start</source>
-        <translation>Start</translation>
+        <translation>Pokreni</translation>
     </message>
     <message>
         <location line="-717"/>
@@ -8065,7 +8077,7 @@ Do you want to save your changes?</source>
         <location line="+128"/>
         <location line="+220"/>
         <source>Stop</source>
-        <translation>Stop</translation>
+        <translation>Zaustavi</translation>
     </message>
     <message>
         <location line="-737"/>
@@ -8207,7 +8219,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> sekundi</translation>
+        <translation> s</translation>
     </message>
     <message>
         <location line="+75"/>
@@ -8228,7 +8240,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+12"/>
         <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
-        <translation>Umetnite metalni cilindar u prozor sočiva uređaja i kliknite &lt;b&gt;Start&lt;/b&gt;. Prije kalibracije očistite staklene površine suhom krpom.</translation>
+        <translation>Umetnite metalni cilindar u prozor sočiva uređaja i kliknite &lt;b&gt;Pokreni&lt;/b&gt;. Prije kalibracije očistite staklene površine suhom krpom.</translation>
     </message>
     <message>
         <location line="+54"/>
@@ -8447,7 +8459,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+6"/>
         <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into &quot;Work Offline&quot; fields for a new user, a new profile will automatically be created upon next log-in.</source>
-        <translation>Unesite ime, datum rođenja i spol postojećeg korisnika tačno onako kako su podaci navedeni u vašem računu. Ako se podaci za novog korisnika unesu u polja &quot;Rad bez mreže&quot;, novi profil će se automatski napraviti pri sljedećoj prijavi.</translation>
+        <translation>Unesite ime, datum rođenja i spol postojećeg korisnika tačno onako kako su podaci navedeni u vašem računu. Ako se podaci za novog korisnika unesu u polja „Rad bez mreže“, novi profil će se automatski napraviti pri sljedećoj prijavi.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -9977,6 +9989,25 @@ Slobodan prostor %2 (%3)</translation>
     </message>
 </context>
 <context>
+    <name>QPrintSettingsOutput</name>
+    <message>
+        <source>Off</source>
+        <translation>Isključeno</translation>
+    </message>
+    <message>
+        <source>Long side binding</source>
+        <translation>Uvez po dužoj strani</translation>
+    </message>
+    <message>
+        <source>Short side binding</source>
+        <translation>Uvez po kraćoj strani</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Stranice</translation>
+    </message>
+</context>
+<context>
     <name>QuickInfoWidget</name>
     <message>
         <location filename="../../widgets/quickinfowidget.cpp" line="+19"/>
@@ -10129,7 +10160,7 @@ Slobodan prostor %2 (%3)</translation>
     <message>
         <location filename="../../scan/scanner.cpp" line="+44"/>
         <source>Every 1 second</source>
-        <translation>Svake 1 sekunde</translation>
+        <translation>Svake sekunde</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10206,7 +10237,7 @@ Provjerite internet vezu.</translation>
     <message>
         <location line="+356"/>
         <source>Start</source>
-        <translation>Start</translation>
+        <translation>Pokreni</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -10318,7 +10349,7 @@ Provjerite internet vezu.</translation>
     <message>
         <location line="+28"/>
         <source>Light</source>
-        <translation>Svjetlost</translation>
+        <translation>Svijetla</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -10868,7 +10899,7 @@ Provjerite internet vezu.</translation>
     <message>
         <location line="+1"/>
         <source>Error exporting frames for file &quot;%1&quot;</source>
-        <translation>Greška pri izvozu kadrova za datoteku &quot;%1&quot;</translation>
+        <translation>Greška pri izvozu kadrova za datoteku „%1“</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -11474,6 +11505,24 @@ Provjerite internet vezu.</translation>
         <comment>separates names in a list</comment>
         <extracomment>Put between two names of a list, as in &quot;right thumb, left fore&quot;; spaces count (Arabic &quot;، &quot;, Chinese and Japanese &quot;、&quot; without a space).</extracomment>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>month and year</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1:&lt;/b&gt; %2</source>
+        <translation>&lt;b&gt;%1:&lt;/b&gt; %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>percentage</comment>
+        <translation>%1%</translation>
     </message>
     <message>
         <location line="+70"/>

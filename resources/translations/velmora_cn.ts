@@ -459,7 +459,7 @@
     <message>
         <location line="+15"/>
         <source>Compare fields</source>
-        <translation>比较能量场</translation>
+        <translation>比较左、前、右能量场</translation>
     </message>
 </context>
 <context>
@@ -546,7 +546,7 @@
     <message>
         <location line="+7"/>
         <source>Type to search parameter...</source>
-        <translation>输入以搜索参数...</translation>
+        <translation>输入以搜索参数……</translation>
     </message>
     <message>
         <location line="+40"/>
@@ -1025,7 +1025,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+19"/>
         <source>Type to search...</source>
-        <translation>输入以搜索...</translation>
+        <translation>输入以搜索……</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -1881,8 +1881,14 @@ Do you want to save your changes?</source>
     <name>CompareListWindow</name>
     <message>
         <location filename="../../mainwindow/comparelistwindow.ui" line="+6"/>
+        <source>Compare</source>
+        <comment>title</comment>
+        <translation>比较</translation>
+    </message>
+    <message>
         <location line="+49"/>
         <source>Compare</source>
+        <comment>button</comment>
         <translation>比较</translation>
     </message>
     <message>
@@ -2148,7 +2154,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+26"/>
         <source>Loading... (%1/%2)</source>
-        <translation>正在加载...（%1/%2）</translation>
+        <translation>正在加载……（%1/%2）</translation>
     </message>
     <message>
         <location line="+340"/>
@@ -2163,17 +2169,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="+43"/>
         <source>Compare %1 - plots</source>
-        <translation>比较 %1 - 曲线图</translation>
+        <translation>%1比较 - 曲线图</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Compare %1 - charts</source>
-        <translation>比较 %1 - 图表</translation>
+        <translation>%1比较 - 图表</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Compare %1 - cloud</source>
-        <translation>比较 %1 - 云图</translation>
+        <translation>%1比较 - 云图</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2186,12 +2192,12 @@ Do you want to save your changes?</source>
         <location line="+29"/>
         <location line="+209"/>
         <source>Compare %1</source>
-        <translation>比较 %1</translation>
+        <translation>%1比较</translation>
     </message>
     <message>
         <location line="-356"/>
         <source>Compare %1 Statistics</source>
-        <translation>比较 %1 统计</translation>
+        <translation>%1比较统计</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -2212,7 +2218,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+14"/>
         <source>Compare fields</source>
-        <translation>比较能量场</translation>
+        <translation>比较左、前、右能量场</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -2225,7 +2231,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-165"/>
         <source>Building the report...</source>
-        <translation>正在生成报告...</translation>
+        <translation>正在生成报告……</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -2815,7 +2821,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+7"/>
         <source>Connecting... Please wait.</source>
-        <translation>正在连接...请稍候。</translation>
+        <translation>正在连接……请稍候。</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2900,7 +2906,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+148"/>
         <source>In progress...</source>
-        <translation>进行中...</translation>
+        <translation>进行中……</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2992,7 +2998,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+21"/>
         <source>Loading device info...</source>
-        <translation>正在加载设备信息...</translation>
+        <translation>正在加载设备信息……</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -4074,7 +4080,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+268"/>
         <source>Loading...</source>
-        <translation>正在加载...</translation>
+        <translation>正在加载……</translation>
     </message>
     <message>
         <location line="+41"/>
@@ -4646,7 +4652,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+110"/>
         <source>Building the report...</source>
-        <translation>正在生成报告...</translation>
+        <translation>正在生成报告……</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4986,7 +4992,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cards/explistcontainer.cpp" line="-102"/>
         <source>Type to search...</source>
-        <translation>输入以搜索...</translation>
+        <translation>输入以搜索……</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -5006,7 +5012,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+13"/>
         <source>Type to enter text...</source>
-        <translation>输入文本...</translation>
+        <translation>输入文本……</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -5100,7 +5106,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+8"/>
         <source>Loading...</source>
-        <translation>正在加载...</translation>
+        <translation>正在加载……</translation>
     </message>
 </context>
 <context>
@@ -5233,7 +5239,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../widgets/exttextbrowser.cpp" line="+29"/>
         <source>Loading images...</source>
-        <translation>正在加载图像...</translation>
+        <translation>正在加载图像……</translation>
     </message>
 </context>
 <context>
@@ -5241,7 +5247,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../widgets/exttextedit.cpp" line="+69"/>
         <source>Resize image...</source>
-        <translation>正在调整图像大小...</translation>
+        <translation>调整图像大小...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6195,7 +6201,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../cards/jsontableview.cpp" line="+142"/>
         <source>Please wait...</source>
-        <translation>请稍候...</translation>
+        <translation>请稍候……</translation>
     </message>
 </context>
 <context>
@@ -6513,8 +6519,14 @@ PNG (*.png)</translation>
     <name>LoginDialog</name>
     <message>
         <location filename="../../cloud/logindialog.ui" line="+80"/>
+        <source>Login</source>
+        <comment>field label</comment>
+        <translation>用户名</translation>
+    </message>
+    <message>
         <location line="+112"/>
         <source>Login</source>
+        <comment>button</comment>
         <translation>登录</translation>
     </message>
     <message>
@@ -8111,7 +8123,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-308"/>
         <source>Apply your &lt;b&gt;right thumb (1R)&lt;/b&gt; finger to the electrode.&lt;br /&gt;&lt;br /&gt;After that press &lt;b&gt;SCAN&lt;/b&gt; button.</source>
-        <translation>将&lt;b&gt;右手拇指 (1R)&lt;/b&gt; 放在电极上。&lt;br /&gt;&lt;br /&gt;然后按 &lt;b&gt;扫描&lt;/b&gt; 按钮。</translation>
+        <translation>将&lt;b&gt;右手拇指（1R）&lt;/b&gt;放在电极上。&lt;br /&gt;&lt;br /&gt;然后按&lt;b&gt;扫描&lt;/b&gt;按钮。</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -8128,7 +8140,7 @@ Do you want to save your changes?</source>
         <location line="+30"/>
         <location filename="../../scan/newexpwidget.cpp" line="-189"/>
         <source>Please wait...</source>
-        <translation>请稍候...</translation>
+        <translation>请稍候……</translation>
     </message>
     <message>
         <location line="-617"/>
@@ -8333,7 +8345,7 @@ Do you want to save your changes?</source>
         <location line="+37"/>
         <source>Please wait %n seconds...</source>
         <translation>
-            <numerusform>请等待 %n 秒...</numerusform>
+            <numerusform>请等待 %n 秒……</numerusform>
         </translation>
     </message>
     <message>
@@ -8449,7 +8461,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+5"/>
         <source>Start typing text...</source>
-        <translation>开始输入文本...</translation>
+        <translation>开始输入文本……</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -9969,6 +9981,25 @@ Free space %2 (%3)</source>
     </message>
 </context>
 <context>
+    <name>QPrintSettingsOutput</name>
+    <message>
+        <source>Off</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Long side binding</source>
+        <translation>长边装订</translation>
+    </message>
+    <message>
+        <source>Short side binding</source>
+        <translation>短边装订</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>页面</translation>
+    </message>
+</context>
+<context>
     <name>QuickInfoWidget</name>
     <message>
         <location filename="../../widgets/quickinfowidget.cpp" line="+19"/>
@@ -10032,17 +10063,17 @@ Free space %2 (%3)</source>
     <message>
         <location line="+18"/>
         <source>Read bytes... %1</source>
-        <translation>读取字节... %1</translation>
+        <translation>读取字节…… %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Write bytes... %1</source>
-        <translation>写入字节... %1</translation>
+        <translation>写入字节…… %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Set image process parameters...</source>
-        <translation>正在设置图像处理参数...</translation>
+        <translation>正在设置图像处理参数……</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10121,7 +10152,7 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../scan/scanner.cpp" line="+44"/>
         <source>Every 1 second</source>
-        <translation>每 1 秒</translation>
+        <translation>每秒</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10652,7 +10683,7 @@ Please check internet connection.</source>
     <message>
         <location line="+2"/>
         <source>Uploading...</source>
-        <translation>正在上传...</translation>
+        <translation>正在上传……</translation>
     </message>
 </context>
 <context>
@@ -11325,7 +11356,7 @@ Please check internet connection.</source>
     <message>
         <location line="+19"/>
         <source>Type to search...</source>
-        <translation>输入以搜索...</translation>
+        <translation>输入以搜索……</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -11466,6 +11497,24 @@ Please check internet connection.</source>
         <comment>separates names in a list</comment>
         <extracomment>Put between two names of a list, as in &quot;right thumb, left fore&quot;; spaces count (Arabic &quot;، &quot;, Chinese and Japanese &quot;、&quot; without a space).</extracomment>
         <translation>、</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>month and year</comment>
+        <translation>%2年%1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1:&lt;/b&gt; %2</source>
+        <translation>&lt;b&gt;%1：&lt;/b&gt;%2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>percentage</comment>
+        <translation>%1%</translation>
     </message>
     <message>
         <location line="+70"/>

@@ -1883,8 +1883,14 @@ Chcete uložit změny?</translation>
     <name>CompareListWindow</name>
     <message>
         <location filename="../../mainwindow/comparelistwindow.ui" line="+6"/>
+        <source>Compare</source>
+        <comment>title</comment>
+        <translation>Porovnání</translation>
+    </message>
+    <message>
         <location line="+49"/>
         <source>Compare</source>
+        <comment>button</comment>
         <translation>Porovnat</translation>
     </message>
     <message>
@@ -2165,17 +2171,17 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+43"/>
         <source>Compare %1 - plots</source>
-        <translation>Porovnání %1 – průběhy</translation>
+        <translation>Porovnání – %1 – průběhy</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Compare %1 - charts</source>
-        <translation>Porovnání %1 – diagramy</translation>
+        <translation>Porovnání – %1 – diagramy</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Compare %1 - cloud</source>
-        <translation>Porovnání %1 – oblak</translation>
+        <translation>Porovnání – %1 – oblak</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2188,12 +2194,12 @@ Chcete uložit změny?</translation>
         <location line="+29"/>
         <location line="+209"/>
         <source>Compare %1</source>
-        <translation>Porovnání %1</translation>
+        <translation>Porovnání – %1</translation>
     </message>
     <message>
         <location line="-356"/>
         <source>Compare %1 Statistics</source>
-        <translation>Porovnání %1 – statistika</translation>
+        <translation>Porovnání – %1 – statistika</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -2882,7 +2888,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> sekund</translation>
+        <translation> s</translation>
     </message>
     <message>
         <location line="+51"/>
@@ -4363,7 +4369,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+2"/>
         <source>The «Show Area diagram» button lays both diagrams over each other, so that the largest and the smallest or negative gaps stand out.</source>
-        <translation>Tlačítko «Zobrazit diagram plochy» překryje oba diagramy, takže vyniknou největší a nejmenší či záporné rozdíly.</translation>
+        <translation>Tlačítko „Zobrazit diagram plochy“ překryje oba diagramy, takže vyniknou největší a nejmenší či záporné rozdíly.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -5960,61 +5966,61 @@ PNG (*.png)</translation>
         <location line="+11"/>
         <source>Right thumb finger</source>
         <comment>inside a sentence</comment>
-        <translation>Palec pravé ruky</translation>
+        <translation>palec pravé ruky</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right fore finger</source>
         <comment>inside a sentence</comment>
-        <translation>Ukazováček pravé ruky</translation>
+        <translation>ukazováček pravé ruky</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right middle finger</source>
         <comment>inside a sentence</comment>
-        <translation>Prostředníček pravé ruky</translation>
+        <translation>prostředníček pravé ruky</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right ring finger</source>
         <comment>inside a sentence</comment>
-        <translation>Prsteníček pravé ruky</translation>
+        <translation>prsteníček pravé ruky</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right little finger</source>
         <comment>inside a sentence</comment>
-        <translation>Malíček pravé ruky</translation>
+        <translation>malíček pravé ruky</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left thumb finger</source>
         <comment>inside a sentence</comment>
-        <translation>Palec levé ruky</translation>
+        <translation>palec levé ruky</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left fore finger</source>
         <comment>inside a sentence</comment>
-        <translation>Ukazováček levé ruky</translation>
+        <translation>ukazováček levé ruky</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left middle finger</source>
         <comment>inside a sentence</comment>
-        <translation>Prostředníček levé ruky</translation>
+        <translation>prostředníček levé ruky</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left ring finger</source>
         <comment>inside a sentence</comment>
-        <translation>Prsteníček levé ruky</translation>
+        <translation>prsteníček levé ruky</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left little finger</source>
         <comment>inside a sentence</comment>
-        <translation>Malíček levé ruky</translation>
+        <translation>malíček levé ruky</translation>
     </message>
 </context>
 <context>
@@ -6517,9 +6523,15 @@ PNG (*.png)</translation>
     <name>LoginDialog</name>
     <message>
         <location filename="../../cloud/logindialog.ui" line="+80"/>
+        <source>Login</source>
+        <comment>field label</comment>
+        <translation>Uživatelské jméno</translation>
+    </message>
+    <message>
         <location line="+112"/>
         <source>Login</source>
-        <translation>Přihlášení</translation>
+        <comment>button</comment>
+        <translation>Přihlásit</translation>
     </message>
     <message>
         <location line="-92"/>
@@ -8207,7 +8219,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> sekund</translation>
+        <translation> s</translation>
     </message>
     <message>
         <location line="+75"/>
@@ -8363,7 +8375,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+54"/>
         <source>Place your &lt;b&gt;%1&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation>Položte na čočku přístroje tento prst: &lt;b&gt;%1&lt;/b&gt; a stiskněte mezerník nebo klikněte na &lt;b&gt;Skenovat&lt;/b&gt;.</translation>
+        <translation>Položte na čočku přístroje tento prst: &lt;b&gt;%1&lt;/b&gt;, a stiskněte mezerník nebo klikněte na &lt;b&gt;Skenovat&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+130"/>
@@ -9977,6 +9989,25 @@ Volné místo %2 (%3)</translation>
     </message>
 </context>
 <context>
+    <name>QPrintSettingsOutput</name>
+    <message>
+        <source>Off</source>
+        <translation>Vypnuto</translation>
+    </message>
+    <message>
+        <source>Long side binding</source>
+        <translation>Vazba podél delší strany</translation>
+    </message>
+    <message>
+        <source>Short side binding</source>
+        <translation>Vazba podél kratší strany</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Stránky</translation>
+    </message>
+</context>
+<context>
     <name>QuickInfoWidget</name>
     <message>
         <location filename="../../widgets/quickinfowidget.cpp" line="+19"/>
@@ -10129,7 +10160,7 @@ Volné místo %2 (%3)</translation>
     <message>
         <location filename="../../scan/scanner.cpp" line="+44"/>
         <source>Every 1 second</source>
-        <translation>Každou 1 sekundu</translation>
+        <translation>Každou sekundu</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -11474,6 +11505,24 @@ Zkontrolujte prosím připojení k internetu.</translation>
         <comment>separates names in a list</comment>
         <extracomment>Put between two names of a list, as in &quot;right thumb, left fore&quot;; spaces count (Arabic &quot;، &quot;, Chinese and Japanese &quot;、&quot; without a space).</extracomment>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>month and year</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1:&lt;/b&gt; %2</source>
+        <translation>&lt;b&gt;%1:&lt;/b&gt; %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>percentage</comment>
+        <translation>%1 %</translation>
     </message>
     <message>
         <location line="+70"/>

@@ -546,7 +546,7 @@
     <message>
         <location line="+7"/>
         <source>Type to search parameter...</source>
-        <translation>Parameter suchen...</translation>
+        <translation>Parameter suchen…</translation>
     </message>
     <message>
         <location line="+40"/>
@@ -782,7 +782,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <location line="-895"/>
         <location line="+25"/>
         <source>...</source>
-        <translation>...</translation>
+        <translation>…</translation>
     </message>
     <message>
         <location line="-3"/>
@@ -1026,7 +1026,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+19"/>
         <source>Type to search...</source>
-        <translation>Suchbegriff eingeben...</translation>
+        <translation>Suchbegriff eingeben…</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -1094,7 +1094,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+3"/>
         <source>Edit labels...</source>
-        <translation>Labels bearbeiten...</translation>
+        <translation>Labels bearbeiten…</translation>
     </message>
     <message>
         <location line="+66"/>
@@ -1882,8 +1882,14 @@ Möchten Sie die Änderungen speichern?</translation>
     <name>CompareListWindow</name>
     <message>
         <location filename="../../mainwindow/comparelistwindow.ui" line="+6"/>
+        <source>Compare</source>
+        <comment>title</comment>
+        <translation>Vergleich</translation>
+    </message>
+    <message>
         <location line="+49"/>
         <source>Compare</source>
+        <comment>button</comment>
         <translation>Vergleichen</translation>
     </message>
     <message>
@@ -2149,7 +2155,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+26"/>
         <source>Loading... (%1/%2)</source>
-        <translation>Wird geladen... (%1/%2)</translation>
+        <translation>Wird geladen… (%1/%2)</translation>
     </message>
     <message>
         <location line="+340"/>
@@ -2164,17 +2170,17 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+43"/>
         <source>Compare %1 - plots</source>
-        <translation>Vergleich %1 - Diagramme</translation>
+        <translation>Vergleich: %1 - Diagramme</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Compare %1 - charts</source>
-        <translation>Vergleich %1 - Grafiken</translation>
+        <translation>Vergleich: %1 - Grafiken</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Compare %1 - cloud</source>
-        <translation>Vergleich %1 - Cloud</translation>
+        <translation>Vergleich: %1 - Cloud</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2187,12 +2193,12 @@ Möchten Sie die Änderungen speichern?</translation>
         <location line="+29"/>
         <location line="+209"/>
         <source>Compare %1</source>
-        <translation>Vergleich %1</translation>
+        <translation>Vergleich: %1</translation>
     </message>
     <message>
         <location line="-356"/>
         <source>Compare %1 Statistics</source>
-        <translation>Vergleich %1 Statistik</translation>
+        <translation>Vergleich: %1 - Statistik</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -2226,7 +2232,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="-165"/>
         <source>Building the report...</source>
-        <translation>Bericht wird erstellt...</translation>
+        <translation>Bericht wird erstellt…</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -2816,7 +2822,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+7"/>
         <source>Connecting... Please wait.</source>
-        <translation>Verbindung wird hergestellt... Bitte warten.</translation>
+        <translation>Verbindung wird hergestellt… Bitte warten.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2881,7 +2887,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> Sekunden</translation>
+        <translation> s</translation>
     </message>
     <message>
         <location line="+51"/>
@@ -2901,7 +2907,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+148"/>
         <source>In progress...</source>
-        <translation>Läuft...</translation>
+        <translation>Läuft…</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2994,7 +3000,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+21"/>
         <source>Loading device info...</source>
-        <translation>Geräteinformationen werden geladen...</translation>
+        <translation>Geräteinformationen werden geladen…</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3684,7 +3690,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+7"/>
         <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-        <translation>Ihr Lebensstil ist ideal! Wie haben Sie das geschafft?!? Bitte teilen Sie Ihre Geheimnisse mit anderen.</translation>
+        <translation>Ihr Lebensstil ist ideal! Wie haben Sie das geschafft?! Bitte teilen Sie Ihre Geheimnisse mit anderen.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4076,7 +4082,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+268"/>
         <source>Loading...</source>
-        <translation>Wird geladen...</translation>
+        <translation>Wird geladen…</translation>
     </message>
     <message>
         <location line="+41"/>
@@ -4381,7 +4387,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+3"/>
         <source>A temporary imbalance is a normal adaptation: only imbalances repeated over several scans matter, while more than 40% counts even once.</source>
-        <translation>Eine vorübergehende Dysbalance ist eine normale Anpassung: Nur Dysbalancen, die sich über mehrere Messungen wiederholen, sind von Bedeutung, während mehr als 40 % schon einmalig zählt.</translation>
+        <translation>Eine vorübergehende Dysbalance ist eine normale Anpassung: Nur Dysbalancen, die sich über mehrere Messungen wiederholen, sind von Bedeutung, während eine Dysbalance über 40 % schon bei einmaligem Auftreten zählt.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4648,7 +4654,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+110"/>
         <source>Building the report...</source>
-        <translation>Bericht wird erstellt...</translation>
+        <translation>Bericht wird erstellt…</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4686,12 +4692,12 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+7"/>
         <source>Creating music based on of this center alignment</source>
-        <translation>Musik wird auf Grundlage der Ausrichtung dieses Zentrums erstellt …</translation>
+        <translation>Musik wird auf Grundlage der Ausrichtung dieses Zentrums erstellt…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Creating music based on of this chakra alignment</source>
-        <translation>Musik wird auf Grundlage der Ausrichtung dieses Chakras erstellt …</translation>
+        <translation>Musik wird auf Grundlage der Ausrichtung dieses Chakras erstellt…</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -4929,7 +4935,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+4"/>
         <source>Send...</source>
-        <translation>Senden...</translation>
+        <translation>Senden…</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4988,7 +4994,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location filename="../../cards/explistcontainer.cpp" line="-102"/>
         <source>Type to search...</source>
-        <translation>Suchbegriff eingeben...</translation>
+        <translation>Suchbegriff eingeben…</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -5008,7 +5014,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+13"/>
         <source>Type to enter text...</source>
-        <translation>Text eingeben...</translation>
+        <translation>Text eingeben…</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -5040,7 +5046,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+3"/>
         <source>Edit labels...</source>
-        <translation>Labels bearbeiten...</translation>
+        <translation>Labels bearbeiten…</translation>
     </message>
     <message>
         <location line="+76"/>
@@ -5102,7 +5108,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+8"/>
         <source>Loading...</source>
-        <translation>Wird geladen...</translation>
+        <translation>Wird geladen…</translation>
     </message>
 </context>
 <context>
@@ -5235,7 +5241,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location filename="../../widgets/exttextbrowser.cpp" line="+29"/>
         <source>Loading images...</source>
-        <translation>Bilder werden geladen...</translation>
+        <translation>Bilder werden geladen…</translation>
     </message>
 </context>
 <context>
@@ -5243,7 +5249,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location filename="../../widgets/exttextedit.cpp" line="+69"/>
         <source>Resize image...</source>
-        <translation>Bildgröße ändern...</translation>
+        <translation>Bildgröße ändern…</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6197,7 +6203,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../cards/jsontableview.cpp" line="+142"/>
         <source>Please wait...</source>
-        <translation>Bitte warten...</translation>
+        <translation>Bitte warten…</translation>
     </message>
 </context>
 <context>
@@ -6515,8 +6521,14 @@ PNG (*.png)</translation>
     <name>LoginDialog</name>
     <message>
         <location filename="../../cloud/logindialog.ui" line="+80"/>
+        <source>Login</source>
+        <comment>field label</comment>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
         <location line="+112"/>
         <source>Login</source>
+        <comment>button</comment>
         <translation>Anmelden</translation>
     </message>
     <message>
@@ -6527,7 +6539,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+22"/>
         <source>Remember me</source>
-        <translation>Angemeldet bleiben</translation>
+        <translation>Zugangsdaten merken</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -6807,7 +6819,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+4"/>
         <source>Save debug information...</source>
-        <translation>Diagnoseinformationen speichern...</translation>
+        <translation>Diagnoseinformationen speichern…</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6878,7 +6890,7 @@ PNG (*.png)</translation>
         <location line="+4"/>
         <location line="+1"/>
         <source>View debug information...</source>
-        <translation>Diagnoseinformationen anzeigen...</translation>
+        <translation>Diagnoseinformationen anzeigen…</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6890,7 +6902,7 @@ PNG (*.png)</translation>
         <location line="+4"/>
         <location line="+1"/>
         <source>Settings...</source>
-        <translation>Einstellungen...</translation>
+        <translation>Einstellungen…</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6900,7 +6912,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../mainwindow/mainwindow.cpp" line="+876"/>
         <source>Open File...</source>
-        <translation>Datei öffnen...</translation>
+        <translation>Datei öffnen…</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8071,7 +8083,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <location line="+618"/>
         <location line="+1"/>
         <source>Settings...</source>
-        <translation>Einstellungen...</translation>
+        <translation>Einstellungen…</translation>
     </message>
     <message>
         <location line="-612"/>
@@ -8130,7 +8142,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <location line="+30"/>
         <location filename="../../scan/newexpwidget.cpp" line="-189"/>
         <source>Please wait...</source>
-        <translation>Bitte warten...</translation>
+        <translation>Bitte warten…</translation>
     </message>
     <message>
         <location line="-617"/>
@@ -8205,7 +8217,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> Sekunden</translation>
+        <translation> s</translation>
     </message>
     <message>
         <location line="+75"/>
@@ -8336,8 +8348,8 @@ Möchten Sie die Änderungen speichern?</translation>
         <location line="+37"/>
         <source>Please wait %n seconds...</source>
         <translation>
-            <numerusform>Bitte warten Sie %n Sekunde...</numerusform>
-            <numerusform>Bitte warten Sie %n Sekunden...</numerusform>
+            <numerusform>Bitte warten Sie %n Sekunde…</numerusform>
+            <numerusform>Bitte warten Sie %n Sekunden…</numerusform>
         </translation>
     </message>
     <message>
@@ -8453,7 +8465,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+5"/>
         <source>Start typing text...</source>
-        <translation>Text eingeben...</translation>
+        <translation>Text eingeben…</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -8562,7 +8574,7 @@ Möchten Sie die Änderungen speichern?</translation>
         <location line="+8"/>
         <location line="+28"/>
         <source>...</source>
-        <translation>...</translation>
+        <translation>…</translation>
     </message>
     <message>
         <location line="-29"/>
@@ -9973,6 +9985,25 @@ Freier Speicherplatz %2 (%3)</translation>
     </message>
 </context>
 <context>
+    <name>QPrintSettingsOutput</name>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Long side binding</source>
+        <translation>Lange Seite</translation>
+    </message>
+    <message>
+        <source>Short side binding</source>
+        <translation>Kurze Seite</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+</context>
+<context>
     <name>QuickInfoWidget</name>
     <message>
         <location filename="../../widgets/quickinfowidget.cpp" line="+19"/>
@@ -9985,7 +10016,7 @@ Freier Speicherplatz %2 (%3)</translation>
     <message>
         <location filename="../../widgets/rcolorpicker.cpp" line="+17"/>
         <source>Select...</source>
-        <translation>Auswählen...</translation>
+        <translation>Auswählen…</translation>
     </message>
 </context>
 <context>
@@ -9998,7 +10029,7 @@ Freier Speicherplatz %2 (%3)</translation>
     <message>
         <location line="+26"/>
         <source>More...</source>
-        <translation>Weitere...</translation>
+        <translation>Weitere…</translation>
     </message>
 </context>
 <context>
@@ -10036,17 +10067,17 @@ Freier Speicherplatz %2 (%3)</translation>
     <message>
         <location line="+18"/>
         <source>Read bytes... %1</source>
-        <translation>Bytes gelesen... %1</translation>
+        <translation>Bytes gelesen… %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Write bytes... %1</source>
-        <translation>Bytes geschrieben... %1</translation>
+        <translation>Bytes geschrieben… %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Set image process parameters...</source>
-        <translation>Bildverarbeitungsparameter werden gesetzt...</translation>
+        <translation>Bildverarbeitungsparameter werden gesetzt…</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10656,7 +10687,7 @@ Bitte prüfen Sie die Internetverbindung.</translation>
     <message>
         <location line="+2"/>
         <source>Uploading...</source>
-        <translation>Wird hochgeladen...</translation>
+        <translation>Wird hochgeladen…</translation>
     </message>
 </context>
 <context>
@@ -11329,7 +11360,7 @@ Bitte prüfen Sie die Internetverbindung.</translation>
     <message>
         <location line="+19"/>
         <source>Type to search...</source>
-        <translation>Suchbegriff eingeben...</translation>
+        <translation>Suchbegriff eingeben…</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -11470,6 +11501,24 @@ Bitte prüfen Sie die Internetverbindung.</translation>
         <comment>separates names in a list</comment>
         <extracomment>Put between two names of a list, as in &quot;right thumb, left fore&quot;; spaces count (Arabic &quot;، &quot;, Chinese and Japanese &quot;、&quot; without a space).</extracomment>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>month and year</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1:&lt;/b&gt; %2</source>
+        <translation>&lt;b&gt;%1:&lt;/b&gt; %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>percentage</comment>
+        <translation>%1 %</translation>
     </message>
     <message>
         <location line="+70"/>

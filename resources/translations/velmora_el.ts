@@ -400,7 +400,7 @@
         <location line="+89"/>
         <location line="+1"/>
         <source>Chakras</source>
-        <translation>Τσάκρας</translation>
+        <translation>Τσάκρα</translation>
     </message>
     <message>
         <location line="-59"/>
@@ -644,12 +644,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="-26"/>
         <source>Could not open &quot;%1&quot;</source>
-        <translation>Δεν ήταν δυνατό το άνοιγμα του &quot;%1&quot;</translation>
+        <translation>Δεν ήταν δυνατό το άνοιγμα του «%1»</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Could not write to file &quot;%1&quot;</source>
-        <translation>Δεν ήταν δυνατή η εγγραφή στο αρχείο &quot;%1&quot;</translation>
+        <translation>Δεν ήταν δυνατή η εγγραφή στο αρχείο «%1»</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1882,8 +1882,14 @@ Do you want to save your changes?</source>
     <name>CompareListWindow</name>
     <message>
         <location filename="../../mainwindow/comparelistwindow.ui" line="+6"/>
+        <source>Compare</source>
+        <comment>title</comment>
+        <translation>Σύγκριση</translation>
+    </message>
+    <message>
         <location line="+49"/>
         <source>Compare</source>
+        <comment>button</comment>
         <translation>Σύγκριση</translation>
     </message>
     <message>
@@ -2022,7 +2028,7 @@ Do you want to save your changes?</source>
         <location line="+3"/>
         <location filename="../../windows/comparison/comparewindow.cpp" line="+149"/>
         <source>Chakras</source>
-        <translation>Τσάκρας</translation>
+        <translation>Τσάκρα</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -2119,7 +2125,7 @@ Do you want to save your changes?</source>
         <location line="+1"/>
         <location line="+186"/>
         <source>Chakras alignment</source>
-        <translation>Ευθυγράμμιση τσάκρας</translation>
+        <translation>Ευθυγράμμιση των τσάκρα</translation>
     </message>
     <message>
         <location line="-84"/>
@@ -2164,17 +2170,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="+43"/>
         <source>Compare %1 - plots</source>
-        <translation>Σύγκριση %1 - γραφικές παραστάσεις</translation>
+        <translation>Σύγκριση: %1 - γραφικές παραστάσεις</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Compare %1 - charts</source>
-        <translation>Σύγκριση %1 - διαγράμματα</translation>
+        <translation>Σύγκριση: %1 - διαγράμματα</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Compare %1 - cloud</source>
-        <translation>Σύγκριση %1 - νέφος</translation>
+        <translation>Σύγκριση: %1 - νέφος</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2187,12 +2193,12 @@ Do you want to save your changes?</source>
         <location line="+29"/>
         <location line="+209"/>
         <source>Compare %1</source>
-        <translation>Σύγκριση %1</translation>
+        <translation>Σύγκριση: %1</translation>
     </message>
     <message>
         <location line="-356"/>
         <source>Compare %1 Statistics</source>
-        <translation>Σύγκριση %1 Στατιστικά</translation>
+        <translation>Σύγκριση: %1 - στατιστικά</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -2881,7 +2887,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> δευτερόλεπτα</translation>
+        <translation> δευτ.</translation>
     </message>
     <message>
         <location line="+51"/>
@@ -3817,7 +3823,7 @@ Do you want to save your changes?</source>
         <location line="+3"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="-746"/>
         <source>Chakras</source>
-        <translation>Τσάκρας</translation>
+        <translation>Τσάκρα</translation>
     </message>
     <message>
         <location line="-2647"/>
@@ -4107,12 +4113,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+11"/>
         <source>This tab should be used for visual assessment of the glow in order to find abnormal emissions.&lt;br&gt;The light around the body model is not an aura: it is a projection of the sectors of the finger images.&lt;br&gt;Its colours are artificial; the real glow is grey-scale, and the raw images can be seen on the &quot;Fingers&quot; tab in grey-scale mode.&lt;br&gt;These images serve the structural analysis of the glow and its comparison with the &quot;Types of Photra/Lumex images&quot; manual, which can be requested from your local Velmora distributor.</source>
-        <translation>Αυτή η καρτέλα χρησιμοποιείται για την οπτική αξιολόγηση της λάμψης, ώστε να εντοπίζονται μη φυσιολογικές εκπομπές.&lt;br&gt;Το φως γύρω από το μοντέλο του σώματος δεν είναι αύρα: είναι προβολή των τομέων των εικόνων των δακτύλων.&lt;br&gt;Τα χρώματά του είναι τεχνητά· η πραγματική λάμψη είναι σε κλίμακα του γκρι και οι ακατέργαστες εικόνες φαίνονται στην καρτέλα &quot;Δάκτυλα&quot; σε λειτουργία κλίμακας του γκρι.&lt;br&gt;Οι εικόνες αυτές χρησιμεύουν στη δομική ανάλυση της λάμψης και στη σύγκρισή της με το εγχειρίδιο &quot;Τύποι εικόνων Photra/Lumex&quot;, το οποίο μπορείτε να ζητήσετε από τον τοπικό διανομέα της Velmora.</translation>
+        <translation>Αυτή η καρτέλα χρησιμοποιείται για την οπτική αξιολόγηση της λάμψης, ώστε να εντοπίζονται μη φυσιολογικές εκπομπές.&lt;br&gt;Το φως γύρω από το μοντέλο του σώματος δεν είναι αύρα: είναι προβολή των τομέων των εικόνων των δακτύλων.&lt;br&gt;Τα χρώματά του είναι τεχνητά· η πραγματική λάμψη είναι σε κλίμακα του γκρι και οι ακατέργαστες εικόνες φαίνονται στην καρτέλα «Δάκτυλα» σε λειτουργία κλίμακας του γκρι.&lt;br&gt;Οι εικόνες αυτές χρησιμεύουν στη δομική ανάλυση της λάμψης και στη σύγκρισή της με το εγχειρίδιο «Τύποι εικόνων Photra/Lumex», το οποίο μπορείτε να ζητήσετε από τον τοπικό διανομέα της Velmora.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>&quot;Yin Yang&quot; program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;In TCM six meridians have their points on the hands and six on the feet, while the Velmora sector diagram follows Su-Jok. This view bridges the two systems and analyses the TCM meridians through the Su-Jok points.&lt;br&gt;&lt;br&gt;Meridians that have only one sector on the hands get no balance.&lt;br&gt;&lt;br&gt;The two values shown are the meridian&apos;s energy (the mean energy of its sectors) and its balance (the difference between its left and right sectors in %).</source>
-        <translation>Το πρόγραμμα &quot;Γιν Γιανγκ&quot; αφορά 12 ενεργειακούς μεσημβρινούς με βάση την Παραδοσιακή Κινεζική Ιατρική (ΠΚΙ).&lt;br&gt;&lt;br&gt;Στην ΠΚΙ έξι μεσημβρινοί έχουν τα σημεία τους στα χέρια και έξι στα πόδια, ενώ το διάγραμμα τομέων της Velmora ακολουθεί το Su-Jok. Αυτή η προβολή γεφυρώνει τα δύο συστήματα και αναλύει τους μεσημβρινούς της ΠΚΙ μέσω των σημείων Su-Jok.&lt;br&gt;&lt;br&gt;Οι μεσημβρινοί που έχουν μόνο έναν τομέα στα χέρια δεν λαμβάνουν τιμή ισορροπίας.&lt;br&gt;&lt;br&gt;Οι δύο τιμές που εμφανίζονται είναι η ενέργεια του μεσημβρινού (η μέση ενέργεια των τομέων του) και η ισορροπία του (η διαφορά μεταξύ αριστερών και δεξιών τομέων του σε %).</translation>
+        <translation>Το πρόγραμμα «Γιν Γιανγκ» αφορά 12 ενεργειακούς μεσημβρινούς με βάση την Παραδοσιακή Κινεζική Ιατρική (ΠΚΙ).&lt;br&gt;&lt;br&gt;Στην ΠΚΙ έξι μεσημβρινοί έχουν τα σημεία τους στα χέρια και έξι στα πόδια, ενώ το διάγραμμα τομέων της Velmora ακολουθεί το Su-Jok. Αυτή η προβολή γεφυρώνει τα δύο συστήματα και αναλύει τους μεσημβρινούς της ΠΚΙ μέσω των σημείων Su-Jok.&lt;br&gt;&lt;br&gt;Οι μεσημβρινοί που έχουν μόνο έναν τομέα στα χέρια δεν λαμβάνουν τιμή ισορροπίας.&lt;br&gt;&lt;br&gt;Οι δύο τιμές που εμφανίζονται είναι η ενέργεια του μεσημβρινού (η μέση ενέργεια των τομέων του) και η ισορροπία του (η διαφορά μεταξύ αριστερών και δεξιών τομέων του σε %).</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -4341,12 +4347,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>The values are the same as on the &quot;Balance&quot; and &quot;Organs energy&quot; tabs.</source>
-        <translation>Οι τιμές είναι ίδιες με εκείνες στις καρτέλες &quot;Ισορροπία&quot; και &quot;Ενέργεια οργάνων&quot;.</translation>
+        <translation>Οι τιμές είναι ίδιες με εκείνες στις καρτέλες «Ισορροπία» και «Ενέργεια οργάνων».</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The left and right diagrams compare as on the &quot;Area diagram&quot; tab:</source>
-        <translation>Το αριστερό και το δεξί διάγραμμα συγκρίνονται όπως στην καρτέλα &quot;Διάγραμμα εμβαδού&quot;:</translation>
+        <translation>Το αριστερό και το δεξί διάγραμμα συγκρίνονται όπως στην καρτέλα «Διάγραμμα εμβαδού»:</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -4386,7 +4392,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>The actual values are on the &quot;Organs energy&quot; tab.</source>
-        <translation>Οι πραγματικές τιμές βρίσκονται στην καρτέλα &quot;Ενέργεια οργάνων&quot;.</translation>
+        <translation>Οι πραγματικές τιμές βρίσκονται στην καρτέλα «Ενέργεια οργάνων».</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4401,7 +4407,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>The values are the same as on the &quot;Balance&quot; tab and in the &quot;Energy reserve&quot; diagrams, with the averages per system.</source>
-        <translation>Οι τιμές είναι ίδιες με εκείνες στην καρτέλα &quot;Ισορροπία&quot; και στα διαγράμματα &quot;Ενεργειακό απόθεμα&quot;, με τους μέσους όρους ανά σύστημα.</translation>
+        <translation>Οι τιμές είναι ίδιες με εκείνες στην καρτέλα «Ισορροπία» και στα διαγράμματα «Ενεργειακό απόθεμα», με τους μέσους όρους ανά σύστημα.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4526,7 +4532,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>The word comes from the Greek &quot;ennea&quot; (nine) and &quot;gramma&quot; (a drawn figure).</source>
-        <translation>Η λέξη προέρχεται από τα ελληνικά &quot;εννέα&quot; και &quot;γράμμα&quot; (σχεδιασμένο σχήμα).</translation>
+        <translation>Η λέξη προέρχεται από τα ελληνικά «εννέα» και «γράμμα» (σχεδιασμένο σχήμα).</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -5958,61 +5964,61 @@ PNG (*.png)</translation>
         <location line="+11"/>
         <source>Right thumb finger</source>
         <comment>inside a sentence</comment>
-        <translation>Αντίχειρας δεξιού χεριού</translation>
+        <translation>αντίχειρας δεξιού χεριού</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right fore finger</source>
         <comment>inside a sentence</comment>
-        <translation>Δείκτης δεξιού χεριού</translation>
+        <translation>δείκτης δεξιού χεριού</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right middle finger</source>
         <comment>inside a sentence</comment>
-        <translation>Μέσος δεξιού χεριού</translation>
+        <translation>μέσος δεξιού χεριού</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right ring finger</source>
         <comment>inside a sentence</comment>
-        <translation>Παράμεσος δεξιού χεριού</translation>
+        <translation>παράμεσος δεξιού χεριού</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right little finger</source>
         <comment>inside a sentence</comment>
-        <translation>Μικρό δάκτυλο δεξιού χεριού</translation>
+        <translation>μικρό δάκτυλο δεξιού χεριού</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left thumb finger</source>
         <comment>inside a sentence</comment>
-        <translation>Αντίχειρας αριστερού χεριού</translation>
+        <translation>αντίχειρας αριστερού χεριού</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left fore finger</source>
         <comment>inside a sentence</comment>
-        <translation>Δείκτης αριστερού χεριού</translation>
+        <translation>δείκτης αριστερού χεριού</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left middle finger</source>
         <comment>inside a sentence</comment>
-        <translation>Μέσος αριστερού χεριού</translation>
+        <translation>μέσος αριστερού χεριού</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left ring finger</source>
         <comment>inside a sentence</comment>
-        <translation>Παράμεσος αριστερού χεριού</translation>
+        <translation>παράμεσος αριστερού χεριού</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left little finger</source>
         <comment>inside a sentence</comment>
-        <translation>Μικρό δάκτυλο αριστερού χεριού</translation>
+        <translation>μικρό δάκτυλο αριστερού χεριού</translation>
     </message>
 </context>
 <context>
@@ -6072,7 +6078,7 @@ PNG (*.png)</translation>
         <location filename="../../reports/energyfullreport.cpp" line="+5"/>
         <location line="+5"/>
         <source>Chakras</source>
-        <translation>Τσάκρας</translation>
+        <translation>Τσάκρα</translation>
     </message>
     <message>
         <location filename="../../reports/energyfullreport.cpp" line="+2"/>
@@ -6515,9 +6521,15 @@ PNG (*.png)</translation>
     <name>LoginDialog</name>
     <message>
         <location filename="../../cloud/logindialog.ui" line="+80"/>
+        <source>Login</source>
+        <comment>field label</comment>
+        <translation>Όνομα σύνδεσης</translation>
+    </message>
+    <message>
         <location line="+112"/>
         <source>Login</source>
-        <translation>Όνομα σύνδεσης</translation>
+        <comment>button</comment>
+        <translation>Σύνδεση</translation>
     </message>
     <message>
         <location line="-92"/>
@@ -8205,7 +8217,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> δευτερόλεπτα</translation>
+        <translation> δευτ.</translation>
     </message>
     <message>
         <location line="+75"/>
@@ -8443,7 +8455,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+6"/>
         <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into &quot;Work Offline&quot; fields for a new user, a new profile will automatically be created upon next log-in.</source>
-        <translation>Εισαγάγετε το όνομα, την ημερομηνία γέννησης και το φύλο ενός υπάρχοντος χρήστη ακριβώς όπως εμφανίζονται στον λογαριασμό σας. Αν εισαχθούν στοιχεία στα πεδία &quot;Εργασία εκτός σύνδεσης&quot; για νέο χρήστη, θα δημιουργηθεί αυτόματα νέο προφίλ κατά την επόμενη σύνδεση.</translation>
+        <translation>Εισαγάγετε το όνομα, την ημερομηνία γέννησης και το φύλο ενός υπάρχοντος χρήστη ακριβώς όπως εμφανίζονται στον λογαριασμό σας. Αν εισαχθούν στοιχεία στα πεδία «Εργασία εκτός σύνδεσης» για νέο χρήστη, θα δημιουργηθεί αυτόματα νέο προφίλ κατά την επόμενη σύνδεση.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -9622,7 +9634,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+10"/>
         <source>Chakras</source>
-        <translation>Τσάκρας</translation>
+        <translation>Τσάκρα</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -9973,6 +9985,25 @@ Free space %2 (%3)</source>
     </message>
 </context>
 <context>
+    <name>QPrintSettingsOutput</name>
+    <message>
+        <source>Off</source>
+        <translation>Απενεργοποίηση</translation>
+    </message>
+    <message>
+        <source>Long side binding</source>
+        <translation>Βιβλιοδεσία στη μεγάλη πλευρά</translation>
+    </message>
+    <message>
+        <source>Short side binding</source>
+        <translation>Βιβλιοδεσία στη μικρή πλευρά</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Σελίδες</translation>
+    </message>
+</context>
+<context>
     <name>QuickInfoWidget</name>
     <message>
         <location filename="../../widgets/quickinfowidget.cpp" line="+19"/>
@@ -10125,7 +10156,7 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../scan/scanner.cpp" line="+44"/>
         <source>Every 1 second</source>
-        <translation>Κάθε 1 δευτερόλεπτο</translation>
+        <translation>Κάθε δευτερόλεπτο</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10330,7 +10361,7 @@ Please check internet connection.</source>
         <location line="+24"/>
         <location line="+24"/>
         <source>Chakras</source>
-        <translation>Τσάκρας</translation>
+        <translation>Τσάκρα</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -10864,7 +10895,7 @@ Please check internet connection.</source>
     <message>
         <location line="+1"/>
         <source>Error exporting frames for file &quot;%1&quot;</source>
-        <translation>Σφάλμα κατά την εξαγωγή καρέ για το αρχείο &quot;%1&quot;</translation>
+        <translation>Σφάλμα κατά την εξαγωγή καρέ για το αρχείο «%1»</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -11472,6 +11503,24 @@ Please check internet connection.</source>
         <translation>, </translation>
     </message>
     <message>
+        <source>%1 %2</source>
+        <comment>month and year</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1:&lt;/b&gt; %2</source>
+        <translation>&lt;b&gt;%1:&lt;/b&gt; %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>percentage</comment>
+        <translation>%1%</translation>
+    </message>
+    <message>
         <location line="+70"/>
         <source>×10&lt;sup&gt;-2&lt;/sup&gt;</source>
         <translation>×10&lt;sup&gt;-2&lt;/sup&gt;</translation>
@@ -11563,7 +11612,7 @@ Please check internet connection.</source>
         <location line="+19"/>
         <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
         <extracomment>%1 and %2 are finger names, such as &quot;Right thumb&quot; and &quot;Left thumb&quot;.</extracomment>
-        <translation>Βεβαιωθείτε ότι τα δάκτυλα %1 και %2 πιέζονται με ίση δύναμη και βρίσκονται στη σωστή θέση - τα μεγέθη των εικόνων διαφέρουν πολύ.</translation>
+        <translation>Βεβαιωθείτε ότι ο %1 και ο %2 πιέζονται με ίση δύναμη και βρίσκονται στη σωστή θέση - τα μεγέθη των εικόνων διαφέρουν πολύ.</translation>
     </message>
     <message>
         <location line="+27"/>

@@ -644,12 +644,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="-26"/>
         <source>Could not open &quot;%1&quot;</source>
-        <translation>No se pudo abrir &quot;%1&quot;</translation>
+        <translation>No se pudo abrir «%1»</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Could not write to file &quot;%1&quot;</source>
-        <translation>No se pudo escribir en el archivo &quot;%1&quot;</translation>
+        <translation>No se pudo escribir en el archivo «%1»</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1882,8 +1882,14 @@ Do you want to save your changes?</source>
     <name>CompareListWindow</name>
     <message>
         <location filename="../../mainwindow/comparelistwindow.ui" line="+6"/>
+        <source>Compare</source>
+        <comment>title</comment>
+        <translation>Comparación</translation>
+    </message>
+    <message>
         <location line="+49"/>
         <source>Compare</source>
+        <comment>button</comment>
         <translation>Comparar</translation>
     </message>
     <message>
@@ -2164,17 +2170,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="+43"/>
         <source>Compare %1 - plots</source>
-        <translation>Comparar %1 - gráficos</translation>
+        <translation>Comparación: %1 - gráficos</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Compare %1 - charts</source>
-        <translation>Comparar %1 - diagramas</translation>
+        <translation>Comparación: %1 - diagramas</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Compare %1 - cloud</source>
-        <translation>Comparar %1 - nube</translation>
+        <translation>Comparación: %1 - nube</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2187,12 +2193,12 @@ Do you want to save your changes?</source>
         <location line="+29"/>
         <location line="+209"/>
         <source>Compare %1</source>
-        <translation>Comparar %1</translation>
+        <translation>Comparación: %1</translation>
     </message>
     <message>
         <location line="-356"/>
         <source>Compare %1 Statistics</source>
-        <translation>Comparar estadísticas de %1</translation>
+        <translation>Comparación: %1 - estadísticas</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -2221,7 +2227,7 @@ Do you want to save your changes?</source>
         <location line="+52"/>
         <location line="+152"/>
         <source>Compare parameters</source>
-        <translation>Comparar parámetros</translation>
+        <translation>Comparación de parámetros</translation>
     </message>
     <message>
         <location line="-165"/>
@@ -2881,7 +2887,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> segundos</translation>
+        <translation> s</translation>
     </message>
     <message>
         <location line="+51"/>
@@ -4107,12 +4113,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+11"/>
         <source>This tab should be used for visual assessment of the glow in order to find abnormal emissions.&lt;br&gt;The light around the body model is not an aura: it is a projection of the sectors of the finger images.&lt;br&gt;Its colours are artificial; the real glow is grey-scale, and the raw images can be seen on the &quot;Fingers&quot; tab in grey-scale mode.&lt;br&gt;These images serve the structural analysis of the glow and its comparison with the &quot;Types of Photra/Lumex images&quot; manual, which can be requested from your local Velmora distributor.</source>
-        <translation>Esta pestaña sirve para la evaluación visual del resplandor con el fin de detectar emisiones anómalas.&lt;br&gt;La luz alrededor de la silueta del cuerpo no es un aura: es una proyección de los sectores de las imágenes de los dedos.&lt;br&gt;Sus colores son artificiales; el resplandor real está en escala de grises, y las imágenes originales pueden verse en la pestaña &quot;Dedos&quot; en modo de escala de grises.&lt;br&gt;Estas imágenes sirven para el análisis estructural del resplandor y para compararlo con el manual &quot;Types of Photra/Lumex images&quot;, que puede solicitar a su distribuidor local de Velmora.</translation>
+        <translation>Esta pestaña sirve para la evaluación visual del resplandor con el fin de detectar emisiones anómalas.&lt;br&gt;La luz alrededor de la silueta del cuerpo no es un aura: es una proyección de los sectores de las imágenes de los dedos.&lt;br&gt;Sus colores son artificiales; el resplandor real está en escala de grises, y las imágenes originales pueden verse en la pestaña «Dedos» en modo de escala de grises.&lt;br&gt;Estas imágenes sirven para el análisis estructural del resplandor y para compararlo con el manual «Types of Photra/Lumex images», que puede solicitar a su distribuidor local de Velmora.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>&quot;Yin Yang&quot; program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;In TCM six meridians have their points on the hands and six on the feet, while the Velmora sector diagram follows Su-Jok. This view bridges the two systems and analyses the TCM meridians through the Su-Jok points.&lt;br&gt;&lt;br&gt;Meridians that have only one sector on the hands get no balance.&lt;br&gt;&lt;br&gt;The two values shown are the meridian&apos;s energy (the mean energy of its sectors) and its balance (the difference between its left and right sectors in %).</source>
-        <translation>El programa &quot;Yin Yang&quot; trata de los 12 meridianos energéticos de la medicina tradicional china (MTC).&lt;br&gt;&lt;br&gt;En la MTC, seis meridianos tienen sus puntos en las manos y seis en los pies, mientras que el diagrama de sectores de Velmora sigue el Su-Jok. Esta vista une ambos sistemas y analiza los meridianos de la MTC a través de los puntos Su-Jok.&lt;br&gt;&lt;br&gt;Los meridianos que solo tienen un sector en las manos no tienen equilibrio.&lt;br&gt;&lt;br&gt;Los dos valores mostrados son la energía del meridiano (la energía media de sus sectores) y su equilibrio (la diferencia entre sus sectores izquierdo y derecho en %).</translation>
+        <translation>El programa «Yin Yang» trata de los 12 meridianos energéticos de la medicina tradicional china (MTC).&lt;br&gt;&lt;br&gt;En la MTC, seis meridianos tienen sus puntos en las manos y seis en los pies, mientras que el diagrama de sectores de Velmora sigue el Su-Jok. Esta vista une ambos sistemas y analiza los meridianos de la MTC a través de los puntos Su-Jok.&lt;br&gt;&lt;br&gt;Los meridianos que solo tienen un sector en las manos no tienen equilibrio.&lt;br&gt;&lt;br&gt;Los dos valores mostrados son la energía del meridiano (la energía media de sus sectores) y su equilibrio (la diferencia entre sus sectores izquierdo y derecho en %).</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -4341,12 +4347,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>The values are the same as on the &quot;Balance&quot; and &quot;Organs energy&quot; tabs.</source>
-        <translation>Los valores son los mismos que en las pestañas &quot;Equilibrio&quot; y &quot;Energía de los órganos&quot;.</translation>
+        <translation>Los valores son los mismos que en las pestañas «Equilibrio» y «Energía de los órganos».</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The left and right diagrams compare as on the &quot;Area diagram&quot; tab:</source>
-        <translation>Los diagramas izquierdo y derecho se comparan como en la pestaña &quot;Diagrama de áreas&quot;:</translation>
+        <translation>Los diagramas izquierdo y derecho se comparan como en la pestaña «Diagrama de áreas»:</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -4386,7 +4392,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>The actual values are on the &quot;Organs energy&quot; tab.</source>
-        <translation>Los valores reales están en la pestaña &quot;Energía de los órganos&quot;.</translation>
+        <translation>Los valores reales están en la pestaña «Energía de los órganos».</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4401,7 +4407,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>The values are the same as on the &quot;Balance&quot; tab and in the &quot;Energy reserve&quot; diagrams, with the averages per system.</source>
-        <translation>Los valores son los mismos que en la pestaña &quot;Equilibrio&quot; y en los diagramas de &quot;Reserva energética&quot;, con las medias por sistema.</translation>
+        <translation>Los valores son los mismos que en la pestaña «Equilibrio» y en los diagramas de «Reserva energética», con las medias por sistema.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4526,7 +4532,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>The word comes from the Greek &quot;ennea&quot; (nine) and &quot;gramma&quot; (a drawn figure).</source>
-        <translation>La palabra procede del griego &quot;ennea&quot; (nueve) y &quot;gramma&quot; (figura trazada).</translation>
+        <translation>La palabra procede del griego «ennea» (nueve) y «gramma» (figura trazada).</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -5958,61 +5964,61 @@ PNG (*.png)</translation>
         <location line="+11"/>
         <source>Right thumb finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dedo pulgar derecho</translation>
+        <translation>pulgar derecho</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right fore finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dedo índice derecho</translation>
+        <translation>índice derecho</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right middle finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dedo medio derecho</translation>
+        <translation>medio derecho</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right ring finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dedo anular derecho</translation>
+        <translation>anular derecho</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right little finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dedo meñique derecho</translation>
+        <translation>meñique derecho</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left thumb finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dedo pulgar izquierdo</translation>
+        <translation>pulgar izquierdo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left fore finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dedo índice izquierdo</translation>
+        <translation>índice izquierdo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left middle finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dedo medio izquierdo</translation>
+        <translation>medio izquierdo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left ring finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dedo anular izquierdo</translation>
+        <translation>anular izquierdo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left little finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dedo meñique izquierdo</translation>
+        <translation>meñique izquierdo</translation>
     </message>
 </context>
 <context>
@@ -6515,8 +6521,14 @@ PNG (*.png)</translation>
     <name>LoginDialog</name>
     <message>
         <location filename="../../cloud/logindialog.ui" line="+80"/>
+        <source>Login</source>
+        <comment>field label</comment>
+        <translation>Usuario</translation>
+    </message>
+    <message>
         <location line="+112"/>
         <source>Login</source>
+        <comment>button</comment>
         <translation>Iniciar sesión</translation>
     </message>
     <message>
@@ -8205,7 +8217,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> segundos</translation>
+        <translation> s</translation>
     </message>
     <message>
         <location line="+75"/>
@@ -8443,7 +8455,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+6"/>
         <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into &quot;Work Offline&quot; fields for a new user, a new profile will automatically be created upon next log-in.</source>
-        <translation>Introduzca el nombre, la fecha de nacimiento y el sexo de un usuario existente exactamente como figuran en su cuenta. Si se introducen datos de un usuario nuevo en los campos de &quot;Trabajar sin conexión&quot;, se creará automáticamente un perfil nuevo en el siguiente inicio de sesión.</translation>
+        <translation>Introduzca el nombre, la fecha de nacimiento y el sexo de un usuario existente exactamente como figuran en su cuenta. Si se introducen datos de un usuario nuevo en los campos de «Trabajar sin conexión», se creará automáticamente un perfil nuevo en el siguiente inicio de sesión.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -9973,6 +9985,25 @@ Espacio libre %2 (%3)</translation>
     </message>
 </context>
 <context>
+    <name>QPrintSettingsOutput</name>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>Long side binding</source>
+        <translation>Encuadernación por el lado largo</translation>
+    </message>
+    <message>
+        <source>Short side binding</source>
+        <translation>Encuadernación por el lado corto</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Páginas</translation>
+    </message>
+</context>
+<context>
     <name>QuickInfoWidget</name>
     <message>
         <location filename="../../widgets/quickinfowidget.cpp" line="+19"/>
@@ -10864,7 +10895,7 @@ Compruebe la conexión a Internet.</translation>
     <message>
         <location line="+1"/>
         <source>Error exporting frames for file &quot;%1&quot;</source>
-        <translation>Error al exportar los fotogramas del archivo &quot;%1&quot;</translation>
+        <translation>Error al exportar los fotogramas del archivo «%1»</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -11470,6 +11501,24 @@ Compruebe la conexión a Internet.</translation>
         <comment>separates names in a list</comment>
         <extracomment>Put between two names of a list, as in &quot;right thumb, left fore&quot;; spaces count (Arabic &quot;، &quot;, Chinese and Japanese &quot;、&quot; without a space).</extracomment>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>month and year</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1:&lt;/b&gt; %2</source>
+        <translation>&lt;b&gt;%1:&lt;/b&gt; %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>percentage</comment>
+        <translation>%1%</translation>
     </message>
     <message>
         <location line="+70"/>

@@ -1882,8 +1882,14 @@ Voulez-vous enregistrer vos modifications&#x202f;?</translation>
     <name>CompareListWindow</name>
     <message>
         <location filename="../../mainwindow/comparelistwindow.ui" line="+6"/>
+        <source>Compare</source>
+        <comment>title</comment>
+        <translation>Comparaison</translation>
+    </message>
+    <message>
         <location line="+49"/>
         <source>Compare</source>
+        <comment>button</comment>
         <translation>Comparer</translation>
     </message>
     <message>
@@ -2881,7 +2887,7 @@ Voulez-vous enregistrer vos modifications&#x202f;?</translation>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> secondes</translation>
+        <translation> s</translation>
     </message>
     <message>
         <location line="+51"/>
@@ -4207,12 +4213,12 @@ Voulez-vous enregistrer vos modifications&#x202f;?</translation>
     <message>
         <location line="+1"/>
         <source>Optimal [&amp;gt; 50%]</source>
-        <translation>Optimale [&amp;gt; 50%]</translation>
+        <translation>Optimale [&amp;gt; 50 %]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Low [&amp;lt; 50%]</source>
-        <translation>Faible [&amp;lt; 50%]</translation>
+        <translation>Faible [&amp;lt; 50 %]</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4222,12 +4228,12 @@ Voulez-vous enregistrer vos modifications&#x202f;?</translation>
     <message>
         <location line="+1"/>
         <source>[&amp;lt; 20%] low</source>
-        <translation>[&amp;lt; 20%] faible</translation>
+        <translation>[&amp;lt; 20 %] faible</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>[20 - 40%] lowered</source>
-        <translation>[20 - 40%] diminuée</translation>
+        <translation>[20 - 40 %] diminuée</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -5958,61 +5964,61 @@ PNG (*.png)</translation>
         <location line="+11"/>
         <source>Right thumb finger</source>
         <comment>inside a sentence</comment>
-        <translation>Pouce de la main droite</translation>
+        <translation>pouce de la main droite</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right fore finger</source>
         <comment>inside a sentence</comment>
-        <translation>Index de la main droite</translation>
+        <translation>index de la main droite</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right middle finger</source>
         <comment>inside a sentence</comment>
-        <translation>Majeur de la main droite</translation>
+        <translation>majeur de la main droite</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right ring finger</source>
         <comment>inside a sentence</comment>
-        <translation>Annulaire de la main droite</translation>
+        <translation>annulaire de la main droite</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right little finger</source>
         <comment>inside a sentence</comment>
-        <translation>Auriculaire de la main droite</translation>
+        <translation>auriculaire de la main droite</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left thumb finger</source>
         <comment>inside a sentence</comment>
-        <translation>Pouce de la main gauche</translation>
+        <translation>pouce de la main gauche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left fore finger</source>
         <comment>inside a sentence</comment>
-        <translation>Index de la main gauche</translation>
+        <translation>index de la main gauche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left middle finger</source>
         <comment>inside a sentence</comment>
-        <translation>Majeur de la main gauche</translation>
+        <translation>majeur de la main gauche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left ring finger</source>
         <comment>inside a sentence</comment>
-        <translation>Annulaire de la main gauche</translation>
+        <translation>annulaire de la main gauche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left little finger</source>
         <comment>inside a sentence</comment>
-        <translation>Auriculaire de la main gauche</translation>
+        <translation>auriculaire de la main gauche</translation>
     </message>
 </context>
 <context>
@@ -6515,9 +6521,15 @@ PNG (*.png)</translation>
     <name>LoginDialog</name>
     <message>
         <location filename="../../cloud/logindialog.ui" line="+80"/>
+        <source>Login</source>
+        <comment>field label</comment>
+        <translation>Identifiant</translation>
+    </message>
+    <message>
         <location line="+112"/>
         <source>Login</source>
-        <translation>Connexion</translation>
+        <comment>button</comment>
+        <translation>Se connecter</translation>
     </message>
     <message>
         <location line="-92"/>
@@ -8205,7 +8217,7 @@ Voulez-vous enregistrer vos modifications&#x202f;?</translation>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> secondes</translation>
+        <translation> s</translation>
     </message>
     <message>
         <location line="+75"/>
@@ -9973,6 +9985,25 @@ Espace libre %2 (%3)</translation>
     </message>
 </context>
 <context>
+    <name>QPrintSettingsOutput</name>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Long side binding</source>
+        <translation>Reliure sur le bord long</translation>
+    </message>
+    <message>
+        <source>Short side binding</source>
+        <translation>Reliure sur le bord court</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
+</context>
+<context>
     <name>QuickInfoWidget</name>
     <message>
         <location filename="../../widgets/quickinfowidget.cpp" line="+19"/>
@@ -10309,7 +10340,7 @@ Veuillez vérifier la connexion Internet.</translation>
     <message>
         <location line="+7"/>
         <source>Manual</source>
-        <translation>Manuelle</translation>
+        <translation>Manuel</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -11470,6 +11501,24 @@ Veuillez vérifier la connexion Internet.</translation>
         <comment>separates names in a list</comment>
         <extracomment>Put between two names of a list, as in &quot;right thumb, left fore&quot;; spaces count (Arabic &quot;، &quot;, Chinese and Japanese &quot;、&quot; without a space).</extracomment>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>month and year</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1:&lt;/b&gt; %2</source>
+        <translation>&lt;b&gt;%1 :&lt;/b&gt; %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>percentage</comment>
+        <translation>%1 %</translation>
     </message>
     <message>
         <location line="+70"/>

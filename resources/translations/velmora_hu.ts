@@ -498,7 +498,7 @@
     <message>
         <location line="-27"/>
         <source>Birthday</source>
-        <translation>Születésnap</translation>
+        <translation>Születési dátum</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1121,7 +1121,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+1"/>
         <source>Birthday</source>
-        <translation>Születésnap</translation>
+        <translation>Születési dátum</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1881,8 +1881,14 @@ Menti a változtatásokat?</translation>
     <name>CompareListWindow</name>
     <message>
         <location filename="../../mainwindow/comparelistwindow.ui" line="+6"/>
+        <source>Compare</source>
+        <comment>title</comment>
+        <translation>Összehasonlítás</translation>
+    </message>
+    <message>
         <location line="+49"/>
         <source>Compare</source>
+        <comment>button</comment>
         <translation>Összehasonlítás</translation>
     </message>
     <message>
@@ -2880,7 +2886,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> másodperc</translation>
+        <translation> mp</translation>
     </message>
     <message>
         <location line="+51"/>
@@ -3952,7 +3958,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="-1256"/>
         <source>See optimal area diagram</source>
-        <translation>Optimális területdiagram</translation>
+        <translation>Optimális területdiagram megjelenítése</translation>
     </message>
     <message>
         <location line="+82"/>
@@ -4359,7 +4365,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+2"/>
         <source>The «Show Area diagram» button lays both diagrams over each other, so that the largest and the smallest or negative gaps stand out.</source>
-        <translation>A «Területdiagram megjelenítése» gomb a két diagramot egymásra helyezi, így kiemelkednek a legnagyobb és a legkisebb vagy negatív különbségek.</translation>
+        <translation>A „Területdiagram megjelenítése” gomb a két diagramot egymásra helyezi, így kiemelkednek a legnagyobb és a legkisebb vagy negatív különbségek.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4424,7 +4430,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+3"/>
         <source>Without a birthday on the card the Biorhythms tab is not shown.</source>
-        <translation>Ha a kartonon nincs születésnap, a Bioritmusok lap nem jelenik meg.</translation>
+        <translation>Ha a kartonon nincs születési dátum, a Bioritmusok lap nem jelenik meg.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5846,61 +5852,61 @@ PNG (*.png)</translation>
         <location line="+9"/>
         <source>Right thumb</source>
         <comment>inside a sentence</comment>
-        <translation>jobb hüvelyk</translation>
+        <translation>jobb hüvelykujj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right fore</source>
         <comment>inside a sentence</comment>
-        <translation>jobb mutató</translation>
+        <translation>jobb mutatóujj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right middle</source>
         <comment>inside a sentence</comment>
-        <translation>jobb középső</translation>
+        <translation>jobb középső ujj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right ring</source>
         <comment>inside a sentence</comment>
-        <translation>jobb gyűrűs</translation>
+        <translation>jobb gyűrűsujj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right little</source>
         <comment>inside a sentence</comment>
-        <translation>jobb kis</translation>
+        <translation>jobb kisujj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left thumb</source>
         <comment>inside a sentence</comment>
-        <translation>bal hüvelyk</translation>
+        <translation>bal hüvelykujj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left fore</source>
         <comment>inside a sentence</comment>
-        <translation>bal mutató</translation>
+        <translation>bal mutatóujj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left middle</source>
         <comment>inside a sentence</comment>
-        <translation>bal középső</translation>
+        <translation>bal középső ujj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left ring</source>
         <comment>inside a sentence</comment>
-        <translation>bal gyűrűs</translation>
+        <translation>bal gyűrűsujj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left little</source>
         <comment>inside a sentence</comment>
-        <translation>bal kis</translation>
+        <translation>bal kisujj</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -5956,61 +5962,61 @@ PNG (*.png)</translation>
         <location line="+11"/>
         <source>Right thumb finger</source>
         <comment>inside a sentence</comment>
-        <translation>Jobb hüvelykujj</translation>
+        <translation>jobb hüvelykujj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right fore finger</source>
         <comment>inside a sentence</comment>
-        <translation>Jobb mutatóujj</translation>
+        <translation>jobb mutatóujj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right middle finger</source>
         <comment>inside a sentence</comment>
-        <translation>Jobb középső ujj</translation>
+        <translation>jobb középső ujj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right ring finger</source>
         <comment>inside a sentence</comment>
-        <translation>Jobb gyűrűsujj</translation>
+        <translation>jobb gyűrűsujj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right little finger</source>
         <comment>inside a sentence</comment>
-        <translation>Jobb kisujj</translation>
+        <translation>jobb kisujj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left thumb finger</source>
         <comment>inside a sentence</comment>
-        <translation>Bal hüvelykujj</translation>
+        <translation>bal hüvelykujj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left fore finger</source>
         <comment>inside a sentence</comment>
-        <translation>Bal mutatóujj</translation>
+        <translation>bal mutatóujj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left middle finger</source>
         <comment>inside a sentence</comment>
-        <translation>Bal középső ujj</translation>
+        <translation>bal középső ujj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left ring finger</source>
         <comment>inside a sentence</comment>
-        <translation>Bal gyűrűsujj</translation>
+        <translation>bal gyűrűsujj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left little finger</source>
         <comment>inside a sentence</comment>
-        <translation>Bal kisujj</translation>
+        <translation>bal kisujj</translation>
     </message>
 </context>
 <context>
@@ -6513,8 +6519,14 @@ PNG (*.png)</translation>
     <name>LoginDialog</name>
     <message>
         <location filename="../../cloud/logindialog.ui" line="+80"/>
+        <source>Login</source>
+        <comment>field label</comment>
+        <translation>Felhasználónév</translation>
+    </message>
+    <message>
         <location line="+112"/>
         <source>Login</source>
+        <comment>button</comment>
         <translation>Bejelentkezés</translation>
     </message>
     <message>
@@ -8203,7 +8215,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> másodperc</translation>
+        <translation> mp</translation>
     </message>
     <message>
         <location line="+75"/>
@@ -8454,7 +8466,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+5"/>
         <source>Birthday</source>
-        <translation>Születésnap</translation>
+        <translation>Születési dátum</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -9969,6 +9981,25 @@ Szabad hely: %2 (%3)</translation>
     </message>
 </context>
 <context>
+    <name>QPrintSettingsOutput</name>
+    <message>
+        <source>Off</source>
+        <translation>Ki</translation>
+    </message>
+    <message>
+        <source>Long side binding</source>
+        <translation>Kötés a hosszú oldalon</translation>
+    </message>
+    <message>
+        <source>Short side binding</source>
+        <translation>Kötés a rövid oldalon</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Oldalak</translation>
+    </message>
+</context>
+<context>
     <name>QuickInfoWidget</name>
     <message>
         <location filename="../../widgets/quickinfowidget.cpp" line="+19"/>
@@ -10569,7 +10600,7 @@ Ellenőrizze az internetkapcsolatot.</translation>
     <message>
         <location filename="../../windows/comparison/trackerwidget.cpp" line="+103"/>
         <source>Birthday</source>
-        <translation>Születésnap</translation>
+        <translation>Születési dátum</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -11397,7 +11428,7 @@ Ellenőrizze az internetkapcsolatot.</translation>
     <message>
         <location line="+14"/>
         <source>Birthday</source>
-        <translation>Születésnap</translation>
+        <translation>Születési dátum</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -11466,6 +11497,24 @@ Ellenőrizze az internetkapcsolatot.</translation>
         <comment>separates names in a list</comment>
         <extracomment>Put between two names of a list, as in &quot;right thumb, left fore&quot;; spaces count (Arabic &quot;، &quot;, Chinese and Japanese &quot;、&quot; without a space).</extracomment>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>month and year</comment>
+        <translation>%2. %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1:&lt;/b&gt; %2</source>
+        <translation>&lt;b&gt;%1:&lt;/b&gt; %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>percentage</comment>
+        <translation>%1%</translation>
     </message>
     <message>
         <location line="+70"/>
@@ -11559,7 +11608,7 @@ Ellenőrizze az internetkapcsolatot.</translation>
         <location line="+19"/>
         <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
         <extracomment>%1 and %2 are finger names, such as &quot;Right thumb&quot; and &quot;Left thumb&quot;.</extracomment>
-        <translation>Ellenőrizze, hogy a %1 és a %2 ujj azonos erővel és helyes helyzetben van-e lenyomva – a képek mérete túlságosan eltér.</translation>
+        <translation>Ellenőrizze, hogy a %1 és a %2 azonos erővel és helyes helyzetben van-e lenyomva – a képek mérete túlságosan eltér.</translation>
     </message>
     <message>
         <location line="+27"/>

@@ -644,12 +644,12 @@ Salvare le modifiche?</translation>
     <message>
         <location line="-26"/>
         <source>Could not open &quot;%1&quot;</source>
-        <translation>Impossibile aprire &quot;%1&quot;</translation>
+        <translation>Impossibile aprire «%1»</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Could not write to file &quot;%1&quot;</source>
-        <translation>Impossibile scrivere nel file &quot;%1&quot;</translation>
+        <translation>Impossibile scrivere nel file «%1»</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1882,8 +1882,14 @@ Salvare le modifiche?</translation>
     <name>CompareListWindow</name>
     <message>
         <location filename="../../mainwindow/comparelistwindow.ui" line="+6"/>
+        <source>Compare</source>
+        <comment>title</comment>
+        <translation>Confronto</translation>
+    </message>
+    <message>
         <location line="+49"/>
         <source>Compare</source>
+        <comment>button</comment>
         <translation>Confronta</translation>
     </message>
     <message>
@@ -2164,17 +2170,17 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+43"/>
         <source>Compare %1 - plots</source>
-        <translation>Confronta %1 - grafici</translation>
+        <translation>Confronto: %1 - grafici</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Compare %1 - charts</source>
-        <translation>Confronta %1 - diagrammi</translation>
+        <translation>Confronto: %1 - diagrammi</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Compare %1 - cloud</source>
-        <translation>Confronta %1 - cloud</translation>
+        <translation>Confronto: %1 - cloud</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2187,12 +2193,12 @@ Salvare le modifiche?</translation>
         <location line="+29"/>
         <location line="+209"/>
         <source>Compare %1</source>
-        <translation>Confronta %1</translation>
+        <translation>Confronto: %1</translation>
     </message>
     <message>
         <location line="-356"/>
         <source>Compare %1 Statistics</source>
-        <translation>Confronta statistiche di %1</translation>
+        <translation>Confronto: %1 - statistiche</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -2221,7 +2227,7 @@ Salvare le modifiche?</translation>
         <location line="+52"/>
         <location line="+152"/>
         <source>Compare parameters</source>
-        <translation>Confronta parametri</translation>
+        <translation>Confronto dei parametri</translation>
     </message>
     <message>
         <location line="-165"/>
@@ -2881,7 +2887,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> secondi</translation>
+        <translation> s</translation>
     </message>
     <message>
         <location line="+51"/>
@@ -4107,12 +4113,12 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+11"/>
         <source>This tab should be used for visual assessment of the glow in order to find abnormal emissions.&lt;br&gt;The light around the body model is not an aura: it is a projection of the sectors of the finger images.&lt;br&gt;Its colours are artificial; the real glow is grey-scale, and the raw images can be seen on the &quot;Fingers&quot; tab in grey-scale mode.&lt;br&gt;These images serve the structural analysis of the glow and its comparison with the &quot;Types of Photra/Lumex images&quot; manual, which can be requested from your local Velmora distributor.</source>
-        <translation>Questa scheda serve alla valutazione visiva della luminescenza allo scopo di individuare emissioni anomale.&lt;br&gt;La luce attorno alla sagoma del corpo non è un&apos;aura: è una proiezione dei settori delle immagini delle dita.&lt;br&gt;I suoi colori sono artificiali; la luminescenza reale è in scala di grigi e le immagini originali si possono vedere nella scheda &quot;Dita&quot; in modalità scala di grigi.&lt;br&gt;Queste immagini servono all&apos;analisi strutturale della luminescenza e al suo confronto con il manuale &quot;Types of Photra/Lumex images&quot;, che si può richiedere al distributore Velmora locale.</translation>
+        <translation>Questa scheda serve alla valutazione visiva della luminescenza allo scopo di individuare emissioni anomale.&lt;br&gt;La luce attorno alla sagoma del corpo non è un&apos;aura: è una proiezione dei settori delle immagini delle dita.&lt;br&gt;I suoi colori sono artificiali; la luminescenza reale è in scala di grigi e le immagini originali si possono vedere nella scheda «Dita» in modalità scala di grigi.&lt;br&gt;Queste immagini servono all&apos;analisi strutturale della luminescenza e al suo confronto con il manuale «Types of Photra/Lumex images», che si può richiedere al distributore Velmora locale.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>&quot;Yin Yang&quot; program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;In TCM six meridians have their points on the hands and six on the feet, while the Velmora sector diagram follows Su-Jok. This view bridges the two systems and analyses the TCM meridians through the Su-Jok points.&lt;br&gt;&lt;br&gt;Meridians that have only one sector on the hands get no balance.&lt;br&gt;&lt;br&gt;The two values shown are the meridian&apos;s energy (the mean energy of its sectors) and its balance (the difference between its left and right sectors in %).</source>
-        <translation>Il programma &quot;Yin Yang&quot; riguarda i 12 meridiani energetici della medicina tradizionale cinese (MTC).&lt;br&gt;&lt;br&gt;Nella MTC sei meridiani hanno i loro punti sulle mani e sei sui piedi, mentre il diagramma dei settori di Velmora segue il Su-Jok. Questa vista collega i due sistemi e analizza i meridiani della MTC attraverso i punti Su-Jok.&lt;br&gt;&lt;br&gt;I meridiani che hanno un solo settore sulle mani non hanno equilibrio.&lt;br&gt;&lt;br&gt;I due valori mostrati sono l&apos;energia del meridiano (l&apos;energia media dei suoi settori) e il suo equilibrio (la differenza tra i settori sinistro e destro in %).</translation>
+        <translation>Il programma «Yin Yang» riguarda i 12 meridiani energetici della medicina tradizionale cinese (MTC).&lt;br&gt;&lt;br&gt;Nella MTC sei meridiani hanno i loro punti sulle mani e sei sui piedi, mentre il diagramma dei settori di Velmora segue il Su-Jok. Questa vista collega i due sistemi e analizza i meridiani della MTC attraverso i punti Su-Jok.&lt;br&gt;&lt;br&gt;I meridiani che hanno un solo settore sulle mani non hanno equilibrio.&lt;br&gt;&lt;br&gt;I due valori mostrati sono l&apos;energia del meridiano (l&apos;energia media dei suoi settori) e il suo equilibrio (la differenza tra i settori sinistro e destro in %).</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -4341,12 +4347,12 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+3"/>
         <source>The values are the same as on the &quot;Balance&quot; and &quot;Organs energy&quot; tabs.</source>
-        <translation>I valori sono gli stessi delle schede &quot;Equilibrio&quot; ed &quot;Energia degli organi&quot;.</translation>
+        <translation>I valori sono gli stessi delle schede «Equilibrio» ed «Energia degli organi».</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The left and right diagrams compare as on the &quot;Area diagram&quot; tab:</source>
-        <translation>I diagrammi sinistro e destro si confrontano come nella scheda &quot;Diagramma delle aree&quot;:</translation>
+        <translation>I diagrammi sinistro e destro si confrontano come nella scheda «Diagramma delle aree»:</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -4386,7 +4392,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+3"/>
         <source>The actual values are on the &quot;Organs energy&quot; tab.</source>
-        <translation>I valori effettivi si trovano nella scheda &quot;Energia degli organi&quot;.</translation>
+        <translation>I valori effettivi si trovano nella scheda «Energia degli organi».</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4401,7 +4407,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+2"/>
         <source>The values are the same as on the &quot;Balance&quot; tab and in the &quot;Energy reserve&quot; diagrams, with the averages per system.</source>
-        <translation>I valori sono gli stessi della scheda &quot;Equilibrio&quot; e dei diagrammi &quot;Riserva energetica&quot;, con le medie per sistema.</translation>
+        <translation>I valori sono gli stessi della scheda «Equilibrio» e dei diagrammi «Riserva energetica», con le medie per sistema.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4426,7 +4432,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+3"/>
         <source>Without a birthday on the card the Biorhythms tab is not shown.</source>
-        <translation>Se nella scheda personale manca la data di nascita, la scheda Bioritmi non viene mostrata.</translation>
+        <translation>Se nella cartella della persona manca la data di nascita, la scheda Bioritmi non viene mostrata.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4526,7 +4532,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+4"/>
         <source>The word comes from the Greek &quot;ennea&quot; (nine) and &quot;gramma&quot; (a drawn figure).</source>
-        <translation>La parola deriva dal greco &quot;ennea&quot; (nove) e &quot;gramma&quot; (figura tracciata).</translation>
+        <translation>La parola deriva dal greco «ennea» (nove) e «gramma» (figura tracciata).</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -5958,61 +5964,61 @@ PNG (*.png)</translation>
         <location line="+11"/>
         <source>Right thumb finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dito pollice destro</translation>
+        <translation>pollice destro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right fore finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dito indice destro</translation>
+        <translation>indice destro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right middle finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dito medio destro</translation>
+        <translation>medio destro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right ring finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dito anulare destro</translation>
+        <translation>anulare destro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right little finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dito mignolo destro</translation>
+        <translation>mignolo destro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left thumb finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dito pollice sinistro</translation>
+        <translation>pollice sinistro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left fore finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dito indice sinistro</translation>
+        <translation>indice sinistro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left middle finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dito medio sinistro</translation>
+        <translation>medio sinistro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left ring finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dito anulare sinistro</translation>
+        <translation>anulare sinistro</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left little finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dito mignolo sinistro</translation>
+        <translation>mignolo sinistro</translation>
     </message>
 </context>
 <context>
@@ -6515,8 +6521,14 @@ PNG (*.png)</translation>
     <name>LoginDialog</name>
     <message>
         <location filename="../../cloud/logindialog.ui" line="+80"/>
+        <source>Login</source>
+        <comment>field label</comment>
+        <translation>Nome utente</translation>
+    </message>
+    <message>
         <location line="+112"/>
         <source>Login</source>
+        <comment>button</comment>
         <translation>Accedi</translation>
     </message>
     <message>
@@ -8205,7 +8217,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> secondi</translation>
+        <translation> s</translation>
     </message>
     <message>
         <location line="+75"/>
@@ -8443,7 +8455,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+6"/>
         <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into &quot;Work Offline&quot; fields for a new user, a new profile will automatically be created upon next log-in.</source>
-        <translation>Inserire nome, data di nascita e sesso di un utente esistente esattamente come compaiono nel proprio account. Se nei campi di &quot;Lavora offline&quot; si inseriscono i dati di un nuovo utente, al successivo accesso verrà creato automaticamente un nuovo profilo.</translation>
+        <translation>Inserire nome, data di nascita e sesso di un utente esistente esattamente come compaiono nel proprio account. Se nei campi di «Lavora offline» si inseriscono i dati di un nuovo utente, al successivo accesso verrà creato automaticamente un nuovo profilo.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -9973,6 +9985,25 @@ Spazio libero %2 (%3)</translation>
     </message>
 </context>
 <context>
+    <name>QPrintSettingsOutput</name>
+    <message>
+        <source>Off</source>
+        <translation>Disattivato</translation>
+    </message>
+    <message>
+        <source>Long side binding</source>
+        <translation>Rilegatura sul lato lungo</translation>
+    </message>
+    <message>
+        <source>Short side binding</source>
+        <translation>Rilegatura sul lato corto</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pagine</translation>
+    </message>
+</context>
+<context>
     <name>QuickInfoWidget</name>
     <message>
         <location filename="../../widgets/quickinfowidget.cpp" line="+19"/>
@@ -10864,7 +10895,7 @@ Verificare la connessione a Internet.</translation>
     <message>
         <location line="+1"/>
         <source>Error exporting frames for file &quot;%1&quot;</source>
-        <translation>Errore durante l&apos;esportazione dei fotogrammi del file &quot;%1&quot;</translation>
+        <translation>Errore durante l&apos;esportazione dei fotogrammi del file «%1»</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -11470,6 +11501,24 @@ Verificare la connessione a Internet.</translation>
         <comment>separates names in a list</comment>
         <extracomment>Put between two names of a list, as in &quot;right thumb, left fore&quot;; spaces count (Arabic &quot;، &quot;, Chinese and Japanese &quot;、&quot; without a space).</extracomment>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>month and year</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1:&lt;/b&gt; %2</source>
+        <translation>&lt;b&gt;%1:&lt;/b&gt; %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>percentage</comment>
+        <translation>%1%</translation>
     </message>
     <message>
         <location line="+70"/>

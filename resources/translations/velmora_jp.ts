@@ -546,7 +546,7 @@
     <message>
         <location line="+7"/>
         <source>Type to search parameter...</source>
-        <translation>パラメータを検索...</translation>
+        <translation>パラメータを検索…</translation>
     </message>
     <message>
         <location line="+40"/>
@@ -660,7 +660,7 @@ Do you want to save your changes?</source>
         <location line="+18"/>
         <source>The script was stopped after running for %n seconds.</source>
         <translation>
-            <numerusform>スクリプトは %n 秒間実行した後に停止されました。</numerusform>
+            <numerusform>スクリプトは%n秒間実行した後に停止されました。</numerusform>
         </translation>
     </message>
     <message>
@@ -1025,7 +1025,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+19"/>
         <source>Type to search...</source>
-        <translation>検索...</translation>
+        <translation>検索…</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -1881,8 +1881,14 @@ Do you want to save your changes?</source>
     <name>CompareListWindow</name>
     <message>
         <location filename="../../mainwindow/comparelistwindow.ui" line="+6"/>
+        <source>Compare</source>
+        <comment>title</comment>
+        <translation>比較</translation>
+    </message>
+    <message>
         <location line="+49"/>
         <source>Compare</source>
+        <comment>button</comment>
         <translation>比較</translation>
     </message>
     <message>
@@ -1916,7 +1922,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Created (length)</source>
-        <translation>作成日（長さ）</translation>
+        <translation>作成日時（所要時間）</translation>
     </message>
 </context>
 <context>
@@ -2148,7 +2154,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+26"/>
         <source>Loading... (%1/%2)</source>
-        <translation>読み込み中... (%1/%2)</translation>
+        <translation>読み込み中… (%1/%2)</translation>
     </message>
     <message>
         <location line="+340"/>
@@ -2163,17 +2169,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="+43"/>
         <source>Compare %1 - plots</source>
-        <translation>比較 %1 - プロット</translation>
+        <translation>%1の比較 - プロット</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Compare %1 - charts</source>
-        <translation>比較 %1 - チャート</translation>
+        <translation>%1の比較 - チャート</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Compare %1 - cloud</source>
-        <translation>比較 %1 - クラウド図</translation>
+        <translation>%1の比較 - クラウド図</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2186,12 +2192,12 @@ Do you want to save your changes?</source>
         <location line="+29"/>
         <location line="+209"/>
         <source>Compare %1</source>
-        <translation>比較 %1</translation>
+        <translation>%1の比較</translation>
     </message>
     <message>
         <location line="-356"/>
         <source>Compare %1 Statistics</source>
-        <translation>比較 %1 統計</translation>
+        <translation>%1の比較統計</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -2225,7 +2231,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-165"/>
         <source>Building the report...</source>
-        <translation>レポートを作成中...</translation>
+        <translation>レポートを作成中…</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -2815,7 +2821,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+7"/>
         <source>Connecting... Please wait.</source>
-        <translation>接続中... お待ちください。</translation>
+        <translation>接続中… お待ちください。</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2880,7 +2886,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> 秒</translation>
+        <translation>秒</translation>
     </message>
     <message>
         <location line="+51"/>
@@ -2900,7 +2906,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+148"/>
         <source>In progress...</source>
-        <translation>処理中...</translation>
+        <translation>処理中…</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2916,7 +2922,7 @@ Do you want to save your changes?</source>
         <location line="+3"/>
         <source>Next cycle will start in %n second(s)</source>
         <translation>
-            <numerusform>次のサイクルは %n 秒後に開始します</numerusform>
+            <numerusform>次のサイクルは%n秒後に開始します</numerusform>
         </translation>
     </message>
     <message>
@@ -2992,7 +2998,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+21"/>
         <source>Loading device info...</source>
-        <translation>デバイス情報を読み込み中...</translation>
+        <translation>デバイス情報を読み込み中…</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -4074,7 +4080,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+268"/>
         <source>Loading...</source>
-        <translation>読み込み中...</translation>
+        <translation>読み込み中…</translation>
     </message>
     <message>
         <location line="+41"/>
@@ -4646,7 +4652,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+110"/>
         <source>Building the report...</source>
-        <translation>レポートを作成中...</translation>
+        <translation>レポートを作成中…</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4895,7 +4901,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Created (length)</source>
-        <translation>作成日（長さ）</translation>
+        <translation>作成日時（所要時間）</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4986,7 +4992,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cards/explistcontainer.cpp" line="-102"/>
         <source>Type to search...</source>
-        <translation>検索...</translation>
+        <translation>検索…</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -5006,7 +5012,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+13"/>
         <source>Type to enter text...</source>
-        <translation>テキストを入力...</translation>
+        <translation>テキストを入力…</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -5071,7 +5077,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/items/explistmodel.cpp" line="+10"/>
         <source>Created (length)</source>
-        <translation>作成日（長さ）</translation>
+        <translation>作成日時（所要時間）</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5100,7 +5106,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+8"/>
         <source>Loading...</source>
-        <translation>読み込み中...</translation>
+        <translation>読み込み中…</translation>
     </message>
 </context>
 <context>
@@ -5126,7 +5132,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Created (length)</source>
-        <translation>作成日（長さ）</translation>
+        <translation>作成日時（所要時間）</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5233,7 +5239,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../widgets/exttextbrowser.cpp" line="+29"/>
         <source>Loading images...</source>
-        <translation>画像を読み込み中...</translation>
+        <translation>画像を読み込み中…</translation>
     </message>
 </context>
 <context>
@@ -6195,7 +6201,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../cards/jsontableview.cpp" line="+142"/>
         <source>Please wait...</source>
-        <translation>お待ちください...</translation>
+        <translation>お待ちください…</translation>
     </message>
 </context>
 <context>
@@ -6513,8 +6519,14 @@ PNG (*.png)</translation>
     <name>LoginDialog</name>
     <message>
         <location filename="../../cloud/logindialog.ui" line="+80"/>
+        <source>Login</source>
+        <comment>field label</comment>
+        <translation>ユーザー名</translation>
+    </message>
+    <message>
         <location line="+112"/>
         <source>Login</source>
+        <comment>button</comment>
         <translation>ログイン</translation>
     </message>
     <message>
@@ -8111,7 +8123,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-308"/>
         <source>Apply your &lt;b&gt;right thumb (1R)&lt;/b&gt; finger to the electrode.&lt;br /&gt;&lt;br /&gt;After that press &lt;b&gt;SCAN&lt;/b&gt; button.</source>
-        <translation>&lt;b&gt;右手の親指 (1R)&lt;/b&gt;を電極に当ててください。&lt;br /&gt;&lt;br /&gt;その後、&lt;b&gt;スキャン&lt;/b&gt;ボタンを押してください。</translation>
+        <translation>&lt;b&gt;右手の親指（1R）&lt;/b&gt;を電極に当ててください。&lt;br /&gt;&lt;br /&gt;その後、&lt;b&gt;スキャン&lt;/b&gt;ボタンを押してください。</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -8128,7 +8140,7 @@ Do you want to save your changes?</source>
         <location line="+30"/>
         <location filename="../../scan/newexpwidget.cpp" line="-189"/>
         <source>Please wait...</source>
-        <translation>お待ちください...</translation>
+        <translation>お待ちください…</translation>
     </message>
     <message>
         <location line="-617"/>
@@ -8203,7 +8215,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> 秒</translation>
+        <translation>秒</translation>
     </message>
     <message>
         <location line="+75"/>
@@ -8316,7 +8328,7 @@ Do you want to save your changes?</source>
         <location line="+2"/>
         <source>Next cycle will start in %n second(s)</source>
         <translation>
-            <numerusform>次のサイクルは %n 秒後に開始します</numerusform>
+            <numerusform>次のサイクルは%n秒後に開始します</numerusform>
         </translation>
     </message>
     <message>
@@ -8333,7 +8345,7 @@ Do you want to save your changes?</source>
         <location line="+37"/>
         <source>Please wait %n seconds...</source>
         <translation>
-            <numerusform>%n 秒お待ちください...</numerusform>
+            <numerusform>%n秒お待ちください…</numerusform>
         </translation>
     </message>
     <message>
@@ -8449,7 +8461,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+5"/>
         <source>Start typing text...</source>
-        <translation>テキストを入力...</translation>
+        <translation>テキストを入力…</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -9969,6 +9981,25 @@ Free space %2 (%3)</source>
     </message>
 </context>
 <context>
+    <name>QPrintSettingsOutput</name>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Long side binding</source>
+        <translation>長辺綴じ</translation>
+    </message>
+    <message>
+        <source>Short side binding</source>
+        <translation>短辺綴じ</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>ページ</translation>
+    </message>
+</context>
+<context>
     <name>QuickInfoWidget</name>
     <message>
         <location filename="../../widgets/quickinfowidget.cpp" line="+19"/>
@@ -10032,17 +10063,17 @@ Free space %2 (%3)</source>
     <message>
         <location line="+18"/>
         <source>Read bytes... %1</source>
-        <translation>バイトを読み込み中... %1</translation>
+        <translation>バイトを読み込み中… %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Write bytes... %1</source>
-        <translation>バイトを書き込み中... %1</translation>
+        <translation>バイトを書き込み中… %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Set image process parameters...</source>
-        <translation>画像処理パラメータを設定中...</translation>
+        <translation>画像処理パラメータを設定中…</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10121,47 +10152,47 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../scan/scanner.cpp" line="+44"/>
         <source>Every 1 second</source>
-        <translation>1 秒ごと</translation>
+        <translation>毎秒</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 2 seconds</source>
-        <translation>2 秒ごと</translation>
+        <translation>2秒ごと</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 3 seconds</source>
-        <translation>3 秒ごと</translation>
+        <translation>3秒ごと</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 4 seconds</source>
-        <translation>4 秒ごと</translation>
+        <translation>4秒ごと</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 5 seconds</source>
-        <translation>5 秒ごと</translation>
+        <translation>5秒ごと</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 10 seconds</source>
-        <translation>10 秒ごと</translation>
+        <translation>10秒ごと</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 20 seconds</source>
-        <translation>20 秒ごと</translation>
+        <translation>20秒ごと</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 30 seconds</source>
-        <translation>30 秒ごと</translation>
+        <translation>30秒ごと</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Every 60 seconds</source>
-        <translation>60 秒ごと</translation>
+        <translation>60秒ごと</translation>
     </message>
     <message>
         <location line="+425"/>
@@ -10652,7 +10683,7 @@ Please check internet connection.</source>
     <message>
         <location line="+2"/>
         <source>Uploading...</source>
-        <translation>アップロード中...</translation>
+        <translation>アップロード中…</translation>
     </message>
 </context>
 <context>
@@ -11325,7 +11356,7 @@ Please check internet connection.</source>
     <message>
         <location line="+19"/>
         <source>Type to search...</source>
-        <translation>検索...</translation>
+        <translation>検索…</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -11466,6 +11497,24 @@ Please check internet connection.</source>
         <comment>separates names in a list</comment>
         <extracomment>Put between two names of a list, as in &quot;right thumb, left fore&quot;; spaces count (Arabic &quot;، &quot;, Chinese and Japanese &quot;、&quot; without a space).</extracomment>
         <translation>、</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>month and year</comment>
+        <translation>%2年%1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1:&lt;/b&gt; %2</source>
+        <translation>&lt;b&gt;%1：&lt;/b&gt;%2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>percentage</comment>
+        <translation>%1%</translation>
     </message>
     <message>
         <location line="+70"/>

@@ -644,12 +644,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="-26"/>
         <source>Could not open &quot;%1&quot;</source>
-        <translation>&quot;%1&quot;을(를) 열 수 없습니다</translation>
+        <translation>‘%1’을(를) 열 수 없습니다</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Could not write to file &quot;%1&quot;</source>
-        <translation>&quot;%1&quot; 파일에 쓸 수 없습니다</translation>
+        <translation>‘%1’ 파일에 쓸 수 없습니다</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1881,8 +1881,14 @@ Do you want to save your changes?</source>
     <name>CompareListWindow</name>
     <message>
         <location filename="../../mainwindow/comparelistwindow.ui" line="+6"/>
+        <source>Compare</source>
+        <comment>title</comment>
+        <translation>비교</translation>
+    </message>
+    <message>
         <location line="+49"/>
         <source>Compare</source>
+        <comment>button</comment>
         <translation>비교</translation>
     </message>
     <message>
@@ -1916,7 +1922,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Created (length)</source>
-        <translation>생성 (길이)</translation>
+        <translation>생성일 (소요 시간)</translation>
     </message>
 </context>
 <context>
@@ -4105,12 +4111,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+11"/>
         <source>This tab should be used for visual assessment of the glow in order to find abnormal emissions.&lt;br&gt;The light around the body model is not an aura: it is a projection of the sectors of the finger images.&lt;br&gt;Its colours are artificial; the real glow is grey-scale, and the raw images can be seen on the &quot;Fingers&quot; tab in grey-scale mode.&lt;br&gt;These images serve the structural analysis of the glow and its comparison with the &quot;Types of Photra/Lumex images&quot; manual, which can be requested from your local Velmora distributor.</source>
-        <translation>이 탭은 비정상적인 방출을 찾기 위해 발광을 시각적으로 평가하는 데 사용합니다.&lt;br&gt;신체 모델 주위의 빛은 오라가 아니라 손가락 이미지 섹터의 투영입니다.&lt;br&gt;색상은 인위적인 것이며 실제 발광은 회색조입니다. 원본 이미지는 &quot;손가락&quot; 탭에서 회색조 모드로 볼 수 있습니다.&lt;br&gt;이 이미지는 발광의 구조 분석과 &quot;Photra/Lumex 이미지 유형&quot; 매뉴얼과의 비교에 사용되며, 매뉴얼은 현지 Velmora 대리점에 요청할 수 있습니다.</translation>
+        <translation>이 탭은 비정상적인 방출을 찾기 위해 발광을 시각적으로 평가하는 데 사용합니다.&lt;br&gt;신체 모델 주위의 빛은 오라가 아니라 손가락 이미지 섹터의 투영입니다.&lt;br&gt;색상은 인위적인 것이며 실제 발광은 회색조입니다. 원본 이미지는 ‘손가락’ 탭에서 회색조 모드로 볼 수 있습니다.&lt;br&gt;이 이미지는 발광의 구조 분석과 ‘Photra/Lumex 이미지 유형’ 매뉴얼과의 비교에 사용되며, 매뉴얼은 현지 Velmora 대리점에 요청할 수 있습니다.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>&quot;Yin Yang&quot; program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;In TCM six meridians have their points on the hands and six on the feet, while the Velmora sector diagram follows Su-Jok. This view bridges the two systems and analyses the TCM meridians through the Su-Jok points.&lt;br&gt;&lt;br&gt;Meridians that have only one sector on the hands get no balance.&lt;br&gt;&lt;br&gt;The two values shown are the meridian&apos;s energy (the mean energy of its sectors) and its balance (the difference between its left and right sectors in %).</source>
-        <translation>&quot;음양&quot; 프로그램은 전통 중의학(TCM)에 기반한 12경락에 관한 것입니다.&lt;br&gt;&lt;br&gt;TCM에서는 6개 경락의 경혈이 손에, 6개가 발에 있으며, Velmora 섹터 다이어그램은 수지침(Su-Jok)을 따릅니다. 이 보기는 두 체계를 연결하여 수지침 경혈을 통해 TCM 경락을 분석합니다.&lt;br&gt;&lt;br&gt;손에 섹터가 하나뿐인 경락은 균형 값이 없습니다.&lt;br&gt;&lt;br&gt;표시되는 두 값은 경락의 에너지(섹터의 평균 에너지)와 균형(좌우 섹터의 차이, %)입니다.</translation>
+        <translation>‘음양’ 프로그램은 전통 중의학(TCM)에 기반한 12경락에 관한 것입니다.&lt;br&gt;&lt;br&gt;TCM에서는 6개 경락의 경혈이 손에, 6개가 발에 있으며, Velmora 섹터 다이어그램은 수지침(Su-Jok)을 따릅니다. 이 보기는 두 체계를 연결하여 수지침 경혈을 통해 TCM 경락을 분석합니다.&lt;br&gt;&lt;br&gt;손에 섹터가 하나뿐인 경락은 균형 값이 없습니다.&lt;br&gt;&lt;br&gt;표시되는 두 값은 경락의 에너지(섹터의 평균 에너지)와 균형(좌우 섹터의 차이, %)입니다.</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -4339,12 +4345,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>The values are the same as on the &quot;Balance&quot; and &quot;Organs energy&quot; tabs.</source>
-        <translation>값은 &quot;균형&quot; 및 &quot;장기 에너지&quot; 탭과 같습니다.</translation>
+        <translation>값은 ‘균형’ 및 ‘장기 에너지’ 탭과 같습니다.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The left and right diagrams compare as on the &quot;Area diagram&quot; tab:</source>
-        <translation>좌우 다이어그램은 &quot;면적 다이어그램&quot; 탭과 같은 방식으로 비교합니다:</translation>
+        <translation>좌우 다이어그램은 ‘면적 다이어그램’ 탭과 같은 방식으로 비교합니다:</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -4359,7 +4365,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>The «Show Area diagram» button lays both diagrams over each other, so that the largest and the smallest or negative gaps stand out.</source>
-        <translation>«면적 다이어그램 표시» 버튼은 두 다이어그램을 겹쳐 표시하여 가장 큰 차이와 가장 작거나 음수인 차이가 드러나게 합니다.</translation>
+        <translation>‘면적 다이어그램 표시’ 버튼은 두 다이어그램을 겹쳐 표시하여 가장 큰 차이와 가장 작거나 음수인 차이가 드러나게 합니다.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4384,7 +4390,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>The actual values are on the &quot;Organs energy&quot; tab.</source>
-        <translation>실제 값은 &quot;장기 에너지&quot; 탭에 있습니다.</translation>
+        <translation>실제 값은 ‘장기 에너지’ 탭에 있습니다.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4399,7 +4405,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>The values are the same as on the &quot;Balance&quot; tab and in the &quot;Energy reserve&quot; diagrams, with the averages per system.</source>
-        <translation>값은 &quot;균형&quot; 탭 및 &quot;에너지 보유량&quot; 다이어그램과 같으며, 시스템별 평균이 함께 표시됩니다.</translation>
+        <translation>값은 ‘균형’ 탭 및 ‘에너지 보유량’ 다이어그램과 같으며, 시스템별 평균이 함께 표시됩니다.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4524,7 +4530,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>The word comes from the Greek &quot;ennea&quot; (nine) and &quot;gramma&quot; (a drawn figure).</source>
-        <translation>이 단어는 그리스어 &quot;ennea&quot;(아홉)와 &quot;gramma&quot;(그려진 도형)에서 유래했습니다.</translation>
+        <translation>이 단어는 그리스어 ‘ennea’(아홉)와 ‘gramma’(그려진 도형)에서 유래했습니다.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4895,7 +4901,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Created (length)</source>
-        <translation>생성 (길이)</translation>
+        <translation>생성일 (소요 시간)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5071,7 +5077,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/items/explistmodel.cpp" line="+10"/>
         <source>Created (length)</source>
-        <translation>생성 (길이)</translation>
+        <translation>생성일 (소요 시간)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5126,7 +5132,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Created (length)</source>
-        <translation>생성 (길이)</translation>
+        <translation>생성일 (소요 시간)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5815,7 +5821,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Right little</source>
-        <translation>오른손 소지</translation>
+        <translation>오른손 새끼손가락</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5840,7 +5846,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Left little</source>
-        <translation>왼손 소지</translation>
+        <translation>왼손 새끼손가락</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -5870,7 +5876,7 @@ PNG (*.png)</translation>
         <location line="+1"/>
         <source>Right little</source>
         <comment>inside a sentence</comment>
-        <translation>오른손 소지</translation>
+        <translation>오른손 새끼손가락</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5900,7 +5906,7 @@ PNG (*.png)</translation>
         <location line="+1"/>
         <source>Left little</source>
         <comment>inside a sentence</comment>
-        <translation>왼손 소지</translation>
+        <translation>왼손 새끼손가락</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -5920,7 +5926,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Right ring finger</source>
-        <translation>오른손 약지손가락</translation>
+        <translation>오른손 약지</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5945,7 +5951,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Left ring finger</source>
-        <translation>왼손 약지손가락</translation>
+        <translation>왼손 약지</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5968,13 +5974,13 @@ PNG (*.png)</translation>
         <location line="+1"/>
         <source>Right middle finger</source>
         <comment>inside a sentence</comment>
-        <translation>오른손 중지손가락</translation>
+        <translation>오른손 중지</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right ring finger</source>
         <comment>inside a sentence</comment>
-        <translation>오른손 약지손가락</translation>
+        <translation>오른손 약지</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5998,13 +6004,13 @@ PNG (*.png)</translation>
         <location line="+1"/>
         <source>Left middle finger</source>
         <comment>inside a sentence</comment>
-        <translation>왼손 중지손가락</translation>
+        <translation>왼손 중지</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left ring finger</source>
         <comment>inside a sentence</comment>
-        <translation>왼손 약지손가락</translation>
+        <translation>왼손 약지</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6513,8 +6519,14 @@ PNG (*.png)</translation>
     <name>LoginDialog</name>
     <message>
         <location filename="../../cloud/logindialog.ui" line="+80"/>
+        <source>Login</source>
+        <comment>field label</comment>
+        <translation>사용자 이름</translation>
+    </message>
+    <message>
         <location line="+112"/>
         <source>Login</source>
+        <comment>button</comment>
         <translation>로그인</translation>
     </message>
     <message>
@@ -6830,7 +6842,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+5"/>
         <source>Received</source>
-        <translation>받음</translation>
+        <translation>받은 스캔</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -8439,7 +8451,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+6"/>
         <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into &quot;Work Offline&quot; fields for a new user, a new profile will automatically be created upon next log-in.</source>
-        <translation>기존 사용자의 이름, 생년월일, 성별을 계정에 표시된 정보와 정확히 같게 입력하세요. 새 사용자의 정보를 &quot;오프라인으로 작업&quot; 필드에 입력하면 다음 로그인 시 새 프로필이 자동으로 생성됩니다.</translation>
+        <translation>기존 사용자의 이름, 생년월일, 성별을 계정에 표시된 정보와 정확히 같게 입력하세요. 새 사용자의 정보를 ‘오프라인으로 작업’ 필드에 입력하면 다음 로그인 시 새 프로필이 자동으로 생성됩니다.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -9969,6 +9981,25 @@ Free space %2 (%3)</source>
     </message>
 </context>
 <context>
+    <name>QPrintSettingsOutput</name>
+    <message>
+        <source>Off</source>
+        <translation>끔</translation>
+    </message>
+    <message>
+        <source>Long side binding</source>
+        <translation>긴 쪽으로 제본</translation>
+    </message>
+    <message>
+        <source>Short side binding</source>
+        <translation>짧은 쪽으로 제본</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>쪽</translation>
+    </message>
+</context>
+<context>
     <name>QuickInfoWidget</name>
     <message>
         <location filename="../../widgets/quickinfowidget.cpp" line="+19"/>
@@ -10121,7 +10152,7 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../scan/scanner.cpp" line="+44"/>
         <source>Every 1 second</source>
-        <translation>1초마다</translation>
+        <translation>매초</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10310,12 +10341,12 @@ Please check internet connection.</source>
     <message>
         <location line="+28"/>
         <source>Light</source>
-        <translation>밝게</translation>
+        <translation>밝은 테마</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Dark</source>
-        <translation>어둡게</translation>
+        <translation>어두운 테마</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -10860,7 +10891,7 @@ Please check internet connection.</source>
     <message>
         <location line="+1"/>
         <source>Error exporting frames for file &quot;%1&quot;</source>
-        <translation>&quot;%1&quot; 파일의 프레임 내보내기 중 오류가 발생했습니다</translation>
+        <translation>‘%1’ 파일의 프레임 내보내기 중 오류가 발생했습니다</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -11468,6 +11499,24 @@ Please check internet connection.</source>
         <translation>, </translation>
     </message>
     <message>
+        <source>%1 %2</source>
+        <comment>month and year</comment>
+        <translation>%2년 %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1:&lt;/b&gt; %2</source>
+        <translation>&lt;b&gt;%1:&lt;/b&gt; %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>percentage</comment>
+        <translation>%1%</translation>
+    </message>
+    <message>
         <location line="+70"/>
         <source>×10&lt;sup&gt;-2&lt;/sup&gt;</source>
         <translation>×10&lt;sup&gt;-2&lt;/sup&gt;</translation>
@@ -11559,7 +11608,7 @@ Please check internet connection.</source>
         <location line="+19"/>
         <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
         <extracomment>%1 and %2 are finger names, such as &quot;Right thumb&quot; and &quot;Left thumb&quot;.</extracomment>
-        <translation>%1 및 %2 손가락이 같은 힘으로 올바른 위치에 눌려 있는지 확인하세요. 이미지 크기 차이가 너무 큽니다.</translation>
+        <translation>%1 및 %2이(가) 같은 힘으로 올바른 위치에 눌려 있는지 확인하세요. 이미지 크기 차이가 너무 큽니다.</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -11594,17 +11643,17 @@ Please check internet connection.</source>
     <message>
         <location line="+23"/>
         <source>Please check the pressure and correct positioning of the left and right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation>전극 위 양손 손가락의 누르는 힘과 위치를 확인하세요. 소지의 내접 타원 크기는 다른 손가락보다 커서는 안 됩니다.</translation>
+        <translation>전극 위 양손 손가락의 누르는 힘과 위치를 확인하세요. 새끼손가락의 내접 타원 크기는 다른 손가락보다 커서는 안 됩니다.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation>전극 위 왼손 손가락의 누르는 힘과 위치를 확인하세요. 소지의 내접 타원 크기는 다른 손가락보다 커서는 안 됩니다.</translation>
+        <translation>전극 위 왼손 손가락의 누르는 힘과 위치를 확인하세요. 새끼손가락의 내접 타원 크기는 다른 손가락보다 커서는 안 됩니다.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
-        <translation>전극 위 오른손 손가락의 누르는 힘과 위치를 확인하세요. 소지의 내접 타원 크기는 다른 손가락보다 커서는 안 됩니다.</translation>
+        <translation>전극 위 오른손 손가락의 누르는 힘과 위치를 확인하세요. 새끼손가락의 내접 타원 크기는 다른 손가락보다 커서는 안 됩니다.</translation>
     </message>
 </context>
 </TS>

@@ -644,12 +644,12 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="-26"/>
         <source>Could not open &quot;%1&quot;</source>
-        <translation>Kan &quot;%1&quot; niet openen</translation>
+        <translation>Kan “%1” niet openen</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Could not write to file &quot;%1&quot;</source>
-        <translation>Kan niet naar bestand &quot;%1&quot; schrijven</translation>
+        <translation>Kan niet naar bestand “%1” schrijven</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1882,8 +1882,14 @@ Wilt u de wijzigingen opslaan?</translation>
     <name>CompareListWindow</name>
     <message>
         <location filename="../../mainwindow/comparelistwindow.ui" line="+6"/>
+        <source>Compare</source>
+        <comment>title</comment>
+        <translation>Vergelijking</translation>
+    </message>
+    <message>
         <location line="+49"/>
         <source>Compare</source>
+        <comment>button</comment>
         <translation>Vergelijken</translation>
     </message>
     <message>
@@ -2164,17 +2170,17 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+43"/>
         <source>Compare %1 - plots</source>
-        <translation>Vergelijking %1 - grafieken</translation>
+        <translation>Vergelijking: %1 - grafieken</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Compare %1 - charts</source>
-        <translation>Vergelijking %1 - diagrammen</translation>
+        <translation>Vergelijking: %1 - diagrammen</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Compare %1 - cloud</source>
-        <translation>Vergelijking %1 - wolk</translation>
+        <translation>Vergelijking: %1 - wolk</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2187,17 +2193,17 @@ Wilt u de wijzigingen opslaan?</translation>
         <location line="+29"/>
         <location line="+209"/>
         <source>Compare %1</source>
-        <translation>Vergelijking %1</translation>
+        <translation>Vergelijking: %1</translation>
     </message>
     <message>
         <location line="-356"/>
         <source>Compare %1 Statistics</source>
-        <translation>Vergelijking %1 - statistieken</translation>
+        <translation>Vergelijking: %1 - statistieken</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Compare energy field</source>
-        <translation>Energieveld vergelijken</translation>
+        <translation>Vergelijking energieveld</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -2221,7 +2227,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <location line="+52"/>
         <location line="+152"/>
         <source>Compare parameters</source>
-        <translation>Parameters vergelijken</translation>
+        <translation>Parametervergelijking</translation>
     </message>
     <message>
         <location line="-165"/>
@@ -2881,7 +2887,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> seconden</translation>
+        <translation> s</translation>
     </message>
     <message>
         <location line="+51"/>
@@ -4107,12 +4113,12 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+11"/>
         <source>This tab should be used for visual assessment of the glow in order to find abnormal emissions.&lt;br&gt;The light around the body model is not an aura: it is a projection of the sectors of the finger images.&lt;br&gt;Its colours are artificial; the real glow is grey-scale, and the raw images can be seen on the &quot;Fingers&quot; tab in grey-scale mode.&lt;br&gt;These images serve the structural analysis of the glow and its comparison with the &quot;Types of Photra/Lumex images&quot; manual, which can be requested from your local Velmora distributor.</source>
-        <translation>Dit tabblad dient voor de visuele beoordeling van de gloed om afwijkende emissies te vinden.&lt;br&gt;Het licht rond het lichaamsmodel is geen aura: het is een projectie van de sectoren van de vingerbeelden.&lt;br&gt;De kleuren zijn kunstmatig; de echte gloed is in grijstinten, en de ruwe afbeeldingen zijn te zien op het tabblad &quot;Vingers&quot; in grijstintenmodus.&lt;br&gt;Deze afbeeldingen dienen voor de structurele analyse van de gloed en de vergelijking met de handleiding &quot;Types of Photra/Lumex images&quot;, die u kunt aanvragen bij uw plaatselijke Velmora-distributeur.</translation>
+        <translation>Dit tabblad dient voor de visuele beoordeling van de gloed om afwijkende emissies te vinden.&lt;br&gt;Het licht rond het lichaamsmodel is geen aura: het is een projectie van de sectoren van de vingerbeelden.&lt;br&gt;De kleuren zijn kunstmatig; de echte gloed is in grijstinten, en de ruwe afbeeldingen zijn te zien op het tabblad “Vingers” in grijstintenmodus.&lt;br&gt;Deze afbeeldingen dienen voor de structurele analyse van de gloed en de vergelijking met de handleiding “Types of Photra/Lumex images”, die u kunt aanvragen bij uw plaatselijke Velmora-distributeur.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>&quot;Yin Yang&quot; program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;In TCM six meridians have their points on the hands and six on the feet, while the Velmora sector diagram follows Su-Jok. This view bridges the two systems and analyses the TCM meridians through the Su-Jok points.&lt;br&gt;&lt;br&gt;Meridians that have only one sector on the hands get no balance.&lt;br&gt;&lt;br&gt;The two values shown are the meridian&apos;s energy (the mean energy of its sectors) and its balance (the difference between its left and right sectors in %).</source>
-        <translation>Het programma &quot;Yin Yang&quot; gaat over 12 energiemeridianen volgens de Traditionele Chinese Geneeskunde (TCG).&lt;br&gt;&lt;br&gt;In de TCG hebben zes meridianen hun punten op de handen en zes op de voeten, terwijl het sectordiagram van Velmora Su-Jok volgt. Deze weergave verbindt de twee systemen en analyseert de TCG-meridianen via de Su-Jok-punten.&lt;br&gt;&lt;br&gt;Meridianen met slechts één sector op de handen krijgen geen balans.&lt;br&gt;&lt;br&gt;De twee getoonde waarden zijn de energie van de meridiaan (de gemiddelde energie van de sectoren) en de balans (het verschil tussen de linker- en rechtersectoren in %).</translation>
+        <translation>Het programma “Yin Yang” gaat over 12 energiemeridianen volgens de Traditionele Chinese Geneeskunde (TCG).&lt;br&gt;&lt;br&gt;In de TCG hebben zes meridianen hun punten op de handen en zes op de voeten, terwijl het sectordiagram van Velmora Su-Jok volgt. Deze weergave verbindt de twee systemen en analyseert de TCG-meridianen via de Su-Jok-punten.&lt;br&gt;&lt;br&gt;Meridianen met slechts één sector op de handen krijgen geen balans.&lt;br&gt;&lt;br&gt;De twee getoonde waarden zijn de energie van de meridiaan (de gemiddelde energie van de sectoren) en de balans (het verschil tussen de linker- en rechtersectoren in %).</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -4341,12 +4347,12 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+3"/>
         <source>The values are the same as on the &quot;Balance&quot; and &quot;Organs energy&quot; tabs.</source>
-        <translation>De waarden zijn dezelfde als op de tabbladen &quot;Balans&quot; en &quot;Energie van de organen&quot;.</translation>
+        <translation>De waarden zijn dezelfde als op de tabbladen “Balans” en “Energie van de organen”.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The left and right diagrams compare as on the &quot;Area diagram&quot; tab:</source>
-        <translation>Het linker- en rechterdiagram vergelijken zich zoals op het tabblad &quot;Oppervlaktediagram&quot;:</translation>
+        <translation>Het linker- en rechterdiagram vergelijken zich zoals op het tabblad “Oppervlaktediagram”:</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -4361,7 +4367,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+2"/>
         <source>The «Show Area diagram» button lays both diagrams over each other, so that the largest and the smallest or negative gaps stand out.</source>
-        <translation>De knop «Oppervlaktediagram tonen» legt beide diagrammen over elkaar, zodat de grootste en de kleinste of negatieve verschillen opvallen.</translation>
+        <translation>De knop “Oppervlaktediagram tonen” legt beide diagrammen over elkaar, zodat de grootste en de kleinste of negatieve verschillen opvallen.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4386,7 +4392,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+3"/>
         <source>The actual values are on the &quot;Organs energy&quot; tab.</source>
-        <translation>De feitelijke waarden staan op het tabblad &quot;Energie van de organen&quot;.</translation>
+        <translation>De feitelijke waarden staan op het tabblad “Energie van de organen”.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4401,7 +4407,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+2"/>
         <source>The values are the same as on the &quot;Balance&quot; tab and in the &quot;Energy reserve&quot; diagrams, with the averages per system.</source>
-        <translation>De waarden zijn dezelfde als op het tabblad &quot;Balans&quot; en in de diagrammen &quot;Energiereserve&quot;, met de gemiddelden per systeem.</translation>
+        <translation>De waarden zijn dezelfde als op het tabblad “Balans” en in de diagrammen “Energiereserve”, met de gemiddelden per systeem.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4526,7 +4532,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+4"/>
         <source>The word comes from the Greek &quot;ennea&quot; (nine) and &quot;gramma&quot; (a drawn figure).</source>
-        <translation>Het woord komt van het Griekse &quot;ennea&quot; (negen) en &quot;gramma&quot; (een getekende figuur).</translation>
+        <translation>Het woord komt van het Griekse “ennea” (negen) en “gramma” (een getekende figuur).</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -5958,61 +5964,61 @@ PNG (*.png)</translation>
         <location line="+11"/>
         <source>Right thumb finger</source>
         <comment>inside a sentence</comment>
-        <translation>Duim rechts</translation>
+        <translation>rechterduim</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right fore finger</source>
         <comment>inside a sentence</comment>
-        <translation>Wijsvinger rechts</translation>
+        <translation>rechterwijsvinger</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right middle finger</source>
         <comment>inside a sentence</comment>
-        <translation>Middelvinger rechts</translation>
+        <translation>rechtermiddelvinger</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right ring finger</source>
         <comment>inside a sentence</comment>
-        <translation>Ringvinger rechts</translation>
+        <translation>rechterringvinger</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right little finger</source>
         <comment>inside a sentence</comment>
-        <translation>Pink rechts</translation>
+        <translation>rechterpink</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left thumb finger</source>
         <comment>inside a sentence</comment>
-        <translation>Duim links</translation>
+        <translation>linkerduim</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left fore finger</source>
         <comment>inside a sentence</comment>
-        <translation>Wijsvinger links</translation>
+        <translation>linkerwijsvinger</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left middle finger</source>
         <comment>inside a sentence</comment>
-        <translation>Middelvinger links</translation>
+        <translation>linkermiddelvinger</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left ring finger</source>
         <comment>inside a sentence</comment>
-        <translation>Ringvinger links</translation>
+        <translation>linkerringvinger</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left little finger</source>
         <comment>inside a sentence</comment>
-        <translation>Pink links</translation>
+        <translation>linkerpink</translation>
     </message>
 </context>
 <context>
@@ -6515,8 +6521,14 @@ PNG (*.png)</translation>
     <name>LoginDialog</name>
     <message>
         <location filename="../../cloud/logindialog.ui" line="+80"/>
+        <source>Login</source>
+        <comment>field label</comment>
+        <translation>Gebruikersnaam</translation>
+    </message>
+    <message>
         <location line="+112"/>
         <source>Login</source>
+        <comment>button</comment>
         <translation>Inloggen</translation>
     </message>
     <message>
@@ -8205,7 +8217,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> seconden</translation>
+        <translation> s</translation>
     </message>
     <message>
         <location line="+75"/>
@@ -8443,7 +8455,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+6"/>
         <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into &quot;Work Offline&quot; fields for a new user, a new profile will automatically be created upon next log-in.</source>
-        <translation>Voer de naam, geboortedatum en het geslacht van een bestaande gebruiker precies zo in als in uw account. Als de velden van &quot;Offline werken&quot; voor een nieuwe gebruiker worden ingevuld, wordt bij de volgende keer inloggen automatisch een nieuw profiel aangemaakt.</translation>
+        <translation>Voer de naam, geboortedatum en het geslacht van een bestaande gebruiker precies zo in als in uw account. Als de velden van “Offline werken” voor een nieuwe gebruiker worden ingevuld, wordt bij de volgende keer inloggen automatisch een nieuw profiel aangemaakt.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -9973,6 +9985,25 @@ Vrije ruimte %2 (%3)</translation>
     </message>
 </context>
 <context>
+    <name>QPrintSettingsOutput</name>
+    <message>
+        <source>Off</source>
+        <translation>Uit</translation>
+    </message>
+    <message>
+        <source>Long side binding</source>
+        <translation>Binden langs lange zijde</translation>
+    </message>
+    <message>
+        <source>Short side binding</source>
+        <translation>Binden langs korte zijde</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pagina&apos;s</translation>
+    </message>
+</context>
+<context>
     <name>QuickInfoWidget</name>
     <message>
         <location filename="../../widgets/quickinfowidget.cpp" line="+19"/>
@@ -10864,7 +10895,7 @@ Controleer de internetverbinding.</translation>
     <message>
         <location line="+1"/>
         <source>Error exporting frames for file &quot;%1&quot;</source>
-        <translation>Fout bij het exporteren van frames voor bestand &quot;%1&quot;</translation>
+        <translation>Fout bij het exporteren van frames voor bestand “%1”</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -11472,6 +11503,24 @@ Controleer de internetverbinding.</translation>
         <translation>, </translation>
     </message>
     <message>
+        <source>%1 %2</source>
+        <comment>month and year</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1:&lt;/b&gt; %2</source>
+        <translation>&lt;b&gt;%1:&lt;/b&gt; %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>percentage</comment>
+        <translation>%1%</translation>
+    </message>
+    <message>
         <location line="+70"/>
         <source>×10&lt;sup&gt;-2&lt;/sup&gt;</source>
         <translation>×10&lt;sup&gt;-2&lt;/sup&gt;</translation>
@@ -11563,7 +11612,7 @@ Controleer de internetverbinding.</translation>
         <location line="+19"/>
         <source>Please verify that %1 and %2 fingers are pressed with equal force and in correct position - sizes of the images are too different.</source>
         <extracomment>%1 and %2 are finger names, such as &quot;Right thumb&quot; and &quot;Left thumb&quot;.</extracomment>
-        <translation>Controleer of de %1 en %2 vingers met gelijke kracht en in de juiste positie worden aangedrukt: de afbeeldingen verschillen te veel in grootte.</translation>
+        <translation>Controleer of de %1 en de %2 met gelijke kracht en in de juiste positie worden aangedrukt: de afbeeldingen verschillen te veel in grootte.</translation>
     </message>
     <message>
         <location line="+27"/>

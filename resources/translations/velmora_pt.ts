@@ -644,12 +644,12 @@ Deseja salvar as alterações?</translation>
     <message>
         <location line="-26"/>
         <source>Could not open &quot;%1&quot;</source>
-        <translation>Não foi possível abrir &quot;%1&quot;</translation>
+        <translation>Não foi possível abrir “%1”</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Could not write to file &quot;%1&quot;</source>
-        <translation>Não foi possível escrever no arquivo &quot;%1&quot;</translation>
+        <translation>Não foi possível escrever no arquivo “%1”</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1882,8 +1882,14 @@ Deseja salvar as alterações?</translation>
     <name>CompareListWindow</name>
     <message>
         <location filename="../../mainwindow/comparelistwindow.ui" line="+6"/>
+        <source>Compare</source>
+        <comment>title</comment>
+        <translation>Comparação</translation>
+    </message>
+    <message>
         <location line="+49"/>
         <source>Compare</source>
+        <comment>button</comment>
         <translation>Comparar</translation>
     </message>
     <message>
@@ -2164,17 +2170,17 @@ Deseja salvar as alterações?</translation>
     <message>
         <location line="+43"/>
         <source>Compare %1 - plots</source>
-        <translation>Comparar %1 - gráficos</translation>
+        <translation>Comparação: %1 - gráficos</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Compare %1 - charts</source>
-        <translation>Comparar %1 - diagramas</translation>
+        <translation>Comparação: %1 - diagramas</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Compare %1 - cloud</source>
-        <translation>Comparar %1 - nuvem</translation>
+        <translation>Comparação: %1 - nuvem</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2187,12 +2193,12 @@ Deseja salvar as alterações?</translation>
         <location line="+29"/>
         <location line="+209"/>
         <source>Compare %1</source>
-        <translation>Comparar %1</translation>
+        <translation>Comparação: %1</translation>
     </message>
     <message>
         <location line="-356"/>
         <source>Compare %1 Statistics</source>
-        <translation>Comparar estatísticas de %1</translation>
+        <translation>Comparação: %1 - estatísticas</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -2881,7 +2887,7 @@ Deseja salvar as alterações?</translation>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> segundos</translation>
+        <translation> s</translation>
     </message>
     <message>
         <location line="+51"/>
@@ -2911,7 +2917,7 @@ Deseja salvar as alterações?</translation>
     <message>
         <location line="+25"/>
         <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
-        <translation>Retire o inserto do cilindro metálico, areje a zona ao redor do eletrodo de vidro e volte a colocar o inserto do cilindro metálico.</translation>
+        <translation>Retire o inserto do cilindro metálico, ventile a área ao redor do eletrodo de vidro e volte a colocar o inserto do cilindro metálico.</translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
@@ -4107,12 +4113,12 @@ Deseja salvar as alterações?</translation>
     <message>
         <location line="+11"/>
         <source>This tab should be used for visual assessment of the glow in order to find abnormal emissions.&lt;br&gt;The light around the body model is not an aura: it is a projection of the sectors of the finger images.&lt;br&gt;Its colours are artificial; the real glow is grey-scale, and the raw images can be seen on the &quot;Fingers&quot; tab in grey-scale mode.&lt;br&gt;These images serve the structural analysis of the glow and its comparison with the &quot;Types of Photra/Lumex images&quot; manual, which can be requested from your local Velmora distributor.</source>
-        <translation>Esta aba serve para a avaliação visual do brilho, com o objetivo de detectar emissões anômalas.&lt;br&gt;A luz ao redor da silhueta do corpo não é uma aura: é uma projeção dos setores das imagens dos dedos.&lt;br&gt;As suas cores são artificiais; o brilho real está em tons de cinza, e as imagens originais podem ser vistas na aba &quot;Dedos&quot; no modo de tons de cinza.&lt;br&gt;Estas imagens servem para a análise estrutural do brilho e para a sua comparação com o manual &quot;Types of Photra/Lumex images&quot;, que pode ser pedido ao seu distribuidor local da Velmora.</translation>
+        <translation>Esta aba serve para a avaliação visual do brilho, com o objetivo de detectar emissões anômalas.&lt;br&gt;A luz ao redor da silhueta do corpo não é uma aura: é uma projeção dos setores das imagens dos dedos.&lt;br&gt;As suas cores são artificiais; o brilho real está em tons de cinza, e as imagens originais podem ser vistas na aba “Dedos” no modo de tons de cinza.&lt;br&gt;Estas imagens servem para a análise estrutural do brilho e para a sua comparação com o manual “Types of Photra/Lumex images”, que pode ser pedido ao seu distribuidor local da Velmora.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>&quot;Yin Yang&quot; program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;In TCM six meridians have their points on the hands and six on the feet, while the Velmora sector diagram follows Su-Jok. This view bridges the two systems and analyses the TCM meridians through the Su-Jok points.&lt;br&gt;&lt;br&gt;Meridians that have only one sector on the hands get no balance.&lt;br&gt;&lt;br&gt;The two values shown are the meridian&apos;s energy (the mean energy of its sectors) and its balance (the difference between its left and right sectors in %).</source>
-        <translation>O programa &quot;Yin Yang&quot; trata dos 12 meridianos energéticos da medicina tradicional chinesa (MTC).&lt;br&gt;&lt;br&gt;Na MTC, seis meridianos têm os seus pontos nas mãos e seis nos pés, enquanto o diagrama de setores do Velmora segue o Su-Jok. Esta visualização une os dois sistemas e analisa os meridianos da MTC através dos pontos Su-Jok.&lt;br&gt;&lt;br&gt;Os meridianos que têm apenas um setor nas mãos não têm equilíbrio.&lt;br&gt;&lt;br&gt;Os dois valores apresentados são a energia do meridiano (a energia média dos seus setores) e o seu equilíbrio (a diferença entre os seus setores esquerdo e direito em %).</translation>
+        <translation>O programa “Yin Yang” trata dos 12 meridianos energéticos da medicina tradicional chinesa (MTC).&lt;br&gt;&lt;br&gt;Na MTC, seis meridianos têm os seus pontos nas mãos e seis nos pés, enquanto o diagrama de setores do Velmora segue o Su-Jok. Esta visualização une os dois sistemas e analisa os meridianos da MTC através dos pontos Su-Jok.&lt;br&gt;&lt;br&gt;Os meridianos que têm apenas um setor nas mãos não têm equilíbrio.&lt;br&gt;&lt;br&gt;Os dois valores apresentados são a energia do meridiano (a energia média dos seus setores) e o seu equilíbrio (a diferença entre os seus setores esquerdo e direito em %).</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -4341,12 +4347,12 @@ Deseja salvar as alterações?</translation>
     <message>
         <location line="+3"/>
         <source>The values are the same as on the &quot;Balance&quot; and &quot;Organs energy&quot; tabs.</source>
-        <translation>Os valores são os mesmos que nas abas &quot;Equilíbrio&quot; e &quot;Energia dos órgãos&quot;.</translation>
+        <translation>Os valores são os mesmos que nas abas “Equilíbrio” e “Energia dos órgãos”.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The left and right diagrams compare as on the &quot;Area diagram&quot; tab:</source>
-        <translation>Os diagramas esquerdo e direito comparam-se como na aba &quot;Diagrama de áreas&quot;:</translation>
+        <translation>Os diagramas esquerdo e direito comparam-se como na aba “Diagrama de áreas”:</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -4361,7 +4367,7 @@ Deseja salvar as alterações?</translation>
     <message>
         <location line="+2"/>
         <source>The «Show Area diagram» button lays both diagrams over each other, so that the largest and the smallest or negative gaps stand out.</source>
-        <translation>O botão «Mostrar diagrama de áreas» sobrepõe os dois diagramas, de modo a destacar as diferenças maiores e menores ou negativas.</translation>
+        <translation>O botão “Mostrar diagrama de áreas” sobrepõe os dois diagramas, de modo a destacar as diferenças maiores e menores ou negativas.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4386,7 +4392,7 @@ Deseja salvar as alterações?</translation>
     <message>
         <location line="+3"/>
         <source>The actual values are on the &quot;Organs energy&quot; tab.</source>
-        <translation>Os valores reais estão na aba &quot;Energia dos órgãos&quot;.</translation>
+        <translation>Os valores reais estão na aba “Energia dos órgãos”.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4401,7 +4407,7 @@ Deseja salvar as alterações?</translation>
     <message>
         <location line="+2"/>
         <source>The values are the same as on the &quot;Balance&quot; tab and in the &quot;Energy reserve&quot; diagrams, with the averages per system.</source>
-        <translation>Os valores são os mesmos que na aba &quot;Equilíbrio&quot; e nos diagramas de &quot;Reserva energética&quot;, com as médias por sistema.</translation>
+        <translation>Os valores são os mesmos que na aba “Equilíbrio” e nos diagramas de “Reserva energética”, com as médias por sistema.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4411,7 +4417,7 @@ Deseja salvar as alterações?</translation>
     <message>
         <location line="+3"/>
         <source>The left square shows the Energy value and the right square the Balance value; the actual values follow the name in brackets in that order.</source>
-        <translation>O quadrado esquerdo mostra o valor de energia e o quadrado direito o valor de equilíbrio; os valores reais seguem o nome entre parênteses, por essa ordem.</translation>
+        <translation>O quadrado esquerdo mostra o valor de energia e o quadrado direito o valor de equilíbrio; os valores reais seguem o nome entre parênteses, nessa ordem.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4526,7 +4532,7 @@ Deseja salvar as alterações?</translation>
     <message>
         <location line="+4"/>
         <source>The word comes from the Greek &quot;ennea&quot; (nine) and &quot;gramma&quot; (a drawn figure).</source>
-        <translation>A palavra vem do grego &quot;ennea&quot; (nove) e &quot;gramma&quot; (figura desenhada).</translation>
+        <translation>A palavra vem do grego “ennea” (nove) e “gramma” (figura desenhada).</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -5958,61 +5964,61 @@ PNG (*.png)</translation>
         <location line="+11"/>
         <source>Right thumb finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dedo polegar direito</translation>
+        <translation>polegar direito</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right fore finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dedo indicador direito</translation>
+        <translation>indicador direito</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right middle finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dedo médio direito</translation>
+        <translation>dedo médio direito</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right ring finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dedo anelar direito</translation>
+        <translation>anelar direito</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right little finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dedo mindinho direito</translation>
+        <translation>mindinho direito</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left thumb finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dedo polegar esquerdo</translation>
+        <translation>polegar esquerdo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left fore finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dedo indicador esquerdo</translation>
+        <translation>indicador esquerdo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left middle finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dedo médio esquerdo</translation>
+        <translation>dedo médio esquerdo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left ring finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dedo anelar esquerdo</translation>
+        <translation>anelar esquerdo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left little finger</source>
         <comment>inside a sentence</comment>
-        <translation>Dedo mindinho esquerdo</translation>
+        <translation>mindinho esquerdo</translation>
     </message>
 </context>
 <context>
@@ -6515,8 +6521,14 @@ PNG (*.png)</translation>
     <name>LoginDialog</name>
     <message>
         <location filename="../../cloud/logindialog.ui" line="+80"/>
+        <source>Login</source>
+        <comment>field label</comment>
+        <translation>Usuário</translation>
+    </message>
+    <message>
         <location line="+112"/>
         <source>Login</source>
+        <comment>button</comment>
         <translation>Entrar</translation>
     </message>
     <message>
@@ -6955,7 +6967,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+2"/>
         <source>New version of %1 is available (&lt;b&gt;%2&lt;/b&gt;). Would you like to download and install now?</source>
-        <translation>Está disponível uma nova versão do %1 (&lt;b&gt;%2&lt;/b&gt;). Deseja baixá-la e instalá-la agora?</translation>
+        <translation>Uma nova versão do %1 (&lt;b&gt;%2&lt;/b&gt;) está disponível. Deseja baixá-la e instalá-la agora?</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -8205,7 +8217,7 @@ Deseja salvar as alterações?</translation>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> segundos</translation>
+        <translation> s</translation>
     </message>
     <message>
         <location line="+75"/>
@@ -8312,7 +8324,7 @@ Deseja salvar as alterações?</translation>
     <message>
         <location line="+11"/>
         <source>Please take out the metal cylinder insert, ventilate the area around the glass electrode and put the metal cylinder insert back.</source>
-        <translation>Retire o inserto do cilindro metálico, areje a zona ao redor do eletrodo de vidro e volte a colocar o inserto do cilindro metálico.</translation>
+        <translation>Retire o inserto do cilindro metálico, ventile a área ao redor do eletrodo de vidro e volte a colocar o inserto do cilindro metálico.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
@@ -8443,7 +8455,7 @@ Deseja salvar as alterações?</translation>
     <message>
         <location line="+6"/>
         <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into &quot;Work Offline&quot; fields for a new user, a new profile will automatically be created upon next log-in.</source>
-        <translation>Digite o nome, a data de nascimento e o sexo de um usuário existente exatamente como constam na sua conta. Se forem inseridos dados de um novo usuário nos campos de &quot;Trabalhar offline&quot;, será criado automaticamente um novo perfil no próximo login.</translation>
+        <translation>Digite o nome, a data de nascimento e o sexo de um usuário existente exatamente como constam na sua conta. Se forem inseridos dados de um novo usuário nos campos de “Trabalhar offline”, será criado automaticamente um novo perfil no próximo login.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -9973,6 +9985,25 @@ Espaço livre %2 (%3)</translation>
     </message>
 </context>
 <context>
+    <name>QPrintSettingsOutput</name>
+    <message>
+        <source>Off</source>
+        <translation>Desligado</translation>
+    </message>
+    <message>
+        <source>Long side binding</source>
+        <translation>Encadernação no lado longo</translation>
+    </message>
+    <message>
+        <source>Short side binding</source>
+        <translation>Encadernação no lado curto</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Páginas</translation>
+    </message>
+</context>
+<context>
     <name>QuickInfoWidget</name>
     <message>
         <location filename="../../widgets/quickinfowidget.cpp" line="+19"/>
@@ -10864,7 +10895,7 @@ Verifique a conexão com a Internet.</translation>
     <message>
         <location line="+1"/>
         <source>Error exporting frames for file &quot;%1&quot;</source>
-        <translation>Erro ao exportar os quadros do arquivo &quot;%1&quot;</translation>
+        <translation>Erro ao exportar os quadros do arquivo “%1”</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -11472,6 +11503,24 @@ Verifique a conexão com a Internet.</translation>
         <translation>, </translation>
     </message>
     <message>
+        <source>%1 %2</source>
+        <comment>month and year</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1:&lt;/b&gt; %2</source>
+        <translation>&lt;b&gt;%1:&lt;/b&gt; %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>percentage</comment>
+        <translation>%1%</translation>
+    </message>
+    <message>
         <location line="+70"/>
         <source>×10&lt;sup&gt;-2&lt;/sup&gt;</source>
         <translation>×10&lt;sup&gt;-2&lt;/sup&gt;</translation>
@@ -11583,17 +11632,17 @@ Verifique a conexão com a Internet.</translation>
     <message>
         <location line="+28"/>
         <source>Please check the pressure and correct positioning of the left and right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation>Verifique a pressão e o posicionamento correto dos dedos indicador, médio e anelar das duas mãos sobre o eletrodo. Os tamanhos da elipse inscrita devem ser quase iguais.</translation>
+        <translation>Verifique a pressão e o posicionamento correto dos dedos indicador, médio e anelar das duas mãos sobre o eletrodo. Os tamanhos das elipses inscritas devem ser quase iguais.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation>Verifique a pressão e o posicionamento correto dos dedos indicador, médio e anelar da mão esquerda sobre o eletrodo. Os tamanhos da elipse inscrita devem ser quase iguais.</translation>
+        <translation>Verifique a pressão e o posicionamento correto dos dedos indicador, médio e anelar da mão esquerda sobre o eletrodo. Os tamanhos das elipses inscritas devem ser quase iguais.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation>Verifique a pressão e o posicionamento correto dos dedos indicador, médio e anelar da mão direita sobre o eletrodo. Os tamanhos da elipse inscrita devem ser quase iguais.</translation>
+        <translation>Verifique a pressão e o posicionamento correto dos dedos indicador, médio e anelar da mão direita sobre o eletrodo. Os tamanhos das elipses inscritas devem ser quase iguais.</translation>
     </message>
     <message>
         <location line="+23"/>

@@ -1883,9 +1883,15 @@ Doriți să salvați modificările?</translation>
     <name>CompareListWindow</name>
     <message>
         <location filename="../../mainwindow/comparelistwindow.ui" line="+6"/>
+        <source>Compare</source>
+        <comment>title</comment>
+        <translation>Comparare</translation>
+    </message>
+    <message>
         <location line="+49"/>
         <source>Compare</source>
-        <translation>Comparare</translation>
+        <comment>button</comment>
+        <translation>Compară</translation>
     </message>
     <message>
         <location line="-32"/>
@@ -2165,17 +2171,17 @@ Doriți să salvați modificările?</translation>
     <message>
         <location line="+43"/>
         <source>Compare %1 - plots</source>
-        <translation>Comparare %1 - grafice</translation>
+        <translation>Comparare: %1 - grafice</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Compare %1 - charts</source>
-        <translation>Comparare %1 - diagrame</translation>
+        <translation>Comparare: %1 - diagrame</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Compare %1 - cloud</source>
-        <translation>Comparare %1 - cloud</translation>
+        <translation>Comparare: %1 - cloud</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2188,12 +2194,12 @@ Doriți să salvați modificările?</translation>
         <location line="+29"/>
         <location line="+209"/>
         <source>Compare %1</source>
-        <translation>Comparare %1</translation>
+        <translation>Comparare: %1</translation>
     </message>
     <message>
         <location line="-356"/>
         <source>Compare %1 Statistics</source>
-        <translation>Comparare %1 - statistici</translation>
+        <translation>Comparare: %1 - statistici</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -2882,7 +2888,7 @@ Doriți să salvați modificările?</translation>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> secunde</translation>
+        <translation> s</translation>
     </message>
     <message>
         <location line="+51"/>
@@ -3973,7 +3979,7 @@ Doriți să salvați modificările?</translation>
     <message>
         <location line="+13"/>
         <source>Show area diagram</source>
-        <translation>Afișare diagrama ariilor</translation>
+        <translation>Afișarea diagramei ariilor</translation>
     </message>
     <message>
         <location line="+95"/>
@@ -4363,7 +4369,7 @@ Doriți să salvați modificările?</translation>
     <message>
         <location line="+2"/>
         <source>The «Show Area diagram» button lays both diagrams over each other, so that the largest and the smallest or negative gaps stand out.</source>
-        <translation>Butonul «Afișare diagrama ariilor» suprapune cele două diagrame, astfel încât să iasă în evidență cele mai mari și cele mai mici diferențe sau diferențele negative.</translation>
+        <translation>Butonul „Afișarea diagramei ariilor” suprapune cele două diagrame, astfel încât să iasă în evidență cele mai mari și cele mai mici diferențe sau diferențele negative.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4413,12 +4419,12 @@ Doriți să salvați modificările?</translation>
     <message>
         <location line="+3"/>
         <source>The left square shows the Energy value and the right square the Balance value; the actual values follow the name in brackets in that order.</source>
-        <translation>Pătratul din stânga arată valoarea Energiei, iar cel din dreapta valoarea Echilibrului; valorile reale urmează numelui, între paranteze, în această ordine.</translation>
+        <translation>Pătratul din stânga arată valoarea energiei, iar cel din dreapta valoarea echilibrului; valorile reale urmează numelui, între paranteze, în această ordine.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Digestive organs with sectors on one hand only have no Balance.</source>
-        <translation>Organele digestive cu sectoare pe o singură mână nu au Echilibru.</translation>
+        <translation>Organele digestive cu sectoare pe o singură mână nu au echilibru.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -5960,61 +5966,61 @@ PNG (*.png)</translation>
         <location line="+11"/>
         <source>Right thumb finger</source>
         <comment>inside a sentence</comment>
-        <translation>Degetul mare drept</translation>
+        <translation>degetul mare drept</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right fore finger</source>
         <comment>inside a sentence</comment>
-        <translation>Degetul arătător drept</translation>
+        <translation>degetul arătător drept</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right middle finger</source>
         <comment>inside a sentence</comment>
-        <translation>Degetul mijlociu drept</translation>
+        <translation>degetul mijlociu drept</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right ring finger</source>
         <comment>inside a sentence</comment>
-        <translation>Degetul inelar drept</translation>
+        <translation>degetul inelar drept</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right little finger</source>
         <comment>inside a sentence</comment>
-        <translation>Degetul mic drept</translation>
+        <translation>degetul mic drept</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left thumb finger</source>
         <comment>inside a sentence</comment>
-        <translation>Degetul mare stâng</translation>
+        <translation>degetul mare stâng</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left fore finger</source>
         <comment>inside a sentence</comment>
-        <translation>Degetul arătător stâng</translation>
+        <translation>degetul arătător stâng</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left middle finger</source>
         <comment>inside a sentence</comment>
-        <translation>Degetul mijlociu stâng</translation>
+        <translation>degetul mijlociu stâng</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left ring finger</source>
         <comment>inside a sentence</comment>
-        <translation>Degetul inelar stâng</translation>
+        <translation>degetul inelar stâng</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left little finger</source>
         <comment>inside a sentence</comment>
-        <translation>Degetul mic stâng</translation>
+        <translation>degetul mic stâng</translation>
     </message>
 </context>
 <context>
@@ -6517,8 +6523,14 @@ PNG (*.png)</translation>
     <name>LoginDialog</name>
     <message>
         <location filename="../../cloud/logindialog.ui" line="+80"/>
+        <source>Login</source>
+        <comment>field label</comment>
+        <translation>Nume de utilizator</translation>
+    </message>
+    <message>
         <location line="+112"/>
         <source>Login</source>
+        <comment>button</comment>
         <translation>Autentificare</translation>
     </message>
     <message>
@@ -8207,7 +8219,7 @@ Doriți să salvați modificările?</translation>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> secunde</translation>
+        <translation> s</translation>
     </message>
     <message>
         <location line="+75"/>
@@ -9977,6 +9989,25 @@ Spațiu liber %2 (%3)</translation>
     </message>
 </context>
 <context>
+    <name>QPrintSettingsOutput</name>
+    <message>
+        <source>Off</source>
+        <translation>Dezactivat</translation>
+    </message>
+    <message>
+        <source>Long side binding</source>
+        <translation>Legare pe latura lungă</translation>
+    </message>
+    <message>
+        <source>Short side binding</source>
+        <translation>Legare pe latura scurtă</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pagini</translation>
+    </message>
+</context>
+<context>
     <name>QuickInfoWidget</name>
     <message>
         <location filename="../../widgets/quickinfowidget.cpp" line="+19"/>
@@ -11476,6 +11507,24 @@ Verificați conexiunea la internet.</translation>
         <translation>, </translation>
     </message>
     <message>
+        <source>%1 %2</source>
+        <comment>month and year</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1:&lt;/b&gt; %2</source>
+        <translation>&lt;b&gt;%1:&lt;/b&gt; %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>percentage</comment>
+        <translation>%1%</translation>
+    </message>
+    <message>
         <location line="+70"/>
         <source>×10&lt;sup&gt;-2&lt;/sup&gt;</source>
         <translation>×10&lt;sup&gt;-2&lt;/sup&gt;</translation>
@@ -11587,17 +11636,17 @@ Verificați conexiunea la internet.</translation>
     <message>
         <location line="+28"/>
         <source>Please check the pressure and correct positioning of the left and right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation>Verificați apăsarea și poziționarea corectă pe electrod a degetelor arătător, mijlociu și inelar de la ambele mâini. Dimensiunile elipsei înscrise trebuie să fie aproape egale.</translation>
+        <translation>Verificați apăsarea și poziționarea corectă pe electrod a degetelor arătător, mijlociu și inelar de la ambele mâini. Dimensiunile elipselor înscrise trebuie să fie aproape egale.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the left fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation>Verificați apăsarea și poziționarea corectă pe electrod a degetelor arătător, mijlociu și inelar de la mâna stângă. Dimensiunile elipsei înscrise trebuie să fie aproape egale.</translation>
+        <translation>Verificați apăsarea și poziționarea corectă pe electrod a degetelor arătător, mijlociu și inelar de la mâna stângă. Dimensiunile elipselor înscrise trebuie să fie aproape egale.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fore, middle and ring fingers on the electrode. Sizes of the inscribed ellipse should be almost equal.</source>
-        <translation>Verificați apăsarea și poziționarea corectă pe electrod a degetelor arătător, mijlociu și inelar de la mâna dreaptă. Dimensiunile elipsei înscrise trebuie să fie aproape egale.</translation>
+        <translation>Verificați apăsarea și poziționarea corectă pe electrod a degetelor arătător, mijlociu și inelar de la mâna dreaptă. Dimensiunile elipselor înscrise trebuie să fie aproape egale.</translation>
     </message>
     <message>
         <location line="+23"/>

@@ -1883,9 +1883,15 @@ Do you want to save your changes?</source>
     <name>CompareListWindow</name>
     <message>
         <location filename="../../mainwindow/comparelistwindow.ui" line="+6"/>
+        <source>Compare</source>
+        <comment>title</comment>
+        <translation>Сравнение</translation>
+    </message>
+    <message>
         <location line="+49"/>
         <source>Compare</source>
-        <translation>Сравнение</translation>
+        <comment>button</comment>
+        <translation>Сравнить</translation>
     </message>
     <message>
         <location line="-32"/>
@@ -2165,17 +2171,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="+43"/>
         <source>Compare %1 - plots</source>
-        <translation>Сравнение %1 — графики</translation>
+        <translation>Сравнение: %1 — графики</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Compare %1 - charts</source>
-        <translation>Сравнение %1 — диаграммы</translation>
+        <translation>Сравнение: %1 — диаграммы</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Compare %1 - cloud</source>
-        <translation>Сравнение %1 — облако</translation>
+        <translation>Сравнение: %1 — облако</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2188,12 +2194,12 @@ Do you want to save your changes?</source>
         <location line="+29"/>
         <location line="+209"/>
         <source>Compare %1</source>
-        <translation>Сравнение %1</translation>
+        <translation>Сравнение: %1</translation>
     </message>
     <message>
         <location line="-356"/>
         <source>Compare %1 Statistics</source>
-        <translation>Сравнение %1 — статистика</translation>
+        <translation>Сравнение: %1 — статистика</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -3686,7 +3692,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+7"/>
         <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-        <translation>Ваш образ жизни идеален! Как вам это удалось?!? Поделитесь своими секретами с другими.</translation>
+        <translation>Ваш образ жизни идеален! Как вам это удалось?! Поделитесь своими секретами с другими.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -5166,7 +5172,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>Environment</source>
-        <translation>Окружающая среда</translation>
+        <translation>Окружение</translation>
     </message>
     <message>
         <location line="+54"/>
@@ -6517,9 +6523,15 @@ PNG (*.png)</translation>
     <name>LoginDialog</name>
     <message>
         <location filename="../../cloud/logindialog.ui" line="+80"/>
+        <source>Login</source>
+        <comment>field label</comment>
+        <translation>Логин</translation>
+    </message>
+    <message>
         <location line="+112"/>
         <source>Login</source>
-        <translation>Вход</translation>
+        <comment>button</comment>
+        <translation>Войти</translation>
     </message>
     <message>
         <location line="-92"/>
@@ -6777,7 +6789,7 @@ PNG (*.png)</translation>
         <location line="+4"/>
         <location line="+1"/>
         <source>Environment</source>
-        <translation>Окружающая среда</translation>
+        <translation>Окружение</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -8037,7 +8049,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+26"/>
         <source>Environment</source>
-        <translation>Окружающая среда</translation>
+        <translation>Окружение</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -8502,7 +8514,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+9"/>
         <source>Environment</source>
-        <translation>Окружающая среда</translation>
+        <translation>Окружение</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -9977,6 +9989,25 @@ Free space %2 (%3)</source>
     </message>
 </context>
 <context>
+    <name>QPrintSettingsOutput</name>
+    <message>
+        <source>Off</source>
+        <translation>Отключена</translation>
+    </message>
+    <message>
+        <source>Long side binding</source>
+        <translation>Переплёт по длинной стороне</translation>
+    </message>
+    <message>
+        <source>Short side binding</source>
+        <translation>Переплёт по короткой стороне</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Страницы</translation>
+    </message>
+</context>
+<context>
     <name>QuickInfoWidget</name>
     <message>
         <location filename="../../widgets/quickinfowidget.cpp" line="+19"/>
@@ -10129,7 +10160,7 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../scan/scanner.cpp" line="+44"/>
         <source>Every 1 second</source>
-        <translation>Каждую 1 секунду</translation>
+        <translation>Каждую секунду</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10779,7 +10810,7 @@ Please check internet connection.</source>
     <message>
         <location line="+1"/>
         <source>Environment</source>
-        <translation>Окружающая среда</translation>
+        <translation>Окружение</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -11474,6 +11505,24 @@ Please check internet connection.</source>
         <comment>separates names in a list</comment>
         <extracomment>Put between two names of a list, as in &quot;right thumb, left fore&quot;; spaces count (Arabic &quot;، &quot;, Chinese and Japanese &quot;、&quot; without a space).</extracomment>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>month and year</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1:&lt;/b&gt; %2</source>
+        <translation>&lt;b&gt;%1:&lt;/b&gt; %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>percentage</comment>
+        <translation>%1 %</translation>
     </message>
     <message>
         <location line="+70"/>

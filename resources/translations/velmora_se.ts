@@ -498,7 +498,7 @@
     <message>
         <location line="-27"/>
         <source>Birthday</source>
-        <translation>Födelsedag</translation>
+        <translation>Födelsedatum</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -644,12 +644,12 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="-26"/>
         <source>Could not open &quot;%1&quot;</source>
-        <translation>Kunde inte öppna &quot;%1&quot;</translation>
+        <translation>Kunde inte öppna ”%1”</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Could not write to file &quot;%1&quot;</source>
-        <translation>Kunde inte skriva till filen &quot;%1&quot;</translation>
+        <translation>Kunde inte skriva till filen ”%1”</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1122,7 +1122,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+1"/>
         <source>Birthday</source>
-        <translation>Födelsedag</translation>
+        <translation>Födelsedatum</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1882,8 +1882,14 @@ Vill du spara ändringarna?</translation>
     <name>CompareListWindow</name>
     <message>
         <location filename="../../mainwindow/comparelistwindow.ui" line="+6"/>
+        <source>Compare</source>
+        <comment>title</comment>
+        <translation>Jämförelse</translation>
+    </message>
+    <message>
         <location line="+49"/>
         <source>Compare</source>
+        <comment>button</comment>
         <translation>Jämför</translation>
     </message>
     <message>
@@ -2164,17 +2170,17 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+43"/>
         <source>Compare %1 - plots</source>
-        <translation>Jämför %1 - kurvor</translation>
+        <translation>Jämförelse – %1 – kurvor</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Compare %1 - charts</source>
-        <translation>Jämför %1 - diagram</translation>
+        <translation>Jämförelse – %1 – diagram</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Compare %1 - cloud</source>
-        <translation>Jämför %1 - moln</translation>
+        <translation>Jämförelse – %1 – moln</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2187,12 +2193,12 @@ Vill du spara ändringarna?</translation>
         <location line="+29"/>
         <location line="+209"/>
         <source>Compare %1</source>
-        <translation>Jämför %1</translation>
+        <translation>Jämförelse – %1</translation>
     </message>
     <message>
         <location line="-356"/>
         <source>Compare %1 Statistics</source>
-        <translation>Jämför %1 statistik</translation>
+        <translation>Jämförelse – %1 – statistik</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -2221,7 +2227,7 @@ Vill du spara ändringarna?</translation>
         <location line="+52"/>
         <location line="+152"/>
         <source>Compare parameters</source>
-        <translation>Jämför parametrar</translation>
+        <translation>Parameterjämförelse</translation>
     </message>
     <message>
         <location line="-165"/>
@@ -2881,7 +2887,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> sekunder</translation>
+        <translation> s</translation>
     </message>
     <message>
         <location line="+51"/>
@@ -4107,12 +4113,12 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+11"/>
         <source>This tab should be used for visual assessment of the glow in order to find abnormal emissions.&lt;br&gt;The light around the body model is not an aura: it is a projection of the sectors of the finger images.&lt;br&gt;Its colours are artificial; the real glow is grey-scale, and the raw images can be seen on the &quot;Fingers&quot; tab in grey-scale mode.&lt;br&gt;These images serve the structural analysis of the glow and its comparison with the &quot;Types of Photra/Lumex images&quot; manual, which can be requested from your local Velmora distributor.</source>
-        <translation>Denna flik används för visuell bedömning av glöden för att hitta avvikande emissioner.&lt;br&gt;Ljuset runt kroppsmodellen är ingen aura: det är en projektion av fingerbildernas sektorer.&lt;br&gt;Färgerna är artificiella; den verkliga glöden är i gråskala, och råbilderna kan ses på fliken &quot;Fingrar&quot; i gråskaleläge.&lt;br&gt;Bilderna används för strukturanalys av glöden och för jämförelse med handboken &quot;Types of Photra/Lumex images&quot;, som kan beställas från din lokala Velmora-återförsäljare.</translation>
+        <translation>Denna flik används för visuell bedömning av glöden för att hitta avvikande emissioner.&lt;br&gt;Ljuset runt kroppsmodellen är ingen aura: det är en projektion av fingerbildernas sektorer.&lt;br&gt;Färgerna är artificiella; den verkliga glöden är i gråskala, och råbilderna kan ses på fliken ”Fingrar” i gråskaleläge.&lt;br&gt;Bilderna används för strukturanalys av glöden och för jämförelse med handboken ”Types of Photra/Lumex images”, som kan beställas från din lokala Velmora-återförsäljare.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>&quot;Yin Yang&quot; program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;In TCM six meridians have their points on the hands and six on the feet, while the Velmora sector diagram follows Su-Jok. This view bridges the two systems and analyses the TCM meridians through the Su-Jok points.&lt;br&gt;&lt;br&gt;Meridians that have only one sector on the hands get no balance.&lt;br&gt;&lt;br&gt;The two values shown are the meridian&apos;s energy (the mean energy of its sectors) and its balance (the difference between its left and right sectors in %).</source>
-        <translation>Programmet &quot;Yin Yang&quot; handlar om 12 energimeridianer enligt traditionell kinesisk medicin (TKM).&lt;br&gt;&lt;br&gt;I TKM har sex meridianer sina punkter på händerna och sex på fötterna, medan Velmoras sektordiagram följer Su-Jok. Denna vy förenar de två systemen och analyserar TKM-meridianerna via Su-Jok-punkterna.&lt;br&gt;&lt;br&gt;Meridianer som bara har en sektor på händerna får ingen balans.&lt;br&gt;&lt;br&gt;De två värden som visas är meridianens energi (medelenergin i dess sektorer) och dess balans (skillnaden mellan dess vänstra och högra sektorer i %).</translation>
+        <translation>Programmet ”Yin Yang” handlar om 12 energimeridianer enligt traditionell kinesisk medicin (TKM).&lt;br&gt;&lt;br&gt;I TKM har sex meridianer sina punkter på händerna och sex på fötterna, medan Velmoras sektordiagram följer Su-Jok. Denna vy förenar de två systemen och analyserar TKM-meridianerna via Su-Jok-punkterna.&lt;br&gt;&lt;br&gt;Meridianer som bara har en sektor på händerna får ingen balans.&lt;br&gt;&lt;br&gt;De två värden som visas är meridianens energi (medelenergin i dess sektorer) och dess balans (skillnaden mellan dess vänstra och högra sektorer i %).</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -4341,12 +4347,12 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+3"/>
         <source>The values are the same as on the &quot;Balance&quot; and &quot;Organs energy&quot; tabs.</source>
-        <translation>Värdena är desamma som på flikarna &quot;Balans&quot; och &quot;Organens energi&quot;.</translation>
+        <translation>Värdena är desamma som på flikarna ”Balans” och ”Organens energi”.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The left and right diagrams compare as on the &quot;Area diagram&quot; tab:</source>
-        <translation>Vänster och höger diagram jämförs som på fliken &quot;Ytdiagram&quot;:</translation>
+        <translation>Vänster och höger diagram jämförs som på fliken ”Ytdiagram”:</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -4361,7 +4367,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+2"/>
         <source>The «Show Area diagram» button lays both diagrams over each other, so that the largest and the smallest or negative gaps stand out.</source>
-        <translation>Knappen «Visa ytdiagram» lägger de båda diagrammen över varandra, så att de största och de minsta eller negativa skillnaderna framträder.</translation>
+        <translation>Knappen ”Visa ytdiagram” lägger de båda diagrammen över varandra, så att de största och de minsta eller negativa skillnaderna framträder.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4386,7 +4392,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+3"/>
         <source>The actual values are on the &quot;Organs energy&quot; tab.</source>
-        <translation>De faktiska värdena finns på fliken &quot;Organens energi&quot;.</translation>
+        <translation>De faktiska värdena finns på fliken ”Organens energi”.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4401,7 +4407,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+2"/>
         <source>The values are the same as on the &quot;Balance&quot; tab and in the &quot;Energy reserve&quot; diagrams, with the averages per system.</source>
-        <translation>Värdena är desamma som på fliken &quot;Balans&quot; och i diagrammen &quot;Energireserv&quot;, med medelvärden per system.</translation>
+        <translation>Värdena är desamma som på fliken ”Balans” och i diagrammen ”Energireserv”, med medelvärden per system.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4526,7 +4532,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+4"/>
         <source>The word comes from the Greek &quot;ennea&quot; (nine) and &quot;gramma&quot; (a drawn figure).</source>
-        <translation>Ordet kommer från grekiskans &quot;ennea&quot; (nio) och &quot;gramma&quot; (en ritad figur).</translation>
+        <translation>Ordet kommer från grekiskans ”ennea” (nio) och ”gramma” (en ritad figur).</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -5958,61 +5964,61 @@ PNG (*.png)</translation>
         <location line="+11"/>
         <source>Right thumb finger</source>
         <comment>inside a sentence</comment>
-        <translation>Höger hands tumme</translation>
+        <translation>höger tumme</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right fore finger</source>
         <comment>inside a sentence</comment>
-        <translation>Höger hands pekfinger</translation>
+        <translation>höger pekfinger</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right middle finger</source>
         <comment>inside a sentence</comment>
-        <translation>Höger hands långfinger</translation>
+        <translation>höger långfinger</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right ring finger</source>
         <comment>inside a sentence</comment>
-        <translation>Höger hands ringfinger</translation>
+        <translation>höger ringfinger</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right little finger</source>
         <comment>inside a sentence</comment>
-        <translation>Höger hands lillfinger</translation>
+        <translation>höger lillfinger</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left thumb finger</source>
         <comment>inside a sentence</comment>
-        <translation>Vänster hands tumme</translation>
+        <translation>vänster tumme</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left fore finger</source>
         <comment>inside a sentence</comment>
-        <translation>Vänster hands pekfinger</translation>
+        <translation>vänster pekfinger</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left middle finger</source>
         <comment>inside a sentence</comment>
-        <translation>Vänster hands långfinger</translation>
+        <translation>vänster långfinger</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left ring finger</source>
         <comment>inside a sentence</comment>
-        <translation>Vänster hands ringfinger</translation>
+        <translation>vänster ringfinger</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left little finger</source>
         <comment>inside a sentence</comment>
-        <translation>Vänster hands lillfinger</translation>
+        <translation>vänster lillfinger</translation>
     </message>
 </context>
 <context>
@@ -6515,9 +6521,15 @@ PNG (*.png)</translation>
     <name>LoginDialog</name>
     <message>
         <location filename="../../cloud/logindialog.ui" line="+80"/>
+        <source>Login</source>
+        <comment>field label</comment>
+        <translation>Användarnamn</translation>
+    </message>
+    <message>
         <location line="+112"/>
         <source>Login</source>
-        <translation>Inloggning</translation>
+        <comment>button</comment>
+        <translation>Logga in</translation>
     </message>
     <message>
         <location line="-92"/>
@@ -8205,7 +8217,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> sekunder</translation>
+        <translation> s</translation>
     </message>
     <message>
         <location line="+75"/>
@@ -8443,7 +8455,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+6"/>
         <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into &quot;Work Offline&quot; fields for a new user, a new profile will automatically be created upon next log-in.</source>
-        <translation>Ange namn, födelsedatum och kön för en befintlig användare exakt som uppgifterna visas i ditt konto. Om uppgifter för en ny användare anges i fälten för &quot;Arbeta offline&quot; skapas en ny profil automatiskt vid nästa inloggning.</translation>
+        <translation>Ange namn, födelsedatum och kön för en befintlig användare exakt som uppgifterna visas i ditt konto. Om uppgifter för en ny användare anges i fälten för ”Arbeta offline” skapas en ny profil automatiskt vid nästa inloggning.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -8458,7 +8470,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+5"/>
         <source>Birthday</source>
-        <translation>Födelsedag</translation>
+        <translation>Födelsedatum</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -9973,6 +9985,25 @@ Ledigt utrymme %2 (%3)</translation>
     </message>
 </context>
 <context>
+    <name>QPrintSettingsOutput</name>
+    <message>
+        <source>Off</source>
+        <translation>Av</translation>
+    </message>
+    <message>
+        <source>Long side binding</source>
+        <translation>Bindning längs långsidan</translation>
+    </message>
+    <message>
+        <source>Short side binding</source>
+        <translation>Bindning längs kortsidan</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Sidor</translation>
+    </message>
+</context>
+<context>
     <name>QuickInfoWidget</name>
     <message>
         <location filename="../../widgets/quickinfowidget.cpp" line="+19"/>
@@ -10573,7 +10604,7 @@ Kontrollera internetanslutningen.</translation>
     <message>
         <location filename="../../windows/comparison/trackerwidget.cpp" line="+103"/>
         <source>Birthday</source>
-        <translation>Födelsedag</translation>
+        <translation>Födelsedatum</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -10864,7 +10895,7 @@ Kontrollera internetanslutningen.</translation>
     <message>
         <location line="+1"/>
         <source>Error exporting frames for file &quot;%1&quot;</source>
-        <translation>Fel vid export av bildrutor för filen &quot;%1&quot;</translation>
+        <translation>Fel vid export av bildrutor för filen ”%1”</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -11401,7 +11432,7 @@ Kontrollera internetanslutningen.</translation>
     <message>
         <location line="+14"/>
         <source>Birthday</source>
-        <translation>Födelsedag</translation>
+        <translation>Födelsedatum</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -11470,6 +11501,24 @@ Kontrollera internetanslutningen.</translation>
         <comment>separates names in a list</comment>
         <extracomment>Put between two names of a list, as in &quot;right thumb, left fore&quot;; spaces count (Arabic &quot;، &quot;, Chinese and Japanese &quot;、&quot; without a space).</extracomment>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>month and year</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1:&lt;/b&gt; %2</source>
+        <translation>&lt;b&gt;%1:&lt;/b&gt; %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>percentage</comment>
+        <translation>%1 %</translation>
     </message>
     <message>
         <location line="+70"/>

@@ -498,7 +498,7 @@
     <message>
         <location line="-27"/>
         <source>Birthday</source>
-        <translation>Rojstni dan</translation>
+        <translation>Datum rojstva</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1124,7 +1124,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+1"/>
         <source>Birthday</source>
-        <translation>Rojstni dan</translation>
+        <translation>Datum rojstva</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1884,9 +1884,15 @@ Ali želite shraniti spremembe?</translation>
     <name>CompareListWindow</name>
     <message>
         <location filename="../../mainwindow/comparelistwindow.ui" line="+6"/>
+        <source>Compare</source>
+        <comment>title</comment>
+        <translation>Primerjava</translation>
+    </message>
+    <message>
         <location line="+49"/>
         <source>Compare</source>
-        <translation>Primerjava</translation>
+        <comment>button</comment>
+        <translation>Primerjaj</translation>
     </message>
     <message>
         <location line="-32"/>
@@ -1919,7 +1925,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+1"/>
         <source>Created (length)</source>
-        <translation>Ustvarjeno (dolžina)</translation>
+        <translation>Ustvarjeno (trajanje)</translation>
     </message>
 </context>
 <context>
@@ -2166,17 +2172,17 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+43"/>
         <source>Compare %1 - plots</source>
-        <translation>Primerjava %1 – grafi</translation>
+        <translation>Primerjava – %1 – grafi</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Compare %1 - charts</source>
-        <translation>Primerjava %1 – diagrami</translation>
+        <translation>Primerjava – %1 – diagrami</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Compare %1 - cloud</source>
-        <translation>Primerjava %1 – oblak</translation>
+        <translation>Primerjava – %1 – oblak</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2189,12 +2195,12 @@ Ali želite shraniti spremembe?</translation>
         <location line="+29"/>
         <location line="+209"/>
         <source>Compare %1</source>
-        <translation>Primerjava %1</translation>
+        <translation>Primerjava – %1</translation>
     </message>
     <message>
         <location line="-356"/>
         <source>Compare %1 Statistics</source>
-        <translation>Primerjava %1 – statistika</translation>
+        <translation>Primerjava – %1 – statistika</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -2883,7 +2889,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> sekund</translation>
+        <translation> s</translation>
     </message>
     <message>
         <location line="+51"/>
@@ -4901,7 +4907,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+1"/>
         <source>Created (length)</source>
-        <translation>Ustvarjeno (dolžina)</translation>
+        <translation>Ustvarjeno (trajanje)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5077,7 +5083,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location filename="../../cloud/items/explistmodel.cpp" line="+10"/>
         <source>Created (length)</source>
-        <translation>Ustvarjeno (dolžina)</translation>
+        <translation>Ustvarjeno (trajanje)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5132,7 +5138,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+1"/>
         <source>Created (length)</source>
-        <translation>Ustvarjeno (dolžina)</translation>
+        <translation>Ustvarjeno (trajanje)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5962,61 +5968,61 @@ PNG (*.png)</translation>
         <location line="+11"/>
         <source>Right thumb finger</source>
         <comment>inside a sentence</comment>
-        <translation>Palec desne roke</translation>
+        <translation>palec desne roke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right fore finger</source>
         <comment>inside a sentence</comment>
-        <translation>Kazalec desne roke</translation>
+        <translation>kazalec desne roke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right middle finger</source>
         <comment>inside a sentence</comment>
-        <translation>Sredinec desne roke</translation>
+        <translation>sredinec desne roke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right ring finger</source>
         <comment>inside a sentence</comment>
-        <translation>Prstanec desne roke</translation>
+        <translation>prstanec desne roke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right little finger</source>
         <comment>inside a sentence</comment>
-        <translation>Mezinec desne roke</translation>
+        <translation>mezinec desne roke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left thumb finger</source>
         <comment>inside a sentence</comment>
-        <translation>Palec leve roke</translation>
+        <translation>palec leve roke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left fore finger</source>
         <comment>inside a sentence</comment>
-        <translation>Kazalec leve roke</translation>
+        <translation>kazalec leve roke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left middle finger</source>
         <comment>inside a sentence</comment>
-        <translation>Sredinec leve roke</translation>
+        <translation>sredinec leve roke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left ring finger</source>
         <comment>inside a sentence</comment>
-        <translation>Prstanec leve roke</translation>
+        <translation>prstanec leve roke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left little finger</source>
         <comment>inside a sentence</comment>
-        <translation>Mezinec leve roke</translation>
+        <translation>mezinec leve roke</translation>
     </message>
 </context>
 <context>
@@ -6519,8 +6525,14 @@ PNG (*.png)</translation>
     <name>LoginDialog</name>
     <message>
         <location filename="../../cloud/logindialog.ui" line="+80"/>
+        <source>Login</source>
+        <comment>field label</comment>
+        <translation>Uporabniško ime</translation>
+    </message>
+    <message>
         <location line="+112"/>
         <source>Login</source>
+        <comment>button</comment>
         <translation>Prijava</translation>
     </message>
     <message>
@@ -6888,7 +6900,7 @@ PNG (*.png)</translation>
         <location line="+4"/>
         <location line="+1"/>
         <source>Tune device</source>
-        <translation>Uglasi napravo</translation>
+        <translation>Nastavi napravo</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -8209,7 +8221,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> sekund</translation>
+        <translation> s</translation>
     </message>
     <message>
         <location line="+75"/>
@@ -8466,7 +8478,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+5"/>
         <source>Birthday</source>
-        <translation>Rojstni dan</translation>
+        <translation>Datum rojstva</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -9981,6 +9993,25 @@ Prosti prostor %2 (%3)</translation>
     </message>
 </context>
 <context>
+    <name>QPrintSettingsOutput</name>
+    <message>
+        <source>Off</source>
+        <translation>Izklopljeno</translation>
+    </message>
+    <message>
+        <source>Long side binding</source>
+        <translation>Vezava po daljši stranici</translation>
+    </message>
+    <message>
+        <source>Short side binding</source>
+        <translation>Vezava po krajši stranici</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Strani</translation>
+    </message>
+</context>
+<context>
     <name>QuickInfoWidget</name>
     <message>
         <location filename="../../widgets/quickinfowidget.cpp" line="+19"/>
@@ -10581,7 +10612,7 @@ Preverite internetno povezavo.</translation>
     <message>
         <location filename="../../windows/comparison/trackerwidget.cpp" line="+103"/>
         <source>Birthday</source>
-        <translation>Rojstni dan</translation>
+        <translation>Datum rojstva</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -10636,7 +10667,7 @@ Preverite internetno povezavo.</translation>
     <message>
         <location filename="../../calibration/tunedevicedialog.cpp" line="+19"/>
         <source>Tune device</source>
-        <translation>Uglasi napravo</translation>
+        <translation>Nastavi napravo</translation>
     </message>
 </context>
 <context>
@@ -11409,7 +11440,7 @@ Preverite internetno povezavo.</translation>
     <message>
         <location line="+14"/>
         <source>Birthday</source>
-        <translation>Rojstni dan</translation>
+        <translation>Datum rojstva</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -11478,6 +11509,24 @@ Preverite internetno povezavo.</translation>
         <comment>separates names in a list</comment>
         <extracomment>Put between two names of a list, as in &quot;right thumb, left fore&quot;; spaces count (Arabic &quot;، &quot;, Chinese and Japanese &quot;、&quot; without a space).</extracomment>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>month and year</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1:&lt;/b&gt; %2</source>
+        <translation>&lt;b&gt;%1:&lt;/b&gt; %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>percentage</comment>
+        <translation>%1 %</translation>
     </message>
     <message>
         <location line="+70"/>

@@ -644,12 +644,12 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="-26"/>
         <source>Could not open &quot;%1&quot;</source>
-        <translation>Nije moguće otvoriti &quot;%1&quot;</translation>
+        <translation>Nije moguće otvoriti „%1“</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Could not write to file &quot;%1&quot;</source>
-        <translation>Nije moguće pisati u datoteku &quot;%1&quot;</translation>
+        <translation>Nije moguće pisati u datoteku „%1“</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1883,8 +1883,14 @@ Da li želite da sačuvate izmene?</translation>
     <name>CompareListWindow</name>
     <message>
         <location filename="../../mainwindow/comparelistwindow.ui" line="+6"/>
+        <source>Compare</source>
+        <comment>title</comment>
+        <translation>Poređenje</translation>
+    </message>
+    <message>
         <location line="+49"/>
         <source>Compare</source>
+        <comment>button</comment>
         <translation>Uporedi</translation>
     </message>
     <message>
@@ -2165,17 +2171,17 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+43"/>
         <source>Compare %1 - plots</source>
-        <translation>Poređenje %1 - dijagrami</translation>
+        <translation>Poređenje – %1 – dijagrami</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Compare %1 - charts</source>
-        <translation>Poređenje %1 - grafikoni</translation>
+        <translation>Poređenje – %1 – grafikoni</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Compare %1 - cloud</source>
-        <translation>Poređenje %1 - oblak</translation>
+        <translation>Poređenje – %1 – oblak</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2188,12 +2194,12 @@ Da li želite da sačuvate izmene?</translation>
         <location line="+29"/>
         <location line="+209"/>
         <source>Compare %1</source>
-        <translation>Poređenje %1</translation>
+        <translation>Poređenje – %1</translation>
     </message>
     <message>
         <location line="-356"/>
         <source>Compare %1 Statistics</source>
-        <translation>Poređenje %1 - statistika</translation>
+        <translation>Poređenje – %1 – statistika</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -2222,7 +2228,7 @@ Da li želite da sačuvate izmene?</translation>
         <location line="+52"/>
         <location line="+152"/>
         <source>Compare parameters</source>
-        <translation>Uporedi parametre</translation>
+        <translation>Poređenje parametara</translation>
     </message>
     <message>
         <location line="-165"/>
@@ -2882,7 +2888,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> sekundi</translation>
+        <translation> s</translation>
     </message>
     <message>
         <location line="+51"/>
@@ -4109,12 +4115,12 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+11"/>
         <source>This tab should be used for visual assessment of the glow in order to find abnormal emissions.&lt;br&gt;The light around the body model is not an aura: it is a projection of the sectors of the finger images.&lt;br&gt;Its colours are artificial; the real glow is grey-scale, and the raw images can be seen on the &quot;Fingers&quot; tab in grey-scale mode.&lt;br&gt;These images serve the structural analysis of the glow and its comparison with the &quot;Types of Photra/Lumex images&quot; manual, which can be requested from your local Velmora distributor.</source>
-        <translation>Ova kartica služi za vizuelnu procenu sjaja radi pronalaženja abnormalnih emisija.&lt;br&gt;Svetlost oko modela tela nije aura: to je projekcija sektora slika prstiju.&lt;br&gt;Njene boje su veštačke; stvarni sjaj je u sivim tonovima, a sirove slike mogu se videti na kartici &quot;Prsti&quot; u režimu sivih tonova.&lt;br&gt;Ove slike služe za strukturnu analizu sjaja i njeno poređenje sa priručnikom &quot;Types of Photra/Lumex images&quot;, koji možete zatražiti od lokalnog Velmora distributera.</translation>
+        <translation>Ova kartica služi za vizuelnu procenu sjaja radi pronalaženja abnormalnih emisija.&lt;br&gt;Svetlost oko modela tela nije aura: to je projekcija sektora slika prstiju.&lt;br&gt;Njene boje su veštačke; stvarni sjaj je u sivim tonovima, a sirove slike mogu se videti na kartici „Prsti“ u režimu sivih tonova.&lt;br&gt;Ove slike služe za strukturnu analizu sjaja i njeno poređenje sa priručnikom „Types of Photra/Lumex images“, koji možete zatražiti od lokalnog Velmora distributera.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>&quot;Yin Yang&quot; program is about 12 energy meridians based on the Traditional Chinese Medicine (TCM).&lt;br&gt;&lt;br&gt;In TCM six meridians have their points on the hands and six on the feet, while the Velmora sector diagram follows Su-Jok. This view bridges the two systems and analyses the TCM meridians through the Su-Jok points.&lt;br&gt;&lt;br&gt;Meridians that have only one sector on the hands get no balance.&lt;br&gt;&lt;br&gt;The two values shown are the meridian&apos;s energy (the mean energy of its sectors) and its balance (the difference between its left and right sectors in %).</source>
-        <translation>Program &quot;Jin Jang&quot; bavi se sa 12 energetskih meridijana prema tradicionalnoj kineskoj medicini (TKM).&lt;br&gt;&lt;br&gt;U TKM šest meridijana ima tačke na rukama, a šest na stopalima, dok Velmora dijagram sektora prati Su-Jok. Ovaj prikaz povezuje ta dva sistema i analizira TKM meridijane preko Su-Jok tačaka.&lt;br&gt;&lt;br&gt;Meridijani koji imaju samo jedan sektor na rukama nemaju ravnotežu.&lt;br&gt;&lt;br&gt;Dve prikazane vrednosti su energija meridijana (srednja energija njegovih sektora) i njegova ravnoteža (razlika između njegovih levih i desnih sektora u %).</translation>
+        <translation>Program „Jin Jang“ bavi se sa 12 energetskih meridijana prema tradicionalnoj kineskoj medicini (TKM).&lt;br&gt;&lt;br&gt;U TKM šest meridijana ima tačke na rukama, a šest na stopalima, dok Velmora dijagram sektora prati Su-Jok. Ovaj prikaz povezuje ta dva sistema i analizira TKM meridijane preko Su-Jok tačaka.&lt;br&gt;&lt;br&gt;Meridijani koji imaju samo jedan sektor na rukama nemaju ravnotežu.&lt;br&gt;&lt;br&gt;Dve prikazane vrednosti su energija meridijana (srednja energija njegovih sektora) i njegova ravnoteža (razlika između njegovih levih i desnih sektora u %).</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -4343,12 +4349,12 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+3"/>
         <source>The values are the same as on the &quot;Balance&quot; and &quot;Organs energy&quot; tabs.</source>
-        <translation>Vrednosti su iste kao na karticama &quot;Ravnoteža&quot; i &quot;Energija organa&quot;.</translation>
+        <translation>Vrednosti su iste kao na karticama „Ravnoteža“ i „Energija organa“.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The left and right diagrams compare as on the &quot;Area diagram&quot; tab:</source>
-        <translation>Levi i desni dijagram se porede kao na kartici &quot;Dijagram površine&quot;:</translation>
+        <translation>Levi i desni dijagram se porede kao na kartici „Dijagram površine“:</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -4363,7 +4369,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+2"/>
         <source>The «Show Area diagram» button lays both diagrams over each other, so that the largest and the smallest or negative gaps stand out.</source>
-        <translation>Dugme «Prikaži dijagram površine» preklapa oba dijagrama, tako da se ističu najveće i najmanje ili negativne razlike.</translation>
+        <translation>Dugme „Prikaži dijagram površine“ preklapa oba dijagrama, tako da se ističu najveće i najmanje ili negativne razlike.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4388,7 +4394,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+3"/>
         <source>The actual values are on the &quot;Organs energy&quot; tab.</source>
-        <translation>Stvarne vrednosti su na kartici &quot;Energija organa&quot;.</translation>
+        <translation>Stvarne vrednosti su na kartici „Energija organa“.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4403,7 +4409,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+2"/>
         <source>The values are the same as on the &quot;Balance&quot; tab and in the &quot;Energy reserve&quot; diagrams, with the averages per system.</source>
-        <translation>Vrednosti su iste kao na kartici &quot;Ravnoteža&quot; i u dijagramima &quot;Energetska rezerva&quot;, sa prosecima po sistemu.</translation>
+        <translation>Vrednosti su iste kao na kartici „Ravnoteža“ i u dijagramima „Energetska rezerva“, sa prosecima po sistemu.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4528,7 +4534,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+4"/>
         <source>The word comes from the Greek &quot;ennea&quot; (nine) and &quot;gramma&quot; (a drawn figure).</source>
-        <translation>Reč potiče od grčkih reči &quot;ennea&quot; (devet) i &quot;gramma&quot; (nacrtana figura).</translation>
+        <translation>Reč potiče od grčkih reči „ennea“ (devet) i „gramma“ (nacrtana figura).</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -5960,61 +5966,61 @@ PNG (*.png)</translation>
         <location line="+11"/>
         <source>Right thumb finger</source>
         <comment>inside a sentence</comment>
-        <translation>Palac desne ruke</translation>
+        <translation>palac desne ruke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right fore finger</source>
         <comment>inside a sentence</comment>
-        <translation>Kažiprst desne ruke</translation>
+        <translation>kažiprst desne ruke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right middle finger</source>
         <comment>inside a sentence</comment>
-        <translation>Srednji prst desne ruke</translation>
+        <translation>srednji prst desne ruke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right ring finger</source>
         <comment>inside a sentence</comment>
-        <translation>Domali prst desne ruke</translation>
+        <translation>domali prst desne ruke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right little finger</source>
         <comment>inside a sentence</comment>
-        <translation>Mali prst desne ruke</translation>
+        <translation>mali prst desne ruke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left thumb finger</source>
         <comment>inside a sentence</comment>
-        <translation>Palac leve ruke</translation>
+        <translation>palac leve ruke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left fore finger</source>
         <comment>inside a sentence</comment>
-        <translation>Kažiprst leve ruke</translation>
+        <translation>kažiprst leve ruke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left middle finger</source>
         <comment>inside a sentence</comment>
-        <translation>Srednji prst leve ruke</translation>
+        <translation>srednji prst leve ruke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left ring finger</source>
         <comment>inside a sentence</comment>
-        <translation>Domali prst leve ruke</translation>
+        <translation>domali prst leve ruke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left little finger</source>
         <comment>inside a sentence</comment>
-        <translation>Mali prst leve ruke</translation>
+        <translation>mali prst leve ruke</translation>
     </message>
 </context>
 <context>
@@ -6517,9 +6523,15 @@ PNG (*.png)</translation>
     <name>LoginDialog</name>
     <message>
         <location filename="../../cloud/logindialog.ui" line="+80"/>
+        <source>Login</source>
+        <comment>field label</comment>
+        <translation>Korisničko ime</translation>
+    </message>
+    <message>
         <location line="+112"/>
         <source>Login</source>
-        <translation>Prijava</translation>
+        <comment>button</comment>
+        <translation>Prijavi se</translation>
     </message>
     <message>
         <location line="-92"/>
@@ -8207,7 +8219,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+5"/>
         <source> seconds</source>
-        <translation> sekundi</translation>
+        <translation> s</translation>
     </message>
     <message>
         <location line="+75"/>
@@ -8447,7 +8459,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+6"/>
         <source>Enter name, birthdate and gender of existing user exactly as the information appears in your account. If information is entered into &quot;Work Offline&quot; fields for a new user, a new profile will automatically be created upon next log-in.</source>
-        <translation>Unesite ime, datum rođenja i pol postojećeg korisnika tačno onako kako su podaci navedeni u vašem nalogu. Ako se podaci za novog korisnika unesu u polja &quot;Rad van mreže&quot;, novi profil će se automatski kreirati pri sledećoj prijavi.</translation>
+        <translation>Unesite ime, datum rođenja i pol postojećeg korisnika tačno onako kako su podaci navedeni u vašem nalogu. Ako se podaci za novog korisnika unesu u polja „Rad van mreže“, novi profil će se automatski kreirati pri sledećoj prijavi.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -9977,6 +9989,25 @@ Slobodan prostor %2 (%3)</translation>
     </message>
 </context>
 <context>
+    <name>QPrintSettingsOutput</name>
+    <message>
+        <source>Off</source>
+        <translation>Isključeno</translation>
+    </message>
+    <message>
+        <source>Long side binding</source>
+        <translation>Povez po dužoj strani</translation>
+    </message>
+    <message>
+        <source>Short side binding</source>
+        <translation>Povez po kraćoj strani</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Stranice</translation>
+    </message>
+</context>
+<context>
     <name>QuickInfoWidget</name>
     <message>
         <location filename="../../widgets/quickinfowidget.cpp" line="+19"/>
@@ -10129,7 +10160,7 @@ Slobodan prostor %2 (%3)</translation>
     <message>
         <location filename="../../scan/scanner.cpp" line="+44"/>
         <source>Every 1 second</source>
-        <translation>Svake 1 sekunde</translation>
+        <translation>Svake sekunde</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10868,7 +10899,7 @@ Proverite internet vezu.</translation>
     <message>
         <location line="+1"/>
         <source>Error exporting frames for file &quot;%1&quot;</source>
-        <translation>Greška pri izvozu kadrova za datoteku &quot;%1&quot;</translation>
+        <translation>Greška pri izvozu kadrova za datoteku „%1“</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -11474,6 +11505,24 @@ Proverite internet vezu.</translation>
         <comment>separates names in a list</comment>
         <extracomment>Put between two names of a list, as in &quot;right thumb, left fore&quot;; spaces count (Arabic &quot;، &quot;, Chinese and Japanese &quot;、&quot; without a space).</extracomment>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>month and year</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1:&lt;/b&gt; %2</source>
+        <translation>&lt;b&gt;%1:&lt;/b&gt; %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>percentage</comment>
+        <translation>%1%</translation>
     </message>
     <message>
         <location line="+70"/>

@@ -459,7 +459,7 @@
     <message>
         <location line="+15"/>
         <source>Compare fields</source>
-        <translation>比較能量場</translation>
+        <translation>比較左、前、右能量場</translation>
     </message>
 </context>
 <context>
@@ -546,7 +546,7 @@
     <message>
         <location line="+7"/>
         <source>Type to search parameter...</source>
-        <translation>輸入以搜尋參數...</translation>
+        <translation>輸入以搜尋參數……</translation>
     </message>
     <message>
         <location line="+40"/>
@@ -1025,7 +1025,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+19"/>
         <source>Type to search...</source>
-        <translation>輸入以搜尋...</translation>
+        <translation>輸入以搜尋……</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -1881,8 +1881,14 @@ Do you want to save your changes?</source>
     <name>CompareListWindow</name>
     <message>
         <location filename="../../mainwindow/comparelistwindow.ui" line="+6"/>
+        <source>Compare</source>
+        <comment>title</comment>
+        <translation>比較</translation>
+    </message>
+    <message>
         <location line="+49"/>
         <source>Compare</source>
+        <comment>button</comment>
         <translation>比較</translation>
     </message>
     <message>
@@ -2091,7 +2097,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+98"/>
         <source>Colored view</source>
-        <translation>彩色圖</translation>
+        <translation>彩色檢視</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2148,7 +2154,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+26"/>
         <source>Loading... (%1/%2)</source>
-        <translation>載入中... (%1/%2)</translation>
+        <translation>載入中…… (%1/%2)</translation>
     </message>
     <message>
         <location line="+340"/>
@@ -2163,17 +2169,17 @@ Do you want to save your changes?</source>
     <message>
         <location line="+43"/>
         <source>Compare %1 - plots</source>
-        <translation>比較 %1 - 曲線圖</translation>
+        <translation>%1比較 - 曲線圖</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Compare %1 - charts</source>
-        <translation>比較 %1 - 圖表</translation>
+        <translation>%1比較 - 圖表</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Compare %1 - cloud</source>
-        <translation>比較 %1 - 雲端</translation>
+        <translation>%1比較 - 雲端</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2186,12 +2192,12 @@ Do you want to save your changes?</source>
         <location line="+29"/>
         <location line="+209"/>
         <source>Compare %1</source>
-        <translation>比較 %1</translation>
+        <translation>%1比較</translation>
     </message>
     <message>
         <location line="-356"/>
         <source>Compare %1 Statistics</source>
-        <translation>比較 %1 統計</translation>
+        <translation>%1比較統計</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -2212,7 +2218,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+14"/>
         <source>Compare fields</source>
-        <translation>比較能量場</translation>
+        <translation>比較左、前、右能量場</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -2225,7 +2231,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-165"/>
         <source>Building the report...</source>
-        <translation>正在建立報告...</translation>
+        <translation>正在建立報告……</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -2815,7 +2821,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+7"/>
         <source>Connecting... Please wait.</source>
-        <translation>連線中... 請稍候。</translation>
+        <translation>連線中…… 請稍候。</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2900,7 +2906,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+148"/>
         <source>In progress...</source>
-        <translation>進行中...</translation>
+        <translation>進行中……</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2992,7 +2998,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+21"/>
         <source>Loading device info...</source>
-        <translation>正在載入裝置資訊...</translation>
+        <translation>正在載入裝置資訊……</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3682,7 +3688,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+7"/>
         <source>Your lifestyle is ideal! How did you make it?!? Please share your secrets with others.</source>
-        <translation>您的生活型態非常理想！您是怎麼做到的？！？請與他人分享您的秘訣。</translation>
+        <translation>您的生活型態非常理想！您是怎麼做到的？！請與他人分享您的秘訣。</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3825,7 +3831,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+41"/>
         <source>Colored view</source>
-        <translation>彩色圖</translation>
+        <translation>彩色檢視</translation>
     </message>
     <message>
         <location line="+41"/>
@@ -4074,7 +4080,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+268"/>
         <source>Loading...</source>
-        <translation>載入中...</translation>
+        <translation>載入中……</translation>
     </message>
     <message>
         <location line="+41"/>
@@ -4279,7 +4285,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-29"/>
         <source>&lt;b&gt;HS&lt;/b&gt; (Integral Area) is the mean of the diagram and shows the body&apos;s level of adaptation:</source>
-        <translation>&lt;b&gt;HS&lt;/b&gt;（整體面積）為圖表的平均值，顯示身體的適應水平：</translation>
+        <translation>&lt;b&gt;HS&lt;/b&gt;（積分面積）為圖表的平均值，顯示身體的適應水平：</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4615,7 +4621,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+16"/>
         <source>Select a directory to save the pictures</source>
-        <translation>選擇儲存圖片的目錄</translation>
+        <translation>選擇儲存圖片的資料夾</translation>
     </message>
     <message>
         <location line="+51"/>
@@ -4646,7 +4652,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+110"/>
         <source>Building the report...</source>
-        <translation>正在建立報告...</translation>
+        <translation>正在建立報告……</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4986,7 +4992,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cards/explistcontainer.cpp" line="-102"/>
         <source>Type to search...</source>
-        <translation>輸入以搜尋...</translation>
+        <translation>輸入以搜尋……</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -5006,7 +5012,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+13"/>
         <source>Type to enter text...</source>
-        <translation>輸入文字...</translation>
+        <translation>輸入文字……</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -5100,7 +5106,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+8"/>
         <source>Loading...</source>
-        <translation>載入中...</translation>
+        <translation>載入中……</translation>
     </message>
 </context>
 <context>
@@ -5233,7 +5239,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../widgets/exttextbrowser.cpp" line="+29"/>
         <source>Loading images...</source>
-        <translation>正在載入影像...</translation>
+        <translation>正在載入影像……</translation>
     </message>
 </context>
 <context>
@@ -6195,7 +6201,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../cards/jsontableview.cpp" line="+142"/>
         <source>Please wait...</source>
-        <translation>請稍候...</translation>
+        <translation>請稍候……</translation>
     </message>
 </context>
 <context>
@@ -6513,8 +6519,14 @@ PNG (*.png)</translation>
     <name>LoginDialog</name>
     <message>
         <location filename="../../cloud/logindialog.ui" line="+80"/>
+        <source>Login</source>
+        <comment>field label</comment>
+        <translation>使用者名稱</translation>
+    </message>
+    <message>
         <location line="+112"/>
         <source>Login</source>
+        <comment>button</comment>
         <translation>登入</translation>
     </message>
     <message>
@@ -8111,7 +8123,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-308"/>
         <source>Apply your &lt;b&gt;right thumb (1R)&lt;/b&gt; finger to the electrode.&lt;br /&gt;&lt;br /&gt;After that press &lt;b&gt;SCAN&lt;/b&gt; button.</source>
-        <translation>請將&lt;b&gt;右手拇指 (1R)&lt;/b&gt; 放在電極上。&lt;br /&gt;&lt;br /&gt;然後按下&lt;b&gt;掃描&lt;/b&gt;按鈕。</translation>
+        <translation>請將&lt;b&gt;右手拇指（1R）&lt;/b&gt;放在電極上。&lt;br /&gt;&lt;br /&gt;然後按下&lt;b&gt;掃描&lt;/b&gt;按鈕。</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -8128,7 +8140,7 @@ Do you want to save your changes?</source>
         <location line="+30"/>
         <location filename="../../scan/newexpwidget.cpp" line="-189"/>
         <source>Please wait...</source>
-        <translation>請稍候...</translation>
+        <translation>請稍候……</translation>
     </message>
     <message>
         <location line="-617"/>
@@ -8322,7 +8334,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+137"/>
         <source>Select directory containing finger images</source>
-        <translation>選擇包含手指影像的目錄</translation>
+        <translation>選擇包含手指影像的資料夾</translation>
     </message>
     <message>
         <location line="+184"/>
@@ -8333,7 +8345,7 @@ Do you want to save your changes?</source>
         <location line="+37"/>
         <source>Please wait %n seconds...</source>
         <translation>
-            <numerusform>請等候 %n 秒...</numerusform>
+            <numerusform>請等候 %n 秒……</numerusform>
         </translation>
     </message>
     <message>
@@ -8449,7 +8461,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+5"/>
         <source>Start typing text...</source>
-        <translation>開始輸入文字...</translation>
+        <translation>開始輸入文字……</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -8622,7 +8634,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-6"/>
         <source>Select a directory to save the pictures</source>
-        <translation>選擇儲存圖片的目錄</translation>
+        <translation>選擇儲存圖片的資料夾</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -9969,6 +9981,25 @@ Free space %2 (%3)</source>
     </message>
 </context>
 <context>
+    <name>QPrintSettingsOutput</name>
+    <message>
+        <source>Off</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Long side binding</source>
+        <translation>長邊裝訂</translation>
+    </message>
+    <message>
+        <source>Short side binding</source>
+        <translation>短邊裝訂</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>頁面</translation>
+    </message>
+</context>
+<context>
     <name>QuickInfoWidget</name>
     <message>
         <location filename="../../widgets/quickinfowidget.cpp" line="+19"/>
@@ -10032,17 +10063,17 @@ Free space %2 (%3)</source>
     <message>
         <location line="+18"/>
         <source>Read bytes... %1</source>
-        <translation>讀取位元組... %1</translation>
+        <translation>讀取位元組…… %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Write bytes... %1</source>
-        <translation>寫入位元組... %1</translation>
+        <translation>寫入位元組…… %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Set image process parameters...</source>
-        <translation>正在設定影像處理參數...</translation>
+        <translation>正在設定影像處理參數……</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10121,7 +10152,7 @@ Free space %2 (%3)</source>
     <message>
         <location filename="../../scan/scanner.cpp" line="+44"/>
         <source>Every 1 second</source>
-        <translation>每 1 秒</translation>
+        <translation>每秒</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10282,7 +10313,7 @@ Please check internet connection.</source>
     <message>
         <location line="+37"/>
         <source>Please select valid directory</source>
-        <translation>請選擇有效的目錄</translation>
+        <translation>請選擇有效的資料夾</translation>
     </message>
 </context>
 <context>
@@ -10336,7 +10367,7 @@ Please check internet connection.</source>
     <message>
         <location line="+38"/>
         <source>Colored view</source>
-        <translation>彩色圖</translation>
+        <translation>彩色檢視</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -10652,7 +10683,7 @@ Please check internet connection.</source>
     <message>
         <location line="+2"/>
         <source>Uploading...</source>
-        <translation>上傳中...</translation>
+        <translation>上傳中……</translation>
     </message>
 </context>
 <context>
@@ -10838,7 +10869,7 @@ Please check internet connection.</source>
         <location line="+30"/>
         <location line="+22"/>
         <source>Select a directory to save the video</source>
-        <translation>選擇儲存影片的目錄</translation>
+        <translation>選擇儲存影片的資料夾</translation>
     </message>
     <message>
         <location line="-10"/>
@@ -11325,7 +11356,7 @@ Please check internet connection.</source>
     <message>
         <location line="+19"/>
         <source>Type to search...</source>
-        <translation>輸入以搜尋...</translation>
+        <translation>輸入以搜尋……</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -11466,6 +11497,24 @@ Please check internet connection.</source>
         <comment>separates names in a list</comment>
         <extracomment>Put between two names of a list, as in &quot;right thumb, left fore&quot;; spaces count (Arabic &quot;، &quot;, Chinese and Japanese &quot;、&quot; without a space).</extracomment>
         <translation>、</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>month and year</comment>
+        <translation>%2年%1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1:&lt;/b&gt; %2</source>
+        <translation>&lt;b&gt;%1：&lt;/b&gt;%2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>percentage</comment>
+        <translation>%1%</translation>
     </message>
     <message>
         <location line="+70"/>

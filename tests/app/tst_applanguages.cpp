@@ -322,8 +322,8 @@ void TestAppLanguages::listsAndCountsFollowTheLanguage_data()
                                            "الرجاء الانتظار 5 ثوانٍ...",
                                            "الرجاء الانتظار 21 ثانية..."};
     QTest::newRow("Chinese") << 3 << QStringLiteral("A、B")
-                             << QStringList{"请等待 1 秒...", "请等待 2 秒...", "请等待 5 秒...",
-                                            "请等待 21 秒..."};
+                             << QStringList{"请等待 1 秒……", "请等待 2 秒……", "请等待 5 秒……",
+                                            "请等待 21 秒……"};
     QTest::newRow("Russian") << 16 << QStringLiteral("A, B")
                              << QStringList{"Подождите 1 секунду...", "Подождите 2 секунды...",
                                             "Подождите 5 секунд...", "Подождите 21 секунду..."};

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QTimer>
+#include <QTranslator>
 
 #include <cmath>
 #include <ctime>
@@ -38,6 +39,43 @@ private slots:
         else
             qunsetenv("TZ");
         ::tzset();
+    }
+
+    // A label, its value and a percentage as each language punctuates them.
+    void labelledValuesFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("English") << ""
+                                 << "<b>Organs:</b> Heart"
+                                 << "Vata: 1.20%";
+        QTest::newRow("French") << "fr" << QString::fromUtf8("<b>Organs\u00a0:</b> Heart")
+                                << QString::fromUtf8("Vata\u00a0: 1.20\u00a0%");
+        QTest::newRow("German") << "de"
+                                << "<b>Organs:</b> Heart" << QString::fromUtf8("Vata: 1.20\u00a0%");
+        QTest::newRow("Japanese") << "jp" << QString::fromUtf8("<b>Organs\uff1a</b>Heart")
+                                  << QString::fromUtf8("Vata\uff1a1.20%");
+        QTest::newRow("Chinese") << "cn" << QString::fromUtf8("<b>Organs\uff1a</b>Heart")
+                                 << QString::fromUtf8("Vata\uff1a1.20%");
+    }
+    void labelledValuesFollowTheLanguage()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, html);
+        QFETCH(QString, text);
+        QTranslator translator;
+        if (!code.isEmpty()) {
+            QVERIFY(translator.load(QStringLiteral(":/lang/velmora_%1.qm").arg(code)));
+            QVERIFY(QCoreApplication::installTranslator(&translator));
+        }
+        const QString shownHtml
+                = labelledValueHtml(QStringLiteral("Organs"), QStringLiteral("Heart"));
+        const QString shownText
+                = labelledValueText(QStringLiteral("Vata"), percentText(QStringLiteral("1.20")));
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(shownHtml, html);
+        QCOMPARE(shownText, text);
     }
 
     void byteSizes_data()

@@ -5,8 +5,11 @@
 #include <QFile>
 #include <QFileSystemModel>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -168,10 +171,17 @@ private slots:
     void translationsKeepPlaceholdersAndTags();
     void translationsFollowTheLanguagesRules_data();
     void translationsFollowTheLanguagesRules();
+    void fingerNamesReadInsideTheSentence_data();
+    void fingerNamesReadInsideTheSentence();
+    void countsOutsidePluralFormsNeedNoAgreement_data();
+    void countsOutsidePluralFormsNeedNoAgreement();
+    void quotesAreTheLanguagesOwn_data();
+    void quotesAreTheLanguagesOwn();
     void cataloguesHoldEveryTextOfTheCode();
     void compiledCataloguesTranslate_data();
     void compiledCataloguesTranslate();
     void toolkitTextsFollowTheLanguage();
+    void printDialogFollowsArabic();
 };
 
 void TestTranslations::everyEntryTranslated_data()
@@ -301,6 +311,15 @@ void TestTranslations::translationsFollowTheLanguagesRules()
                                               "|[?!]")
                                + endOfSentence);
 
+    // A colon that follows a placeholder ("%1:", "<b>%1:</b>") in French needs
+    // its no-break space, and in Chinese and Japanese is the full-width one:
+    // the label put there is a word of the language.
+    QRegularExpression colonAfterPlaceholder;
+    if (script == QLatin1String("french"))
+        colonAfterPlaceholder.setPattern(QStringLiteral("%\\d(?:</b>)?:"));
+    else if (script == QLatin1String("cjk"))
+        colonAfterPlaceholder.setPattern(QStringLiteral("%\\d(?:</b>)?\\s*:"));
+
     QStringList faults;
     for (const CatalogueMessage &message : messages) {
         if (message.numerus && message.translations.size() != pluralForms)
@@ -319,11 +338,169 @@ void TestTranslations::translationsFollowTheLanguagesRules()
             if (!spot.isEmpty())
                 faults.append(QStringLiteral("blank before the mark in \"%1\" of %2")
                                       .arg(spot, message.where()));
+            if (!colonAfterPlaceholder.pattern().isEmpty()) {
+                spot = ruleBreak(translation, colonAfterPlaceholder);
+                if (!spot.isEmpty())
+                    faults.append(QStringLiteral("colon after a placeholder in \"%1\" of %2")
+                                          .arg(spot, message.where()));
+            }
             if (!foreignMark.pattern().isEmpty()) {
                 spot = ruleBreak(translation, foreignMark);
                 if (!spot.isEmpty())
                     faults.append(QStringLiteral("Latin mark in \"%1\" of %2")
                                           .arg(spot, message.where()));
+            }
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(listed(faults)));
+}
+
+void TestTranslations::fingerNamesReadInsideTheSentence_data()
+{
+    everyEntryTranslated_data();
+}
+
+// The finger names meant for the inside of a sentence begin with a small
+// letter (German writes its nouns with a capital, but its entries begin with
+// the adjective), and the scan prompt filled with them says no word twice in a
+// row ("este dedo: dedo pulgar").
+void TestTranslations::fingerNamesReadInsideTheSentence()
+{
+    QFETCH(QString, code);
+    QString failure;
+    const QList<CatalogueMessage> messages = readCatalogue(translationSourcePath(code), &failure);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+
+    QString prompt;
+    QStringList fullNames;
+    QStringList faults;
+    for (const CatalogueMessage &message : messages) {
+        if (message.context == QLatin1String("NewExpWidget")
+            && message.source.startsWith(QLatin1String("Place your <b>%1</b>")))
+            prompt = message.translations.value(0);
+        if (message.context != QLatin1String("FingerType")
+            || message.comment != QLatin1String("inside a sentence"))
+            continue;
+        const QString name = message.translations.value(0);
+        if (!name.isEmpty() && name.at(0).isUpper())
+            faults.append(QStringLiteral("capital in \"%1\" of %2").arg(name, message.where()));
+        if (message.source.endsWith(QLatin1String(" finger")))
+            fullNames.append(name);
+    }
+    QCOMPARE(fullNames.size(), 10);
+    QVERIFY(prompt.contains(QLatin1String("%1")));
+
+    static const QRegularExpression tag(QStringLiteral("<[^<>]*>"));
+    static const QRegularExpression repeatedWord(
+            QStringLiteral("\\b(\\w+)\\W+\\1\\b"),
+            QRegularExpression::CaseInsensitiveOption
+                    | QRegularExpression::UseUnicodePropertiesOption);
+    for (const QString &name : qAsConst(fullNames)) {
+        const QString shown = prompt.arg(name).remove(tag);
+        const QString spot = ruleBreak(shown, repeatedWord);
+        if (!spot.isEmpty())
+            faults.append(QStringLiteral("word twice in \"%1\" of the scan prompt").arg(spot));
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(listed(faults)));
+}
+
+void TestTranslations::countsOutsidePluralFormsNeedNoAgreement_data()
+{
+    everyEntryTranslated_data();
+}
+
+// Texts that stand beside a number without a plural form: the suffix of the
+// interval box (0.1 to 100) is a unit symbol, which agrees with every number,
+// and "every second" writes no "1".
+void TestTranslations::countsOutsidePluralFormsNeedNoAgreement()
+{
+    QFETCH(QString, code);
+    QString failure;
+    const QList<CatalogueMessage> messages = readCatalogue(translationSourcePath(code), &failure);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+
+    static const QRegularExpression digit(QStringLiteral("\\d"));
+    QStringList faults;
+    int checked = 0;
+    for (const CatalogueMessage &message : messages) {
+        const QString translation = message.translations.value(0);
+        if (message.source == QLatin1String(" seconds")) {
+            ++checked;
+            if (translation.trimmed().size() > 5)
+                faults.append(QStringLiteral("a word, not a unit symbol: \"%1\" of %2")
+                                      .arg(translation, message.where()));
+        } else if (message.source == QLatin1String("Every 1 second")) {
+            ++checked;
+            if (translation.contains(digit))
+                faults.append(QStringLiteral("a number in \"%1\" of %2")
+                                      .arg(translation, message.where()));
+        }
+    }
+    QCOMPARE(checked, 3);
+    QVERIFY2(faults.isEmpty(), qPrintable(listed(faults)));
+}
+
+void TestTranslations::quotesAreTheLanguagesOwn_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("quotes");
+    // The double quotation marks each language writes; any other one in a text
+    // (outside its HTML tags) was copied from the source.
+    const QString guillemets = QStringLiteral("\u00AB\u00BB");
+    const QString lowHigh = QStringLiteral("\u201E\u201C");
+    const QString lowHighRight = QStringLiteral("\u201E\u201D");
+    const QString english = QStringLiteral("\u201C\u201D");
+    const QString corners = QStringLiteral("\u300C\u300D\u300E\u300F");
+    QTest::newRow("ar") << "ar" << guillemets;
+    QTest::newRow("bs") << "bs" << lowHigh;
+    QTest::newRow("cn") << "cn" << english;
+    QTest::newRow("cs") << "cs" << lowHigh;
+    QTest::newRow("de") << "de" << lowHigh;
+    QTest::newRow("el") << "el" << guillemets;
+    QTest::newRow("es") << "es" << guillemets;
+    QTest::newRow("fr") << "fr" << guillemets;
+    QTest::newRow("hu") << "hu" << lowHighRight;
+    QTest::newRow("it") << "it" << guillemets;
+    QTest::newRow("jp") << "jp" << corners;
+    QTest::newRow("ko") << "ko" << english;
+    QTest::newRow("nl") << "nl" << english;
+    QTest::newRow("pt") << "pt" << english;
+    QTest::newRow("ro") << "ro" << lowHighRight;
+    QTest::newRow("ru") << "ru" << guillemets;
+    QTest::newRow("se") << "se" << QStringLiteral("\u201D");
+    QTest::newRow("sl") << "sl" << lowHigh + QStringLiteral("\u00BB\u00AB");
+    QTest::newRow("sr") << "sr" << lowHigh;
+    QTest::newRow("tw") << "tw" << corners;
+}
+
+void TestTranslations::quotesAreTheLanguagesOwn()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, quotes);
+    QString failure;
+    const QList<CatalogueMessage> messages = readCatalogue(translationSourcePath(code), &failure);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+
+    const QString marks
+            = QStringLiteral("\"\u00AB\u00BB\u201C\u201D\u201E\u300C\u300D\u300E\u300F");
+    QString foreign;
+    for (const QChar mark : marks)
+        if (!quotes.contains(mark))
+            foreign.append(mark);
+    static const QRegularExpression tag(QStringLiteral("<[^<>]*>"));
+    QStringList faults;
+    for (const CatalogueMessage &message : messages) {
+        for (const QString &translation : message.translations) {
+            const QString shown = QString(translation).remove(tag);
+            for (const QChar mark : qAsConst(foreign)) {
+                const int at = shown.indexOf(mark);
+                if (at >= 0) {
+                    faults.append(
+                            QStringLiteral("%1 in \"%2\" of %3")
+                                    .arg(mark)
+                                    .arg(shown.mid(std::max(0, at - 20), 40), message.where()));
+                    break;
+                }
             }
         }
     }
@@ -450,6 +627,27 @@ void TestTranslations::toolkitTextsFollowTheLanguage()
     QCOMPARE(files.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Größe"));
     QCOMPARE(files.headerData(2, Qt::Horizontal).toString(), QStringLiteral("Typ"));
     QCOMPARE(files.headerData(3, Qt::Horizontal).toString(), QStringLiteral("Änderungsdatum"));
+}
+
+// The print dialog's two-sided printing and page range read in Arabic,
+// which the toolkit's own Arabic catalogue does not translate.
+void TestTranslations::printDialogFollowsArabic()
+{
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/lang/velmora_ar.qm")));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto uninstall
+            = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+
+    QPrinter printer;
+    QPrintDialog dialog(&printer);
+    QStringList shown;
+    for (const QRadioButton *button : dialog.findChildren<QRadioButton *>())
+        shown.append(button->text());
+    for (const char *text : {"Off", "Long side binding", "Short side binding", "Pages"}) {
+        QVERIFY2(!shown.contains(QLatin1String(text)), text);
+        QVERIFY2(shown.contains(QCoreApplication::translate("QPrintSettingsOutput", text)), text);
+    }
 }
 
 VELMORA_TEST_MAIN(TestTranslations)

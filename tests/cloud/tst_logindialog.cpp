@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QToolButton>
+#include <QTranslator>
 
 using Answer = CloudStandIn::Answer;
 
@@ -65,6 +66,7 @@ private slots:
     void cleanup();
 
     void formCarriesItsObjectNames();
+    void nameLabelAndSignInButtonTranslateApart();
     void userSignsInThroughTheWidgets();
     void refusedLoginShowsTheMessage();
     void messagesShowWholeInBothThemes_data();
@@ -154,6 +156,19 @@ void TestLoginDialog::formCarriesItsObjectNames()
     QCOMPARE(dialog.windowModality(), Qt::ApplicationModal);
     QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
     QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+}
+
+// The label over the user-name field and the sign-in button say different
+// things in Greek.
+void TestLoginDialog::nameLabelAndSignInButtonTranslateApart()
+{
+    QTranslator greek;
+    QVERIFY(greek.load(QStringLiteral(":/lang/velmora_el.qm")));
+    QVERIFY(QCoreApplication::installTranslator(&greek));
+    const auto uninstall = qScopeGuard([&greek] { QCoreApplication::removeTranslator(&greek); });
+    LoginDialog dialog;
+    QCOMPARE(child<QLabel>(dialog, "label")->text(), QString::fromUtf8("Όνομα σύνδεσης"));
+    QCOMPARE(child<QPushButton>(dialog, "LoginButton")->text(), QString::fromUtf8("Σύνδεση"));
 }
 
 void TestLoginDialog::userSignsInThroughTheWidgets()

@@ -7,7 +7,9 @@
 #include "plot/qplotpointsarray.h"
 #include "plot/qplotsymbolicaxis.h"
 
+#include <QScopeGuard>
 #include <QToolButton>
+#include <QTranslator>
 
 namespace {
 
@@ -33,6 +35,8 @@ private slots:
     void curvesFromTheBirthday();
     void dayLabelsEveryNthDay();
     void reversedMonths();
+    void periodInTheLanguagesOrder_data();
+    void periodInTheLanguagesOrder();
     void invalidBirthdayLeavesTheChartEmpty();
     void standaloneForm();
 };
@@ -72,6 +76,31 @@ void TestBiorhythmsForm::dayLabelsEveryNthDay()
     QCOMPARE(single.size(), 31);
     QCOMPARE(single.mid(0, 3), (QStringList{"01", "02", "03"}));
     QCOMPARE(form.periodText(), monthName(2) + " 2024");
+}
+
+// The period above the chart puts month and year in the language's order.
+void TestBiorhythmsForm::periodInTheLanguagesOrder_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("period");
+    QTest::newRow("Korean") << "ko" << QString::fromUtf8("2026년 12월");
+    QTest::newRow("Japanese") << "jp" << QString::fromUtf8("2026年12月");
+    QTest::newRow("German") << "de" << QStringLiteral("Dez 2026");
+}
+
+void TestBiorhythmsForm::periodInTheLanguagesOrder()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, period);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/lang/velmora_%1.qm").arg(code)));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto uninstall
+            = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    BiorhythmsForm form;
+    biorhythmsEdits(form, 1)->setDate(QDate(2026, 12, 1));
+    biorhythmsEdits(form, 2)->setDate(QDate(2026, 12, 1));
+    QCOMPARE(form.periodText(), period);
 }
 
 void TestBiorhythmsForm::reversedMonths()

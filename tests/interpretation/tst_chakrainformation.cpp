@@ -10,7 +10,7 @@ namespace {
 
 QString energyLine(const QString &value)
 {
-    return "<b>Energy: </b>" + value + " " + energyUnitText(true) + "<br />";
+    return "<b>Energy:</b> " + value + " " + energyUnitText(true) + "<br />";
 }
 
 } // namespace
@@ -161,7 +161,7 @@ void TestChakraInformation::descriptionOfChakra()
             = "<b>Number of chakra:</b> 1<br />"
               "<b>Name of chakra:</b> Muladhara<br />"
               + energyLine("13.0")
-              + "<b>Alignment: </b>12%<br />"
+              + "<b>Alignment:</b> 12%<br />"
                 "<span>&nbsp;</span><br />"
                 "<b>Color:</b> red<br />"
                 "<b>Projection onto physical level:</b> Spine ending between anus and genitals, "
@@ -190,7 +190,7 @@ void TestChakraInformation::descriptionOfChakra()
 void TestChakraInformation::descriptionOfCentre()
 {
     const QString expected = "<b>Nervous system center 7</b><br />" + energyLine("5.0")
-                             + "<b>Alignment: </b>-3%<br />"
+                             + "<b>Alignment:</b> -3%<br />"
                                "<span>&nbsp;</span><br />"
                                "<b>Physical aspects:</b> brain, pineal gland, skin, reproduction, "
                                "hormone balance<br />"
@@ -225,11 +225,11 @@ void TestChakraInformation::valueFormats()
     for (bool centers : {false, true}) {
         const QString text = store->getChakraDescriptionStr(2, value, align, centers);
         QVERIFY2(text.contains(energyLine(valueText)), qPrintable(text));
-        QVERIFY2(text.contains("<b>Alignment: </b>" + alignText + "%<br />"), qPrintable(text));
+        QVERIFY2(text.contains("<b>Alignment:</b> " + alignText + "%<br />"), qPrintable(text));
         const QString table = store->getChakraSmallDescriptionTableStr(2, value, align, centers);
-        QVERIFY2(table.contains("<b>Energy: </b>" + valueText + " " + energyUnitText(true)),
+        QVERIFY2(table.contains("<b>Energy:</b> " + valueText + " " + energyUnitText(true)),
                  qPrintable(table));
-        QVERIFY2(table.contains("<b>Alignment: </b>" + alignText + "%</p></td>"),
+        QVERIFY2(table.contains("<b>Alignment:</b> " + alignText + "%</p></td>"),
                  qPrintable(table));
     }
 }
@@ -283,16 +283,16 @@ void TestChakraInformation::smallTable()
                            + ".png\" align=\"left\" width=\"64\" height=\"64\"></td>"
                              "<td><p style=\"font-size:12px\"><b>Number of chakra:</b> 4<br />"
                              "<b>Name of chakra:</b> Anahata</p></td>"
-                             "<td><p style=\"font-size:12px\"><b>Energy: </b>44.5 "
+                             "<td><p style=\"font-size:12px\"><b>Energy:</b> 44.5 "
                            + energyUnitText(true)
-                           + "<br /><b>Alignment: </b>80%</p></td></tr></table>";
+                           + "<br /><b>Alignment:</b> 80%</p></td></tr></table>";
     QCOMPARE(store->getChakraSmallDescriptionTableStr(3, 44.5, 80.2, false), chakra);
 
     const QString centre = "<table cellspacing=\"2\" cellpadding=\"0\" border=\"0\"><tr>"
                            "<td><p style=\"font-size:12px\"><b>Nervous system center 4</b><br />"
-                           "<b>Energy: </b>44.5 "
+                           "<b>Energy:</b> 44.5 "
                            + energyUnitText(true)
-                           + "<br /><b>Alignment: </b>80%</p></td></tr></table>";
+                           + "<br /><b>Alignment:</b> 80%</p></td></tr></table>";
     QCOMPARE(store->getChakraSmallDescriptionTableStr(3, 44.5, 80.2, true), centre);
 }
 

@@ -179,7 +179,7 @@ void TestChakraParams::descriptions()
     QVERIFY(QMetaObject::invokeMethod(const_cast<ChakraParams *>(set), "description",
                                       Q_RETURN_ARG(QString, byName), Q_ARG(int, 4),
                                       Q_ARG(bool, true)));
-    QVERIFY(byName.contains(QStringLiteral("<b>Alignment: </b>-3%")));
+    QVERIFY(byName.contains(QStringLiteral("<b>Alignment:</b> -3%")));
 }
 
 void TestChakraParams::descriptionsOutOfRange_data()

@@ -80,10 +80,10 @@ void TestDoshaInformation::descriptionWithValues()
     const QString text = DoshaInformation::instance()->getDoshaDescriptionStr(0, 1.234, -5, true);
     const QString expected = "<b>Vata</b><br />"
                              "<span>&nbsp;</span><br />"
-                             "<b>Energy deviation: </b>1.23 "
+                             "<b>Energy deviation:</b> 1.23 "
                              + energyUnitText(true)
                              + "<br />"
-                               "<b>Deviation: </b>-5.00%<br />"
+                               "<b>Deviation:</b> -5.00%<br />"
                                "<span>&nbsp;</span><br />"
                                "<b>Associated with the elements:</b> air and ether (space)<br />";
     QVERIFY2(text.startsWith(expected), qPrintable(text));

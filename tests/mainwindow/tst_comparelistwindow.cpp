@@ -14,10 +14,12 @@
 
 #include <QComboBox>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QToolButton>
+#include <QTranslator>
 
 namespace {
 
@@ -47,6 +49,7 @@ private slots:
     void deleteButtonAsksFirst();
     void compareAndAddSignals();
     void typesOfTheAccount();
+    void titleAndButtonTranslateApart();
 };
 
 void TestCompareListWindow::initTestCase()
@@ -192,3 +195,17 @@ void TestCompareListWindow::typesOfTheAccount()
 
 VELMORA_TEST_MAIN(TestCompareListWindow)
 #include "tst_comparelistwindow.moc"
+
+// The panel's title names the comparison, its button asks for it: in Russian
+// a noun above, a verb on the button.
+void TestCompareListWindow::titleAndButtonTranslateApart()
+{
+    QTranslator russian;
+    QVERIFY(russian.load(QStringLiteral(":/lang/velmora_ru.qm")));
+    QVERIFY(QCoreApplication::installTranslator(&russian));
+    const auto uninstall
+            = qScopeGuard([&russian] { QCoreApplication::removeTranslator(&russian); });
+    CompareListWindow panel;
+    QCOMPARE(panel.windowTitle(), QString::fromUtf8("Сравнение"));
+    QCOMPARE(panel.form()->CompareButton->text(), QString::fromUtf8("Сравнить"));
+}

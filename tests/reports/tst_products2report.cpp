@@ -63,7 +63,7 @@ QString productsReportLinks(const Products2Report &report, const QStringList &sl
 QString productsReportRow(const Products2Report &report, const QString &name, double energy,
                           int factor, const QStringList &slugs)
 {
-    return QStringLiteral("<tr><td bgcolor=\"%1\">%2</td><td>%3</td></tr>")
+    return QStringLiteral("<tr><td bgcolor=\"%1\">%2</td><td dir=\"ltr\">%3</td></tr>")
             .arg(fingerEnergyColor(energy).lighter(factor).name(), name,
                  productsReportLinks(report, slugs));
 }
@@ -221,13 +221,14 @@ void TestProducts2Report::threeLinks()
     QString rows;
     report.appendProductRow(rows, "Heart", {"a", "b", "c"}, QColor(10, 20, 30));
     const QString base = report.shopBaseUrl();
-    QCOMPARE(rows, QStringLiteral("<tr><td bgcolor=\"#0a141e\">Heart</td><td>"
+    QCOMPARE(rows, QStringLiteral("<tr><td bgcolor=\"#0a141e\">Heart</td><td dir=\"ltr\">"
                                   "<a href=\"%1a/\">%1a/</a><br><a href=\"%1b/\">%1b/</a><br>"
                                   "<a href=\"%1c/\">%1c/</a></td></tr>")
                            .arg(base));
     rows.clear();
     report.appendProductRow(rows, "Liver", {}, QColor(255, 0, 0));
-    QCOMPARE(rows, QStringLiteral("<tr><td bgcolor=\"#ff0000\">Liver</td><td></td></tr>"));
+    QCOMPARE(rows,
+             QStringLiteral("<tr><td bgcolor=\"#ff0000\">Liver</td><td dir=\"ltr\"></td></tr>"));
 }
 
 void TestProducts2Report::sectorNamesArePlainText()

@@ -14,8 +14,12 @@
 #include <QMetaProperty>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTranslator>
 
 namespace {
 
@@ -63,6 +67,7 @@ private slots:
     void properties_data();
     void properties();
     void productRows();
+    void productTextsKeepTheirDirectionInArabic();
     void pictureSize_data();
     void pictureSize();
     void emptyList_data();
@@ -194,10 +199,10 @@ void TestTzReports::productRows()
     const QString expected = QString::fromUtf8(
             R"(<table cellspacing="0" cellpadding="3" border="0" width="100%">)"
             R"(<tr><td><img src="https://shop.example/a.png" width="100" height="66" /></td>)"
-            R"(<td><h2>Calm tea</h2><p>Herbs <b>for</b> sleep</p>)"
-            R"(<p><a href="https://shop.example/tea/">https://shop.example/tea/</a></p></td></tr>)"
-            R"(<tr><td><img src="" width="100" height="100" /></td>)"
-            R"(<td><h2>Second</h2><p><a href="http://shop.example/b/">http://shop.example/b/</a></p>)"
+            R"(<td><h2>Calm tea</h2><div dir="ltr"><p>Herbs <b>for</b> sleep</p></div>)"
+            R"(<p dir="ltr"><a href="https://shop.example/tea/">https://shop.example/tea/</a></p>)"
+            R"(</td></tr><tr><td><img src="" width="100" height="100" /></td><td><h2>Second</h2>)"
+            R"(<p dir="ltr"><a href="http://shop.example/b/">http://shop.example/b/</a></p>)"
             R"(</td></tr></table>)");
     QCOMPARE(report.reportValue(QStringLiteral("PRODUCTLIST")).toString(), expected);
     QVERIFY(content.contains(expected));
@@ -208,6 +213,37 @@ void TestTzReports::productRows()
     QCOMPARE(report.content(), content);
     report.reset();
     QVERIFY(report.content().contains("List empty"));
+}
+
+// In an Arabic report the service's English product text and the shop's
+// address still read from left to right (their full stops and slashes stay
+// at the end), and an Arabic text from the right.
+void TestTzReports::productTextsKeepTheirDirectionInArabic()
+{
+    auto file = load();
+    QVERIFY(file);
+    QTranslator arabic;
+    QVERIFY(arabic.load(QStringLiteral(":/lang/velmora_ar.qm")));
+    QVERIFY(QCoreApplication::installTranslator(&arabic));
+    const auto uninstall = qScopeGuard([&arabic] { QCoreApplication::removeTranslator(&arabic); });
+    const QString json = QString::fromUtf8(
+            R"({"items":[{"title":"Calm tea","description":"<p>Herbs for sleep.</p>",)"
+            R"("url":"https://shop.example/tea/"},)"
+            R"({"title":"Second","description":"<p>شاي للنوم.</p>","url":"https://shop.example/b/"}]})");
+    TZReport report;
+    report.setDataFile(file.get());
+    report.setJsonContent(json);
+    QTextDocument document;
+    document.setHtml(report.content());
+    QMap<QString, Qt::LayoutDirection> directions;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        directions.insert(block.text().trimmed(), block.textDirection());
+    QCOMPARE(directions.value(QStringLiteral("Herbs for sleep."), Qt::LayoutDirectionAuto),
+             Qt::LeftToRight);
+    QCOMPARE(directions.value(QStringLiteral("https://shop.example/tea/"), Qt::LayoutDirectionAuto),
+             Qt::LeftToRight);
+    QCOMPARE(directions.value(QString::fromUtf8("شاي للنوم."), Qt::LayoutDirectionAuto),
+             Qt::RightToLeft);
 }
 
 void TestTzReports::pictureSize_data()
@@ -274,16 +310,16 @@ void TestTzReports::serviceTextsAreSafe_data()
     QTest::newRow("title is text") << R"({"title":"Tea <script>x</script> & co"})"
                                    << R"(<h2>Tea &lt;script&gt;x&lt;/script&gt; &amp; co</h2>)";
     QTest::newRow("missing link") << R"({"title":"A"})"
-                                  << R"(<p><a href=""></a></p>)";
+                                  << R"(<p dir="ltr"><a href=""></a></p>)";
     QTest::newRow("script link") << R"x({"url":"javascript:alert(1)"})x"
-                                 << R"(<p><a href=""></a></p>)";
+                                 << R"(<p dir="ltr"><a href=""></a></p>)";
     QTest::newRow("file link") << R"({"url":"file:///etc/passwd"})"
-                               << R"(<p><a href=""></a></p>)";
+                               << R"(<p dir="ltr"><a href=""></a></p>)";
     QTest::newRow("quote in link") << R"({"url":"https://shop.example/a\"onclick=\"x"})"
-                                   << R"(<p><a href=""></a></p>)";
+                                   << R"(<p dir="ltr"><a href=""></a></p>)";
     QTest::newRow("link with query")
             << R"({"url":"https://shop.example/p?a=1&b=2"})"
-            << R"(<p><a href="https://shop.example/p?a=1&amp;b=2">https://shop.example/p?a=1&amp;b=2</a></p>)";
+            << R"(<p dir="ltr"><a href="https://shop.example/p?a=1&amp;b=2">https://shop.example/p?a=1&amp;b=2</a></p>)";
     QTest::newRow("local picture")
             << R"({"image":{"url":"/home/anna/secret.png","width":10,"height":10}})"
             << R"(<img src="" width="100" height="100" />)";

@@ -13,11 +13,13 @@
 #include <QColorDialog>
 #include <QLayout>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTranslator>
 
 namespace {
 
@@ -76,6 +78,7 @@ private slots:
     void infoAsPopup();
     void infoAsToolIsScreenHigh();
     void infoClosesOnFocusLoss();
+    void infoReadsFromTheRightInArabic();
     void infoColoursReadableInBothThemes_data();
     void infoColoursReadableInBothThemes();
 };
@@ -345,6 +348,34 @@ void TestSmallTextEditor::infoClosesOnFocusLoss()
     QFocusEvent out(QEvent::FocusOut, Qt::PopupFocusReason);
     QApplication::sendEvent(info->textEdit(), &out);
     QTRY_VERIFY(guard.isNull());
+}
+
+// In Arabic a paragraph of the help that begins with a Latin term still reads
+// from the right, and a signed range keeps its minus in front of the number.
+void TestSmallTextEditor::infoReadsFromTheRightInArabic()
+{
+    QTranslator arabic;
+    QVERIFY(arabic.load(QStringLiteral(":/lang/velmora_ar.qm")));
+    QVERIFY(QCoreApplication::installTranslator(&arabic));
+    const auto uninstall = qScopeGuard([&arabic] { QCoreApplication::removeTranslator(&arabic); });
+    QWidget window;
+    window.resize(600, 400);
+    auto *info = new QuickInfoWidget(&window);
+    info->showInfo(QString::fromUtf8("<p><b>HS</b> (المساحة التكاملية) متوسط المخطط.</p>"
+                                     "<p>منخفض جدًا [-2.0&gt;-3.0]</p>"),
+                   true);
+    const QTextDocument *document = info->textEdit()->document();
+    QTextBlock first = document->firstBlock();
+    while (first.isValid() && !first.text().contains(QLatin1String("HS")))
+        first = first.next();
+    QVERIFY(first.isValid());
+    QCOMPARE(first.textDirection(), Qt::RightToLeft);
+    const QString text = document->toPlainText();
+    QVERIFY2(text.contains(QChar(0x2066) + QStringLiteral("-2.0") + QChar(0x2069)),
+             qPrintable(text));
+    QVERIFY2(text.contains(QChar(0x2066) + QStringLiteral("-3.0") + QChar(0x2069)),
+             qPrintable(text));
+    info->close();
 }
 
 void TestSmallTextEditor::infoColoursReadableInBothThemes_data()

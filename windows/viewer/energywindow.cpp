@@ -1361,15 +1361,13 @@ void EnergyWindow::toothSelected(int index)
                     .arg(tr("Tooth"))
                     .arg(tooth->index())
                     .arg(tooth->name());
-    text += QStringLiteral("<b>%1:</b> %2%3<br><br>")
-                    .arg(QCoreApplication::translate("common", "Energy"))
-                    .arg(tooth->value(), 0, 'f', 2)
-                    .arg(energyUnitText(true));
-    text += QStringLiteral("<b>%1:</b> ").arg(tr("Organs")) + names(organs->organsOfTooth(index))
+    text += labelledValueHtml(QCoreApplication::translate("common", "Energy"),
+                              QString::number(tooth->value(), 'f', 2) + energyUnitText(true))
             + QStringLiteral("<br><br>");
-    text += QStringLiteral("<b>%1:</b> ").arg(tr("Meridians")) + names(meridians)
+    text += labelledValueHtml(tr("Organs"), names(organs->organsOfTooth(index)))
             + QStringLiteral("<br><br>");
-    text += QStringLiteral("<b>%1:</b> ").arg(tr("Vertebrae")) + names(vertebras);
+    text += labelledValueHtml(tr("Meridians"), names(meridians)) + QStringLiteral("<br><br>");
+    text += labelledValueHtml(tr("Vertebrae"), names(vertebras));
     text += QStringLiteral("</p>");
     ui->TeethLabel->setText(text);
 }
@@ -1423,9 +1421,9 @@ void EnergyWindow::clickedOnVertebrasNote(int index)
     for (const Organ *organ : list)
         names.append(organ->name());
     ui->VertebrasOrgansLabel->setText(
-            QStringLiteral("<span style=\"font-size: 16px; color: #0397d6\">%1</span><br><br>"
-                           "<b>%2:</b> %3")
-                    .arg(title, tr("Organs"), joinedNames(names)));
+            QStringLiteral("<span style=\"font-size: 16px; color: #0397d6\">%1</span><br><br>")
+                    .arg(title)
+            + labelledValueHtml(tr("Organs"), joinedNames(names)));
     m_vertebrasBars->clear();
     m_vertebrasBars->addBarValue(SEBContainerWidget::EnergyBar, QString(), energy, QString(),
                                  QColor());
