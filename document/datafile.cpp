@@ -14,19 +14,6 @@ QString withoutChipIdPrefix(const QString &text)
     return text.startsWith(chipIdPrefix) ? text.mid(chipIdPrefix.size()) : text;
 }
 
-// Characters that file systems refuse in a file name.
-QString fileNameSafe(const QString &text)
-{
-    QString result;
-    result.reserve(text.size());
-    for (const QChar c : text) {
-        if (c.unicode() < 0x20 || QStringLiteral("\\/:*?\"<>|").contains(c))
-            continue;
-        result.append(c);
-    }
-    return result;
-}
-
 template <typename T>
 bool changeValue(T &field, const T &value)
 {
@@ -204,6 +191,19 @@ QString DataFile::displayTitle() const
     if (!subject.isEmpty())
         title += QStringLiteral(" - ") + subject;
     return title;
+}
+
+QString DataFile::fileNameSafe(const QString &text)
+{
+    // Characters that file systems refuse in a file name.
+    QString result;
+    result.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || QStringLiteral("\\/:*?\"<>|").contains(c))
+            continue;
+        result.append(c);
+    }
+    return result;
 }
 
 QString DataFile::defaultSaveFileName(const QString &extension, const QString &suffix) const

@@ -1698,7 +1698,8 @@ void TestCompareWindow::namesAsTheCatalogueGivesThem_data()
 }
 
 // The picture's proposed name puts the view's name into "Compare %1" as the
-// language's catalogue writes it, not lower-cased.
+// language's catalogue writes it, not lower-cased; the catalogue's colon
+// ("Vergleich: %1") is no part of a file name.
 void TestCompareWindow::namesAsTheCatalogueGivesThem()
 {
     QFETCH(QString, code);

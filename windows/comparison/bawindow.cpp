@@ -258,7 +258,7 @@ void BAWindow::on_CompareSaveAsPictureButton_clicked()
     if (compareFields->isEmpty())
         return;
     const QString proposal
-            = tr("Compare fields") + QLatin1Char(' ')
+            = DataFile::fileNameSafe(tr("Compare fields")).simplified() + QLatin1Char(' ')
               + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh_mm"))
               + QStringLiteral(".png");
     const QString fileName = getSaveFileNameRemembered(this, tr("Save as picture"), proposal,

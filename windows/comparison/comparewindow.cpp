@@ -1191,7 +1191,10 @@ QPixmap compareOutputFlat(QPixmap pixmap)
 QString CompareWindow::exportFileName(const QString &title, const QString &extension,
                                       const QString &suffix) const
 {
-    return QStringLiteral("%1 %2%3.%4").arg(title, compareOutputTime(), suffix, extension);
+    // A translated title may hold a colon ("Vergleich: %1").
+    return QStringLiteral("%1 %2%3.%4")
+            .arg(DataFile::fileNameSafe(title).simplified(), compareOutputTime(),
+                 DataFile::fileNameSafe(suffix), extension);
 }
 
 bool CompareWindow::hasFingerPictures() const
