@@ -197,9 +197,20 @@ void DataFile::loadResultSections(const VDFNode *rootTag)
     }
 }
 
+QDateTime DataFile::scanTime() const
+{
+    if (!getString(QStringLiteral("before"), QStringLiteral("created")).isEmpty()) {
+        const QDateTime before
+                = getDateTime(QStringLiteral("before"), QStringLiteral("created"), true);
+        if (before.isValid())
+            return before;
+    }
+    return m_created;
+}
+
 QString DataFile::defaultSaveFileName(const QString &extension, const QString &suffix) const
 {
-    QString name = m_created.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh_mm"));
+    QString name = scanTime().toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh_mm"));
     const QString subject = fileNameSafe(m_userName);
     if (!subject.isEmpty())
         name += QStringLiteral(" - ") + subject;
