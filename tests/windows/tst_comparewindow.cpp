@@ -1281,6 +1281,15 @@ void TestCompareWindow::environmentEntropyOfShortRecording()
         // The short recording keeps its legend row.
         QCOMPARE(chart->legendWidget()->count(), 2);
     }
+    const QString shotDir = qEnvironmentVariable("VELMORA_SHOT_DIR");
+    if (!shotDir.isEmpty()) {
+        page.resize(1400, 900);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.form()->EnChartsButton->click();
+        QCoreApplication::processEvents();
+        page.grab().save(shotDir + QStringLiteral("/compare_environment_charts.png"));
+    }
 }
 
 void TestCompareWindow::environmentViewIsTheMonitoringWindow()
