@@ -309,7 +309,8 @@ void TestMainWindow::compareButtonFollowsThePanels()
 
     // A page without a list: the button is no longer lit, and the panels
     // do not come back on the list pages.
-    for (QAction *page : {ui->actionVideo, ui->actionCalibration, ui->actionTracker}) {
+    for (QAction *page :
+         {ui->actionVideo, ui->actionCalibration, ui->actionTracker, ui->actionUpload}) {
         ui->actionDatabase->trigger();
         if (!ui->actionCompare->isChecked())
             ui->actionCompare->trigger();
@@ -322,9 +323,9 @@ void TestMainWindow::compareButtonFollowsThePanels()
         QCOMPARE(panelsShown(), none);
     }
 
-    // Back on the Database page by the program (as after a card is made
-    // on the scanning page): the panels follow the button.
-    ui->actionVideo->trigger();
+    // Back on the Database page by the program (as when the upload that
+    // made a card is over): the panels follow the button.
+    ui->actionUpload->trigger();
     window.showDatabasePage();
     QCOMPARE(mainWindowPage(window), ui->DatabasePage);
     QVERIFY(!ui->actionCompare->isChecked());
