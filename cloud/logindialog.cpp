@@ -204,7 +204,16 @@ void LoginDialog::onLangCurrentIndexChanged()
     NetworkManager::instance()->setRegion(locale);
     if (layout() && width() > 0)
         fitHeight();
-    centerWindow(this);
+    // Before it is shown the dialog is centred; an open dialog stays where
+    // the user sees it (only kept on the screen when its new size would
+    // reach past it).
+    if (!isVisible()) {
+        centerWindow(this);
+        return;
+    }
+    const QPoint inside = positionInsideScreen(this);
+    if (inside != pos())
+        move(inside);
 }
 
 void LoginDialog::beginlogin()

@@ -184,9 +184,20 @@ void DataFile::loadResultSections(const VDFNode *rootTag)
     }
 }
 
+QDateTime DataFile::scanTime() const
+{
+    if (!getString(QStringLiteral("before"), QStringLiteral("created")).isEmpty()) {
+        const QDateTime before
+                = getDateTime(QStringLiteral("before"), QStringLiteral("created"), true);
+        if (before.isValid())
+            return before;
+    }
+    return m_created;
+}
+
 QString DataFile::displayTitle() const
 {
-    QString title = m_created.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm"));
+    QString title = scanTime().toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm"));
     const QString subject = m_userName.simplified();
     if (!subject.isEmpty())
         title += QStringLiteral(" - ") + subject;
@@ -208,7 +219,7 @@ QString DataFile::fileNameSafe(const QString &text)
 
 QString DataFile::defaultSaveFileName(const QString &extension, const QString &suffix) const
 {
-    QString name = m_created.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh_mm"));
+    QString name = scanTime().toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh_mm"));
     const QString subject = fileNameSafe(m_userName);
     if (!subject.isEmpty())
         name += QStringLiteral(" - ") + subject;

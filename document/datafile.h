@@ -140,6 +140,11 @@ public:
     QString fileName() const { return m_fileName; }
     QDateTime modified() const { return m_modified; }
     QDateTime created() const { return m_created; }
+    // When the scan was made, as the experiment list shows it: for a
+    // before/after document the start of its "before" half (the header's
+    // creation time is that of the "after" half), otherwise the creation
+    // time.
+    QDateTime scanTime() const;
     int age() const;
     QString userName() const { return m_userName; }
     int userSex() const { return m_userSex; }

@@ -141,8 +141,13 @@ MainWindow::MainWindow(QWidget *parent)
     pages->setExclusive(true);
     for (QAction *action :
          {ui->actionDatabase, ui->actionRecent, ui->actionReceived, ui->actionUpload,
-          ui->actionCalibration, ui->actionVideo, ui->actionTracker})
+          ui->actionCalibration, ui->actionVideo, ui->actionTracker}) {
         pages->addAction(action);
+        connect(action, &QAction::toggled, this, [this](bool checked) {
+            if (checked)
+                pageChosen();
+        });
+    }
 
     auto *accountMenu = new QMenu(this);
     accountMenu->addAction(ui->actionMy_Account);
@@ -462,6 +467,18 @@ void MainWindow::on_actionCompare_triggered()
         return;
     for (ExpListView *view : {expListView, lastScansView, receivedScansView})
         view->showCompare(shown);
+}
+
+void MainWindow::pageChosen()
+{
+    const bool listPage = ui->actionDatabase->isChecked() || ui->actionRecent->isChecked()
+                          || ui->actionReceived->isChecked();
+    if (!listPage)
+        ui->actionCompare->setChecked(false);
+    const bool shown = ui->actionCompare->isChecked();
+    for (ExpListView *view : {expListView, lastScansView, receivedScansView})
+        if (view)
+            view->showCompare(shown);
 }
 
 void MainWindow::updateScanActions()

@@ -137,6 +137,10 @@ private:
     ExpListView *makeListView(ExpListWidgetBase *list, const QString &settingsKey, int width);
     void returnToListPage();
     CompareListWindow *currentComparePanel() const;
+    // The Compare button is lit exactly while the comparison panels are up:
+    // a page without a list takes them down and clears the button; a list
+    // page shows them as the button says.
+    void pageChosen();
     QSize toolbarIconSize() const;
     // Without a stored layout: as wide as the whole tool bar, as far as the
     // screen allows, and centred.

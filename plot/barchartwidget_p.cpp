@@ -111,11 +111,12 @@ void BarChartWidgetPrivate::paint(QPainter *painter, const QRect &rect, const QC
         max = max < 0 ? -niceAxisLimit(-max, false, 1.0) : niceAxisLimit(max, true, 1.0);
         min = min < 0 ? -niceAxisLimit(-min, true, 1.0) : niceAxisLimit(min, false, 1.0);
     }
+    // Anchored at zero: the scale reaches zero on the side away from the
+    // values, so bars stand in proportion; bars on both sides of zero keep
+    // their room.
     if (m_zeroBased) {
-        if (max < 0)
-            max = 0;
-        else
-            min = 0;
+        max = qMax(max, 0.0);
+        min = qMin(min, 0.0);
     }
     double range;
     if (qAbs(max) <= 0.0001 && qAbs(min) <= 0.0001) {

@@ -35,8 +35,10 @@ NewExperimentWindow::NewExperimentWindow(QWidget *parent)
     ui->BirthDayControlLayout->setStretch(0, 1);
     ui->BirthDayControlLayout->setStretch(1, 1);
 
-    // Offline only the name is asked for.
-    ui->EnterPersonNameLabel->setText(tr("Enter name of the experiment or location:"));
+    // Offline only the name is asked for; it stays the first of the two
+    // numbered steps.
+    ui->EnterPersonNameLabel->setText(QStringLiteral("1. ")
+                                      + tr("Enter name of the experiment or location:"));
     for (QWidget *widget :
          {static_cast<QWidget *>(ui->NameCaptionLabel), static_cast<QWidget *>(ui->BirthDayLabel),
           ui->BirthDayControlWidget, static_cast<QWidget *>(ui->SexLabel), ui->SexWidget})

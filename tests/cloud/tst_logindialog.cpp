@@ -82,6 +82,7 @@ private slots:
     void buttonsFollowTheTypedTexts();
     void languageChooserSwitchesLanguageAndRegion();
     void switchedLanguageKeepsEveryTextWhole();
+    void switchedLanguageKeepsThePlace();
     void showPasswordActionUnmasks();
     void accountLinks_data();
     void accountLinks();
@@ -589,6 +590,27 @@ void TestLoginDialog::switchedLanguageKeepsEveryTextWhole()
                                         .arg(widget->minimumSizeHint().width())));
         }
         QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+    }
+}
+
+void TestLoginDialog::switchedLanguageKeepsThePlace()
+{
+    // The open dialog stays where the user put it at every language change.
+    AppEngineWidgets *engine = AppEngineWidgets::instance();
+    LoginDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const auto backToEnglish = qScopeGuard([engine] { engine->setCurrentLangIndex(0); });
+    const QPoint place(37, 23);
+    dialog.move(place);
+    QCoreApplication::processEvents();
+    QCOMPARE(dialog.pos(), place);
+    auto *chooser = child<QComboBox>(dialog, "LangBox");
+    for (const char *code : {"de", "ar", "ru", "en"}) {
+        chooser->setCurrentIndex(chooser->findData(QString::fromLatin1(code)));
+        QCOMPARE(engine->currentLanguageLocale(), QString::fromLatin1(code));
+        QCoreApplication::processEvents();
+        QCOMPARE(dialog.pos(), place);
     }
 }
 

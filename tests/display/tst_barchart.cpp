@@ -146,6 +146,10 @@ void TestBarChart::zeroLine_data()
     QTest::newRow("single zero in the middle") << QVector<double>{0} << true << false << 0.5;
     QTest::newRow("-4 and -2 with zero") << QVector<double>{-4, -2} << false << true << 0.0;
     QTest::newRow("-5 and 5") << QVector<double>{-5, 5} << false << false << 0.5;
+    // Anchored at zero, a bar below zero keeps its room.
+    QTest::newRow("-5 and 5 with zero") << QVector<double>{-5, 5} << false << true << 0.5;
+    QTest::newRow("9766 and 10434 with zero")
+            << QVector<double>{9766, 10434} << true << true << 1.0;
 }
 
 void TestBarChart::zeroLine()

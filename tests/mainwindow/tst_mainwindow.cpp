@@ -8,6 +8,7 @@
 #include "cards/cardlistjsontable.h"
 #include "cards/cardlistwidget.h"
 #include "cards/explastwidget.h"
+#include "cards/explistview.h"
 #include "cards/explistwidget.h"
 #include "cards/jsontableview.h"
 #include "cloud/contentsourcemanager.h"
@@ -106,6 +107,7 @@ private slots:
     void rights_data();
     void rights();
     void scanActionsFollowThePage();
+    void compareButtonFollowsThePanels();
     void handleMessage_data();
     void handleMessage();
     void calibrationNeedsNoCard();
@@ -279,6 +281,56 @@ void TestMainWindow::scanActionsFollowThePage()
     QCOMPARE(mainWindowPage(window), ui->TrackerPage);
     QTRY_VERIFY_WITH_TIMEOUT(window.trackerCards()->cardsModel->rowCount() == 1, 10000);
     QTRY_VERIFY(ui->actionNewEnergyField->isEnabled());
+}
+
+void TestMainWindow::compareButtonFollowsThePanels()
+{
+    MainWindow window;
+    Ui::MainWindow *ui = window.form();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto panelsShown = [&window] {
+        QList<bool> shown;
+        for (ExpListView *view :
+             {window.databaseView(), window.latestView(), window.receivedView()})
+            shown << view->comparePanel()->isVisibleTo(view);
+        return shown;
+    };
+    const QList<bool> all{true, true, true};
+    const QList<bool> none{false, false, false};
+    QCOMPARE(panelsShown(), none);
+
+    ui->actionCompare->trigger();
+    QVERIFY(ui->actionCompare->isChecked());
+    QCOMPARE(panelsShown(), all);
+    // The three list pages share the panel's state.
+    ui->actionRecent->trigger();
+    QVERIFY(ui->actionCompare->isChecked());
+    QCOMPARE(panelsShown(), all);
+
+    // A page without a list: the button is no longer lit, and the panels
+    // do not come back on the list pages.
+    for (QAction *page :
+         {ui->actionVideo, ui->actionCalibration, ui->actionTracker, ui->actionUpload}) {
+        ui->actionDatabase->trigger();
+        if (!ui->actionCompare->isChecked())
+            ui->actionCompare->trigger();
+        QCOMPARE(panelsShown(), all);
+        page->trigger();
+        QVERIFY2(!ui->actionCompare->isChecked(), qPrintable(page->objectName()));
+        QCOMPARE(panelsShown(), none);
+        ui->actionDatabase->trigger();
+        QVERIFY(!ui->actionCompare->isChecked());
+        QCOMPARE(panelsShown(), none);
+    }
+
+    // Back on the Database page by the program (as when the upload that
+    // made a card is over): the panels follow the button.
+    ui->actionUpload->trigger();
+    window.showDatabasePage();
+    QCOMPARE(mainWindowPage(window), ui->DatabasePage);
+    QVERIFY(!ui->actionCompare->isChecked());
+    QCOMPARE(panelsShown(), none);
 }
 
 void TestMainWindow::handleMessage_data()

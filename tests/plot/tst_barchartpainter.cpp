@@ -146,6 +146,12 @@ void TestBarChartPainter::zeroLineAndTop_data()
     QTest::newRow("all zero") << QVector<double>{0, 0} << true << false << 5.0 << -5.0;
     QTest::newRow("plain limits") << QVector<double>{-2, 8} << false << false << 8.0 << -2.0;
     QTest::newRow("zero based") << QVector<double>{4, 8} << false << true << 8.0 << 0.0;
+    QTest::newRow("zero based, far from zero")
+            << QVector<double>{9766, 10434} << true << true << 11000.0 << 0.0;
+    QTest::newRow("zero based, both sides")
+            << QVector<double>{-2, 8} << false << true << 8.0 << -2.0;
+    QTest::newRow("zero based, below zero")
+            << QVector<double>{-8, -4} << false << true << 0.0 << -8.0;
     QTest::newRow("equal values") << QVector<double>{7, 7} << false << false << 7.0 << 0.0;
     QTest::newRow("around zero") << QVector<double>{-5, 15} << true << false << 20.0 << -10.0;
 }
@@ -242,13 +248,13 @@ void TestBarChartPainter::negativeBarsHangDown()
     }
     QVERIFY(text);
 
-    // Zero-based, the negative bar falls outside the area and is cut away.
+    // Zero-based, the scale already holds zero: the negative bar keeps its
+    // room below the zero line instead of being cut away.
     chart.setZeroBased(true);
     const QImage based = barChartPaint(chart, QSize(400, 300));
-    // (the zero line is the row under the area)
-    QCOMPARE(barChartZeroRow(based), area.bottom + 1);
-    for (int y = 0; y < 300; ++y)
-        QVERIFY(!barChartShade(based.pixel(x, y), color));
+    QCOMPARE(barChartZeroRow(based), zeroY);
+    QVERIFY(barChartShade(based.pixel(x, barBottom), color));
+    QVERIFY(!barChartShade(based.pixel(x, barBottom + 1), color));
 }
 
 void TestBarChartPainter::currentBarOutlined()

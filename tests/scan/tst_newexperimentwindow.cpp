@@ -214,9 +214,10 @@ void TestNewExperimentWindow::windowAsBuilt()
     QCOMPARE(window->currentMode(), -1);
     QVERIFY(window->actions().contains(ui->actionImportOldFiles));
     QVERIFY(!ui->TopLogoLabel->pixmap(Qt::ReturnByValue).isNull());
-    // Only the name is asked for.
+    // Only the name is asked for, as the first of the two numbered steps.
     QCOMPARE(ui->EnterPersonNameLabel->text(),
-             QStringLiteral("Enter name of the experiment or location:"));
+             QStringLiteral("1. Enter name of the experiment or location:"));
+    QCOMPARE(ui->ShooseScanLabel->text(), QStringLiteral("2. Choose scan type:"));
     for (QWidget *widget :
          {static_cast<QWidget *>(ui->NameCaptionLabel), static_cast<QWidget *>(ui->BirthDayLabel),
           ui->BirthDayControlWidget, static_cast<QWidget *>(ui->SexLabel), ui->SexWidget})

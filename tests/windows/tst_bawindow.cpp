@@ -23,6 +23,7 @@
 #include <QActionGroup>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -140,6 +141,7 @@ private slots:
     void unwritablePicturesReported_data();
     void unwritablePicturesReported();
     void rendersInBothThemes();
+    void titleGivesTheScanTime();
 
 private:
     QTemporaryDir m_dir;
@@ -386,7 +388,11 @@ void TestBAWindow::savesPictures()
     BaTestOpened opened;
     const QString path = baTestWrite(m_dir, "save.vdf", BaTestHalf(), BaTestHalf());
     QVERIFY(opened.open(path));
+    // The names give the scan's time, its "before" half's, not the header's.
     opened.document.setCreated(QDateTime(QDate(2024, 3, 5), QTime(14, 7), Qt::LocalTime));
+    const QString stamp = QDateTime::fromString(QLatin1String(baTestBeforeTime), Qt::ISODate)
+                                  .toLocalTime()
+                                  .toString(QStringLiteral("yyyy-MM-dd hh_mm"));
     Ui::BAWindow *ui = opened.window.form();
 
     struct Case
@@ -398,9 +404,9 @@ void TestBAWindow::savesPictures()
     };
     const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh_mm"));
     const QList<Case> cases{{ui->EnergyFieldSaveAsPictureButton, "Save energy field",
-                             "2024-03-05 14_07 (energy field).png", "field.png"},
+                             stamp + " (energy field).png", "field.png"},
                             {ui->ChakraSaveAsPictureButton, "Save as picture",
-                             "2024-03-05 14_07 (chakras).png", "chakras.png"},
+                             stamp + " (chakras).png", "chakras.png"},
                             {ui->CompareSaveAsPictureButton, "Save as picture",
                              "Compare fields " + now + ".png", "compare.png"}};
     for (const Case &c : cases) {
@@ -493,6 +499,45 @@ void TestBAWindow::rendersInBothThemes()
         QVERIFY(window->compareFields->panels().value(0)->height() > 200);
     }
     ThemeManager::instance()->setDark(false);
+}
+
+void TestBAWindow::titleGivesTheScanTime()
+{
+    // The experiment list dates a before/after scan by its start, the
+    // "before" half; the document's header carries the "after" half's time.
+    // The full view's title and the proposed file name give the list's time.
+    const QString path = baTestWrite(m_dir, "titled.vdf", BaTestHalf(), BaTestHalf());
+    const QString before = QDateTime::fromString(QLatin1String(baTestBeforeTime), Qt::ISODate)
+                                   .toLocalTime()
+                                   .toString(QStringLiteral("yyyy-MM-dd hh_mm"));
+    const QString after = QDateTime::fromString(QStringLiteral("2021-03-03T09:05:00Z"), Qt::ISODate)
+                                  .toLocalTime()
+                                  .toString(QStringLiteral("yyyy-MM-dd hh_mm"));
+    ViewExpWidget viewer;
+    QVERIFY(viewer.openExperiment(path, {}, -1, QString()));
+    auto *window = qobject_cast<BAWindow *>(viewer.currentWindow());
+    QVERIFY(window);
+    QCOMPARE(
+            viewer.dataFile()->created().toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh_mm")),
+            after);
+    QCOMPARE(viewer.dataFile()->scanTime(),
+             QDateTime::fromString(QLatin1String(baTestBeforeTime), Qt::ISODate));
+    QVERIFY(viewer.dataFile()->defaultSaveFileName(QStringLiteral("vdf")).startsWith(before));
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    viewer.on_FullViewButton_clicked();
+    QVERIFY(viewer.isFullView());
+    QStringList titles;
+    for (QLabel *label : window->toolBar()->findChildren<QLabel *>())
+        if (label->property("class").toString() == QLatin1String("headline"))
+            titles << label->text();
+    QCOMPARE(titles.size(), 1);
+    QVERIFY2(titles.first().contains(before), qPrintable(titles.first()));
+    QVERIFY2(!titles.first().contains(after), qPrintable(titles.first()));
+    viewer.on_FullViewButton_clicked();
+    // The halves keep their own times.
+    QCOMPARE(baTestLegendRows(window->auraWidget->legendWidget()).value(1),
+             QStringLiteral("After - ") + baTestDate("2021-03-03T09:05:00Z"));
 }
 
 VELMORA_TEST_MAIN(TestBAWindow)

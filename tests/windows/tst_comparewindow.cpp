@@ -1,5 +1,6 @@
 #include "tests/support/contrastprobe.h"
 #include "tests/support/testmain.h"
+#include "tests/support/textrecorder.h"
 
 #include "reports/exportfingerparamsdialog.h"
 
@@ -541,6 +542,17 @@ print(json.dumps([[c.value for c in row] for row in ws.iter_rows()], default=str
 
 } // namespace
 
+// The height in pixels of the coloured bar standing in column x of a chart
+// picture: value texts and lines are grey, bars are coloured.
+int compareTestBarHeight(const QImage &image, int x)
+{
+    int height = 0;
+    for (int y = 0; y < image.height(); ++y)
+        if (image.pixelColor(x, y).hsvSaturation() > 60)
+            ++height;
+    return height;
+}
+
 class TestCompareWindow : public QObject
 {
     Q_OBJECT
@@ -569,6 +581,8 @@ private slots:
     void clicksOpenFingerWindows();
     void stressTestsFillTheAnalysis();
     void environmentRecordings();
+    void environmentChartsStartAtZero();
+    void environmentEntropyOfShortRecording();
     void environmentViewIsTheMonitoringWindow();
     void lifestyleChartHasSixSpheres();
     void compareFieldsShowTheAnalysisEnergy();
@@ -1172,6 +1186,110 @@ void TestCompareWindow::environmentRecordings()
     page.form()->EnCloudButton->click();
     QCOMPARE(page.form()->EnStackedWidget->currentWidget(), page.form()->EnCloudPage);
     QVERIFY(!page.form()->EnPlotsButton->isChecked());
+}
+
+void TestCompareWindow::environmentChartsStartAtZero()
+{
+    // Two rooms of nearly equal area: the bars stand in the ratio of their
+    // values, not a stub beside a full bar.
+    compareTestCache(31, compareTestRecording({9766, 9766}, {5, 7}));
+    compareTestCache(32, compareTestRecording({10434, 10434}, {6, 8}));
+    compareTestEntry(31, ExperimentTypes::ENVIRONMENT_SCAN, QStringLiteral("Room 31"));
+    compareTestEntry(32, ExperimentTypes::ENVIRONMENT_SCAN, QStringLiteral("Room 32"));
+    Compare::instance()->setExpType(ExperimentTypes::ENVIRONMENT_SCAN);
+    CompareWindow page;
+    page.loadExperiments(ExperimentTypes::ENVIRONMENT_SCAN);
+    const EnvironmentChartGroup &area = page.envCharts.first();
+    QCOMPARE(area.max->chartPrivate()->count(), 2);
+    for (BarChartWidget *chart : {area.min, area.max, area.mid}) {
+        const QImage image = chart->renderPixmap(400, 400).toImage();
+        const int first = compareTestBarHeight(image, 100);
+        const int second = compareTestBarHeight(image, 300);
+        QVERIFY2(second > 200, qPrintable(QString::number(second)));
+        QVERIFY2(qAbs(first - second * 9766.0 / 10434.0) <= 3,
+                 qPrintable(QStringLiteral("%1 %2").arg(first).arg(second)));
+        TextRecorder recorder(QSize(400, 400));
+        QPainter painter(&recorder);
+        chart->chartPrivate()->paint(&painter, QRect(0, 0, 400, 400), Qt::black);
+        painter.end();
+        QVERIFY(recorder.strings().contains(QStringLiteral("9766.0")));
+        QVERIFY(recorder.strings().contains(QStringLiteral("10434.0")));
+    }
+}
+
+void TestCompareWindow::environmentEntropyOfShortRecording()
+{
+    // The entropy compares the spread of the last 180 values with that of
+    // the last 20: a long recording has values from its 181st point on, a
+    // recording of a minute has none and shows no bar instead of a 0.
+    QVector<double> longArea;
+    QVector<double> longIntensity;
+    for (int i = 0; i < 400; ++i) {
+        longArea << 9000 + (i * 7919) % 613 + (i % 50) * 9;
+        longIntensity << 40 + i % 3;
+    }
+    QVector<double> shortArea = longArea.mid(0, 60);
+    QVector<double> shortIntensity = longIntensity.mid(0, 60);
+    compareTestCache(31, compareTestRecording(longArea, longIntensity));
+    compareTestCache(32, compareTestRecording(shortArea, shortIntensity));
+    compareTestEntry(31, ExperimentTypes::ENVIRONMENT_SCAN, QStringLiteral("Long"));
+    compareTestEntry(32, ExperimentTypes::ENVIRONMENT_SCAN, QStringLiteral("Short"));
+    Compare::instance()->setExpType(ExperimentTypes::ENVIRONMENT_SCAN);
+    CompareWindow page;
+    page.loadExperiments(ExperimentTypes::ENVIRONMENT_SCAN);
+    const int index = page.envPlots->entries().indexOf(page.envPlots->findPlot("plotm"));
+    QVERIFY(index >= 0 && index < page.envCharts.size());
+    const EnvironmentChartGroup &entropy = page.envCharts.at(index);
+
+    QVector<LinePlotPoint> points;
+    for (int i = 0; i < longArea.size(); ++i) {
+        LinePlotPoint point;
+        point.value = longArea.at(i);
+        point.time = 100 + i;
+        points << point;
+    }
+    const QVariantMap start{{QStringLiteral("startindex"), 0}};
+    double sum = 0;
+    double low = 1e9;
+    double high = -1e9;
+    int count = 0;
+    for (int i = 0; i < points.size(); ++i) {
+        const double value = MultiPlotWidget::entropyValue(points, {}, start, i);
+        if (value < -1000000)
+            continue;
+        sum += value;
+        low = qMin(low, value);
+        high = qMax(high, value);
+        ++count;
+    }
+    QCOMPARE(count, 400 - 180);
+    QCOMPARE(entropy.mid->chartPrivate()->count(), 2);
+    QCOMPARE(entropy.min->chartPrivate()->bar(0)->value, low);
+    QCOMPARE(entropy.max->chartPrivate()->bar(0)->value, high);
+    // The mean of the values there are, not spread over the empty window.
+    QVERIFY(qAbs(entropy.mid->chartPrivate()->bar(0)->value - sum / count) < 1e-9);
+    for (BarChartWidget *chart : {entropy.min, entropy.max, entropy.mid}) {
+        QVERIFY(std::isnan(chart->chartPrivate()->bar(1)->value));
+        TextRecorder recorder(QSize(400, 400));
+        QPainter painter(&recorder);
+        chart->chartPrivate()->paint(&painter, QRect(0, 0, 400, 400), Qt::black);
+        painter.end();
+        QStringList values = recorder.strings();
+        values.removeAll(chart->chartPrivate()->title());
+        QCOMPARE(values,
+                 QStringList{QString::number(chart->chartPrivate()->bar(0)->value, 'f', 1)});
+        // The short recording keeps its legend row.
+        QCOMPARE(chart->legendWidget()->count(), 2);
+    }
+    const QString shotDir = qEnvironmentVariable("VELMORA_SHOT_DIR");
+    if (!shotDir.isEmpty()) {
+        page.resize(1400, 900);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.form()->EnChartsButton->click();
+        QCoreApplication::processEvents();
+        page.grab().save(shotDir + QStringLiteral("/compare_environment_charts.png"));
+    }
 }
 
 void TestCompareWindow::environmentViewIsTheMonitoringWindow()

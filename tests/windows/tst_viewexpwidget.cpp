@@ -124,6 +124,8 @@ private slots:
     void fullScreenInOtherParents();
     void expDataForwarded();
     void rendersInBothThemes();
+    void overflowArrowFollowsTheReadingDirection_data();
+    void overflowArrowFollowsTheReadingDirection();
 
 private:
     QTemporaryDir m_dir;
@@ -519,6 +521,44 @@ void TestViewExpWidget::rendersInBothThemes()
         viewer.form()->FullViewButton->click();
         ThemeManager::instance()->setDark(false);
     }
+}
+
+void TestViewExpWidget::overflowArrowFollowsTheReadingDirection_data()
+{
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<QString>("arrow");
+    QTest::newRow("left to right") << false << QStringLiteral("arrow-right.svg");
+    QTest::newRow("right to left") << true << QStringLiteral("arrow-left.svg");
+}
+
+// The views that do not fit lie behind the overflow button, which points
+// the way the views run: to the left in Arabic.
+void TestViewExpWidget::overflowArrowFollowsTheReadingDirection()
+{
+    QFETCH(bool, rightToLeft);
+    QFETCH(QString, arrow);
+    ThemeManager::instance()->init(QStringLiteral(":/theme"), QStringLiteral("light"),
+                                   QStringLiteral("dark"));
+    ThemeManager::instance()->setDark(false);
+    QApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    const auto backToLeftToRight
+            = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+    ViewExpWidget viewer;
+    viewer.resize(800, 600);
+    QVERIFY(viewer.openExperiment(m_fullScan, {}, 31, QString()));
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    auto *window = qobject_cast<EnergyWindow *>(viewer.currentWindow());
+    QVERIFY(window);
+    auto *more = window->toolBar()->findChild<QToolButton *>("qt_toolbar_ext_button");
+    QVERIFY(more && more->isVisible());
+    QCOMPARE(more->layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    const QSize size = more->iconSize();
+    const QImage shown = more->icon().pixmap(size).toImage();
+    const QImage expected
+            = QIcon(QStringLiteral(":/theme/light/controls/") + arrow).pixmap(size).toImage();
+    QVERIFY(!expected.isNull());
+    QCOMPARE(shown, expected);
 }
 
 VELMORA_TEST_MAIN(TestViewExpWidget)

@@ -497,6 +497,8 @@ void CompareWindow::addEnvironmentCharts(const QString &title, LegendWidget *leg
         chart->setTitle(titles[i]);
         chart->setLegendWidget(legend);
         chart->setPrecision(1);
+        // Levels of one room against another: the bars start at zero.
+        chart->setIncludeZero(true);
         chart->setFrameShape(QFrame::StyledPanel);
         chart->setFrameShadow(QFrame::Plain);
         row->addWidget(chart);
@@ -897,16 +899,24 @@ void CompareWindow::loadEnvironment()
                 continue;
             const EnvironmentChartGroup &group = envCharts.at(g);
             const QString comments = document->comments();
-            if (series->minValue() <= series->maxValue()) {
-                const int count = series->count();
-                const double mid = count > 0 ? series->sum() / count : 0.0;
+            // A computed plot has no value where its window is not yet
+            // full (the entropy of a recording shorter than its window has
+            // none at all); the mean is taken over the values there are, and
+            // a plot without values keeps its legend row but draws no bar
+            // rather than a 0 that was never measured.
+            int valued = 0;
+            for (const LinePlotPoint &point : series->points())
+                if (point.hasValue())
+                    ++valued;
+            if (valued > 0 && series->minValue() <= series->maxValue()) {
                 group.max->addBar(label, series->maxValue(), comments);
                 group.min->addBar(label, series->minValue(), comments);
-                group.mid->addBar(label, mid, comments);
+                group.mid->addBar(label, series->sum() / valued, comments);
             } else {
-                group.max->addBar(label, 0.0, comments);
-                group.min->addBar(label, 0.0, comments);
-                group.mid->addBar(label, 0.0, comments);
+                const double none = std::numeric_limits<double>::quiet_NaN();
+                group.max->addBar(label, none, comments);
+                group.min->addBar(label, none, comments);
+                group.mid->addBar(label, none, comments);
             }
         }
     }
