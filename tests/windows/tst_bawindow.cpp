@@ -532,8 +532,13 @@ void TestBAWindow::titleGivesTheScanTime()
         if (label->property("class").toString() == QLatin1String("headline"))
             titles << label->text();
     QCOMPARE(titles.size(), 1);
-    QVERIFY2(titles.first().contains(before), qPrintable(titles.first()));
-    QVERIFY2(!titles.first().contains(after), qPrintable(titles.first()));
+    // The title reads the time as a time, not in the file name's form.
+    const auto shown = [](const QString &fileForm) {
+        return QDateTime::fromString(fileForm, QStringLiteral("yyyy-MM-dd hh_mm"))
+                .toString(QStringLiteral("yyyy-MM-dd hh:mm"));
+    };
+    QCOMPARE(titles.first().trimmed(), shown(before));
+    QVERIFY2(!titles.first().contains(shown(after)), qPrintable(titles.first()));
     viewer.on_FullViewButton_clicked();
     // The halves keep their own times.
     QCOMPARE(baTestLegendRows(window->auraWidget->legendWidget()).value(1),
