@@ -19,8 +19,9 @@
 //             starts its children more slowly;
 //   first     the first time in a process, each round a fresh process of
 //             this benchmark for each figure, in turns: the full-scan
-//             window's open, the comparison of the three scans (with no
-//             viewer before it) and the full report. Later rounds in one
+//             window's open, the comparison of the three scans (after the
+//             viewer opened them, and with nothing before it) and the full
+//             report. Later rounds in one
 //             process find the caches of the first filled; a user meets the
 //             first.
 //
@@ -411,7 +412,8 @@ void benchFirst(const QString &dataDir, int rounds)
 {
     const QList<QPair<QString, const char *>> figures{
             {QStringLiteral("fullscan"), "first: fullscan opened, painted"},
-            {QStringLiteral("comparefresh"), "first: compare (no viewer before)"},
+            {QStringLiteral("compare"), "first: compare after the viewer"},
+            {QStringLiteral("comparefresh"), "first: compare, nothing before"},
             {QStringLiteral("report"), "first: report to editor"}};
     QVector<std::vector<double>> wall(figures.size()), cpu(figures.size());
     for (int round = 0; round < rounds; ++round) {

@@ -14,6 +14,7 @@
 #include "display/fingersgridwidget.h"
 #include "display/hzonesbarwidget.h"
 #include "display/multiimagepanel.h"
+#include "display/qplotwidget.h"
 #include "display/sebcontainerwidget.h"
 #include "document/datafile.h"
 #include "document/ellipse.h"
