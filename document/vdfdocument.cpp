@@ -5,9 +5,14 @@
 #include "document/vdfnumbers.h"
 #include "document/xmlstreamentityresolver.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSharedPointer>
 #include <QTextCodec>
 #include <QTextStream>
 #include <QVector>
@@ -49,6 +54,62 @@ void storeReadItem(VDFNode *node, const QString &key, const QString &text)
         return;
     }
     node->setString(key, text);
+}
+
+// The trees of the files read last, newest first, each with the bytes it was
+// read from: a tree is only reused for the very same bytes.
+struct KeptTree
+{
+    QString path;
+    QByteArray bytes;
+    QSharedPointer<const VDFNode> root;
+};
+
+QMutex keptTreesMutex;
+QVector<KeptTree> keptTrees;
+
+QString keptTreePath(const QString &fileName)
+{
+    return QFileInfo(fileName).absoluteFilePath();
+}
+
+// A copy of the kept tree of these bytes, or null.
+VDFNode *copyOfKeptTree(const QString &path, const QByteArray &bytes)
+{
+    QMutexLocker lock(&keptTreesMutex);
+    for (int i = 0; i < keptTrees.size(); ++i) {
+        if (keptTrees.at(i).path != path)
+            continue;
+        if (keptTrees.at(i).bytes != bytes)
+            return nullptr;
+        keptTrees.move(i, 0);
+        return keptTrees.first().root->clone();
+    }
+    return nullptr;
+}
+
+void forgetTree(const QString &path)
+{
+    for (int i = 0; i < keptTrees.size(); ++i) {
+        if (keptTrees.at(i).path == path) {
+            keptTrees.remove(i);
+            return;
+        }
+    }
+}
+
+// Keeps a copy of the tree read from the bytes; a null tree (the file did
+// not read) forgets what was kept of the file.
+void keepTree(const QString &path, const QByteArray &bytes, const VDFNode *root)
+{
+    KeptTree kept{path, bytes, QSharedPointer<const VDFNode>(root ? root->clone() : nullptr)};
+    QMutexLocker lock(&keptTreesMutex);
+    forgetTree(path);
+    if (!root)
+        return;
+    keptTrees.prepend(kept);
+    while (keptTrees.size() > VDFDocument::KeptTrees)
+        keptTrees.removeLast();
 }
 
 } // namespace
@@ -116,9 +177,19 @@ bool VDFDocument::load(const QString &fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return false;
+    QByteArray bytes = file.readAll();
+    file.close();
+    const QString path = keptTreePath(fileName);
+    if (VDFNode *copy = copyOfKeptTree(path, bytes)) {
+        delete m_root;
+        m_root = copy;
+        return true;
+    }
 
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
     XmlStreamEntityResolver resolver;
-    QXmlStreamReader reader(&file);
+    QXmlStreamReader reader(&buffer);
     reader.setEntityResolver(&resolver);
 
     delete m_root;
@@ -174,9 +245,22 @@ bool VDFDocument::load(const QString &fileName)
         m_errorText = QStringLiteral("XML ERROR: %1: %2")
                               .arg(reader.lineNumber())
                               .arg(reader.errorString());
+        keepTree(path, bytes, nullptr);
         return false;
     }
+    keepTree(path, bytes, m_root);
     return true;
+}
+
+bool VDFDocument::hasKeptTree(const QString &fileName)
+{
+    const QString path = keptTreePath(fileName);
+    QMutexLocker lock(&keptTreesMutex);
+    for (const KeptTree &kept : qAsConst(keptTrees)) {
+        if (kept.path == path)
+            return true;
+    }
+    return false;
 }
 
 bool VDFDocument::save(const QString &fileName) const

@@ -37,7 +37,16 @@ public:
     // and leaves tree and error text as they are. Broken XML gives false with
     // the error text "XML ERROR: <line>: <message>"; a file that ends early
     // counts as read, with what was read up to there.
+    //
+    // The trees of the files read last are kept (a copy no document can
+    // change): a file read again with the same bytes, as the comparison reads
+    // what the viewer read a moment before, gets a copy of its kept tree
+    // instead of being parsed again.
     bool load(const QString &fileName);
+
+    // Whether a tree of the file is kept; how many the documents may keep.
+    static bool hasKeptTree(const QString &fileName);
+    static constexpr int KeptTrees = 6;
 
     // Writes the tree as XML text. The file is replaced only when everything
     // was written; false otherwise.

@@ -143,6 +143,10 @@ int ExtTextEdit::pageCount() const
 
 void ExtTextEdit::setHtml(const QString &html, const QString &title)
 {
+    // The margins need the page count, which lays the whole document out:
+    // that is done once, for the document as it is shown, and not first for
+    // the text before it is fitted to the screen.
+    m_settingHtml = true;
     QTextEdit::setHtml(html);
     document()->setMetaInformation(QTextDocument::DocumentTitle, title);
     // Fitting the document to the screen is part of opening it, not an edit
@@ -151,6 +155,8 @@ void ExtTextEdit::setHtml(const QString &html, const QString &title)
     scaleDocumentToResolution(document(), logicalDpiX(), logicalDpiY(), m_pageMode);
     spaceRightToLeftFloats(document());
     document()->setUndoRedoEnabled(true);
+    m_settingHtml = false;
+    verticalScrollRangeChanged(verticalScrollBar()->minimum(), verticalScrollBar()->maximum());
 }
 
 void ExtTextEdit::addImageResource(const QString &name, const QImage &image)
@@ -180,6 +186,8 @@ void ExtTextEdit::scrollChanged(int value)
 void ExtTextEdit::verticalScrollRangeChanged(int minimum, int maximum)
 {
     Q_UNUSED(minimum)
+    if (m_settingHtml)
+        return;
     updateViewportMargins();
     if (verticalScrollBar()->value() > maximum)
         updateVerticalScrollRange();

@@ -112,6 +112,9 @@ private:
     QTextDocument *m_knownDocument = nullptr;
     bool m_pageMode = false;
     bool m_extraSpace = true;
+    // While a new text is set and fitted to the screen: the margins wait for
+    // the fitted document.
+    bool m_settingHtml = false;
     bool m_geometryFlag = true;
     double m_lineWidth = 1.0;
     ReportPrinter *m_printer = nullptr;

@@ -7,6 +7,9 @@
 #include "document/xmlstreamentityresolver.h"
 #include "tests/document/vdftestfiles.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -62,6 +65,9 @@ private slots:
     void entities_data();
     void entities();
     void entityTable();
+    void readAgainFromKeptTree();
+    void changedFileIsReadAgain_data();
+    void changedFileIsReadAgain();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -654,6 +660,82 @@ void TestVdfDocument::entityTable()
     QCOMPARE(resolver.resolveUndeclaredEntity(QStringLiteral("AMP")), QStringLiteral("&#38;"));
     QCOMPARE(resolver.resolveUndeclaredEntity(QStringLiteral("bogus")),
              QString(QChar(QChar::ReplacementCharacter)));
+}
+
+// A file read again with the same bytes gets a copy of the tree kept from
+// the first read: what a document changed in its tree (as the comparison's
+// list entry sets the name) is not in it, and the copies are separate.
+void TestVdfDocument::readAgainFromKeptTree()
+{
+    const QString path = write("<velmora><user><name value=\"Anna\"/><age value=\"41\"/></user>"
+                               "<sec><x value=\"1.5\"/></sec></velmora>",
+                               QStringLiteral("kept.vdf"));
+    QVERIFY(!VDFDocument::hasKeptTree(path));
+    VDFDocument first;
+    QVERIFY(first.load(path));
+    QVERIFY(VDFDocument::hasKeptTree(path));
+    first.findNode(QStringLiteral("velmora/user"))
+            ->setString(QStringLiteral("name"), QStringLiteral("Override"));
+    first.findOrCreateNode(QStringLiteral("velmora/added"));
+
+    VDFDocument second;
+    QVERIFY(second.load(path));
+    QCOMPARE(second.getString(QStringLiteral("velmora/user"), QStringLiteral("name")),
+             QStringLiteral("Anna"));
+    QVERIFY(!second.findNode(QStringLiteral("velmora/added")));
+    QCOMPARE(kindOf(second.findNode(QStringLiteral("velmora/user"))->item(QStringLiteral("age"))),
+             IntKind);
+    QCOMPARE(second.findNode(QStringLiteral("velmora/sec"))->getDouble(QStringLiteral("x")), 1.5);
+    QCOMPARE(second.toJson(QStringLiteral("velmora/sec")),
+             first.toJson(QStringLiteral("velmora/sec")));
+    second.findNode(QStringLiteral("velmora/sec"))->setInt(QStringLiteral("x"), 7);
+    VDFDocument third;
+    QVERIFY(third.load(path));
+    QCOMPARE(third.findNode(QStringLiteral("velmora/sec"))->getDouble(QStringLiteral("x")), 1.5);
+    QCOMPARE(first.getString(QStringLiteral("velmora/user"), QStringLiteral("name")),
+             QStringLiteral("Override"));
+}
+
+void TestVdfDocument::changedFileIsReadAgain_data()
+{
+    QTest::addColumn<QByteArray>("changed");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("same size, other bytes")
+            << QByteArray("<velmora><name value=\"Bert\"/></velmora>") << QStringLiteral("Bert");
+    QTest::newRow("longer") << QByteArray("<velmora><name value=\"Cleopatra\"/></velmora>")
+                            << QStringLiteral("Cleopatra");
+    QTest::newRow("broken, then nothing kept")
+            << QByteArray("<velmora><name value=\"Dora\"></velmora>") << QString();
+}
+
+// A file rewritten since it was read, even in the same instant and with the
+// same size and time stamp, is read again.
+void TestVdfDocument::changedFileIsReadAgain()
+{
+    QFETCH(QByteArray, changed);
+    QFETCH(QString, name);
+    const QString path
+            = write("<velmora><name value=\"Anna\"/></velmora>", QStringLiteral("changed.vdf"));
+    VDFDocument first;
+    QVERIFY(first.load(path));
+    QFile file(path);
+    const QDateTime stamp = QFileInfo(path).lastModified();
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(changed), qint64(changed.size()));
+    file.close();
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(stamp, QFileDevice::FileModificationTime));
+    file.close();
+
+    VDFDocument second;
+    if (name.isEmpty()) {
+        QVERIFY(!second.load(path));
+        QVERIFY(second.errorText().startsWith(QStringLiteral("XML ERROR")));
+        QVERIFY(!VDFDocument::hasKeptTree(path));
+        return;
+    }
+    QVERIFY(second.load(path));
+    QCOMPARE(second.getString(QStringLiteral("velmora"), QStringLiteral("name")), name);
 }
 
 VELMORA_TEST_MAIN(TestVdfDocument)

@@ -154,6 +154,8 @@ private slots:
     void normalModeScrollRange();
     void pageModeScrollRange();
     void pageModeMargins();
+    void setHtmlLeavesMarginsOfTheFittedDocument_data();
+    void setHtmlLeavesMarginsOfTheFittedDocument();
     void pageModeSwitch();
     void wheelOverTheMarginsScrolls();
     void pageFramesArePainted();
@@ -282,6 +284,38 @@ void TestExtTextEdit::pageModeMargins()
     // No room left and right, and less than 20 pixels below the page.
     editor.resize(pageW, pageH + 15);
     QTRY_COMPARE(editor.margins(), QMargins(0, 10, 0, 10));
+}
+
+void TestExtTextEdit::setHtmlLeavesMarginsOfTheFittedDocument_data()
+{
+    QTest::addColumn<int>("paragraphs");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("one page") << 1 << 1;
+    QTest::newRow("three pages") << 120 << 3;
+}
+
+// The margins wait for the document fitted to the screen and are then set
+// once, as a later update sets them: room below the last page only when the
+// pages end above the editor's bottom.
+void TestExtTextEdit::setHtmlLeavesMarginsOfTheFittedDocument()
+{
+    QFETCH(int, paragraphs);
+    QFETCH(int, pages);
+    MarginEditor editor;
+    editor.setUsePageMode(true);
+    const QSizeF page = editor.reportPrinter()->pageSizePixels();
+    editor.resize(int(page.width()) + 200, int(page.height()) * 2);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QString html;
+    for (int i = 0; i < paragraphs; ++i)
+        html += QStringLiteral("<p style=\"font-size:24pt\">Paragraph %1 of the report</p>").arg(i);
+    editor.setHtml(html, QStringLiteral("Title"));
+    QVERIFY(pages == 1 ? editor.pageCount() == 1 : editor.pageCount() >= pages);
+    const QMargins set = editor.margins();
+    editor.updateDocument();
+    QCOMPARE(editor.margins(), set);
+    QCOMPARE(set.bottom() > 10, pages == 1);
 }
 
 void TestExtTextEdit::pageModeSwitch()

@@ -16,13 +16,24 @@
 //             bench_startyardstick (a bare QApplication with a QDialog), in
 //             turns, each a fresh process, timed from its launch to its
 //             "shown" line; first by default, as a large benchmark process
-//             starts its children more slowly.
+//             starts its children more slowly;
+//   first     the first time in a process, each round a fresh process of
+//             this benchmark for each figure, in turns: the full-scan
+//             window's open, the comparison of the three scans (after the
+//             viewer opened them, and with nothing before it) and the full
+//             report. Later rounds in one
+//             process find the caches of the first filled; a user meets the
+//             first.
 //
 //   bench_userroad [rounds, default 5] [figures, default all: a comma-
 //                  separated list of the names above]
 //
 // Prints each figure's median, quartiles and range in milliseconds (and the
 // CPU time of the process for the in-process figures).
+//
+// With DISPLAY set (and no QT_QPA_PLATFORM given) everything runs on that
+// display, where windows are mapped and the fonts are the desktop's, as the
+// user meets them; otherwise offscreen.
 
 #include "app/appenginewidgets.h"
 #include "app/velmoraresources.h"
@@ -55,6 +66,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -76,6 +88,16 @@ double processCpuMs()
 }
 
 using TestSupport::quantile;
+
+// A child run of the "first" figure prints its one value as a line for the
+// parent instead of a figure.
+bool childRun = false;
+
+void printChildValue(double wall, double cpu)
+{
+    std::printf("value %.3f %.3f\n", wall, cpu);
+    std::fflush(stdout);
+}
 
 void printFigure(const char *name, const std::vector<double> &wall,
                  const std::vector<double> &cpu = {})
@@ -189,12 +211,16 @@ void benchReport(const QString &path, int rounds)
         cpu.push_back(processCpuMs() - cpuStart);
         delete editors.first();
     }
-    printFigure("report: options accepted to editor", wall, cpu);
+    if (childRun)
+        printChildValue(wall.front(), cpu.front());
+    else
+        printFigure("report: options accepted to editor", wall, cpu);
 }
 
-// The comparison of the three scans, after the viewer opened each of them:
-// the page built, loaded and shown.
-void benchCompare(const QStringList &paths, int rounds)
+// The comparison of the three scans, after the viewer opened each of them
+// (unless fresh: the comparison is the first thing the process does with
+// them): the page built, loaded and shown.
+void benchCompare(const QStringList &paths, int rounds, bool fresh = false)
 {
     Compare *compare = Compare::instance();
     compare->clear();
@@ -217,7 +243,7 @@ void benchCompare(const QStringList &paths, int rounds)
         std::exit(1);
     std::vector<double> built, loaded, total, builtCpu, loadedCpu, cpu;
     for (int round = 0; round < rounds; ++round) {
-        {
+        if (!fresh) {
             // The user looked at each scan before comparing them.
             ViewExpWidget viewer;
             for (int i = 0; i < paths.size(); ++i)
@@ -241,6 +267,10 @@ void benchCompare(const QStringList &paths, int rounds)
         total.push_back(clock.nsecsElapsed() / 1e6);
         cpu.push_back(processCpuMs() - cpuStart);
         delete page;
+    }
+    if (childRun) {
+        printChildValue(total.front(), cpu.front());
+        return;
     }
     printFigure("compare: page built", built, builtCpu);
     printFigure("compare: three scans loaded, shown", loaded, loadedCpu);
@@ -289,15 +319,30 @@ void benchFullScan(const QString &path, int rounds)
         total.push_back(clock.nsecsElapsed() / 1e6);
         cpu.push_back(processCpuMs() - cpuStart);
     }
+    if (childRun) {
+        printChildValue(opened.front(), openedCpu.front());
+        return;
+    }
     printFigure("fullscan: opened, painted", opened, openedCpu);
     printFigure("fullscan: every view visited", views, viewsCpu);
     printFigure("fullscan: total", total, cpu);
+}
+
+// The platform the children run on: the benchmark's own.
+QString childPlatform;
+
+QProcessEnvironment childEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), childPlatform);
+    return environment;
 }
 
 // Launch to the "shown" line of the program.
 double timeStart(const QString &program)
 {
     QProcess process;
+    process.setProcessEnvironment(childEnvironment());
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer clock;
     clock.start();
@@ -337,14 +382,63 @@ void benchStart(int rounds)
                 quantile(ratio, 0.0), quantile(ratio, 1.0));
 }
 
+// One round of a figure in a fresh process of this benchmark, on the scans
+// already written into the data folder that the child inherits: its wall
+// and CPU time.
+QPair<double, double> runChild(const QString &figure, const QString &dataDir)
+{
+    QProcess process;
+    QProcessEnvironment environment = childEnvironment();
+    environment.insert(QStringLiteral("VELMORA_DATA_DIR"), dataDir);
+    environment.insert(QStringLiteral("VELMORA_BENCH_CHILD"), QStringLiteral("1"));
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("1"), figure});
+    if (!process.waitForFinished(120000) || process.exitCode() != 0) {
+        std::fprintf(stderr, "the child for %s failed\n", qPrintable(figure));
+        std::exit(1);
+    }
+    const QList<QByteArray> lines = process.readAllStandardOutput().split('\n');
+    for (const QByteArray &line : lines) {
+        const QList<QByteArray> words = line.split(' ');
+        if (words.size() == 3 && words.first() == "value")
+            return {words.at(1).toDouble(), words.at(2).toDouble()};
+    }
+    std::fprintf(stderr, "the child for %s printed no value\n", qPrintable(figure));
+    std::exit(1);
+}
+
+void benchFirst(const QString &dataDir, int rounds)
+{
+    const QList<QPair<QString, const char *>> figures{
+            {QStringLiteral("fullscan"), "first: fullscan opened, painted"},
+            {QStringLiteral("compare"), "first: compare after the viewer"},
+            {QStringLiteral("comparefresh"), "first: compare, nothing before"},
+            {QStringLiteral("report"), "first: report to editor"}};
+    QVector<std::vector<double>> wall(figures.size()), cpu(figures.size());
+    for (int round = 0; round < rounds; ++round) {
+        for (int i = 0; i < figures.size(); ++i) {
+            const QPair<double, double> value = runChild(figures.at(i).first, dataDir);
+            wall[i].push_back(value.first);
+            cpu[i].push_back(value.second);
+        }
+    }
+    for (int i = 0; i < figures.size(); ++i)
+        printFigure(figures.at(i).second, wall.at(i), cpu.at(i));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
+    childPlatform = qEnvironmentVariable("QT_QPA_PLATFORM");
     qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
+    childRun = qEnvironmentVariableIsSet("VELMORA_BENCH_CHILD");
     QTemporaryDir data(QDir::tempPath() + QStringLiteral("/velmora-bench-XXXXXX"));
-    qputenv("VELMORA_DATA_DIR", QDir::toNativeSeparators(data.path()).toLocal8Bit());
+    if (!childRun)
+        qputenv("VELMORA_DATA_DIR", QDir::toNativeSeparators(data.path()).toLocal8Bit());
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("trevlo-bench"));
     QCoreApplication::setApplicationName(QStringLiteral("Velmora-Ostrela-bench"));
@@ -353,7 +447,8 @@ int main(int argc, char **argv)
     const QStringList figures
             = argc > 2 ? QString::fromLocal8Bit(argv[2]).split(QLatin1Char(','))
                        : QStringList{QStringLiteral("start"), QStringLiteral("fullscan"),
-                                     QStringLiteral("report"), QStringLiteral("compare")};
+                                     QStringLiteral("report"), QStringLiteral("compare"),
+                                     QStringLiteral("first")};
 
     // The engine as the program makes it: the settings, the log, the
     // download cache, the theme and its style sheet, the icon sizes.
@@ -361,8 +456,14 @@ int main(int argc, char **argv)
     FullScanFixture::grantRights(FullScanFixture::allRights());
 
     const QStringList needsScans{QStringLiteral("report"), QStringLiteral("compare"),
-                                 QStringLiteral("fullscan")};
+                                 QStringLiteral("fullscan"), QStringLiteral("comparefresh"),
+                                 QStringLiteral("first")};
     QStringList paths;
+    if (childRun) {
+        // The parent wrote the scans into the data folder.
+        for (int id = 1; id <= 3; ++id)
+            paths.append(ContentSourceManager::instance()->getExpFileName(id));
+    }
     for (const QString &figure : figures) {
         if (needsScans.contains(figure) && paths.isEmpty()) {
             paths = writeThreeScans();
@@ -374,6 +475,10 @@ int main(int argc, char **argv)
             benchReport(paths.first(), rounds);
         else if (figure == QLatin1String("compare"))
             benchCompare(paths, rounds);
+        else if (figure == QLatin1String("comparefresh"))
+            benchCompare(paths, rounds, true);
+        else if (figure == QLatin1String("first"))
+            benchFirst(qEnvironmentVariable("VELMORA_DATA_DIR"), rounds);
         else if (figure == QLatin1String("fullscan"))
             benchFullScan(paths.first(), rounds);
         else if (figure == QLatin1String("start"))

@@ -1,6 +1,7 @@
 #include "tests/support/testmain.h"
 
 #include "app/appconfig.h"
+#include "app/custommessageform.h"
 #include "app/drawhelpers.h"
 #include "app/texthelpers.h"
 #include "cloud/contentsourcemanager.h"
@@ -13,6 +14,7 @@
 #include "display/fingersgridwidget.h"
 #include "display/hzonesbarwidget.h"
 #include "display/multiimagepanel.h"
+#include "display/qplotwidget.h"
 #include "display/sebcontainerwidget.h"
 #include "document/datafile.h"
 #include "document/ellipse.h"
@@ -154,6 +156,7 @@ private slots:
     void damagedTabOrderChangesNothing_data();
     void damagedTabOrderChangesNothing();
     void fullScanDocumentFillsEveryView();
+    void pagesBuiltWhenFirstShown();
     void documentWithoutDataClearsViews();
     void offlineDocuments();
     void hiddenViewStaysFilled();
@@ -410,6 +413,57 @@ void TestEnergyWindow::fullScanDocumentFillsEveryView()
         QVERIFY(ui->stackedWidget->currentIndex() >= 0);
         QVERIFY(action->isChecked());
     }
+}
+
+// The meridian row, the biorhythm chart and the music overlay are made when
+// their page is first shown (or first asked for): the window opens sooner,
+// and what the page then shows is what the document says.
+void TestEnergyWindow::pagesBuiltWhenFirstShown()
+{
+    EnergyWindowDocument document;
+    QVERIFY(document.file.userBirthday().isValid());
+    EnergyWindow window;
+    Ui::EnergyWindow *ui = window.form();
+    window.resize(1200, 800);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.setDataFile(&document.file));
+    QCOMPARE(ui->stackedWidget->currentWidget(), ui->LifestyleTab);
+    QVERIFY(window.findChildren<MultiImagePanel *>().isEmpty());
+    QVERIFY(window.findChildren<BiorhythmsForm *>().isEmpty());
+    QVERIFY(window.findChildren<CustomMessageForm *>().isEmpty());
+
+    // The meridian picture of the selected meridian, first in its row and
+    // laid out and shown before the page is painted.
+    ui->YinYangListWidget->setCurrentRow(1);
+    ui->actionYinYang->trigger();
+    const QList<MultiImagePanel *> rows = window.findChildren<MultiImagePanel *>();
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(ui->YinYangLayout->itemAt(0)->widget(), rows.first());
+    QCOMPARE(ui->YinYangLayout->stretch(0), 30);
+    QVERIFY(rows.first()->isVisible());
+    QVERIFY(rows.first()->width() > 100);
+    QCOMPARE(rows.first()->count(), 12);
+    QCOMPARE(rows.first()->currentIndex(), 1);
+    ui->YinYangListWidget->setCurrentRow(0);
+    QCOMPARE(rows.first()->currentIndex(), 0);
+    ui->actionLifestyle->trigger();
+    ui->actionYinYang->trigger();
+    QCOMPARE(window.findChildren<MultiImagePanel *>().size(), 1);
+
+    // The chart of the document's birthday, whenever it is built.
+    ui->actionBiorhythms->trigger();
+    const QList<BiorhythmsForm *> charts = window.findChildren<BiorhythmsForm *>();
+    QCOMPARE(charts.size(), 1);
+    QVERIFY(charts.first()->isVisible());
+    BiorhythmsForm same;
+    same.setBirthday(document.file.userBirthday());
+    BiorhythmsForm none;
+    none.setBirthday(QDate());
+    const QImage shown = charts.first()->plot()->renderPixmap(540, 360, 1.0).toImage();
+    QCOMPARE(shown, same.plot()->renderPixmap(540, 360, 1.0).toImage());
+    QVERIFY(shown != none.plot()->renderPixmap(540, 360, 1.0).toImage());
+    QCOMPARE(charts.first()->periodText(), same.periodText());
 }
 
 void TestEnergyWindow::documentWithoutDataClearsViews()

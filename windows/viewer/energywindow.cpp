@@ -239,31 +239,12 @@ void EnergyWindow::buildPages()
         connect(m_chakras, &ChakraWidget::mouseOverChakra, this, &EnergyWindow::chakraHovered);
     else
         ui->ChakraDescriptionWidget->hide();
-    m_message = new CustomMessageForm(CustomMessageForm::Progress, QString(), QString(), m_chakras);
-    m_message->hide();
     ui->chakrasTopButtonLayout->addWidget(
             new ShareButton(this, [this](QString &title, QString &picture, QString &type) {
                 shareChakraPicture(title, picture, type);
             }));
     applyChakraWidgetSettings();
     updateMusicButton();
-
-    // Meridians of the yin-yang page.
-    m_meridians = new MultiImagePanel(this);
-    m_meridians->setBgColor(Qt::transparent);
-    m_meridians->setLensEnabled(true);
-    m_meridians->setTransformMode(Qt::SmoothTransformation);
-    m_meridians->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    for (const char *name :
-         {"lungs", "intestine", "stomach", "spleen", "heart", "small-intestine", "urinary-bladder",
-          "kidney", "pericardium", "triple-burner", "gallblader", "liver"})
-        m_meridians->addImage(loadCachedPixmap(QStringLiteral(":/images/meridians/")
-                                               + QLatin1String(name)
-                                               + QStringLiteral("-meridian.png")));
-    ui->YinYangLayout->insertWidget(0, m_meridians);
-    ui->YinYangLayout->setStretch(0, 30);
-    ui->YinYangLayout->setStretch(1, 40);
-    ui->YinYangLayout->setStretch(2, 30);
 
     const QString suffix = QStringLiteral(" (%1/%2)")
                                    .arg(QCoreApplication::translate("common", "Balance"),
@@ -372,8 +353,6 @@ void EnergyWindow::buildPages()
             }));
 
     // Biorhythms, doshas, teeth, lifestyle, enneagram.
-    m_biorhythms = new BiorhythmsForm(false, this);
-    ui->BiorhytmsTabLayout->addWidget(m_biorhythms);
     m_doshas = DoshasWidget::createWithLegend(ui->DoshasTab, false);
     m_teeth = new TeethWidget(this);
     connect(m_teeth, &ImageNotesWidget::itemSelected, this, &EnergyWindow::toothSelected);
@@ -405,6 +384,73 @@ void EnergyWindow::buildPages()
     m_products2 = new ExtTextBrowser(network, this);
     m_products2->setOpenLinksExternally(true);
     ui->Products2Layout->addWidget(m_products2);
+
+    connect(ui->stackedWidget, &QStackedWidget::currentChanged, this,
+            &EnergyWindow::buildShownPage);
+    buildShownPage();
+}
+
+void EnergyWindow::buildShownPage()
+{
+    QWidget *page = ui->stackedWidget->currentWidget();
+    QWidget *built = nullptr;
+    if (page == ui->YinYangTab && !m_meridians)
+        built = meridianPanel();
+    else if (page == ui->BiorhytmsTab && !m_biorhythms)
+        built = biorhythms();
+    if (!built)
+        return;
+    // The page is on screen already: what it gained is laid out and shown
+    // before it is painted.
+    built->show();
+    if (page->layout())
+        page->layout()->activate();
+}
+
+MultiImagePanel *EnergyWindow::meridianPanel()
+{
+    if (m_meridians)
+        return m_meridians;
+    m_meridians = new MultiImagePanel(this);
+    m_meridians->setBgColor(Qt::transparent);
+    m_meridians->setLensEnabled(true);
+    m_meridians->setTransformMode(Qt::SmoothTransformation);
+    m_meridians->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    for (const char *name :
+         {"lungs", "intestine", "stomach", "spleen", "heart", "small-intestine", "urinary-bladder",
+          "kidney", "pericardium", "triple-burner", "gallblader", "liver"})
+        m_meridians->addImage(loadCachedPixmap(QStringLiteral(":/images/meridians/")
+                                               + QLatin1String(name)
+                                               + QStringLiteral("-meridian.png")));
+    ui->YinYangLayout->insertWidget(0, m_meridians);
+    ui->YinYangLayout->setStretch(0, 30);
+    ui->YinYangLayout->setStretch(1, 40);
+    ui->YinYangLayout->setStretch(2, 30);
+
+    const int row = ui->YinYangListWidget->currentRow();
+    if (row >= 0)
+        m_meridians->setCurrentImage(row);
+    return m_meridians;
+}
+
+BiorhythmsForm *EnergyWindow::biorhythms()
+{
+    if (m_biorhythms)
+        return m_biorhythms;
+    m_biorhythms = new BiorhythmsForm(false, this);
+    ui->BiorhytmsTabLayout->addWidget(m_biorhythms);
+    m_biorhythms->setBirthday(m_biorhythmsBirthday);
+    return m_biorhythms;
+}
+
+CustomMessageForm *EnergyWindow::messageForm()
+{
+    if (!m_message) {
+        m_message = new CustomMessageForm(CustomMessageForm::Progress, QString(), QString(),
+                                          m_chakras);
+        m_message->hide();
+    }
+    return m_message;
 }
 
 // View order ------------------------------------------------------------
@@ -607,7 +653,9 @@ void EnergyWindow::clearViews()
     m_doshas->clear();
     m_lifestyle->clear();
     m_enneagram->clear();
-    m_biorhythms->setBirthday(QDate());
+    m_biorhythmsBirthday = QDate();
+    if (m_biorhythms)
+        m_biorhythms->setBirthday(m_biorhythmsBirthday);
     m_products->clear();
     m_products2->clear();
     m_productsReportShown = false;
@@ -804,7 +852,9 @@ bool EnergyWindow::setDataFile(DataFile *file)
         offer(ui->actionLifestyle, lifestyle);
         m_enneagram->clear();
         offer(ui->actionEnneagram, m_enneagram->addExperiment(file, name));
-        m_biorhythms->setBirthday(file->userBirthday());
+        m_biorhythmsBirthday = file->userBirthday();
+        if (m_biorhythms)
+            m_biorhythms->setBirthday(m_biorhythmsBirthday);
         offer(ui->actionBiorhythms, file->userBirthday().isValid());
 
         fillProducts();
@@ -1301,7 +1351,8 @@ void EnergyWindow::on_YinYangListWidget_itemSelectionChanged()
     QListWidgetItem *item = selected.first();
     clearYinYangPanels();
     const int row = ui->YinYangListWidget->row(item);
-    m_meridians->setCurrentImage(row);
+    if (m_meridians)
+        m_meridians->setCurrentImage(row);
     ui->YinYangOrgNameLabel->setText(item->text() + energyUnitText(true));
     const QList<System *> meridians = organs->meridians();
     const System *meridian = meridians.value(row);
@@ -1842,7 +1893,7 @@ void EnergyWindow::on_AnalysisSaveAsPictureButton_clicked()
 void EnergyWindow::on_BiorhytmsSaveAsPictureButton_clicked()
 {
     savePicture(tr("Save as picture"), tr("(biorhythms)"), [this](const QString &fileName) {
-        return m_biorhythms->plot()->saveImage(fileName, -1, -1);
+        return biorhythms()->plot()->saveImage(fileName, -1, -1);
     });
 }
 
@@ -1911,7 +1962,7 @@ void EnergyWindow::on_EnergyFieldSaveAllPicturesButton_clicked()
               return m_analysis->saveImage(fileName, -1, -1, false);
           });
     write(ui->actionBiorhythms, tr("(biorhythms)"), [this](const QString &fileName) {
-        return m_biorhythms->plot()->saveImage(fileName, -1, -1);
+        return biorhythms()->plot()->saveImage(fileName, -1, -1);
     });
     write(ui->actionChakras, textSuffix(ui->actionChakras->text()),
           [this](const QString &fileName) {
@@ -2235,9 +2286,9 @@ void EnergyWindow::on_actionConclusions_triggered()
         return;
     if (chosen("biorhythms") && m_dataFile->birthdayValid()) {
         report->addPixmap(QStringLiteral("biorhythms.png"),
-                          energyOutputFullSize(m_biorhythms->plot()->renderPixmap(540, 360, 3.0)));
+                          energyOutputFullSize(biorhythms()->plot()->renderPixmap(540, 360, 3.0)));
         report->setReportValue(QStringLiteral("BRCURDATE"),
-                               m_biorhythms->periodText().toHtmlEscaped());
+                               biorhythms()->periodText().toHtmlEscaped());
     }
     if (!stepDone())
         return;
@@ -2246,9 +2297,10 @@ void EnergyWindow::on_actionConclusions_triggered()
     report->setReportValue(QStringLiteral("BALANCELEGEND"),
                            m_balance->legendText(true).toHtmlEscaped());
     if (chosen("yinyang") && ui->YinYangListWidget->count() > 0) {
-        for (int i = 0; i < m_meridians->count(); ++i)
+        MultiImagePanel *meridians = meridianPanel();
+        for (int i = 0; i < meridians->count(); ++i)
             report->addPixmap(QStringLiteral("meridian%1.png").arg(i),
-                              energyOutputFullSize(m_meridians->pixmap(i)));
+                              energyOutputFullSize(meridians->pixmap(i)));
     }
     if (!stepDone())
         return;
@@ -2299,6 +2351,7 @@ void EnergyWindow::on_CreateMusicButton_clicked()
 
     m_musicRendering = true;
     updateMusicButton();
+    messageForm();
     m_message->setText(m_chakras->onlyCenters()
                                ? tr("Creating music based on of this center alignment")
                                : tr("Creating music based on of this chakra alignment"));

@@ -4,6 +4,7 @@
 #include "windows/viewer/expwindow.h"
 
 #include <QIcon>
+#include <QDate>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -111,14 +112,16 @@ public:
     ChakraWidget *chakraWidget() const { return m_chakras; }
     DiagramWidget *areaDiagram() const { return m_diagram; }
     DiagramWidget *energyDiagram() const { return m_diagramI; }
-    MultiImagePanel *meridianPanel() const { return m_meridians; }
+    // Built when first needed: the page shown or a document, report or
+    // test asking.
+    MultiImagePanel *meridianPanel();
     VertebrasWidget *vertebrasWidget() const { return m_vertebras; }
     SEBContainerWidget *vertebrasBars() const { return m_vertebrasBars; }
     EnergyBalancePlot *vertebrasPlot() const { return m_vertebrasPlot; }
     BalanceWidget *balanceWidget() const { return m_balance; }
     SEBContainerWidget *analysisBars() const { return m_analysis; }
     QToolButton *interpretButton() const { return m_interpretButton; }
-    BiorhythmsForm *biorhythms() const { return m_biorhythms; }
+    BiorhythmsForm *biorhythms();
     DoshasWidget *doshasWidget() const { return m_doshas; }
     TeethWidget *teethWidget() const { return m_teeth; }
     EnergyBalancePlot *teethPlot() const { return m_teethPlot; }
@@ -127,7 +130,7 @@ public:
     FingersGridWidget *fingersGrid() const { return m_fingers; }
     ExtTextBrowser *productsBrowser() const { return m_products; }
     ExtTextBrowser *products2Browser() const { return m_products2; }
-    CustomMessageForm *messageForm() const { return m_message; }
+    CustomMessageForm *messageForm();
     QString chakraSummary() const { return m_chakraSummary; }
 
     // The label of an organ, system or meridian: name (value/balance%), the
@@ -224,6 +227,9 @@ protected:
 
 private:
     void buildPages();
+    // The parts of a page that only its own view shows, built when the page
+    // is first shown (or first asked for).
+    void buildShownPage();
     void offer(QAction *action, bool hasData);
     bool hasRight(QAction *action) const;
     void setFingerPalette(int palette);
@@ -266,6 +272,8 @@ private:
     SEBContainerWidget *m_analysis = nullptr;
     QToolButton *m_interpretButton = nullptr;
     BiorhythmsForm *m_biorhythms = nullptr;
+    // The birthday the biorhythm chart shows once it is built.
+    QDate m_biorhythmsBirthday;
     DoshasWidget *m_doshas = nullptr;
     TeethWidget *m_teeth = nullptr;
     EnergyBalancePlot *m_teethPlot = nullptr;
