@@ -28,19 +28,8 @@ inline void frameStageDone(GlowFrameStageObserver *observer, GlowFrameStage stag
 
 GlowContourParams frameContourParams()
 {
-    GlowContourParams params;
-    params.dimLevel = 30;
-    params.maxJump = 3;
-    params.maxGap = 3;
-    params.gapFreeDistance = 25;
-    params.smooth = true;
-    params.smoothPasses = 2;
-    params.smoothHalfWindow = 15;
-    params.smoothTolerance = 1;
-    params.smoothOutwardOnly = true;
-    params.useEllipse = false;
-    params.ellipseMargin = 4;
-    return params;
+    // The defaults of the settings are the first pass's.
+    return GlowContourParams();
 }
 
 void checkFrameEllipse(GlowResult &result, int width, int height)
