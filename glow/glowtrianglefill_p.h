@@ -209,27 +209,8 @@ void fillTriangleSpans(int x0, int y0, int x1, int y1, int x2, int y2, int width
                   [&](const TrianglePart &part) { fillPart(part, width, span); });
 }
 
-// Hands the row spans of the sector's triangle (or half plane) to span.
-template <typename Span>
-void sectorTriangleSpans(const GlowSector &sector, double theta, int width, int height, int cx,
-                         int cy, double R, bool halfPlane, int direction, Span &&span)
-{
-    if (halfPlane) {
-        fillTriangleSpans(cx - 2 * width, cy, cx, cy + 2 * height * direction, cx + 2 * width, cy,
-                          width, height, span);
-        return;
-    }
-    const double a0 = sector.startAngle + theta;
-    const double a1 = sector.endAngle + theta;
-    const double c = std::fabs(std::cos((a1 - a0) / 2.0));
-    const double reach = c > 1e-6 ? R / c : R;
-    fillTriangleSpans(cx, cy, cx + truncVertex(reach * std::cos(a0)),
-                      cy + truncVertex(reach * std::sin(a0)),
-                      cx + truncVertex(reach * std::cos(a1)),
-                      cy + truncVertex(reach * std::sin(a1)), width, height, span);
-}
-
-// sectorTriangleSpans as the parts of the fill.
+// The parts of the fill of the sector's triangle (or half plane), each
+// handed to part.
 template <typename Part>
 void sectorTriangleParts(const GlowSector &sector, double theta, int width, int height, int cx,
                          int cy, double R, bool halfPlane, int direction, Part &&part)
@@ -246,6 +227,15 @@ void sectorTriangleParts(const GlowSector &sector, double theta, int width, int 
     triangleParts(cx, cy, cx + truncVertex(reach * std::cos(a0)),
                   cy + truncVertex(reach * std::sin(a0)), cx + truncVertex(reach * std::cos(a1)),
                   cy + truncVertex(reach * std::sin(a1)), width, height, part);
+}
+
+// Hands the row spans of the sector's triangle (or half plane) to span.
+template <typename Span>
+void sectorTriangleSpans(const GlowSector &sector, double theta, int width, int height, int cx,
+                         int cy, double R, bool halfPlane, int direction, Span &&span)
+{
+    sectorTriangleParts(sector, theta, width, height, cx, cy, R, halfPlane, direction,
+                        [&](const TrianglePart &part) { fillPart(part, width, span); });
 }
 
 } // namespace
