@@ -82,6 +82,19 @@ void ascendingIndexRange(const GlowContourPoint *contour, int count, double star
     last = (p - 1 + count) % count;
 }
 
+// The form coefficient and the entropy coefficient of a sector from its
+// contour lengths and its outer area.
+inline void setContourFormMeasures(GlowSector &sector)
+{
+    sector.outerFormCoeff = sector.outerContourArea >= 1
+                                    ? sector.outerContourLength * sector.outerContourLength
+                                              / (sector.outerContourArea * FourPi)
+                                    : 0.0;
+    sector.coeffEntropy = sector.innerContourLength > 0.0
+                                  ? sector.outerContourLength / sector.innerContourLength
+                                  : 0.0;
+}
+
 // The measures of the sector's stretch of the contour.
 void sectorContourMeasures(GlowSector &sector, const SectorFrame &frame, int cx, int cy)
 {
@@ -102,13 +115,7 @@ void sectorContourMeasures(GlowSector &sector, const SectorFrame &frame, int cx,
     sector.outerContourArea = contourPolygonArea(contour, count, first, last, cx, cy, false, true);
     sector.innerContourRadius = contourMeanRadius(contour, count, first, last, true);
     sector.outerContourRadius = contourMeanRadius(contour, count, first, last, false);
-    sector.outerFormCoeff = sector.outerContourArea >= 1
-                                    ? sector.outerContourLength * sector.outerContourLength
-                                              / (sector.outerContourArea * FourPi)
-                                    : 0.0;
-    sector.coeffEntropy = sector.innerContourLength > 0.0
-                                  ? sector.outerContourLength / sector.innerContourLength
-                                  : 0.0;
+    setContourFormMeasures(sector);
 }
 
 // The contour measures of sector ranges from sums kept for the whole
@@ -218,13 +225,7 @@ public:
         sector.outerContourArea = area(1, first, last, true);
         sector.innerContourRadius = meanRadius(0, first, last);
         sector.outerContourRadius = meanRadius(1, first, last);
-        sector.outerFormCoeff = sector.outerContourArea >= 1
-                                        ? sector.outerContourLength * sector.outerContourLength
-                                                  / (sector.outerContourArea * FourPi)
-                                        : 0.0;
-        sector.coeffEntropy = sector.innerContourLength > 0.0
-                                      ? sector.outerContourLength / sector.innerContourLength
-                                      : 0.0;
+        setContourFormMeasures(sector);
     }
 
     // The whole contour's measures (range 0 .. count - 1, not closed at the

@@ -28,19 +28,8 @@ inline void frameStageDone(GlowFrameStageObserver *observer, GlowFrameStage stag
 
 GlowContourParams frameContourParams()
 {
-    GlowContourParams params;
-    params.dimLevel = 30;
-    params.maxJump = 3;
-    params.maxGap = 3;
-    params.gapFreeDistance = 25;
-    params.smooth = true;
-    params.smoothPasses = 2;
-    params.smoothHalfWindow = 15;
-    params.smoothTolerance = 1;
-    params.smoothOutwardOnly = true;
-    params.useEllipse = false;
-    params.ellipseMargin = 4;
-    return params;
+    // The defaults of the settings are the first pass's.
+    return GlowContourParams();
 }
 
 void checkFrameEllipse(GlowResult &result, int width, int height)
@@ -56,6 +45,31 @@ void checkFrameEllipse(GlowResult &result, int width, int height)
         result.axisB = 0;
         result.theta = frameCentreTheta;
     }
+}
+
+void placeFrameEllipse(GlowResult &result, const GlowFrameSettings &settings, int width, int height)
+{
+    if (settings.ellipseGiven) {
+        result.cx = settings.ellipse.cx;
+        result.cy = settings.ellipse.cy;
+        result.axisA = settings.ellipse.axisA;
+        result.axisB = settings.ellipse.axisB;
+        result.theta = settings.ellipse.theta;
+    } else {
+        fitContourEllipse(result);
+    }
+    checkFrameEllipse(result, width, height);
+}
+
+void computeFrameEnergy(GlowResult &result, double multiplier)
+{
+    GlowCalibration calibration;
+    calibration.setMultiplier(multiplier);
+    calibration.computeEnergy(result);
+    for (GlowSector &sector : result.sectors)
+        calibration.computeSectorEnergy(result, sector, 3.0);
+    for (GlowSector &sector : result.stats)
+        calibration.computeSectorEnergy(result, sector, 3.0);
 }
 
 void GlowFrameAnalysis::measure(unsigned char *image, int width, int height, int finger,
@@ -88,16 +102,7 @@ void GlowFrameAnalysis::measure(unsigned char *image, int width, int height, int
     sectorStatistics();
     frameStageDone(observer, GlowFrameStage::Sectors);
 
-    if (settings.ellipseGiven) {
-        result.cx = settings.ellipse.cx;
-        result.cy = settings.ellipse.cy;
-        result.axisA = settings.ellipse.axisA;
-        result.axisB = settings.ellipse.axisB;
-        result.theta = settings.ellipse.theta;
-    } else {
-        fitContourEllipse(result);
-    }
-    checkFrameEllipse(result, width, height);
+    placeFrameEllipse(result, settings, width, height);
     frameStageDone(observer, GlowFrameStage::EllipseFit);
 
     params.useEllipse = true;
@@ -109,13 +114,7 @@ void GlowFrameAnalysis::measure(unsigned char *image, int width, int height, int
     finish(settings.clean);
     frameStageDone(observer, GlowFrameStage::Finish);
 
-    GlowCalibration calibration;
-    calibration.setMultiplier(settings.multiplier);
-    calibration.computeEnergy(result);
-    for (GlowSector &sector : result.sectors)
-        calibration.computeSectorEnergy(result, sector, 3.0);
-    for (GlowSector &sector : result.stats)
-        calibration.computeSectorEnergy(result, sector, 3.0);
+    computeFrameEnergy(result, settings.multiplier);
     frameStageDone(observer, GlowFrameStage::Energy);
 }
 

@@ -64,6 +64,15 @@ GlowContourParams frameContourParams();
 // becomes the image-centre ellipse (no axes, pointing up).
 void checkFrameEllipse(GlowResult &result, int width, int height);
 
+// The finger ellipse of the frame after its first contour pass: the one the
+// settings give, or the one fitted to the contour; then checked as above.
+void placeFrameEllipse(GlowResult &result, const GlowFrameSettings &settings, int width,
+                       int height);
+
+// The energies of the record and of its sectors (organ and equal ones) with
+// the device's calibration multiplier.
+void computeFrameEnergy(GlowResult &result, double multiplier);
+
 // The measurement of one frame in the order of the capture pipeline, with
 // steps that take over what the steps before them found, so that no pixel
 // pass is made twice: the histogram of the segmented frame serves both

@@ -10,6 +10,7 @@
 // them whole and inline the hot ones.
 
 #include "glow/glowinnercontourtest_p.h"
+#include "glow/glowpixelintegers_p.h"
 #include "glow/glowpixelscan.h"
 #include "glow/glowrayrange.h"
 #include "glow/glowtrianglefill_p.h"
@@ -268,16 +269,6 @@ inline int sumPixels(const unsigned char *p, int n, const unsigned char *limit)
     return static_cast<int>(total);
 }
 
-inline int floorSqrt(long long s)
-{
-    long long d = static_cast<long long>(std::sqrt(static_cast<double>(s)));
-    while (d * d > s)
-        --d;
-    while ((d + 1) * (d + 1) <= s)
-        ++d;
-    return static_cast<int>(d);
-}
-
 // The pixel counts of one or two sector lists in one pass over the glow:
 // each glow pixel counts for the first sector of each list whose triangle
 // covers it. Each row is cut where a span begins or ends and where the
@@ -320,8 +311,8 @@ void countSectorPixels(const unsigned char *image, int width, int height, const 
         const long long dy = y - cy;
         const long long dy2 = dy * dy;
         // |dx| <= inner: within the smallest radius; |dx| <= outer: within the largest.
-        const int inner = rMin2 >= dy2 ? floorSqrt(rMin2 - dy2) : -1;
-        const int outer = rMax2 >= dy2 ? floorSqrt(rMax2 - dy2) : -1;
+        const int inner = rMin2 >= dy2 ? integerSqrt(rMin2 - dy2) : -1;
+        const int outer = rMax2 >= dy2 ? integerSqrt(rMax2 - dy2) : -1;
         cut(static_cast<long long>(cx) - outer);
         cut(static_cast<long long>(cx) - inner);
         cut(static_cast<long long>(cx) + inner + 1);
@@ -433,8 +424,8 @@ void countRowByOwner(const unsigned char *row, int y, int first, int end,
     const long long dy = y - cy;
     const long long dy2 = dy * dy;
     // |dx| <= inner: within the smallest radius; |dx| > outer: beyond the largest.
-    const long long inner = rMin2 >= dy2 ? floorSqrt(rMin2 - dy2) : -1;
-    const long long outer = rMax2 >= dy2 ? floorSqrt(rMax2 - dy2) : -1;
+    const long long inner = rMin2 >= dy2 ? integerSqrt(rMin2 - dy2) : -1;
+    const long long outer = rMax2 >= dy2 ? integerSqrt(rMax2 - dy2) : -1;
     const std::uint16_t *bins = innerTest.tableRow(dy);
     int hint = -1;
     // The distance classes change at these columns: within the smallest
@@ -643,8 +634,8 @@ countRowByPieces(const unsigned char *row, int y, int first, int end, const Owne
     const long long dy = y - cy;
     const long long dy2 = dy * dy;
     // |dx| <= inner: within the smallest radius; |dx| > outer: beyond the largest.
-    const long long inner = rMin2 >= dy2 ? floorSqrt(rMin2 - dy2) : -1;
-    const long long outer = rMax2 >= dy2 ? floorSqrt(rMax2 - dy2) : -1;
+    const long long inner = rMin2 >= dy2 ? integerSqrt(rMin2 - dy2) : -1;
+    const long long outer = rMax2 >= dy2 ? integerSqrt(rMax2 - dy2) : -1;
     // The columns where the distance class changes, ascending, and the class
     // before each (1 inside, 0 outside, -1 between the two radii).
     long long cuts[5];

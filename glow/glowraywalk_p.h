@@ -9,6 +9,7 @@
 #include "glow/glowcontourparams.h"
 #include "glow/glowfastangle.h"
 #include "glow/glowmath.h"
+#include "glow/glowpixelintegers_p.h"
 #include "glow/glowresult.h"
 
 #include <algorithm>
@@ -59,29 +60,6 @@ const RayTable &rayTable()
 {
     static const RayTable table;
     return table;
-}
-
-// A double truncated toward zero into the range a picture coordinate may
-// take here; not-a-number gives the lower bound.
-inline int truncCoordinate(double v)
-{
-    constexpr double Limit = 1 << 24;
-    if (!(v > -Limit))
-        return -static_cast<int>(Limit);
-    if (v > Limit)
-        return static_cast<int>(Limit);
-    return static_cast<int>(v);
-}
-
-// Largest d with d * d <= s (s >= 0).
-inline int integerSqrt(long long s)
-{
-    long long d = static_cast<long long>(std::sqrt(static_cast<double>(s)));
-    while (d * d > s)
-        --d;
-    while ((d + 1) * (d + 1) <= s)
-        ++d;
-    return static_cast<int>(d);
 }
 
 // a / b truncated toward zero (b != 0), by a 32-bit division where both fit

@@ -8,6 +8,7 @@
 // them whole and inline the hot ones.
 
 #include "glow/glowfastangle.h"
+#include "glow/glowpixelintegers_p.h"
 #include "glow/glowsector.h"
 
 #include <algorithm>
@@ -102,16 +103,6 @@ struct TrianglePart
         return true;
     }
 };
-
-inline int truncVertex(double v)
-{
-    constexpr double Limit = 1 << 24;
-    if (!(v > -Limit))
-        return -static_cast<int>(Limit);
-    if (v > Limit)
-        return static_cast<int>(Limit);
-    return static_cast<int>(v);
-}
 
 // span(l, y, count) receives every row span of the part inside the picture.
 template <typename Span>
@@ -209,27 +200,8 @@ void fillTriangleSpans(int x0, int y0, int x1, int y1, int x2, int y2, int width
                   [&](const TrianglePart &part) { fillPart(part, width, span); });
 }
 
-// Hands the row spans of the sector's triangle (or half plane) to span.
-template <typename Span>
-void sectorTriangleSpans(const GlowSector &sector, double theta, int width, int height, int cx,
-                         int cy, double R, bool halfPlane, int direction, Span &&span)
-{
-    if (halfPlane) {
-        fillTriangleSpans(cx - 2 * width, cy, cx, cy + 2 * height * direction, cx + 2 * width, cy,
-                          width, height, span);
-        return;
-    }
-    const double a0 = sector.startAngle + theta;
-    const double a1 = sector.endAngle + theta;
-    const double c = std::fabs(std::cos((a1 - a0) / 2.0));
-    const double reach = c > 1e-6 ? R / c : R;
-    fillTriangleSpans(cx, cy, cx + truncVertex(reach * std::cos(a0)),
-                      cy + truncVertex(reach * std::sin(a0)),
-                      cx + truncVertex(reach * std::cos(a1)),
-                      cy + truncVertex(reach * std::sin(a1)), width, height, span);
-}
-
-// sectorTriangleSpans as the parts of the fill.
+// The parts of the fill of the sector's triangle (or half plane), each
+// handed to part.
 template <typename Part>
 void sectorTriangleParts(const GlowSector &sector, double theta, int width, int height, int cx,
                          int cy, double R, bool halfPlane, int direction, Part &&part)
@@ -243,9 +215,19 @@ void sectorTriangleParts(const GlowSector &sector, double theta, int width, int 
     const double a1 = sector.endAngle + theta;
     const double c = std::fabs(std::cos((a1 - a0) / 2.0));
     const double reach = c > 1e-6 ? R / c : R;
-    triangleParts(cx, cy, cx + truncVertex(reach * std::cos(a0)),
-                  cy + truncVertex(reach * std::sin(a0)), cx + truncVertex(reach * std::cos(a1)),
-                  cy + truncVertex(reach * std::sin(a1)), width, height, part);
+    triangleParts(cx, cy, cx + truncCoordinate(reach * std::cos(a0)),
+                  cy + truncCoordinate(reach * std::sin(a0)),
+                  cx + truncCoordinate(reach * std::cos(a1)),
+                  cy + truncCoordinate(reach * std::sin(a1)), width, height, part);
+}
+
+// Hands the row spans of the sector's triangle (or half plane) to span.
+template <typename Span>
+void sectorTriangleSpans(const GlowSector &sector, double theta, int width, int height, int cx,
+                         int cy, double R, bool halfPlane, int direction, Span &&span)
+{
+    sectorTriangleParts(sector, theta, width, height, cx, cy, R, halfPlane, direction,
+                        [&](const TrianglePart &part) { fillPart(part, width, span); });
 }
 
 } // namespace

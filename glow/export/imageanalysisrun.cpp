@@ -26,20 +26,12 @@ constexpr int SmallestBlobArea = 30;
 constexpr int WideGlowLimit = 60;
 constexpr int EdgeMargin = 2;
 
+// The settings of the capture pipeline's contour passes, the second one
+// (useEllipse) around the finger ellipse.
 GlowContourParams contourParams(bool useEllipse)
 {
-    GlowContourParams params;
-    params.dimLevel = 30;
-    params.maxJump = 3;
-    params.maxGap = 3;
-    params.gapFreeDistance = 25;
-    params.smooth = true;
-    params.smoothPasses = 2;
-    params.smoothHalfWindow = 15;
-    params.smoothTolerance = 1;
-    params.smoothOutwardOnly = true;
+    GlowContourParams params = frameContourParams();
     params.useEllipse = useEllipse;
-    params.ellipseMargin = 4;
     return params;
 }
 

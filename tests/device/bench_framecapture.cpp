@@ -20,6 +20,7 @@
 #include "device/devicecontroller.h"
 #include "device/transports/lumexemulator.h"
 #include "glow/glowmath.h"
+#include "tests/support/allocationcount.h"
 #include "tests/support/benchstatistics.h"
 
 #include <QByteArrayList>
@@ -37,44 +38,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <vector>
-
-// Allocations of the GUI thread while counting: malloc, calloc and realloc
-// of the whole process pass through here.
-extern "C" void *__libc_malloc(size_t);
-extern "C" void *__libc_calloc(size_t, size_t);
-extern "C" void *__libc_realloc(void *, size_t);
-extern "C" void __libc_free(void *);
-
-namespace {
-thread_local bool t_counting = false;
-thread_local long t_allocations = 0;
-} // namespace
-
-extern "C" void *malloc(size_t size)
-{
-    if (t_counting)
-        ++t_allocations;
-    return __libc_malloc(size);
-}
-
-extern "C" void *calloc(size_t count, size_t size)
-{
-    if (t_counting)
-        ++t_allocations;
-    return __libc_calloc(count, size);
-}
-
-extern "C" void *realloc(void *p, size_t size)
-{
-    if (t_counting)
-        ++t_allocations;
-    return __libc_realloc(p, size);
-}
-
-extern "C" void free(void *p)
-{
-    __libc_free(p);
-}
 
 namespace {
 
@@ -161,14 +124,13 @@ int main(int argc, char **argv)
             QElapsedTimer timer;
             const double cpu0 = threadCpuMs();
             timer.start();
-            t_allocations = 0;
-            t_counting = true;
+            TestSupport::startCountingAllocations();
             controller->imageReceived({frame}, now, false, nullptr);
-            t_counting = false;
+            const long frameAllocations = TestSupport::stopCountingAllocations();
             const double elapsed = timer.nsecsElapsed() / 1e6;
             cpu.push_back(threadCpuMs() - cpu0);
             wall.push_back(elapsed);
-            allocations += t_allocations;
+            allocations += frameAllocations;
             // What the frame left for the event loop (deferred deletions),
             // and the log's pictures, before the next frame comes.
             QCoreApplication::processEvents();

@@ -10,6 +10,7 @@
 #include "document/fingerparam.h"
 #include "tests/device/devicefakes.h"
 #include "tests/glow/glowtestframes.h"
+#include "tests/support/allocationcount.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,45 +20,6 @@
 
 #include <cmath>
 #include <limits>
-
-// Allocations of the calling thread while counting is on: malloc, calloc and
-// realloc of the whole process (Qt's pixel and string buffers among them)
-// pass through here.
-extern "C" void *__libc_malloc(size_t);
-extern "C" void *__libc_calloc(size_t, size_t);
-extern "C" void *__libc_realloc(void *, size_t);
-extern "C" void __libc_free(void *);
-
-namespace {
-thread_local bool t_pipelineCounting = false;
-thread_local int t_pipelineAllocations = 0;
-} // namespace
-
-extern "C" void *malloc(size_t size)
-{
-    if (t_pipelineCounting)
-        ++t_pipelineAllocations;
-    return __libc_malloc(size);
-}
-
-extern "C" void *calloc(size_t count, size_t size)
-{
-    if (t_pipelineCounting)
-        ++t_pipelineAllocations;
-    return __libc_calloc(count, size);
-}
-
-extern "C" void *realloc(void *p, size_t size)
-{
-    if (t_pipelineCounting)
-        ++t_pipelineAllocations;
-    return __libc_realloc(p, size);
-}
-
-extern "C" void free(void *p)
-{
-    __libc_free(p);
-}
 
 namespace {
 
@@ -655,16 +617,16 @@ void TestImagePipeline::framesAfterTheFirstAllocateNothing()
         for (int k = 0; k < 3; ++k) {
             controller->setImageSize(sizes[k]);
             const QDateTime now = QDateTime::currentDateTime();
-            t_pipelineAllocations = 0;
-            t_pipelineCounting = round >= 2;
+            TestSupport::startCountingAllocations();
             const bool analysed = controller->analyseFrame(frames[k], now, false, nullptr, 1.0);
-            t_pipelineCounting = false;
+            const long allocations = TestSupport::stopCountingAllocations();
             QVERIFY(analysed);
-            QVERIFY2(t_pipelineAllocations == 0,
+            // The first two rounds fill the pools.
+            QVERIFY2(round < 2 || allocations == 0,
                      qPrintable(QString("round %1, frame %2: %3 allocations")
                                         .arg(round)
                                         .arg(k)
-                                        .arg(t_pipelineAllocations)));
+                                        .arg(allocations)));
             QCOMPARE(controller->image().size(), sizes[k]);
             // The pictures of the last two frames stay held.
             held.append(controller->image());

@@ -274,23 +274,14 @@ inline void measureFramePlain(Frame &f, int finger, GlowResult &result,
     GlowContourParams params = frameContourParams();
     ReferenceContour(f, params).trace(result);
     plainSectorStatistics(f, result, result.sectors, &result.sectorTop, &result.sectorBottom);
-    if (settings.ellipseGiven) {
-        result.cx = given.cx;
-        result.cy = given.cy;
-        result.axisA = given.axisA;
-        result.axisB = given.axisB;
-        result.theta = given.theta;
-    } else {
-        fitContourEllipse(result);
-    }
-    checkFrameEllipse(result, width, height);
+    placeFrameEllipse(result, settings, width, height);
     params.useEllipse = true;
     ReferenceContour(f, params).trace(result);
     if (settings.clean)
         plainCleanUp(f, result);
     plainHistogram(f, result.filtered);
     computeSectorUniformity(f.data(), width, height, result);
-    computeFrameEnergy(result, settings);
+    computeFrameEnergy(result, settings.multiplier);
 }
 
 } // namespace GlowTest

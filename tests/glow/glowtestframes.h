@@ -375,17 +375,6 @@ inline const char *stageName(Stage stage)
 
 using ::checkFrameEllipse;
 
-inline void computeFrameEnergy(GlowResult &result, const PipelineSettings &settings)
-{
-    GlowCalibration calibration;
-    calibration.setMultiplier(settings.multiplier);
-    calibration.computeEnergy(result);
-    for (GlowSector &sector : result.sectors)
-        calibration.computeSectorEnergy(result, sector, 3.0);
-    for (GlowSector &sector : result.stats)
-        calibration.computeSectorEnergy(result, sector, 3.0);
-}
-
 // done(stage) after each stage of GlowFrameAnalysis::measure.
 template <typename StageDone>
 class StageCallback final : public GlowFrameStageObserver
@@ -444,23 +433,14 @@ inline void measureFrameStepByStep(unsigned char *frame, int width, int height, 
     GlowContourParams params;
     analyzeGlowContour(frame, width, height, result, params);
     computeSectorStatistics(frame, width, height, result, false);
-    if (settings.ellipseGiven) {
-        result.cx = given.cx;
-        result.cy = given.cy;
-        result.axisA = given.axisA;
-        result.axisB = given.axisB;
-        result.theta = given.theta;
-    } else {
-        fitContourEllipse(result);
-    }
-    checkFrameEllipse(result, width, height);
+    placeFrameEllipse(result, settings, width, height);
     params.useEllipse = true;
     analyzeGlowContour(frame, width, height, result, params);
     if (settings.clean)
         clearOutsideGlowBounds(frame, width, height, result);
     computeHistogram(frame, width, height, result.filtered);
     computeSectorUniformity(frame, width, height, result);
-    computeFrameEnergy(result, settings);
+    computeFrameEnergy(result, settings.multiplier);
 }
 
 } // namespace GlowTest

@@ -5,44 +5,16 @@
 
 #include "tests/glow/glowplainpipeline.h"
 #include "tests/glow/glowtestframes.h"
+#include "tests/support/allocationcount.h"
 #include "tests/support/testmain.h"
 
 #include "device/transports/lumexemulator.h"
 
 #include <QByteArrayList>
 
-#include <atomic>
 #include <cstdlib>
-#include <new>
 
 using GlowTest::Frame;
-
-namespace {
-
-// Allocations of the calling thread while counting is on.
-thread_local bool t_countAllocations = false;
-thread_local int t_allocations = 0;
-
-} // namespace
-
-void *operator new(std::size_t size)
-{
-    if (t_countAllocations)
-        ++t_allocations;
-    if (void *p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-
-void operator delete(void *p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void *p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace {
 
@@ -296,13 +268,14 @@ void TestGlowFrameAnalysis::framesAfterTheFirstAllocateNothing()
     for (int round = 0; round < 3; ++round)
         for (const Frame &original : frames) {
             Frame f = original;
-            t_allocations = 0;
-            t_countAllocations = round > 0;
+            TestSupport::startCountingAllocations();
             GlowTest::measureFrameStages(
                     f.data(), f.width, f.height, 7, record, settings, [](GlowTest::Stage) {},
                     analysis);
-            t_countAllocations = false;
-            QCOMPARE(t_allocations, 0);
+            const long allocations = TestSupport::stopCountingAllocations();
+            // The first round fills the analysis's storage.
+            if (round > 0)
+                QCOMPARE(allocations, 0L);
         }
     QVERIFY(record.area > 0);
 }
