@@ -1,3 +1,4 @@
+#include "tests/support/cataloguelanguage.h"
 #include "tests/support/testmain.h"
 
 #include <QDialogButtonBox>
@@ -607,11 +608,8 @@ void TestTranslations::compiledCataloguesTranslate()
 // catalogue of the language.
 void TestTranslations::toolkitTextsFollowTheLanguage()
 {
-    QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral(":/lang/velmora_de.qm")));
-    QVERIFY(QCoreApplication::installTranslator(&translator));
-    const auto uninstall
-            = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    const TestSupport::CatalogueLanguage translator(QStringLiteral("de"));
+    QVERIFY(translator.isInstalled());
 
     QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel
                              | QDialogButtonBox::Close | QDialogButtonBox::RestoreDefaults);
@@ -633,11 +631,8 @@ void TestTranslations::toolkitTextsFollowTheLanguage()
 // which the toolkit's own Arabic catalogue does not translate.
 void TestTranslations::printDialogFollowsArabic()
 {
-    QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral(":/lang/velmora_ar.qm")));
-    QVERIFY(QCoreApplication::installTranslator(&translator));
-    const auto uninstall
-            = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    const TestSupport::CatalogueLanguage translator(QStringLiteral("ar"));
+    QVERIFY(translator.isInstalled());
 
     QPrinter printer;
     QPrintDialog dialog(&printer);

@@ -1,3 +1,4 @@
+#include "tests/support/cataloguelanguage.h"
 #include "tests/support/testmain.h"
 
 #include "app/appconfig.h"
@@ -163,10 +164,8 @@ void TestLoginDialog::formCarriesItsObjectNames()
 // things in Greek.
 void TestLoginDialog::nameLabelAndSignInButtonTranslateApart()
 {
-    QTranslator greek;
-    QVERIFY(greek.load(QStringLiteral(":/lang/velmora_el.qm")));
-    QVERIFY(QCoreApplication::installTranslator(&greek));
-    const auto uninstall = qScopeGuard([&greek] { QCoreApplication::removeTranslator(&greek); });
+    const TestSupport::CatalogueLanguage greek(QStringLiteral("el"));
+    QVERIFY(greek.isInstalled());
     LoginDialog dialog;
     QCOMPARE(child<QLabel>(dialog, "label")->text(), QString::fromUtf8("Όνομα σύνδεσης"));
     QCOMPARE(child<QPushButton>(dialog, "LoginButton")->text(), QString::fromUtf8("Σύνδεση"));

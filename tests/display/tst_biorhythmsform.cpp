@@ -1,3 +1,4 @@
+#include "tests/support/cataloguelanguage.h"
 #include "tests/support/testmain.h"
 
 #include "app/texthelpers.h"
@@ -92,11 +93,8 @@ void TestBiorhythmsForm::periodInTheLanguagesOrder()
 {
     QFETCH(QString, code);
     QFETCH(QString, period);
-    QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral(":/lang/velmora_%1.qm").arg(code)));
-    QVERIFY(QCoreApplication::installTranslator(&translator));
-    const auto uninstall
-            = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    const TestSupport::CatalogueLanguage translator(code);
+    QVERIFY(translator.isInstalled());
     BiorhythmsForm form;
     biorhythmsEdits(form, 1)->setDate(QDate(2026, 12, 1));
     biorhythmsEdits(form, 2)->setDate(QDate(2026, 12, 1));

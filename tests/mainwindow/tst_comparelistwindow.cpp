@@ -1,3 +1,4 @@
+#include "tests/support/cataloguelanguage.h"
 #include "tests/support/testmain.h"
 
 #include "app/appconfig.h"
@@ -200,11 +201,8 @@ VELMORA_TEST_MAIN(TestCompareListWindow)
 // a noun above, a verb on the button.
 void TestCompareListWindow::titleAndButtonTranslateApart()
 {
-    QTranslator russian;
-    QVERIFY(russian.load(QStringLiteral(":/lang/velmora_ru.qm")));
-    QVERIFY(QCoreApplication::installTranslator(&russian));
-    const auto uninstall
-            = qScopeGuard([&russian] { QCoreApplication::removeTranslator(&russian); });
+    const TestSupport::CatalogueLanguage russian(QStringLiteral("ru"));
+    QVERIFY(russian.isInstalled());
     CompareListWindow panel;
     QCOMPARE(panel.windowTitle(), QString::fromUtf8("Сравнение"));
     QCOMPARE(panel.form()->CompareButton->text(), QString::fromUtf8("Сравнить"));

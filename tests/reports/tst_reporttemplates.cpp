@@ -1,3 +1,4 @@
+#include "tests/support/cataloguelanguage.h"
 #include "tests/support/contrastprobe.h"
 #include "tests/support/testmain.h"
 
@@ -155,11 +156,8 @@ void TestReportTemplates::reportsReadTheirLanguagesVariant_data()
 void TestReportTemplates::reportsReadTheirLanguagesVariant()
 {
     QFETCH(QString, code);
-    QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral(":/lang/velmora_%1.qm").arg(code)));
-    QVERIFY(QCoreApplication::installTranslator(&translator));
-    const auto uninstall
-            = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    const TestSupport::CatalogueLanguage translator(code);
+    QVERIFY(translator.isInstalled());
 
     const bool partnerVariant = code == QLatin1String("de") || code == QLatin1String("es");
     const struct

@@ -1,3 +1,4 @@
+#include "tests/support/cataloguelanguage.h"
 #include "tests/support/testmain.h"
 
 #include "app/appconfig.h"
@@ -222,10 +223,8 @@ void TestTzReports::productTextsKeepTheirDirectionInArabic()
 {
     auto file = load();
     QVERIFY(file);
-    QTranslator arabic;
-    QVERIFY(arabic.load(QStringLiteral(":/lang/velmora_ar.qm")));
-    QVERIFY(QCoreApplication::installTranslator(&arabic));
-    const auto uninstall = qScopeGuard([&arabic] { QCoreApplication::removeTranslator(&arabic); });
+    const TestSupport::CatalogueLanguage arabic(QStringLiteral("ar"));
+    QVERIFY(arabic.isInstalled());
     const QString json = QString::fromUtf8(
             R"({"items":[{"title":"Calm tea","description":"<p>Herbs for sleep.</p>",)"
             R"("url":"https://shop.example/tea/"},)"

@@ -1,3 +1,4 @@
+#include "tests/support/cataloguelanguage.h"
 #include "tests/support/contrastprobe.h"
 #include "tests/support/testmain.h"
 
@@ -354,10 +355,8 @@ void TestSmallTextEditor::infoClosesOnFocusLoss()
 // from the right, and a signed range keeps its minus in front of the number.
 void TestSmallTextEditor::infoReadsFromTheRightInArabic()
 {
-    QTranslator arabic;
-    QVERIFY(arabic.load(QStringLiteral(":/lang/velmora_ar.qm")));
-    QVERIFY(QCoreApplication::installTranslator(&arabic));
-    const auto uninstall = qScopeGuard([&arabic] { QCoreApplication::removeTranslator(&arabic); });
+    const TestSupport::CatalogueLanguage arabic(QStringLiteral("ar"));
+    QVERIFY(arabic.isInstalled());
     QWidget window;
     window.resize(600, 400);
     auto *info = new QuickInfoWidget(&window);

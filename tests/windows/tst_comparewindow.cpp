@@ -1,3 +1,4 @@
+#include "tests/support/cataloguelanguage.h"
 #include "tests/support/contrastprobe.h"
 #include "tests/support/testmain.h"
 #include "tests/support/textrecorder.h"
@@ -1823,11 +1824,8 @@ void TestCompareWindow::namesAsTheCatalogueGivesThem()
     QFETCH(QString, code);
     QFETCH(QString, chakras);
     QFETCH(QString, doshas);
-    QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral(":/lang/velmora_%1.qm").arg(code)));
-    QVERIFY(QCoreApplication::installTranslator(&translator));
-    const auto restore
-            = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    const TestSupport::CatalogueLanguage translator(code);
+    QVERIFY(translator.isInstalled());
     compareOutputRights();
     compareTestThreeScans();
     QTemporaryDir dir;

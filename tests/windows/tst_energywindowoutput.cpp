@@ -1,3 +1,4 @@
+#include "tests/support/cataloguelanguage.h"
 #include "tests/support/testmain.h"
 #include "tests/support/toolrun.h"
 
@@ -345,11 +346,8 @@ void TestEnergyWindowOutput::pictureNamesInTheLanguage()
     QFETCH(QString, code);
     QFETCH(QString, button);
     QFETCH(QString, suffix);
-    QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral(":/lang/velmora_%1.qm").arg(code)));
-    QVERIFY(QCoreApplication::installTranslator(&translator));
-    const auto restore
-            = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    const TestSupport::CatalogueLanguage translator(code);
+    QVERIFY(translator.isInstalled());
     EnergyOutputDocument document;
     QVERIFY(document.loaded);
     EnergyWindow window;
