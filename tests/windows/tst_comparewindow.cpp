@@ -2,6 +2,7 @@
 #include "tests/support/contrastprobe.h"
 #include "tests/support/testmain.h"
 #include "tests/support/textrecorder.h"
+#include "tests/windows/reportpagetexts.h"
 
 #include "reports/exportfingerparamsdialog.h"
 
@@ -274,43 +275,8 @@ CompareReportPages compareReportPages(QTextDocument *document)
     const QTextFrameFormat root = document->rootFrame()->frameFormat();
     const double right = document->pageSize().width() - root.rightMargin();
     compareReportTables(document->rootFrame(), layout, right, pageHeight, pages);
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        QTextLayout *lines = block.layout();
-        // The block's place; its lines carry the moves to later pages.
-        const double top = layout->blockBoundingRect(block).top();
-        for (int i = 0; i < lines->lineCount(); ++i) {
-            const QTextLine line = lines->lineAt(i);
-            const int page = int((top + line.y() + 1.0) / pageHeight);
-            while (pages.pageTexts.size() <= page)
-                pages.pageTexts << QString();
-            pages.pageTexts[page]
-                    += block.text().mid(line.textStart(), line.textLength()) + QLatin1Char(' ');
-        }
-    }
-    for (QString &text : pages.pageTexts)
-        text = text.simplified();
+    pages.pageTexts = ReportPageTexts::pageTexts(document);
     return pages;
-}
-
-// The pages that hold nothing but (a part of) the paragraph that closes the
-// modules, in any language: the longer text that the document repeats most.
-QStringList compareLonePages(QTextDocument *document, const CompareReportPages &pages)
-{
-    QMap<QString, int> counts;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        const QString text = block.text().simplified();
-        if (text.size() > 60)
-            ++counts[text];
-    }
-    QString closing;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (it.value() > counts.value(closing))
-            closing = it.key();
-    QStringList lone;
-    for (int i = 0; i < pages.pageTexts.size(); ++i)
-        if (!pages.pageTexts.at(i).isEmpty() && closing.contains(pages.pageTexts.at(i)))
-            lone << QStringLiteral("page %1: %2").arg(i + 1).arg(pages.pageTexts.at(i));
-    return lone;
 }
 
 // A one-finger series of one picture with the given sectors.
@@ -2005,7 +1971,8 @@ void TestCompareWindow::comparisonReport()
     QVERIFY(editor->windowTitle().startsWith(QStringLiteral("Compare Report 20")));
     QTextDocument *document = editor->editor()->document();
     // No page for the end of a disclaimer alone.
-    const QStringList lone = compareLonePages(document, compareReportPages(document));
+    const QStringList lone
+            = ReportPageTexts::lonePages(document, compareReportPages(document).pageTexts);
     QVERIFY2(lone.isEmpty(), qPrintable(lone.join(QLatin1Char('\n'))));
     for (const QString &name :
          {QStringLiteral("logo.png"), QStringLiteral("aura0.png"), QStringLiteral("aura2.png"),
@@ -2114,7 +2081,7 @@ void TestCompareWindow::comparisonReportPages()
     }
     // Every table within the text area, every row whole on one page, and
     // no page that holds nothing but (the end of) the disclaimer.
-    const QStringList disclaimerPages = compareLonePages(document, pages);
+    const QStringList disclaimerPages = ReportPageTexts::lonePages(document, pages.pageTexts);
     QVERIFY2(pages.widerTables.isEmpty() && pages.splitRows.isEmpty() && disclaimerPages.isEmpty(),
              qPrintable((pages.widerTables + pages.splitRows + disclaimerPages)
                                 .join(QLatin1Char('\n'))));

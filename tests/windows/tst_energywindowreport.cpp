@@ -1,4 +1,5 @@
 #include "tests/support/testmain.h"
+#include "tests/windows/reportpagetexts.h"
 
 #include "app/appconfig.h"
 #include "cloud/contentsourcemanager.h"
@@ -88,51 +89,6 @@ QImage energyReportImage(EditDocumentWindow *editor, const QString &name)
     return resource.value<QImage>();
 }
 
-// The text of every laid-out page of the document, in page order.
-QStringList energyReportPageTexts(QTextDocument *document)
-{
-    QStringList pages;
-    QAbstractTextDocumentLayout *layout = document->documentLayout();
-    layout->documentSize();
-    const double pageHeight = document->pageSize().height();
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        const QTextLayout *lines = block.layout();
-        const double top = layout->blockBoundingRect(block).top();
-        for (int i = 0; i < lines->lineCount(); ++i) {
-            const QTextLine line = lines->lineAt(i);
-            const int page = int((top + line.y() + 1.0) / pageHeight);
-            while (pages.size() <= page)
-                pages << QString();
-            pages[page] += block.text().mid(line.textStart(), line.textLength()) + QLatin1Char(' ');
-        }
-    }
-    for (QString &text : pages)
-        text = text.simplified();
-    return pages;
-}
-
-// The pages that hold nothing but (a part of) the paragraph that closes the
-// modules: the longer text that the document repeats most often.
-QStringList energyReportLonePages(QTextDocument *document)
-{
-    QMap<QString, int> counts;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        const QString text = block.text().simplified();
-        if (text.size() > 60)
-            ++counts[text];
-    }
-    QString closing;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (it.value() > counts.value(closing))
-            closing = it.key();
-    QStringList lone;
-    const QStringList pages = energyReportPageTexts(document);
-    for (int i = 0; i < pages.size(); ++i)
-        if (!pages.at(i).isEmpty() && closing.contains(pages.at(i)))
-            lone << QStringLiteral("page %1: %2").arg(i + 1).arg(pages.at(i));
-    return lone;
-}
-
 } // namespace
 
 class TestEnergyWindowReport : public QObject
@@ -197,8 +153,8 @@ void TestEnergyWindowReport::noPageForADisclaimerEnd()
     const QList<EditDocumentWindow *> editors = energyReportEditors(window);
     QCOMPARE(editors.size(), 1);
     QTextDocument *text = editors.first()->editor()->document();
-    QVERIFY(energyReportPageTexts(text).size() > 10);
-    const QStringList lone = energyReportLonePages(text);
+    QVERIFY(ReportPageTexts::pageTexts(text).size() > 10);
+    const QStringList lone = ReportPageTexts::lonePages(text, ReportPageTexts::pageTexts(text));
 
     QVERIFY2(lone.isEmpty(), qPrintable(lone.join(QLatin1Char('\n'))));
     qDeleteAll(editors);
