@@ -16,22 +16,21 @@ WorkerPool::~WorkerPool()
 
 void WorkerPool::post(std::function<void()> job)
 {
-    {
-        std::lock_guard<std::mutex> guard(m_lock);
-        if (m_stopping)
-            return;
-        m_jobs.push_back(std::move(job));
-    }
-    m_wake.notify_one();
+    enqueue(m_jobs, std::move(job));
 }
 
 void WorkerPool::postShort(std::function<void()> job)
+{
+    enqueue(m_shortJobs, std::move(job));
+}
+
+void WorkerPool::enqueue(std::deque<std::function<void()>> &queue, std::function<void()> job)
 {
     {
         std::lock_guard<std::mutex> guard(m_lock);
         if (m_stopping)
             return;
-        m_shortJobs.push_back(std::move(job));
+        queue.push_back(std::move(job));
     }
     m_wake.notify_one();
 }

@@ -29,6 +29,7 @@ public:
     int threadCount() const { return int(m_threads.size()); }
 
 private:
+    void enqueue(std::deque<std::function<void()>> &queue, std::function<void()> job);
     void run();
 
     std::function<void()> m_threadEnd;
