@@ -5,13 +5,10 @@
 #include "app/custommessageform.h"
 #include "app/filehelpers.h"
 #include "app/imagehelpers.h"
-#include "app/productinfo.h"
 #include "app/selectdirdialog.h"
 #include "app/sharedcolors.h"
 #include "app/texthelpers.h"
 #include "app/windowhelpers.h"
-#include "audio/chakramusic.h"
-#include "cloud/networkmanager.h"
 #include "cloud/userdata.h"
 #include "display/aurawidget.h"
 #include "display/biorhythmsform.h"
@@ -26,9 +23,7 @@
 #include "document/datafile.h"
 #include "document/diagramparams.h"
 #include "interpretation/analysisparams.h"
-#include "interpretation/chakrainformation.h"
 #include "interpretation/chakraparams.h"
-#include "interpretation/doshainformation.h"
 #include "interpretation/enneagramparams.h"
 #include "interpretation/lifestyleparams.h"
 #include "interpretation/organsparams.h"
@@ -50,8 +45,6 @@
 #include "widgets/reportprogress.h"
 #include "windows/detail/editdocumentwindow.h"
 #include "windows/detail/paramsexportdialog.h"
-#include "windows/detail/viewfingerwindow.h"
-#include "windows/viewer/spheredialog.h"
 
 #include <QActionGroup>
 #include <QCoreApplication>
@@ -381,6 +374,8 @@ void EnergyWindow::on_actionProducts2_triggered()
 {
     ui->stackedWidget->setCurrentWidget(ui->Products2Tab);
 }
+
+// Filling from a document -------------------------------------------------
 
 void EnergyWindow::clearViews()
 {

@@ -1,15 +1,11 @@
+// The full-scan window: the analysis page and its "How to interpret?" video.
+
 #include "windows/viewer/energywindow.h"
 
 #include "app/appconfig.h"
 #include "app/productinfo.h"
-#include "cloud/networkmanager.h"
 #include "cloud/sharebutton.h"
 #include "display/sebcontainerwidget.h"
-#include "interpretation/chakrainformation.h"
-#include "interpretation/doshainformation.h"
-#include "pictures/doshaswidget.h"
-#include "pictures/lifestylewidget.h"
-#include "pictures/radardiagramwidget.h"
 #include "ui_energywindow.h"
 
 #include <QDesktopServices>

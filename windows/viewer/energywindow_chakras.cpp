@@ -1,4 +1,6 @@
-#include "document/datafile.h"
+// The full-scan window: the chakras page: its widget, the health-status toggles, the hover
+// descriptions and the chakra music.
+
 #include "windows/viewer/energywindow.h"
 
 #include "app/custommessageform.h"
@@ -6,14 +8,12 @@
 #include "app/texthelpers.h"
 #include "app/windowhelpers.h"
 #include "audio/chakramusic.h"
-#include "cloud/networkmanager.h"
 #include "cloud/sharebutton.h"
 #include "cloud/userdata.h"
 #include "display/chakrawidget.h"
 #include "display/diagramwidget.h"
-#include "interpretation/chakrainformation.h"
+#include "document/datafile.h"
 #include "interpretation/chakraparams.h"
-#include "interpretation/doshainformation.h"
 #include "ui_energywindow.h"
 
 #include <QApplication>

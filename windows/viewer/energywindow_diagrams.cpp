@@ -1,3 +1,5 @@
+// The full-scan window: the two organ diagrams and the balance page.
+
 #include "windows/viewer/energywindow.h"
 
 #include "app/sharedcolors.h"

@@ -1,15 +1,14 @@
-#include "document/datafile.h"
+// The full-scan window: the energy field page and its palette.
+
 #include "windows/viewer/energywindow.h"
 
 #include "app/appconfig.h"
-#include "cloud/networkmanager.h"
 #include "cloud/sharebutton.h"
 #include "cloud/userdata.h"
 #include "display/aurawidget.h"
 #include "display/fingerpanel.h"
+#include "document/datafile.h"
 #include "document/fingerparams.h"
-#include "interpretation/chakrainformation.h"
-#include "interpretation/doshainformation.h"
 #include "ui_energywindow.h"
 
 #include <QActionGroup>

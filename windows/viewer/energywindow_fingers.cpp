@@ -1,13 +1,12 @@
-#include "document/datafile.h"
+// The full-scan window: the fingers page, its palette and the finger details shown from any page.
+
 #include "windows/viewer/energywindow.h"
 
 #include "app/appconfig.h"
-#include "cloud/networkmanager.h"
 #include "display/fingerpanel.h"
 #include "display/fingersgridwidget.h"
+#include "document/datafile.h"
 #include "document/fingerparams.h"
-#include "interpretation/chakrainformation.h"
-#include "interpretation/doshainformation.h"
 #include "ui_energywindow.h"
 #include "windows/detail/viewfingerwindow.h"
 

@@ -1,7 +1,7 @@
+// The full-scan window: the help text behind each page's information button.
+
 #include "windows/viewer/energywindow.h"
 
-#include "app/productinfo.h"
-#include "cloud/networkmanager.h"
 #include "display/chakrawidget.h"
 #include "interpretation/chakrainformation.h"
 #include "interpretation/doshainformation.h"

@@ -1,18 +1,17 @@
-#include "document/datafile.h"
+// The full-scan window: the organs energy and yin-yang pages: their lists, meridians and finger
+// panels.
+
 #include "windows/viewer/energywindow.h"
 
 #include "app/drawhelpers.h"
 #include "app/imagehelpers.h"
-#include "app/productinfo.h"
 #include "app/texthelpers.h"
 #include "app/windowhelpers.h"
 #include "display/fingerpanel.h"
 #include "display/fingersgridwidget.h"
 #include "display/multiimagepanel.h"
+#include "document/datafile.h"
 #include "interpretation/organsparams.h"
-#include "pictures/doshaswidget.h"
-#include "pictures/lifestylewidget.h"
-#include "pictures/radardiagramwidget.h"
 #include "ui_energywindow.h"
 
 #include <QCoreApplication>

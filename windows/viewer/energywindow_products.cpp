@@ -1,15 +1,13 @@
-#include "document/datafile.h"
+// The full-scan window: the two products pages and the products report from the cloud.
+
 #include "windows/viewer/energywindow.h"
 
 #include "app/filehelpers.h"
-#include "app/productinfo.h"
 #include "app/sharedcolors.h"
 #include "cloud/contentsourcemanager.h"
 #include "cloud/downloadsource.h"
 #include "cloud/networkmanager.h"
 #include "cloud/userdata.h"
-#include "interpretation/chakrainformation.h"
-#include "interpretation/doshainformation.h"
 #include "reports/products2report.h"
 #include "reports/tzreport.h"
 #include "ui_energywindow.h"

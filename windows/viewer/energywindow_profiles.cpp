@@ -1,7 +1,9 @@
-#include "document/datafile.h"
+// The full-scan window: the biorhythms, doshas, lifestyle and enneagram pages.
+
 #include "windows/viewer/energywindow.h"
 
 #include "display/biorhythmsform.h"
+#include "document/datafile.h"
 #include "interpretation/enneagramparams.h"
 #include "interpretation/lifestyleparams.h"
 #include "pictures/doshaswidget.h"

@@ -1,8 +1,9 @@
-#include "document/datafile.h"
+// The full-scan window: the teeth page.
+
 #include "windows/viewer/energywindow.h"
 
-#include "app/productinfo.h"
 #include "app/texthelpers.h"
+#include "document/datafile.h"
 #include "interpretation/organsparams.h"
 #include "pictures/teethwidget.h"
 #include "plot/energybalanceplot.h"

@@ -1,10 +1,11 @@
-#include "document/datafile.h"
+// The full-scan window: the vertebrae page.
+
 #include "windows/viewer/energywindow.h"
 
-#include "app/productinfo.h"
 #include "app/texthelpers.h"
 #include "display/fingerpanel.h"
 #include "display/sebcontainerwidget.h"
+#include "document/datafile.h"
 #include "interpretation/organsparams.h"
 #include "pictures/vertebraswidget.h"
 #include "plot/energybalanceplot.h"
