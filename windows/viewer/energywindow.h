@@ -3,8 +3,8 @@
 #include "scan/fingertype.h"
 #include "windows/viewer/expwindow.h"
 
-#include <QIcon>
 #include <QDate>
+#include <QIcon>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -227,6 +227,21 @@ protected:
 
 private:
     void buildPages();
+    // Each page's widgets, built by buildPages() in this order.
+    void buildChakrasPage();
+    void buildOrganPages();
+    void buildVertebrasPage();
+    void buildDiagramPages();
+    void buildFingersPage();
+    void buildEnergyFieldPage();
+    void buildBalancePage();
+    void buildAnalysisPage();
+    void buildDoshasPage();
+    void buildTeethPage();
+    void buildLifestylePage();
+    void buildEnneagramPage();
+    void buildProductsPage();
+    EnergyBalancePlot *createEnergyPlot();
     // The parts of a page that only its own view shows, built when the page
     // is first shown (or first asked for).
     void buildShownPage();
