@@ -43,7 +43,7 @@ def unit_commands(build_dir):
         directory = entry["directory"]
         path = os.path.normpath(os.path.join(directory, path))
         arguments = shlex.split(entry["command"])
-        found = re.search(r"/Unity/unity_[^/]*\.cxx$", path)
+        found = re.search(r"/Unity/unity_.*\.cxx$", path)
         sources = [path]
         if found and os.path.exists(path):
             with open(path, encoding="utf-8") as unit:
