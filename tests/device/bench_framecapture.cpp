@@ -8,7 +8,14 @@
 // everything it was handed. Each frame comes when the one before is done,
 // its pictures written too, as when frames come a second apart.
 //
-//   bench_framecapture [frames per round, default 60] [rounds, default 5]
+//   bench_framecapture [frames per round, default 60] [rounds, default 5] [panel]
+//
+// With "panel" each frame is also shown as the scan window shows a frame of a
+// one-finger series: a finger panel of the size the scan grid gives it gets
+// the frame's picture, palette, measures and ellipse, and is painted before
+// the clock stops. With DISPLAY set (and no QT_QPA_PLATFORM given) the panel
+// is a window on that display, so the figure includes putting the painted
+// pixels on the screen; otherwise it is painted offscreen.
 //
 // The log folder fills up to its 200 pictures during the first round and
 // stays full from then on, as in a long session.
@@ -19,18 +26,21 @@
 #include "calibration/ellipsepossettings.h"
 #include "device/devicecontroller.h"
 #include "device/transports/lumexemulator.h"
+#include "display/fingerpanel.h"
+#include "document/fingerparam.h"
 #include "glow/glowmath.h"
 #include "tests/support/allocationcount.h"
 #include "tests/support/benchstatistics.h"
 
+#include <QApplication>
 #include <QByteArrayList>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QWindow>
 
 #include <algorithm>
 #include <atomic>
@@ -82,10 +92,14 @@ QByteArrayList emulatorFrames(int count)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool withPanel = argc > 3 && qstrcmp(argv[3], "panel") == 0;
+    if (!withPanel || qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    else if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
     QTemporaryDir data(QDir::tempPath() + QStringLiteral("/velmora-bench-XXXXXX"));
     qputenv("VELMORA_DATA_DIR", QDir::toNativeSeparators(data.path()).toLocal8Bit());
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("trevlo-bench"));
     QCoreApplication::setApplicationName(QStringLiteral("Velmora-Ostrela-bench"));
     initVelmoraResources();
@@ -107,9 +121,35 @@ int main(int argc, char **argv)
     controller->ellipsePosSettings()->setIsAuto(true);
     controller->ellipsePosSettings()->setEraseRadius(120);
 
+    // A panel of the scan grid's size (a quarter of a 1200 pixel wide row,
+    // 4:3), fed as the scan window feeds the panel of a one-finger series.
+    FingerPanel panel;
+    if (withPanel) {
+        panel.setFixedSize(290, 217);
+        panel.show();
+        QObject::connect(controller, &DeviceController::imageReady, &panel, [&panel, controller] {
+            const FingerParam *params = controller->fingerParameters();
+            if (!params)
+                return;
+            panel.setFingerParam(params);
+            panel.setImage(controller->imageFiltered(), params->spectrum()->counts().data(), true,
+                           true);
+            panel.setNoiseLevel(quint8(params->noiseLevel()));
+            panel.setEditButtonVisible(true);
+            if (params->ellipse())
+                panel.setEllipse(*params->ellipse());
+        });
+        while (!panel.isVisible() || !panel.windowHandle() || !panel.windowHandle()->isExposed())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QCoreApplication::processEvents();
+    }
+
     const QByteArrayList frames = emulatorFrames(perRound);
-    std::printf("frames of %d bytes, %d a round, %d rounds\n", int(frames.first().size()), perRound,
-                rounds);
+    std::printf("frames of %d bytes, %d a round, %d rounds%s\n", int(frames.first().size()),
+                perRound, rounds,
+                withPanel ? qPrintable(QStringLiteral(", each painted on a %1 panel")
+                                               .arg(QGuiApplication::platformName()))
+                          : "");
     std::printf("round  wall ms median [q1 q3]   gui cpu ms median [q1 q3]   allocations/frame  "
                 "log done ms\n");
     std::vector<double> allWall;
@@ -126,6 +166,8 @@ int main(int argc, char **argv)
             timer.start();
             TestSupport::startCountingAllocations();
             controller->imageReceived({frame}, now, false, nullptr);
+            if (withPanel)
+                panel.repaint();
             const long frameAllocations = TestSupport::stopCountingAllocations();
             const double elapsed = timer.nsecsElapsed() / 1e6;
             cpu.push_back(threadCpuMs() - cpu0);
