@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QStandardPaths>
-#include <QTextStream>
 #include <QVector>
 
 #include <private/qzipwriter_p.h>
@@ -72,9 +71,10 @@ qint64 msecsOf(const QDateTime &time)
 
 } // namespace
 
-// The thread that encodes and writes the pictures of writeImageInBackground,
-// one after the other in the order they came. At most MaxPending wait: a
-// caller that finds the queue full waits for room.
+// The thread that changes the log folder's pictures: for each picture, in
+// the order they came, it removes the pictures that make room for it, then
+// encodes and writes it. At most MaxPending wait: a caller that finds the
+// queue full waits for room.
 class DebugLogger::ImageWriter
 {
 public:
@@ -92,11 +92,11 @@ public:
         m_thread.join();
     }
 
-    void add(const QImage &image, const QString &path)
+    void add(const QImage &image, const QString &path, const QStringList &dropped)
     {
         std::unique_lock<std::mutex> lock(m_mutex);
         m_room.wait(lock, [this] { return m_jobs.size() < MaxPending; });
-        m_jobs.push_back(Job{image, path});
+        m_jobs.push_back(Job{image, path, dropped});
         m_wake.notify_one();
     }
 
@@ -113,6 +113,7 @@ private:
     {
         QImage image;
         QString path;
+        QStringList dropped;
     };
 
     void run()
@@ -127,9 +128,16 @@ private:
             m_busy = true;
             m_room.notify_all();
             lock.unlock();
-            // As writeImage saves: the format follows from the suffix, the
-            // result is not looked at.
-            job.image.save(job.path);
+            // A file that no longer exists is simply not there to remove.
+            for (const QString &path : qAsConst(job.dropped))
+                QFile::remove(path);
+            // A picture that cannot be written whole (a full disk) leaves no
+            // file; the log does not look further at the result.
+            if (!job.image.isNull()) {
+                ensureDirExists(QFileInfo(job.path).path());
+                writeFileSafely(job.path,
+                                [&job](QIODevice *file) { return job.image.save(file, "PNG"); });
+            }
             job = Job();
             lock.lock();
             m_busy = false;
@@ -213,31 +221,30 @@ void DebugLogger::write(const QString &str)
             return;
     }
 
-    QTextStream stream(&file);
-    stream.setCodec("UTF-8");
     const QDateTime now = QDateTime::currentDateTime();
-
+    QString line;
     if (str == m_previousText) {
-        stream << now.toString(QStringLiteral("ss:zzz")) << QLatin1String("|.|");
+        line = now.toString(QStringLiteral("ss:zzz")) + QLatin1String("|.|");
         ++m_repeatCount;
     } else {
         if (m_repeatCount > 1)
-            stream << QLatin1Char('\n');
-        stream << now.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss:zzz")) << QLatin1Char('|')
-               << text << QLatin1Char('\n');
+            line = QLatin1Char('\n');
+        line += now.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss:zzz")) + QLatin1Char('|') + text
+                + QLatin1Char('\n');
         m_previousText = text;
         m_repeatCount = 1;
     }
-    stream.flush();
+    file.write(line.toUtf8());
     file.close();
 }
 
-QString DebugLogger::prepareImage(const QString &prefix, QString &fileName)
+QString DebugLogger::prepareImage(const QString &prefix, QString &fileName, QStringList &dropped)
 {
     // Without a log folder there is nowhere to keep the image.
     if (m_filePath.isNull())
         return QString();
-    const QString dir = dataSubDirPath(m_folderName);
+    // The writer makes the folder again if it went missing.
+    const QString dir = dataDirPath() + m_folderName + QDir::separator();
 
     // The pruning of pruneImages, from the list kept since the first picture:
     // the oldest go until fewer than the limit remain, leaving room for this one.
@@ -245,8 +252,7 @@ QString DebugLogger::prepareImage(const QString &prefix, QString &fileName)
         loadImageList(dir);
     int drop = 0;
     while (m_images.size() - drop >= m_imageLimit) {
-        // A file that no longer exists is simply not there to remove.
-        QFile::remove(m_images.at(drop).path);
+        dropped.append(m_images.at(drop).path);
         ++drop;
     }
     m_images.remove(0, drop);
@@ -257,22 +263,19 @@ QString DebugLogger::prepareImage(const QString &prefix, QString &fileName)
     // overwriting the first: the later one takes the next millisecond's name.
     QTime time = QTime::currentTime();
     QString nativePath;
+    bool taken = false;
     for (int attempt = 0;; ++attempt) {
         fileName = QFileInfo(prefix + time.toString(QStringLiteral("hh_mm_ss_zzz"))
                              + QStringLiteral(".png"))
                            .fileName();
         nativePath = QDir::toNativeSeparators(dir + fileName);
-        const bool taken
-                = std::any_of(m_images.cbegin(), m_images.cend(),
-                              [&](const LoggedImage &image) { return image.path == nativePath; });
+        taken = std::any_of(m_images.cbegin(), m_images.cend(),
+                            [&](const LoggedImage &image) { return image.path == nativePath; });
         if (!taken || attempt >= 1000)
             break;
         time = time.addMSecs(1);
     }
-    const bool known
-            = std::any_of(m_images.cbegin(), m_images.cend(),
-                          [&](const LoggedImage &image) { return image.path == nativePath; });
-    if (!known) {
+    if (!taken) {
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
         m_images.append({nativePath, now, now});
     }
@@ -300,19 +303,17 @@ void DebugLogger::loadImageList(const QString &dir)
     m_imagesKnown = true;
 }
 
+void DebugLogger::queueImage(const QImage &img, const QString &path, const QStringList &dropped)
+{
+    if (!m_writer)
+        m_writer = new ImageWriter;
+    m_writer->add(img, path, dropped);
+}
+
 void DebugLogger::writeImage(const QImage &img, const QString &prefix)
 {
-    QString fileName;
-    QString path;
-    {
-        QMutexLocker locker(&m_imageLock);
-        path = prepareImage(prefix, fileName);
-    }
-    if (path.isEmpty())
-        return;
-    img.save(path);
-    write(QStringLiteral("Image: %1 (%2x%3)")
-                  .arg(fileName, QString::number(img.width()), QString::number(img.height())));
+    writeImageInBackground(img, prefix);
+    waitForImages();
 }
 
 void DebugLogger::writeImageInBackground(const QImage &img, const QString &prefix)
@@ -320,18 +321,11 @@ void DebugLogger::writeImageInBackground(const QImage &img, const QString &prefi
     QString fileName;
     {
         QMutexLocker locker(&m_imageLock);
-        const QString path = prepareImage(prefix, fileName);
+        QStringList dropped;
+        const QString path = prepareImage(prefix, fileName, dropped);
         if (path.isEmpty())
             return;
-        // A picture that cannot be saved leaves no file, as with writeImage.
-        if (!img.isNull()) {
-            QFile placeholder(path);
-            placeholder.open(QIODevice::WriteOnly | QIODevice::Truncate);
-            placeholder.close();
-            if (!m_writer)
-                m_writer = new ImageWriter;
-            m_writer->add(img, path);
-        }
+        queueImage(img, path, dropped);
     }
     write(QStringLiteral("Image: %1 (%2x%3)")
                   .arg(fileName, QString::number(img.width()), QString::number(img.height())));

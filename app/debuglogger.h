@@ -4,6 +4,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <QtGlobal>
 
@@ -26,11 +27,12 @@ public:
     void init(const QString &dirName);
 
     Q_INVOKABLE void write(const QString &str);
+    // Writes a picture of the log folder and returns when it is written.
     Q_INVOKABLE void writeImage(const QImage &img, const QString &prefix = QString());
-    // writeImage without waiting for the PNG: the file name, the pruning, an
-    // empty file of that name and the log line are made at once, in the
-    // caller's order; the picture is encoded and written into the file on the
-    // log's own thread, pictures in the order of the calls.
+    // writeImage without waiting: the file name and the log line are made at
+    // once, in the caller's order; the pruning of the oldest pictures and the
+    // encoding and writing of this one follow on the log's own thread, in the
+    // order of the calls. The folder never holds more than the image limit.
     void writeImageInBackground(const QImage &img, const QString &prefix = QString());
     // Returns when every picture handed to writeImageInBackground is written.
     void waitForImages();
@@ -71,9 +73,13 @@ private:
     DebugLogger();
     ~DebugLogger() override;
 
-    // The file of a new picture: its name and the pruning before it (under
-    // the image lock); empty without a log folder.
-    QString prepareImage(const QString &prefix, QString &fileName);
+    // The file of a new picture, under the image lock: its name, and in
+    // `dropped` the oldest pictures that make room for it; empty without a
+    // log folder.
+    QString prepareImage(const QString &prefix, QString &fileName, QStringList &dropped);
+    // Hands a picture to the log's thread (under the image lock, so that the
+    // folder changes in the order of the list).
+    void queueImage(const QImage &img, const QString &path, const QStringList &dropped);
     void loadImageList(const QString &dir);
 
     qint64 m_sizeLimit = SizeLimit;

@@ -369,8 +369,8 @@ private slots:
 
     void imagesInTheBackground()
     {
-        // The name, the pruning, the file and the log line come at once and in
-        // the caller's order; the picture follows on the log's own thread.
+        // The name and the log line come at once and in the caller's order;
+        // the pruning and the picture follow on the log's own thread.
         makeImages("old", 210, QDateTime(QDate(2020, 1, 1), QTime(0, 0)));
         QImage image(9, 5, QImage::Format_Indexed8);
         image.setColorCount(256);
@@ -380,15 +380,16 @@ private slots:
         log()->write("before");
         log()->writeImageInBackground(image, "bg_");
         log()->write("after");
+        expectLog(TS + "\\|before\\n" + TS + "\\|Image: bg_[0-9_]+\\.png \\(9x5\\)\\n" + TS
+                  + "\\|after\\n");
+
+        log()->waitForImages();
         QStringList names = pngNames();
         QCOMPARE(names.size(), 200);
         QCOMPARE(names.filter("old").first(), QString("old011.png"));
         const QStringList mine = names.filter("bg_");
         QCOMPARE(mine.size(), 1);
-        expectLog(TS + "\\|before\\n" + TS + "\\|Image: " + esc(mine.first()) + " \\(9x5\\)\\n" + TS
-                  + "\\|after\\n");
-
-        log()->waitForImages();
+        QVERIFY(logText().contains("|Image: " + mine.first() + " (9x5)\n"));
         const QImage written(logDir() + mine.first());
         QCOMPARE(written.size(), image.size());
         QCOMPARE(qGray(written.pixel(4, 2)), 77);
@@ -399,6 +400,12 @@ private slots:
         QVERIFY(pngNames().filter("none_").isEmpty());
         QVERIFY(logText().contains(
                 QRegularExpression("\\|Image: none_[0-9_]+\\.png \\(0x0\\)\\n\\z")));
+
+        // A log folder that went away is made again for the next picture.
+        QVERIFY(QDir(logDir()).removeRecursively());
+        log()->writeImageInBackground(image, "again_");
+        log()->waitForImages();
+        QCOMPARE(pngNames().filter("again_").size(), 1);
     }
 
     void picturesOfOneMillisecondKeepTheirOwnFiles()
@@ -456,8 +463,37 @@ private slots:
         log()->pruneImages(logDir());
         QCOMPARE(pngNames().size(), 199);
         log()->writeImageInBackground(image, "next_");
+        log()->waitForImages();
         QCOMPARE(pngNames().size(), 200);
         QCOMPARE(pngNames().filter("extra").size(), 20);
+    }
+
+    void pictureOnAFullDiskLeavesNoFile()
+    {
+        // A disk that fills up part of the way through a picture: neither the
+        // background writer nor writeImage leaves a cut-short or empty file.
+        QImage noise(64, 64, QImage::Format_RGB32);
+        quint32 seed = 12345;
+        for (int y = 0; y < noise.height(); ++y)
+            for (int x = 0; x < noise.width(); ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                noise.setPixel(x, y, seed >> 8);
+            }
+        {
+            const FileSizeLimit full;
+            log()->writeImageInBackground(noise, "full_");
+            log()->writeImage(noise, "fullnow_");
+            log()->waitForImages();
+        }
+        const QStringList left = QDir(logDir()).entryList({"full*"}, QDir::Files);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(' ')));
+
+        // With room again, the same picture is written whole.
+        log()->writeImageInBackground(noise, "room_");
+        log()->waitForImages();
+        const QStringList written = pngNames().filter("room_");
+        QCOMPARE(written.size(), 1);
+        QCOMPARE(QImage(logDir() + written.first()).convertToFormat(QImage::Format_RGB32), noise);
     }
 
     void pendingImagesAreWrittenBeforeTheArchiveAndTheEnd()

@@ -413,6 +413,7 @@ void TestImagePipeline::picturesAreLoggedExceptInFastSeries()
     const int before = loggedPictures();
     controller->startSerie(999, 0);
     QVERIFY(ready.wait(10000));
+    DebugLogger::instance()->waitForImages();
     QCOMPARE(loggedPictures(), before);
     controller->stopSerie();
     QVERIFY(end.wait(10000));
@@ -421,6 +422,7 @@ void TestImagePipeline::picturesAreLoggedExceptInFastSeries()
 
     controller->getImage();
     QVERIFY(ready.wait(10000));
+    DebugLogger::instance()->waitForImages();
     QVERIFY(loggedPictures() > before);
     QVERIFY(logText().contains("Image: "));
 }
