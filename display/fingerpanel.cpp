@@ -20,6 +20,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
 #include <QPolygon>
 #include <QTextCodec>
 #include <QToolButton>
@@ -40,6 +41,17 @@ const QColor fingerPanelInactiveLight(0xe7e7e7);
 bool fingerPanelValuesEqual(double a, double b)
 {
     return std::abs(a - b) * 1e12 <= qMin(std::abs(a), std::abs(b));
+}
+
+// The outermost pixels of `rect` in `color`: what a 1-pixel pen draws around
+// it without antialiasing, by four fills (the pen's line drawing takes a good
+// tenth of a millisecond for a panel, at every frame of a series).
+void fingerPanelOutline(QPainter &painter, const QRect &rect, const QColor &color)
+{
+    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), color);
+    painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), color);
+    painter.fillRect(QRect(rect.left(), rect.top(), 1, rect.height()), color);
+    painter.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), color);
 }
 
 QToolButton *fingerPanelMakeButton(QWidget *parent, const QString &icon, const QString &toolTip)
@@ -88,8 +100,6 @@ FingerPanel::FingerPanel(QWidget *parent)
 {
     setFrameShape(QFrame::NoFrame);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_plainPen = QPen(QBrush(Qt::black), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
-    m_accentPen = QPen(QBrush(colorRed), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
     setCompactFonts(false);
 
     m_editButton = fingerPanelMakeButton(
@@ -703,17 +713,12 @@ void FingerPanel::paintEvent(QPaintEvent *)
     const bool dark = ThemeManager::isDarkApplied();
     drawFinger(&painter, contentsRect(), dark);
     const QRect c = contentsRect();
-    const QRectF f(c.x() + 0.5, c.y() + 0.5, c.width() - 1, c.height() - 1);
-    painter.setBrush(Qt::NoBrush);
-    painter.setRenderHint(QPainter::Antialiasing, false);
     if (m_active) {
-        painter.setPen(dark || m_showImagePalette == GREY_IMAGE ? m_accentPen : m_plainPen);
-        painter.drawRect(f);
-        painter.drawRect(f.adjusted(1, 1, -1, -1));
+        const QColor colour = dark || m_showImagePalette == GREY_IMAGE ? colorRed : Qt::black;
+        fingerPanelOutline(painter, c, colour);
+        fingerPanelOutline(painter, c.adjusted(1, 1, -1, -1), colour);
     } else {
-        painter.setPen(QPen(QBrush(dark ? fingerPanelTextGrey : fingerPanelInactiveLight), 1,
-                            Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        painter.drawRect(f);
+        fingerPanelOutline(painter, c, dark ? fingerPanelTextGrey : fingerPanelInactiveLight);
     }
 }
 

@@ -7,7 +7,6 @@
 #include <QFrame>
 #include <QIcon>
 #include <QImage>
-#include <QPen>
 #include <QPixmap>
 #include <QPoint>
 #include <QVector>
@@ -219,8 +218,6 @@ private:
     QIcon m_warningIcon;
     QIcon m_okIcon;
     QSize m_iconSize = QSize(24, 24);
-    QPen m_plainPen;
-    QPen m_accentPen;
     QToolButton *m_editButton;
     QToolButton *m_removeButton;
     OverlayWidget *m_indicator;

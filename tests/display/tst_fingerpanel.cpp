@@ -680,13 +680,34 @@ void TestFingerPanel::activeFrame()
     FingerPanel panel;
     panel.resize(120, 90);
     panel.setShowImagePalette(GREY_IMAGE);
+    // The frame is the outermost pixel on every side, two pixels when active
+    // (the bottom's inside is the caption band).
+    const auto frameIs = [](const QImage &image, int width, const QColor &frame,
+                            const QColor &inside) {
+        const int w = image.width();
+        const int h = image.height();
+        const QVector<QPoint> edge = {{0, 0}, {w / 2, 0}, {w - 1, h / 2}, {w / 2, h - 1},
+                                      {0, h / 2}, {w - 1, h - 1}};
+        for (const QPoint &p : edge) {
+            const int dx = p.x() == 0 ? 1 : p.x() == w - 1 ? -1 : 0;
+            const int dy = p.y() == 0 ? 1 : p.y() == h - 1 ? -1 : 0;
+            for (int k = 0; k <= width; ++k) {
+                const QColor expected = k < width ? frame : dy < 0 ? image.pixelColor(5, h - 5)
+                                                                   : inside;
+                const QColor seen = image.pixelColor(p.x() + k * dx, p.y() + k * dy);
+                if (seen != expected) {
+                    qWarning("at (%d, %d) + %d: %s", p.x(), p.y(), k, qPrintable(seen.name()));
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
     QImage image = panel.grab().toImage();
-    QCOMPARE(image.pixelColor(0, 0), QColor(0xe7e7e7));
-    QCOMPARE(image.pixelColor(1, 1), QColor(Qt::white));
+    QVERIFY(frameIs(image, 1, QColor(0xe7e7e7), Qt::white));
     panel.setActive(true);
     image = panel.grab().toImage();
-    QCOMPARE(image.pixelColor(0, 0), QColor(0xd31145));
-    QCOMPARE(image.pixelColor(1, 1), QColor(0xd31145));
+    QVERIFY(frameIs(image, 2, QColor(0xd31145), Qt::white));
     panel.setShowImagePalette(ENERGY_PALETTE);
     image = panel.grab().toImage();
     QCOMPARE(image.pixelColor(0, 0), QColor(Qt::black));
