@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QLineF>
 #include <QLinearGradient>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
@@ -15,6 +16,7 @@
 #include <QTextTable>
 #include <QThread>
 #include <QThreadPool>
+#include <QVector>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformintegration.h>
 
@@ -93,23 +95,81 @@ QFont painterFontForPixels(QPainter *painter, int pixels)
     return font;
 }
 
+namespace {
+
+// The point sizes that drawTextFitted found for the texts it drew last on
+// this thread: a panel repainted at every frame fits the same caption into
+// the same box, and measuring it is most of the drawing.
+class FittedTextSizes
+{
+public:
+    const double *find(const QFont &font, const QSize &box, int flags, int dpi,
+                       const QString &text) const
+    {
+        for (const Entry &entry : m_entries)
+            if (entry.text == text && entry.box == box && entry.flags == flags
+                && entry.dpi == dpi && entry.font == font)
+                return &entry.size;
+        return nullptr;
+    }
+
+    void add(const QFont &font, const QSize &box, int flags, int dpi, const QString &text,
+             double size)
+    {
+        const Entry entry{font, box, flags, dpi, text, size};
+        if (m_entries.size() < Kept) {
+            m_entries.append(entry);
+        } else {
+            m_entries[m_next] = entry;
+            m_next = (m_next + 1) % Kept;
+        }
+    }
+
+private:
+    static constexpr int Kept = 16;
+    struct Entry
+    {
+        QFont font;
+        QSize box;
+        int flags;
+        int dpi;
+        QString text;
+        double size;
+    };
+    QVector<Entry> m_entries;
+    int m_next = 0;
+};
+
+} // namespace
+
 void drawTextFitted(QPainter *painter, const QRect &rect, int flags, const QString &text)
 {
     if (!painter)
         return;
+    thread_local FittedTextSizes fitted;
     const QFont original = painter->font();
+    // The painter's font is measured for its device.
+    const int dpi = painter->device() ? painter->device()->logicalDpiY() : 0;
     QFont working = original;
-    double size = original.pointSizeF();
-    if (size < 1)
-        size = original.pixelSize() * 1.5;
-    do {
-        working.setPointSizeF(size);
+    if (const double *known = fitted.find(original, rect.size(), flags, dpi, text)) {
+        working.setPointSizeF(*known);
         painter->setFont(working);
-        size -= 0.1;
-        const QRect bounds = painter->fontMetrics().boundingRect(rect, flags, text);
-        if (bounds.width() <= rect.width() && bounds.height() <= rect.height())
-            break;
-    } while (size > 1.0);
+    } else {
+        double size = original.pointSizeF();
+        if (size < 1)
+            size = original.pixelSize() * 1.5;
+        double used = size;
+        do {
+            used = size;
+            working.setPointSizeF(size);
+            painter->setFont(working);
+            size -= 0.1;
+            const QRect bounds = painter->fontMetrics().boundingRect(rect, flags, text);
+            if (bounds.width() <= rect.width() && bounds.height() <= rect.height())
+                break;
+        } while (size > 1.0);
+        fitted.add(original, rect.size(), flags, dpi, text, used);
+    }
     painter->drawText(rect, flags, text);
     painter->setFont(original);
 }

@@ -376,31 +376,49 @@ void TestDrawHelpers::drawTextFittedKeepsFittingText()
 
 void TestDrawHelpers::drawTextFittedShrinksText()
 {
+    // On a screen and on a page of three times its resolution, each drawn
+    // twice (the second time from the size found the first time): the text
+    // stays inside the target, and the second drawing is the first.
     const QRect target(20, 20, 60, 14);
-    QImage image(200, 60, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(30); // a font set in pixels starts from 1.5 x its pixel size
-    painter.setFont(font);
-    const QFont before = painter.font();
     const QString text = QStringLiteral("A rather long caption");
-    // Unclipped, so that text that does not fit would show outside the target.
-    drawTextFitted(&painter, target, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
-    QCOMPARE(painter.font(), before);
-    painter.end();
+    for (const int dpi : {96, 288, 96, 288}) {
+        QImage first;
+        for (int round = 0; round < 2; ++round) {
+            QImage image(200, 60, QImage::Format_ARGB32);
+            image.setDotsPerMeterX(qRound(dpi / 0.0254));
+            image.setDotsPerMeterY(qRound(dpi / 0.0254));
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            QFont font(QStringLiteral("DejaVu Sans"));
+            font.setPixelSize(30); // a font set in pixels starts from 1.5 x its pixel size
+            painter.setFont(font);
+            const QFont before = painter.font();
+            // Unclipped, so that text that does not fit would show outside the target.
+            drawTextFitted(&painter, target, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                           text);
+            QCOMPARE(painter.font(), before);
+            painter.end();
 
-    int ink = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixelColor(x, y) == QColor(Qt::white))
-                continue;
-            ++ink;
-            QVERIFY2(target.contains(x, y),
-                     qPrintable(QStringLiteral("ink at %1,%2").arg(x).arg(y)));
+            int ink = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (image.pixelColor(x, y) == QColor(Qt::white))
+                        continue;
+                    ++ink;
+                    QVERIFY2(target.contains(x, y),
+                             qPrintable(QStringLiteral("%1 dpi: ink at %2,%3")
+                                                .arg(dpi)
+                                                .arg(x)
+                                                .arg(y)));
+                }
+            }
+            QVERIFY(ink > 20);
+            if (round == 0)
+                first = image;
+            else
+                QCOMPARE(image, first);
         }
     }
-    QVERIFY(ink > 20);
 }
 
 void TestDrawHelpers::drawTextFittedNeverFits()
