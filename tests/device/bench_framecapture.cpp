@@ -154,6 +154,7 @@ int main(int argc, char **argv)
                 "log done ms\n");
     std::vector<double> allWall;
     std::vector<double> allCpu;
+    std::vector<double> allPaintCpu;
     for (int round = 1; round <= rounds; ++round) {
         std::vector<double> wall;
         std::vector<double> cpu;
@@ -166,8 +167,12 @@ int main(int argc, char **argv)
             timer.start();
             TestSupport::startCountingAllocations();
             controller->imageReceived({frame}, now, false, nullptr);
-            if (withPanel)
+            if (withPanel) {
+                const double paint0 = threadCpuMs();
                 panel.repaint();
+                if (round > 1)
+                    allPaintCpu.push_back(threadCpuMs() - paint0);
+            }
             const long frameAllocations = TestSupport::stopCountingAllocations();
             const double elapsed = timer.nsecsElapsed() / 1e6;
             cpu.push_back(threadCpuMs() - cpu0);
@@ -205,6 +210,10 @@ int main(int argc, char **argv)
                     rounds, quantile(allWall, 0.5), quantile(allWall, 0.25),
                     quantile(allWall, 0.75), quantile(allCpu, 0.5), quantile(allCpu, 0.25),
                     quantile(allCpu, 0.75));
+    if (!allPaintCpu.empty())
+        std::printf("of which the panel's paint: gui cpu ms median %.3f [%.3f %.3f]\n",
+                    quantile(allPaintCpu, 0.5), quantile(allPaintCpu, 0.25),
+                    quantile(allPaintCpu, 0.75));
     DeviceController::release();
     DebugLogger::release();
     return 0;
