@@ -24,6 +24,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QGuiApplication>
 #include <QHash>
 #include <QLibraryInfo>
 #include <QNetworkProxyFactory>
@@ -184,6 +185,22 @@ void AppEngine::addCommandLineOptions(QCommandLineParser &parser)
     parser.addVersionOption();
     parser.addOption(
             QCommandLineOption(QStringLiteral("d"), QStringLiteral("Show debug information")));
+}
+
+void AppEngine::setApplicationAttributes()
+{
+    QCoreApplication::setOrganizationName(ProductInfo::name());
+    QCoreApplication::setOrganizationDomain(ProductInfo::organizationDomain());
+    QCoreApplication::setApplicationVersion(ProductInfo::version());
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+            Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    // Every window is painted in software. Without this the toolkit gives
+    // each top-level window a surface that could also take OpenGL, and
+    // creating the first one loads and sets up the display's OpenGL driver:
+    // about a third of the time to the sign-in dialog, for nothing.
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
 }
 
 bool AppEngine::asksForHelpOrVersion(const QStringList &arguments)

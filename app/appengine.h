@@ -56,6 +56,9 @@ public:
     static void addCommandLineOptions(QCommandLineParser &parser);
     // Whether the arguments (the program first) ask for help or the version.
     static bool asksForHelpOrVersion(const QStringList &arguments);
+    // What the program sets before its application object exists: its names,
+    // the high-DPI scaling, and windows drawn in software only.
+    static void setApplicationAttributes();
 
     QVariant languages() const;
     int currentLanguageIndex() const { return m_currentLangIndex; }

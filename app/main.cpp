@@ -12,7 +12,6 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QGuiApplication>
 
 namespace {
 
@@ -24,13 +23,7 @@ const QString messageSeparator = QStringLiteral("##########");
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication::setOrganizationName(ProductInfo::name());
-    QCoreApplication::setOrganizationDomain(ProductInfo::organizationDomain());
-    QCoreApplication::setApplicationVersion(ProductInfo::version());
-    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-            Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    AppEngine::setApplicationAttributes();
 
     // Help and version are answered on the console at once: without a display,
     // without handing anything to a running instance and without the engine.

@@ -13,7 +13,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -23,13 +22,7 @@ int main(int argc, char *argv[])
 {
     QTemporaryDir data(QDir::tempPath() + QStringLiteral("/velmora-bench-XXXXXX"));
     qputenv("VELMORA_DATA_DIR", QDir::toNativeSeparators(data.path()).toLocal8Bit());
-    QCoreApplication::setOrganizationName(ProductInfo::name());
-    QCoreApplication::setOrganizationDomain(ProductInfo::organizationDomain());
-    QCoreApplication::setApplicationVersion(ProductInfo::version());
-    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-            Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    AppEngine::setApplicationAttributes();
     if (!sessionBusAvailable())
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 
