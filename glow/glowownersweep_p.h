@@ -269,6 +269,25 @@ inline int sumPixels(const unsigned char *p, int n, const unsigned char *limit)
     return static_cast<int>(total);
 }
 
+// Whether row y has glow pixels that a span of the lists may cover: the
+// rows that no span of any list reaches, and the rows without glow, are
+// passed over. first .. end - 1 are then the row's glow, its first pixel to
+// its last.
+inline bool glowRowToCount(const SectorSpans *lists, int listCount, const unsigned char *row, int y,
+                           int width, int &first, int &end)
+{
+    bool covered = false;
+    for (int l = 0; l < listCount; ++l)
+        covered = covered || lists[l].rowStart[y + 1] > lists[l].rowStart[y];
+    if (!covered)
+        return false;
+    first = firstGlowPixel(row, width);
+    if (first >= width)
+        return false;
+    end = lastGlowPixel(row, first, width) + 1;
+    return true;
+}
+
 // The pixel counts of one or two sector lists in one pass over the glow:
 // each glow pixel counts for the first sector of each list whose triangle
 // covers it. Each row is cut where a span begins or ends and where the
@@ -284,16 +303,11 @@ void countSectorPixels(const unsigned char *image, int width, int height, const 
     const long long rMin2 = innerTest.innerRadius2();
     const long long rMax2 = innerTest.outerRadius2();
     for (int y = 0; y < height; ++y) {
-        bool covered = false;
-        for (int l = 0; l < listCount; ++l)
-            covered = covered || lists[l].rowStart[y + 1] > lists[l].rowStart[y];
-        if (!covered)
-            continue;
         const unsigned char *row = image + static_cast<long long>(y) * width;
-        const int first = firstGlowPixel(row, width);
-        if (first >= width)
+        int first = 0;
+        int end = 0;
+        if (!glowRowToCount(lists, listCount, row, y, width, first, end))
             continue;
-        const int end = lastGlowPixel(row, first, width) + 1;
 
         cuts.clear();
         auto cut = [&](long long x) {
@@ -501,16 +515,11 @@ void countSectorPixelsByOwner(const unsigned char *image, int width, int height,
     }
     const unsigned char *imageEnd = image + static_cast<long long>(width) * height;
     for (int y = 0; y < height; ++y) {
-        bool covered = false;
-        for (int l = 0; l < listCount; ++l)
-            covered = covered || lists[l].rowStart[y + 1] > lists[l].rowStart[y];
-        if (!covered)
-            continue;
         const unsigned char *row = image + static_cast<long long>(y) * width;
-        const int first = firstGlowPixel(row, width);
-        if (first >= width)
+        int first = 0;
+        int end = 0;
+        if (!glowRowToCount(lists, listCount, row, y, width, first, end))
             continue;
-        const int end = lastGlowPixel(row, first, width) + 1;
         for (int l = 0; l < listCount; ++l)
             paintRowOwners(lists[l], y, first, end, owners[l]);
         countRowByOwner(row, y, first, end, owners[0], listCount > 1 ? owners[1] : nullptr, counts,
