@@ -800,6 +800,21 @@ sys.exit(os.waitstatus_to_exitcode(status))
             QVERIFY(QFile::exists(exe() + ".oldversion"));
         }
     }
+
+    // The updater that is shipped (and installed) has no points at which a
+    // test stops it: told to be killed at the first, it applies the patch.
+    void shippedUpdaterCarriesNoTestHooks()
+    {
+        QVERIFY(QFile::remove(exe()));
+        QVERIFY(QFile::copy(SKERROW_SHIPPED_EXECUTABLE, exe()));
+        QVERIFY(!TestSupport::fileBytes(exe()).contains("SKERROW_TEST_"));
+        const QString file
+                = patch({{"keep.txt", "replaced", 0100644}, {"sub/a.txt", "a", 0100644}});
+        const CliRun applied = run({"-l", "-cF", "-f" + file}, {}, {}, "1");
+        QCOMPARE(applied.code, 0);
+        QCOMPARE(TestSupport::fileBytes(inst() + "/keep.txt"), QByteArray("replaced"));
+        QCOMPARE(TestSupport::fileBytes(inst() + "/sub/a.txt"), QByteArray("a"));
+    }
 };
 
 VELMORA_TEST_MAIN(TestSkerrowCli)

@@ -3,6 +3,7 @@
 #include "homepaths.h"
 #include "messageroutes.h"
 #include "sizetext.h"
+#include "testhook.h"
 
 #include <Poco/Checksum.h>
 #include <Poco/Crypto/RSADigestEngine.h>
@@ -22,7 +23,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -205,20 +205,6 @@ const char *const patchWorkPrefix = ".skerrow-patch-";
 const char *const journalName = "journal";
 const char *const journalHeader = "skerrow journal 1\n";
 
-// A test may have the updater killed at the n-th point of a patch's steps
-// (SKERROW_TEST_KILL_AT=n): each step is a point once its record is in the
-// journal and once more when it is taken.
-void journalPoint()
-{
-    static const long killAt = [] {
-        const char *value = std::getenv("SKERROW_TEST_KILL_AT");
-        return value ? std::strtol(value, nullptr, 10) : 0L;
-    }();
-    static long reached = 0;
-    if (killAt > 0 && ++reached == killAt)
-        ::raise(SIGKILL);
-}
-
 void syncFolder(const std::string &folder)
 {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -381,7 +367,7 @@ public:
                 return false;
             throwErrno("Cannot move aside " + path);
         }
-        journalPoint();
+        TestHook::point();
         return true;
     }
     // Keeps what stands at path also under saved (a second link where the
@@ -392,12 +378,12 @@ public:
         record({path, saved});
         if (::link(path.c_str(), saved.c_str()) != 0 && ::rename(path.c_str(), saved.c_str()) != 0)
             throwErrno("Cannot rename " + path);
-        journalPoint();
+        TestHook::point();
     }
     // The patch is about to make path (a file or a folder that is not there);
     // taken back, it goes. The caller makes it and then calls made().
     void making(const std::string &path) { record({path, std::string()}); }
-    void made() { journalPoint(); }
+    void made() { TestHook::point(); }
 
     // Undoes every step, the last first; a step that fails is logged and the
     // others are still undone.
@@ -439,7 +425,7 @@ private:
                                   : "aside " + journalField(step.path) + ' '
                                             + journalField(step.saved) + '\n');
         m_steps.push_back(step);
-        journalPoint();
+        TestHook::point();
     }
     void close()
     {
