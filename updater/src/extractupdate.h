@@ -35,11 +35,13 @@ bool applyPatchArchive(const std::string &patchFile, const std::string &homeFold
                        const std::string &ownExecutable, const std::string &publicKeyFile,
                        bool &selfUpdate);
 
-// Takes back every patch of the home folder whose apply was cut short (the
-// updater killed, or the power gone, while the entries were put in place):
-// the steps in its journal are undone, the last first, so that the
-// installation is the old release again; the patch's work folder goes, as
-// does that of a patch that was finished. Failures are reported.
+// Takes back every patch of the home folder whose apply, or take-back, was
+// cut short (the updater killed, or the power gone, while the entries were
+// put in place or taken back): the steps in its journal not yet undone are
+// undone, the last first, so that the installation is the old release again;
+// the patch's work folder goes, as does that of a patch that was finished. A
+// patch whose journal another updater holds is left to it (PatchWork).
+// Failures are reported.
 void recoverInterruptedPatches(const std::string &homeFolder);
 
 // One trimmed line of "__app_upd_actions.txt"; throws on failure.
