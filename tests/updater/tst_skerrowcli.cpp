@@ -1,6 +1,7 @@
 #include "updatertestsupport.h"
 
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 
 #include <pwd.h>
 #include <sys/stat.h>
@@ -850,6 +851,107 @@ sys.exit(os.waitstatus_to_exitcode(status))
         }
         // at least one point for each of its steps (the apply has two)
         QVERIFY2(cut > killed / 2, qPrintable(QString::number(cut)));
+    }
+
+    // A second updater started while the first applies a patch leaves that
+    // patch alone: the first holds its journal, and ends with the whole
+    // patch in place.
+    void secondUpdaterLeavesARunningApplyAlone()
+    {
+        TestSupport::writeFile(inst() + "/old.txt", "old");
+        const QString file = patch({{"keep.txt", "replaced", 0100644},
+                                    {"sub/a.txt", "a", 0100644},
+                                    {"sub/b.txt", "b", 0100644},
+                                    {"__app_upd_actions.txt", "rm===old.txt\n"}});
+        QProcess first;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", root() + "/home");
+        environment.remove("SKERROW_TEST_KILL_AT");
+        // after keep.txt and the folder sub are in place
+        environment.insert("SKERROW_TEST_PAUSE_AT", "8");
+        first.setProcessEnvironment(environment);
+        first.setWorkingDirectory(root());
+        first.setReadChannel(QProcess::StandardError);
+        first.start(exe(), {"-l", "-cF", "-f" + file});
+        QVERIFY(first.waitForStarted());
+        QByteArray said;
+        while (!said.contains("skerrow paused") && first.state() == QProcess::Running
+               && first.waitForReadyRead(60000))
+            said += first.readAllStandardError();
+        QVERIFY2(said.contains("skerrow paused"), said.constData());
+        QCOMPARE(TestSupport::fileBytes(inst() + "/keep.txt"), QByteArray("replaced"));
+
+        const CliRun second = run({"-l", "-cF", "-f" + root() + "/none.zip"});
+        QCOMPARE(second.code, 255);
+        QVERIFY(!log().contains("Taking back the patch that was interrupted"));
+        QVERIFY(log().contains("Another updater is applying the patch in "));
+
+        first.write("\n");
+        QVERIFY(first.waitForFinished(60000));
+        QCOMPARE(first.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(first.exitCode(), 0);
+        QCOMPARE(TestSupport::fileBytes(inst() + "/keep.txt"), QByteArray("replaced"));
+        QCOMPARE(TestSupport::fileBytes(inst() + "/sub/a.txt"), QByteArray("a"));
+        QCOMPARE(TestSupport::fileBytes(inst() + "/sub/b.txt"), QByteArray("b"));
+        QVERIFY(!QFile::exists(inst() + "/old.txt"));
+        QVERIFY(QDir(inst()).entryList({".skerrow-*"}, QDir::AllEntries | QDir::Hidden).isEmpty());
+    }
+
+    // An undo that cannot put an original back (another folder stands in
+    // its place) keeps the patch's folder and its journal, says so, and the
+    // next start tries again: once the place is free, the old release is
+    // back whole.
+    void failedUndoIsTriedAgainAtTheNextStart()
+    {
+        QVERIFY(QDir().mkpath(inst() + "/gonedir/inner"));
+        TestSupport::writeFile(inst() + "/gonedir/inner/x", "x");
+        const QString file = patch(
+                {{"keep.txt", "replaced", 0100644}, {"__app_upd_actions.txt", "rm===gonedir\n"}});
+        const QMap<QString, QByteArray> before = UpdaterTest::snapshot(inst());
+        // killed once gonedir is aside
+        QCOMPARE(run({"-l", "-cF", "-f" + file}, {}, {}, "2").code, -200);
+        QVERIFY(!QFile::exists(inst() + "/gonedir"));
+        QVERIFY(QDir().mkpath(inst() + "/gonedir/someone"));
+
+        const CliRun next = run({"-l", "-cF", "-f" + root() + "/none.zip"});
+        QCOMPARE(next.code, 255);
+        QVERIFY2(next.err.contains("The patch could not be taken back completely"),
+                 qPrintable(next.err));
+        QVERIFY(log().contains("the next start of the updater tries again."));
+        QCOMPARE(QDir(inst())
+                         .entryList({".skerrow-patch-*"}, QDir::AllEntries | QDir::Hidden)
+                         .size(),
+                 1);
+
+        QVERIFY(QDir(inst() + "/gonedir").removeRecursively());
+        QCOMPARE(run({"-l", "-cF", "-f" + root() + "/none.zip"}).code, 255);
+        QCOMPARE(UpdaterTest::snapshot(inst()), before);
+    }
+
+    // What the patch put in place is on the disk before the closing record
+    // that lets the next start remove the originals: the file system is
+    // flushed before it is written.
+    void placedEntriesAreFlushedBeforeTheClosingRecord()
+    {
+        if (!UpdaterTest::runTool("strace", {"-f", "-o", "/dev/null", "true"}))
+            QSKIP("strace cannot trace here");
+        const QString file
+                = patch({{"keep.txt", "replaced", 0100644}, {"sub/a.txt", "a", 0100644}});
+        const QString trace = root() + "/trace.txt";
+        const CliRun applied = run(
+                {"-l", "-cF", "-f" + file}, {},
+                {"strace", "-f", "-e", "trace=syncfs,write", "-e", "signal=none", "-o", trace});
+        QCOMPARE(applied.code, 0);
+        const QString lines = QString::fromUtf8(TestSupport::fileBytes(trace));
+        const QRegularExpression closing("write\\((\\d+), \"done\\\\n\", 5\\)");
+        const QRegularExpressionMatch match = closing.match(lines);
+        QVERIFY2(match.hasMatch(), qPrintable(lines.right(2000)));
+        const int flushed = lines.left(match.capturedStart())
+                                    .lastIndexOf(QRegularExpression("syncfs\\(" + match.captured(1)
+                                                                    + "\\)\\s*= 0"));
+        QVERIFY2(flushed >= 0, qPrintable(lines.right(2000)));
+        // and nothing of the patch written after it
+        QVERIFY(lines.indexOf(QRegularExpression("write\\(\\d+, \"(made|aside) "), flushed) < 0);
     }
 
     // The updater that is shipped (and installed) has no points at which a
