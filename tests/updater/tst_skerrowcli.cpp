@@ -954,6 +954,77 @@ sys.exit(os.waitstatus_to_exitcode(status))
         QVERIFY(lines.indexOf(QRegularExpression("write\\(\\d+, \"(made|aside) "), flushed) < 0);
     }
 
+    // A journal that the updater never wrote (a damaged disk, or someone who
+    // can write the installation) is refused, not followed: no step whose
+    // path is no place strictly below the installation is taken back, no
+    // link is followed, nothing outside is touched, and the journal is set
+    // aside with one error, not read again at the next start. In the
+    // journal text, {...} is a length-prefixed field, @I the installation
+    // and @R the folder around it.
+    void damagedJournalIsSetAsideOnce_data()
+    {
+        QTest::addColumn<QByteArray>("journal");
+        const QByteArray header = "skerrow journal 1\n";
+        QTest::newRow("zero byte in a path")
+                << header + "made {@I/sub" + QByteArray(1, '\0') + "x}\n";
+        QTest::newRow("path ending in /.") << header + "made {@I/sub/.}\n";
+        QTest::newRow("path ending in /..") << header + "made {@I/sub/..}\n";
+        QTest::newRow("the installation itself") << header + "made {@I}\n";
+        QTest::newRow("a path through a link") << header + "made {@I/out/x}\n";
+        QTest::newRow("a link up") << header + "made {@I/up/outside/x}\n";
+        QTest::newRow("a link loop") << header + "made {@I/loop/x}\n";
+        QTest::newRow("restored from outside") << header + "aside {@I/taken.txt} {@I/out/x}\n";
+        QTest::newRow("restored to outside") << header + "aside {@I/out/y} {@I/sub/kept.txt}\n";
+        QTest::newRow("a path outside") << header + "made {@R/outside/x}\n";
+        QTest::newRow("unreadable records") << header + "made x\nmade {@I/sub}\n";
+        QTest::newRow("not a journal") << QByteArray("PK\3\4 something else\n");
+    }
+
+    void damagedJournalIsSetAsideOnce()
+    {
+        QFETCH(QByteArray, journal);
+        QVERIFY(QDir().mkpath(root() + "/outside"));
+        TestSupport::writeFile(root() + "/outside/x", "outside");
+        QVERIFY(QFile::link(root() + "/outside", inst() + "/out"));
+        QVERIFY(QFile::link("..", inst() + "/up"));
+        QVERIFY(QFile::link("loop", inst() + "/loop"));
+        QVERIFY(QDir().mkpath(inst() + "/sub"));
+        TestSupport::writeFile(inst() + "/sub/kept.txt", "kept");
+        const QMap<QString, QByteArray> before = UpdaterTest::snapshot(inst());
+
+        journal.replace("@I", QFile::encodeName(inst())).replace("@R", QFile::encodeName(root()));
+        QByteArray text;
+        for (int at = 0; at < journal.size(); ++at) {
+            const int end = journal.indexOf('}', at);
+            if (journal[at] == '{' && end > at) {
+                const QByteArray field = journal.mid(at + 1, end - at - 1);
+                text += QByteArray::number(field.size()) + ':' + field;
+                at = end;
+            } else {
+                text += journal[at];
+            }
+        }
+        QVERIFY(QDir().mkpath(inst() + "/.skerrow-patch-damage"));
+        TestSupport::writeFile(inst() + "/.skerrow-patch-damage/journal", text);
+
+        const CliRun first = run({"-l", "-cF", "-f" + root() + "/none.zip"});
+        QCOMPARE(first.code, 255);
+        QCOMPARE(first.err.count("The journal of an interrupted patch cannot be read"), 1);
+        const CliRun second = run({"-l", "-cF", "-f" + root() + "/none.zip"});
+        QCOMPARE(second.code, 255);
+        QVERIFY2(!second.err.contains("journal"), qPrintable(second.err));
+        QCOMPARE(log().count("The journal of an interrupted patch cannot be read"), 1);
+
+        QMap<QString, QByteArray> after = UpdaterTest::snapshot(inst());
+        const QByteArray setAside = after.take(".skerrow-damaged-damage/journal");
+        QCOMPARE(setAside.mid(setAside.indexOf(':') + 1), text);
+        after.remove(".skerrow-damaged-damage");
+        QCOMPARE(after, before);
+        QCOMPARE(TestSupport::fileBytes(root() + "/outside/x"), QByteArray("outside"));
+        QCOMPARE(QDir(root() + "/outside").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"x"});
+    }
+
     // The updater that is shipped (and installed) has no points at which a
     // test stops it: told to be killed at the first, it applies the patch.
     void shippedUpdaterCarriesNoTestHooks()
