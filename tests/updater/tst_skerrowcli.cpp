@@ -1025,6 +1025,22 @@ sys.exit(os.waitstatus_to_exitcode(status))
                  QStringList{"x"});
     }
 
+    // With no byte to spare (files may not grow at all) the apply is refused
+    // cleanly, and nothing of it stays in the installation, not even its
+    // empty work folder.
+    void noRoomAtAllLeavesNothing()
+    {
+        const QString file = patch({{"keep.txt", "replaced", 0100644}});
+        const QMap<QString, QByteArray> before = UpdaterTest::snapshot(inst());
+        // the file-size limit refuses every byte (the signal it raises ignored)
+        const CliRun applied
+                = run({"-l", "-cF", "-f" + file}, {},
+                      {"/bin/sh", "-c", "trap '' XFSZ; ulimit -f 0; exec \"$0\" \"$@\""});
+        QCOMPARE(applied.code, 255); // -1
+        QVERIFY2(applied.err.contains("Cannot write the patch journal"), qPrintable(applied.err));
+        QCOMPARE(UpdaterTest::snapshot(inst()), before);
+    }
+
     // The updater that is shipped (and installed) has no points at which a
     // test stops it: told to be killed at the first, it applies the patch.
     void shippedUpdaterCarriesNoTestHooks()
