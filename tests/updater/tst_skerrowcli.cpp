@@ -108,6 +108,8 @@ private:
                "       Optional parameters:\n"
                "        -k<private key file> Sign the patch (<output>.sig) with this PEM key.\n"
                "        -v<version X.X.X.X> Also sign it for the update server as this version.\n"
+               "        -b<version X.X.X.X> The release of the previous directory: the patch\n"
+               "                            applies only onto it.\n"
                "\n"
                "\n"
                "   -cU -u\"<url with version template[version]>\" -v<version X.X.X.X>\n"

@@ -35,6 +35,7 @@
 namespace {
 
 const char *const actionScriptName = "__app_upd_actions.txt";
+const char *const patchFromPrefix = "skerrow patch from ";
 const std::size_t chunkSize = 8192;
 
 std::string readWholeFile(const std::string &path)
@@ -454,6 +455,29 @@ void verifyPatchSignature(const std::string &archive, const std::string &signatu
     if (!Poco::File(signatureFile).exists())
         throw Poco::FileNotFoundException("Missing patch signature", signatureFile);
     verifySignedData(archive, readWholeFile(signatureFile), signatureFile, publicKeyFile);
+}
+
+std::string patchMadeFromComment(const std::string &version)
+{
+    return patchFromPrefix + version;
+}
+
+bool patchMadeFrom(const std::string &archive, std::string &version)
+{
+    // the end record whose comment reaches the end of the archive
+    const std::size_t lowest = archive.size() > 22 + 65535 ? archive.size() - 22 - 65535 : 0;
+    for (std::size_t at = archive.size() >= 22 ? archive.size() - 22 + 1 : 0; at-- > lowest;) {
+        if (littleEndian(archive, at, 4) != 0x06054b50
+            || at + 22 + littleEndian(archive, at + 20, 2) != archive.size())
+            continue;
+        const std::string comment = archive.substr(at + 22);
+        const std::string prefix = patchFromPrefix;
+        if (comment.compare(0, prefix.size(), prefix) != 0)
+            return false;
+        version = comment.substr(prefix.size());
+        return true;
+    }
+    return false;
 }
 
 std::string renameRunningExecutable(const std::string &path)

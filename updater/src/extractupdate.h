@@ -44,6 +44,14 @@ bool applyPatchArchive(const std::string &patchFile, const std::string &homeFold
 // Failures are reported.
 void recoverInterruptedPatches(const std::string &homeFolder);
 
+// The archive's comment (at its end, behind the central directory) names the
+// release the patch was made from: "skerrow patch from <a.b.c.d>". The
+// signature covers it with the rest of the archive; a patch without it (one
+// made before patches named their release) names none.
+std::string patchMadeFromComment(const std::string &version);
+// The release the archive names; false when it names none.
+bool patchMadeFrom(const std::string &archive, std::string &version);
+
 // One trimmed line of "__app_upd_actions.txt"; throws on failure.
 void executeActionLine(const std::string &line, const std::string &homeFolder);
 
