@@ -69,6 +69,28 @@ private:
         return result;
     }
 
+    // Starts the updater with the arguments and waits until it stands still
+    // at the point (it goes on when a line is written to it); false when it
+    // never got there.
+    bool startPaused(QProcess &process, const QStringList &arguments, int point)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", root() + "/home");
+        environment.remove("SKERROW_TEST_KILL_AT");
+        environment.insert("SKERROW_TEST_PAUSE_AT", QString::number(point));
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(root());
+        process.setReadChannel(QProcess::StandardError);
+        process.start(exe(), arguments);
+        if (!process.waitForStarted())
+            return false;
+        QByteArray said;
+        while (!said.contains("skerrow paused") && process.state() == QProcess::Running
+               && process.waitForReadyRead(60000))
+            said += process.readAllStandardError();
+        return said.contains("skerrow paused");
+    }
+
     // A patch archive in the scratch folder, signed with the test key.
     QString patch(const QList<ZipEntry> &entries, const QString &name = "patch.zip")
     {
@@ -866,21 +888,8 @@ sys.exit(os.waitstatus_to_exitcode(status))
                                     {"sub/b.txt", "b", 0100644},
                                     {"__app_upd_actions.txt", "rm===old.txt\n"}});
         QProcess first;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("HOME", root() + "/home");
-        environment.remove("SKERROW_TEST_KILL_AT");
         // after keep.txt and the folder sub are in place
-        environment.insert("SKERROW_TEST_PAUSE_AT", "8");
-        first.setProcessEnvironment(environment);
-        first.setWorkingDirectory(root());
-        first.setReadChannel(QProcess::StandardError);
-        first.start(exe(), {"-l", "-cF", "-f" + file});
-        QVERIFY(first.waitForStarted());
-        QByteArray said;
-        while (!said.contains("skerrow paused") && first.state() == QProcess::Running
-               && first.waitForReadyRead(60000))
-            said += first.readAllStandardError();
-        QVERIFY2(said.contains("skerrow paused"), said.constData());
+        QVERIFY(startPaused(first, {"-l", "-cF", "-f" + file}, 8));
         QCOMPARE(TestSupport::fileBytes(inst() + "/keep.txt"), QByteArray("replaced"));
 
         const CliRun second = run({"-l", "-cF", "-f" + root() + "/none.zip"});
@@ -902,21 +911,47 @@ sys.exit(os.waitstatus_to_exitcode(status))
     // An undo that cannot put an original back (another folder stands in
     // its place) keeps the patch's folder and its journal, says so, and the
     // next start tries again: once the place is free, the old release is
-    // back whole.
+    // back whole. The take-back is the next start's (the apply killed), or
+    // the apply's own (a later entry cannot be put in place).
+    void failedUndoIsTriedAgainAtTheNextStart_data()
+    {
+        QTest::addColumn<bool>("inTheRun");
+        QTest::newRow("at the next start") << false;
+        QTest::newRow("in the apply's own take-back") << true;
+    }
+
     void failedUndoIsTriedAgainAtTheNextStart()
     {
+        QFETCH(bool, inTheRun);
         QVERIFY(QDir().mkpath(inst() + "/gonedir/inner"));
         TestSupport::writeFile(inst() + "/gonedir/inner/x", "x");
-        const QString file = patch(
-                {{"keep.txt", "replaced", 0100644}, {"__app_upd_actions.txt", "rm===gonedir\n"}});
+        QVERIFY(QDir().mkpath(root() + "/outside"));
+        QVERIFY(QFile::link(root() + "/outside", inst() + "/out"));
+        QList<ZipEntry> entries{{"keep.txt", "replaced", 0100644},
+                                {"__app_upd_actions.txt", "rm===gonedir\n"}};
+        // an entry through a link out of the installation, which is refused
+        if (inTheRun)
+            entries.insert(1, {"out/x", "evil", 0100644});
+        const QString file = patch(entries);
         const QMap<QString, QByteArray> before = UpdaterTest::snapshot(inst());
-        // killed once gonedir is aside
-        QCOMPARE(run({"-l", "-cF", "-f" + file}, {}, {}, "2").code, -200);
-        QVERIFY(!QFile::exists(inst() + "/gonedir"));
-        QVERIFY(QDir().mkpath(inst() + "/gonedir/someone"));
-
-        const CliRun next = run({"-l", "-cF", "-f" + root() + "/none.zip"});
-        QCOMPARE(next.code, 255);
+        CliRun next;
+        if (inTheRun) {
+            QProcess apply;
+            // once gonedir is aside
+            QVERIFY(startPaused(apply, {"-l", "-cF", "-f" + file}, 2));
+            QVERIFY(QDir().mkpath(inst() + "/gonedir/someone"));
+            apply.write("\n");
+            QVERIFY(apply.waitForFinished(60000));
+            QCOMPARE(apply.exitCode(), 255);
+            next.err = QString::fromUtf8(apply.readAllStandardError());
+        } else {
+            // killed once gonedir is aside
+            QCOMPARE(run({"-l", "-cF", "-f" + file}, {}, {}, "2").code, -200);
+            QVERIFY(!QFile::exists(inst() + "/gonedir"));
+            QVERIFY(QDir().mkpath(inst() + "/gonedir/someone"));
+            next = run({"-l", "-cF", "-f" + root() + "/none.zip"});
+            QCOMPARE(next.code, 255);
+        }
         QVERIFY2(next.err.contains("The patch could not be taken back completely"),
                  qPrintable(next.err));
         QVERIFY(log().contains("the next start of the updater tries again."));
