@@ -31,6 +31,8 @@ packages=(
   ffmpeg sox
   # tests: the updater's signing keys; Xvfb for the tests that start a display
   openssl xvfb
+  # tests: the updater's flush before its closing record, read from its calls
+  strace
   # tests: locale sources, from which a test builds a decimal-comma locale
   locales
   # tests: a BlueZ stand-in on a private D-Bus

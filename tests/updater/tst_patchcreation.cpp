@@ -373,6 +373,47 @@ private slots:
         QCOMPARE(applied.code, 0);
         QCOMPARE(UpdaterTest::snapshot(home), UpdaterTest::snapshot(cur()));
     }
+
+    // A patch made with the previous folder's release named (-b) applies
+    // only onto that release: served to an installation of an older one (a
+    // list with a gap), it is refused and nothing changes; onto its own
+    // release it applies. The name is in the signed archive.
+    void namesItsReleaseAndAppliesOnlyOntoIt()
+    {
+        creationFile(prev() + "/a.txt", "old");
+        creationFile(prev() + "/gone.txt", "gone");
+        creationFile(cur() + "/a.txt", "new");
+        creationFile(cur() + "/b.txt", "added");
+        const UpdaterTest::ProgramRun made
+                = skerrow({"-cC", "-p" + prev(), "-d" + cur(), "-o" + out(),
+                           "-k" + m_keys.path() + "/private.pem", "-v1.2.0.5", "-b1.2.0.4"});
+        QCOMPARE(made.err, QString());
+        QCOMPARE(made.code, 0);
+        const QByteArray archive = TestSupport::fileBytes(out());
+        QVERIFY(archive.endsWith("skerrow patch from 1.2.0.4"));
+        QVERIFY(creationVerifies(m_keys.path() + "/public.pem", out() + ".sig", out()));
+
+        UpdaterTest::UpdateHttpServer server;
+        QVERIFY(server.listen());
+        server.set("/r/patch.zip", archive);
+        server.set("/r/patch.zip.1.2.0.5.sig", TestSupport::fileBytes(out() + ".1.2.0.5.sig"));
+        server.set("/list", "1\n1.2.0.5=" + server.base().toUtf8() + "/r/patch.zip\n");
+        const QString home = root() + "/installed";
+        QVERIFY(UpdaterTest::runTool("cp", {"-a", prev(), home}));
+        const UpdaterTest::ProgramRun gap = skerrow(
+                {"-cU", "-u" + server.base() + "/list?v=[version]", "-v1.2.0.3", "-h" + home});
+        QCOMPARE(gap.code, 255); // -1
+        QVERIFY2(gap.err.contains("The update to version 1.2.0.5 cannot be applied: it was made "
+                                  "from release 1.2.0.4, and the installed release is 1.2.0.3."),
+                 qPrintable(gap.err));
+        QCOMPARE(UpdaterTest::snapshot(home), UpdaterTest::snapshot(prev()));
+
+        const UpdaterTest::ProgramRun applied = skerrow(
+                {"-cU", "-u" + server.base() + "/list?v=[version]", "-v1.2.0.4", "-h" + home});
+        QCOMPARE(applied.err, QString());
+        QCOMPARE(applied.code, 0);
+        QCOMPARE(UpdaterTest::snapshot(home), UpdaterTest::snapshot(cur()));
+    }
 };
 
 VELMORA_TEST_MAIN(TestPatchCreation)

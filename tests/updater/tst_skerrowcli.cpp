@@ -1,6 +1,7 @@
 #include "updatertestsupport.h"
 
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 
 #include <pwd.h>
 #include <sys/stat.h>
@@ -68,6 +69,28 @@ private:
         return result;
     }
 
+    // Starts the updater with the arguments and waits until it stands still
+    // at the point (it goes on when a line is written to it); false when it
+    // never got there.
+    bool startPaused(QProcess &process, const QStringList &arguments, int point)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", root() + "/home");
+        environment.remove("SKERROW_TEST_KILL_AT");
+        environment.insert("SKERROW_TEST_PAUSE_AT", QString::number(point));
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(root());
+        process.setReadChannel(QProcess::StandardError);
+        process.start(exe(), arguments);
+        if (!process.waitForStarted())
+            return false;
+        QByteArray said;
+        while (!said.contains("skerrow paused") && process.state() == QProcess::Running
+               && process.waitForReadyRead(60000))
+            said += process.readAllStandardError();
+        return said.contains("skerrow paused");
+    }
+
     // A patch archive in the scratch folder, signed with the test key.
     QString patch(const QList<ZipEntry> &entries, const QString &name = "patch.zip")
     {
@@ -107,6 +130,8 @@ private:
                "       Optional parameters:\n"
                "        -k<private key file> Sign the patch (<output>.sig) with this PEM key.\n"
                "        -v<version X.X.X.X> Also sign it for the update server as this version.\n"
+               "        -b<version X.X.X.X> The release of the previous directory: the patch\n"
+               "                            applies only onto it.\n"
                "\n"
                "\n"
                "   -cU -u\"<url with version template[version]>\" -v<version X.X.X.X>\n"
@@ -718,7 +743,10 @@ sys.exit(os.waitstatus_to_exitcode(status))
     // The updater killed at each point of an apply, one run after another:
     // the next start takes back what the cut-short apply had done, and the
     // installation is the old release byte for byte, with nothing of the
-    // patch left in it. A run that is not killed applies the whole patch.
+    // patch left in it. The take-back is cut short as well, at every one of
+    // its points, and the start after it once more: the start after that
+    // still leaves the old release. A run that is not killed applies the
+    // whole patch.
     void interruptedApplyIsTakenBackAtTheNextStart_data()
     {
         QTest::addColumn<bool>("self");        // the patch replaces the updater too
@@ -757,33 +785,65 @@ sys.exit(os.waitstatus_to_exitcode(status))
         const QString file = patch(entries);
         QVERIFY(!file.isEmpty());
         const QMap<QString, QByteArray> before = UpdaterTest::snapshot(inst());
-        int killed = 0;
-        for (int point = 1; point < 200; ++point) {
-            const CliRun applied = run(QStringList{"-l", "-cF", "-f" + file} + home, {}, {},
-                                       QString::number(point));
-            if (applied.code != -200) {
-                // past the last point: the whole patch is in
-                QCOMPARE(applied.code, 0);
-                break;
-            }
-            ++killed;
-            // The next start, here with a patch file that is not there.
-            const CliRun next = run(QStringList{"-l", "-cF", "-f" + root() + "/none.zip"} + home);
-            QCOMPARE(next.code, 255);
+        const QStringList applyPatch = QStringList{"-l", "-cF", "-f" + file} + home;
+        // The next start, here with a patch file that is not there.
+        const QStringList nextStart = QStringList{"-l", "-cF", "-f" + root() + "/none.zip"} + home;
+        const auto tookBack = [&](const QString &when) {
             const QMap<QString, QByteArray> after = UpdaterTest::snapshot(inst());
             if (after != before) {
                 for (auto it = after.begin(); it != after.end(); ++it) {
                     if (before.value(it.key()) != it.value())
-                        qWarning() << "point" << point << "differs:" << it.key();
+                        qWarning() << when << "differs:" << it.key();
                 }
                 for (auto it = before.begin(); it != before.end(); ++it) {
                     if (!after.contains(it.key()))
-                        qWarning() << "point" << point << "missing:" << it.key();
+                        qWarning() << when << "missing:" << it.key();
                 }
             }
-            QVERIFY2(after == before, qPrintable(QString::number(point)));
-            // and the log says so, once for each cut-short apply
-            QCOMPARE(log().count("Taking back the patch that was interrupted"), killed);
+            return after == before;
+        };
+        const auto takeBackCut = [&](int point, int cut, int cutAgain) {
+            const QString when = QString("apply cut at %1, take-back at %2, then at %3")
+                                         .arg(point)
+                                         .arg(cut)
+                                         .arg(cutAgain);
+            const int said = log().count("Taking back the patch that was interrupted");
+            if (run(applyPatch, {}, {}, QString::number(point)).code != -200)
+                return false;
+            const bool cutShort = run(nextStart, {}, {}, QString::number(cut)).code == -200;
+            if (cutShort)
+                run(nextStart, {}, {}, QString::number(cutAgain));
+            [&] { QCOMPARE(run(nextStart).code, 255); }();
+            [&] { QVERIFY2(tookBack(when), qPrintable(when)); }();
+            [&] {
+                QVERIFY2(log().count("Taking back the patch that was interrupted") > said,
+                         qPrintable(when));
+            }();
+            return cutShort;
+        };
+        QVERIFY(UpdaterTest::runTool("cp", {"-a", inst(), root() + "/pristine"}));
+        int killed = 0;
+        int lastPoint = 0;
+        for (int point = 1; point < 200; ++point) {
+            const CliRun applied = run(applyPatch, {}, {}, QString::number(point));
+            if (applied.code != -200) {
+                // past the last point
+                QCOMPARE(applied.code, 0);
+                break;
+            }
+            ++killed;
+            lastPoint = point;
+            const int said = log().count("Taking back the patch that was interrupted");
+            const CliRun next = run(nextStart);
+            QCOMPARE(next.code, 255);
+            QVERIFY2(tookBack(QString("apply cut at %1").arg(point)),
+                     qPrintable(QString::number(point)));
+            // and the log says so, once
+            QCOMPARE(log().count("Taking back the patch that was interrupted"), said + 1);
+            // the same cut, its take-back cut as well at one of its first points
+            takeBackCut(point, 1 + point % 7, 1 + point % 2);
+            if (QTest::currentTestFailed())
+                return;
         }
         // Every step was cut at least once: the removals, the replaced and
         // the new files, the new folders.
@@ -799,6 +859,238 @@ sys.exit(os.waitstatus_to_exitcode(status))
             QCOMPARE(TestSupport::fileBytes(exe()), newUpdater);
             QVERIFY(QFile::exists(exe() + ".oldversion"));
         }
+
+        // The old release again, and the longest take-back (the apply cut at
+        // its last point) cut at each of its points, the start after it at
+        // its first or its second.
+        QVERIFY(QDir(inst()).removeRecursively());
+        QVERIFY(UpdaterTest::runTool("cp", {"-a", root() + "/pristine", inst()}));
+        QVERIFY(tookBack("the old release"));
+        int cut = 1;
+        for (; cut < 400; ++cut) {
+            if (!takeBackCut(lastPoint, cut, 1 + cut % 2))
+                break;
+            if (QTest::currentTestFailed())
+                return;
+        }
+        // at least one point for each of its steps (the apply has two)
+        QVERIFY2(cut > killed / 2, qPrintable(QString::number(cut)));
+    }
+
+    // A second updater started while the first applies a patch leaves that
+    // patch alone: the first holds its journal, and ends with the whole
+    // patch in place.
+    void secondUpdaterLeavesARunningApplyAlone()
+    {
+        TestSupport::writeFile(inst() + "/old.txt", "old");
+        const QString file = patch({{"keep.txt", "replaced", 0100644},
+                                    {"sub/a.txt", "a", 0100644},
+                                    {"sub/b.txt", "b", 0100644},
+                                    {"__app_upd_actions.txt", "rm===old.txt\n"}});
+        QProcess first;
+        // after keep.txt and the folder sub are in place
+        QVERIFY(startPaused(first, {"-l", "-cF", "-f" + file}, 8));
+        QCOMPARE(TestSupport::fileBytes(inst() + "/keep.txt"), QByteArray("replaced"));
+
+        const CliRun second = run({"-l", "-cF", "-f" + root() + "/none.zip"});
+        QCOMPARE(second.code, 255);
+        QVERIFY(!log().contains("Taking back the patch that was interrupted"));
+        QVERIFY(log().contains("Another updater is applying the patch in "));
+
+        first.write("\n");
+        QVERIFY(first.waitForFinished(60000));
+        QCOMPARE(first.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(first.exitCode(), 0);
+        QCOMPARE(TestSupport::fileBytes(inst() + "/keep.txt"), QByteArray("replaced"));
+        QCOMPARE(TestSupport::fileBytes(inst() + "/sub/a.txt"), QByteArray("a"));
+        QCOMPARE(TestSupport::fileBytes(inst() + "/sub/b.txt"), QByteArray("b"));
+        QVERIFY(!QFile::exists(inst() + "/old.txt"));
+        QVERIFY(QDir(inst()).entryList({".skerrow-*"}, QDir::AllEntries | QDir::Hidden).isEmpty());
+    }
+
+    // An undo that cannot put an original back (another folder stands in
+    // its place) keeps the patch's folder and its journal, says so, and the
+    // next start tries again: once the place is free, the old release is
+    // back whole. The take-back is the next start's (the apply killed), or
+    // the apply's own (a later entry cannot be put in place).
+    void failedUndoIsTriedAgainAtTheNextStart_data()
+    {
+        QTest::addColumn<bool>("inTheRun");
+        QTest::newRow("at the next start") << false;
+        QTest::newRow("in the apply's own take-back") << true;
+    }
+
+    void failedUndoIsTriedAgainAtTheNextStart()
+    {
+        QFETCH(bool, inTheRun);
+        QVERIFY(QDir().mkpath(inst() + "/gonedir/inner"));
+        TestSupport::writeFile(inst() + "/gonedir/inner/x", "x");
+        QVERIFY(QDir().mkpath(root() + "/outside"));
+        QVERIFY(QFile::link(root() + "/outside", inst() + "/out"));
+        QList<ZipEntry> entries{{"keep.txt", "replaced", 0100644},
+                                {"__app_upd_actions.txt", "rm===gonedir\n"}};
+        // an entry through a link out of the installation, which is refused
+        if (inTheRun)
+            entries.insert(1, {"out/x", "evil", 0100644});
+        const QString file = patch(entries);
+        const QMap<QString, QByteArray> before = UpdaterTest::snapshot(inst());
+        CliRun next;
+        if (inTheRun) {
+            QProcess apply;
+            // once gonedir is aside
+            QVERIFY(startPaused(apply, {"-l", "-cF", "-f" + file}, 2));
+            QVERIFY(QDir().mkpath(inst() + "/gonedir/someone"));
+            apply.write("\n");
+            QVERIFY(apply.waitForFinished(60000));
+            QCOMPARE(apply.exitCode(), 255);
+            next.err = QString::fromUtf8(apply.readAllStandardError());
+        } else {
+            // killed once gonedir is aside
+            QCOMPARE(run({"-l", "-cF", "-f" + file}, {}, {}, "2").code, -200);
+            QVERIFY(!QFile::exists(inst() + "/gonedir"));
+            QVERIFY(QDir().mkpath(inst() + "/gonedir/someone"));
+            next = run({"-l", "-cF", "-f" + root() + "/none.zip"});
+            QCOMPARE(next.code, 255);
+        }
+        QVERIFY2(next.err.contains("The patch could not be taken back completely"),
+                 qPrintable(next.err));
+        QVERIFY(log().contains("the next start of the updater tries again."));
+        QCOMPARE(QDir(inst())
+                         .entryList({".skerrow-patch-*"}, QDir::AllEntries | QDir::Hidden)
+                         .size(),
+                 1);
+
+        QVERIFY(QDir(inst() + "/gonedir").removeRecursively());
+        QCOMPARE(run({"-l", "-cF", "-f" + root() + "/none.zip"}).code, 255);
+        QCOMPARE(UpdaterTest::snapshot(inst()), before);
+    }
+
+    // What the patch put in place is on the disk before the closing record
+    // that lets the next start remove the originals: the file system is
+    // flushed before it is written.
+    void placedEntriesAreFlushedBeforeTheClosingRecord()
+    {
+        if (!UpdaterTest::runTool("strace", {"-f", "-o", "/dev/null", "true"}))
+            QSKIP("strace cannot trace here");
+        const QString file
+                = patch({{"keep.txt", "replaced", 0100644}, {"sub/a.txt", "a", 0100644}});
+        const QString trace = root() + "/trace.txt";
+        const CliRun applied = run(
+                {"-l", "-cF", "-f" + file}, {},
+                {"strace", "-f", "-e", "trace=syncfs,write", "-e", "signal=none", "-o", trace});
+        QCOMPARE(applied.code, 0);
+        const QString lines = QString::fromUtf8(TestSupport::fileBytes(trace));
+        const QRegularExpression closing("write\\((\\d+), \"done\\\\n\", 5\\)");
+        const QRegularExpressionMatch match = closing.match(lines);
+        QVERIFY2(match.hasMatch(), qPrintable(lines.right(2000)));
+        const int flushed = lines.left(match.capturedStart())
+                                    .lastIndexOf(QRegularExpression("syncfs\\(" + match.captured(1)
+                                                                    + "\\)\\s*= 0"));
+        QVERIFY2(flushed >= 0, qPrintable(lines.right(2000)));
+        // and nothing of the patch written after it
+        QVERIFY(lines.indexOf(QRegularExpression("write\\(\\d+, \"(made|aside) "), flushed) < 0);
+    }
+
+    // A journal that the updater never wrote (a damaged disk, or someone who
+    // can write the installation) is refused, not followed: no step whose
+    // path is no place strictly below the installation is taken back, no
+    // link is followed, nothing outside is touched, and the journal is set
+    // aside with one error, not read again at the next start. In the
+    // journal text, {...} is a length-prefixed field, @I the installation
+    // and @R the folder around it.
+    void damagedJournalIsSetAsideOnce_data()
+    {
+        QTest::addColumn<QByteArray>("journal");
+        const QByteArray header = "skerrow journal 1\n";
+        QTest::newRow("zero byte in a path")
+                << header + "made {@I/sub" + QByteArray(1, '\0') + "x}\n";
+        QTest::newRow("path ending in /.") << header + "made {@I/sub/.}\n";
+        QTest::newRow("path ending in /..") << header + "made {@I/sub/..}\n";
+        QTest::newRow("the installation itself") << header + "made {@I}\n";
+        QTest::newRow("a path through a link") << header + "made {@I/out/x}\n";
+        QTest::newRow("a link up") << header + "made {@I/up/outside/x}\n";
+        QTest::newRow("a link loop") << header + "made {@I/loop/x}\n";
+        QTest::newRow("restored from outside") << header + "aside {@I/taken.txt} {@I/out/x}\n";
+        QTest::newRow("restored to outside") << header + "aside {@I/out/y} {@I/sub/kept.txt}\n";
+        QTest::newRow("a path outside") << header + "made {@R/outside/x}\n";
+        QTest::newRow("unreadable records") << header + "made x\nmade {@I/sub}\n";
+        QTest::newRow("not a journal") << QByteArray("PK\3\4 something else\n");
+    }
+
+    void damagedJournalIsSetAsideOnce()
+    {
+        QFETCH(QByteArray, journal);
+        QVERIFY(QDir().mkpath(root() + "/outside"));
+        TestSupport::writeFile(root() + "/outside/x", "outside");
+        QVERIFY(QFile::link(root() + "/outside", inst() + "/out"));
+        QVERIFY(QFile::link("..", inst() + "/up"));
+        QVERIFY(QFile::link("loop", inst() + "/loop"));
+        QVERIFY(QDir().mkpath(inst() + "/sub"));
+        TestSupport::writeFile(inst() + "/sub/kept.txt", "kept");
+        const QMap<QString, QByteArray> before = UpdaterTest::snapshot(inst());
+
+        journal.replace("@I", QFile::encodeName(inst())).replace("@R", QFile::encodeName(root()));
+        QByteArray text;
+        for (int at = 0; at < journal.size(); ++at) {
+            const int end = journal.indexOf('}', at);
+            if (journal[at] == '{' && end > at) {
+                const QByteArray field = journal.mid(at + 1, end - at - 1);
+                text += QByteArray::number(field.size()) + ':' + field;
+                at = end;
+            } else {
+                text += journal[at];
+            }
+        }
+        QVERIFY(QDir().mkpath(inst() + "/.skerrow-patch-damage"));
+        TestSupport::writeFile(inst() + "/.skerrow-patch-damage/journal", text);
+
+        const CliRun first = run({"-l", "-cF", "-f" + root() + "/none.zip"});
+        QCOMPARE(first.code, 255);
+        QCOMPARE(first.err.count("The journal of an interrupted patch cannot be read"), 1);
+        const CliRun second = run({"-l", "-cF", "-f" + root() + "/none.zip"});
+        QCOMPARE(second.code, 255);
+        QVERIFY2(!second.err.contains("journal"), qPrintable(second.err));
+        QCOMPARE(log().count("The journal of an interrupted patch cannot be read"), 1);
+
+        QMap<QString, QByteArray> after = UpdaterTest::snapshot(inst());
+        const QByteArray setAside = after.take(".skerrow-damaged-damage/journal");
+        QCOMPARE(setAside.mid(setAside.indexOf(':') + 1), text);
+        after.remove(".skerrow-damaged-damage");
+        QCOMPARE(after, before);
+        QCOMPARE(TestSupport::fileBytes(root() + "/outside/x"), QByteArray("outside"));
+        QCOMPARE(QDir(root() + "/outside").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"x"});
+    }
+
+    // With no byte to spare (files may not grow at all) the apply is refused
+    // cleanly, and nothing of it stays in the installation, not even its
+    // empty work folder.
+    void noRoomAtAllLeavesNothing()
+    {
+        const QString file = patch({{"keep.txt", "replaced", 0100644}});
+        const QMap<QString, QByteArray> before = UpdaterTest::snapshot(inst());
+        // the file-size limit refuses every byte (the signal it raises ignored)
+        const CliRun applied
+                = run({"-l", "-cF", "-f" + file}, {},
+                      {"/bin/sh", "-c", "trap '' XFSZ; ulimit -f 0; exec \"$0\" \"$@\""});
+        QCOMPARE(applied.code, 255); // -1
+        QVERIFY2(applied.err.contains("Cannot write the patch journal"), qPrintable(applied.err));
+        QCOMPARE(UpdaterTest::snapshot(inst()), before);
+    }
+
+    // The updater that is shipped (and installed) has no points at which a
+    // test stops it: told to be killed at the first, it applies the patch.
+    void shippedUpdaterCarriesNoTestHooks()
+    {
+        QVERIFY(QFile::remove(exe()));
+        QVERIFY(QFile::copy(SKERROW_SHIPPED_EXECUTABLE, exe()));
+        QVERIFY(!TestSupport::fileBytes(exe()).contains("SKERROW_TEST_"));
+        const QString file
+                = patch({{"keep.txt", "replaced", 0100644}, {"sub/a.txt", "a", 0100644}});
+        const CliRun applied = run({"-l", "-cF", "-f" + file}, {}, {}, "1");
+        QCOMPARE(applied.code, 0);
+        QCOMPARE(TestSupport::fileBytes(inst() + "/keep.txt"), QByteArray("replaced"));
+        QCOMPARE(TestSupport::fileBytes(inst() + "/sub/a.txt"), QByteArray("a"));
     }
 };
 

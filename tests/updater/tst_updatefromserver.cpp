@@ -54,10 +54,14 @@ private:
         return TestSupport::fileBytes(file + ".sig");
     }
 
-    QByteArray zip(const QList<ZipEntry> &entries)
+    // madeFrom: the release the patch names as the one it was made from
+    QByteArray zip(const QList<ZipEntry> &entries, const QString &madeFrom = QString())
     {
         const QString file = root() + "/built.zip";
-        if (!UpdaterTest::writeZip(file, entries))
+        if (!UpdaterTest::writeZip(file, entries, false,
+                                   madeFrom.isEmpty()
+                                           ? QByteArray()
+                                           : "skerrow patch from " + madeFrom.toLatin1()))
             return QByteArray();
         return TestSupport::fileBytes(file);
     }
@@ -234,6 +238,77 @@ private slots:
         QCOMPARE(TestSupport::fileBytes(inst() + "/six.txt"), QByteArray("6"));
         QCOMPARE(TestSupport::fileBytes(inst() + "/seven.txt"), QByteArray("7"));
         QVERIFY(QFile::exists(inst() + "/eight.txt"));
+    }
+
+    // Each patch names the release it was made from: one made from another
+    // release than the one installed at its turn (a list with a gap) is
+    // refused with a word, and nothing of it is applied; what came before it
+    // in the run stays applied.
+    void patchesApplyOnlyOntoTheirOwnRelease_data()
+    {
+        QTest::addColumn<QString>("installed");
+        QTest::addColumn<QString>("list"); // version:made-from, ...
+        QTest::addColumn<QString>("reached");
+        QTest::addColumn<QString>("refused"); // the record refused, if any
+        QTest::newRow("made from the installed release") << "1.0.0.6"
+                                                         << "1.0.0.7:1.0.0.6"
+                                                         << "1.0.0.7"
+                                                         << "";
+        QTest::newRow("a gap in the list") << "1.0.0.5"
+                                           << "1.0.0.7:1.0.0.6"
+                                           << "1.0.0.5"
+                                           << "1.0.0.7:1.0.0.6";
+        QTest::newRow("each from the one before") << "1.0.0.5"
+                                                  << "1.0.0.6:1.0.0.5,1.0.0.7:1.0.0.6"
+                                                  << "1.0.0.7"
+                                                  << "";
+        QTest::newRow("a gap after the first") << "1.0.0.5"
+                                               << "1.0.0.6:1.0.0.5,1.0.0.8:1.0.0.7"
+                                               << "1.0.0.6"
+                                               << "1.0.0.8:1.0.0.7";
+        QTest::newRow("one that names no release, as before") << "1.0.0.5"
+                                                              << "1.0.0.7:"
+                                                              << "1.0.0.7"
+                                                              << "";
+    }
+
+    void patchesApplyOnlyOntoTheirOwnRelease()
+    {
+        QFETCH(QString, installed);
+        QFETCH(QString, list);
+        QFETCH(QString, reached);
+        QFETCH(QString, refused);
+        QByteArray body = "1\n";
+        // each release leaves its version in release.txt and a file of its own
+        for (const QString &record : list.split(',')) {
+            const QString version = record.section(':', 0, 0);
+            const QString path = "/p/" + version + ".zip";
+            servePatch(path, version,
+                       zip({{"release.txt", version.toLatin1(), 0100644},
+                            {version + ".txt", version.toLatin1(), 0100644}},
+                           record.section(':', 1)));
+            body += version.toLatin1() + '=' + url(path).toUtf8() + '\n';
+        }
+        m_server->set("/list", body);
+        TestSupport::writeFile(inst() + "/release.txt", installed.toLatin1());
+        const UpdaterTest::ProgramRun result = update(installed, {"-r" + restartProgram()});
+        QCOMPARE(TestSupport::fileBytes(inst() + "/release.txt"), reached.toLatin1());
+        if (refused.isEmpty()) {
+            QCOMPARE(result.err, QString());
+            QCOMPARE(result.code, 0);
+            QTRY_VERIFY(QFile::exists(root() + "/restarted"));
+            return;
+        }
+        QCOMPARE(result.code, 255); // -1
+        const QString version = refused.section(':', 0, 0);
+        QVERIFY2(result.err.contains("The update to version " + version
+                                     + " cannot be applied: it was made from release "
+                                     + refused.section(':', 1) + ", and the installed release is "
+                                     + reached + "."),
+                 qPrintable(result.err));
+        QVERIFY(!QFile::exists(inst() + '/' + version + ".txt"));
+        QVERIFY(QDir(inst()).entryList({".skerrow-*"}, QDir::AllEntries | QDir::Hidden).isEmpty());
+        QVERIFY(!QFile::exists(root() + "/restarted"));
     }
 
     void refusedPatchesLeaveTheInstallation_data()

@@ -48,8 +48,9 @@ inline bool signFile(const QString &file, const QString &privateKey)
 
 // Writes the archive with Python's zipfile, entries in order; streamed: as
 // written to a pipe, each entry's sizes and CRC in a data descriptor behind
-// its data.
-inline bool writeZip(const QString &path, const QList<ZipEntry> &entries, bool streamed = false)
+// its data. The comment goes at the archive's end.
+inline bool writeZip(const QString &path, const QList<ZipEntry> &entries, bool streamed = false,
+                     const QByteArray &comment = QByteArray())
 {
     QJsonArray list;
     for (const ZipEntry &entry : entries) {
@@ -67,6 +68,7 @@ class Unseekable:
     def flush(self): self.f.flush()
 target = open(sys.argv[1], 'wb')
 with zipfile.ZipFile(Unseekable(target) if sys.argv[2] == '1' else target, 'w') as archive:
+    archive.comment = base64.b64decode(sys.argv[3])
     for e in entries:
         info = zipfile.ZipInfo(e['name'], date_time=(2024, 5, 6, 7, 8, 10))
         info.compress_type = zipfile.ZIP_DEFLATED if e['deflated'] else zipfile.ZIP_STORED
@@ -81,7 +83,8 @@ target.close()
 )";
     return runTool(TestSupport::python,
                    {QStringLiteral("-c"), QString::fromUtf8(script), path,
-                    streamed ? QStringLiteral("1") : QStringLiteral("0")},
+                    streamed ? QStringLiteral("1") : QStringLiteral("0"),
+                    QString::fromLatin1(comment.toBase64())},
                    QJsonDocument(list).toJson());
 }
 

@@ -1,5 +1,6 @@
 #include "createpatch.h"
 
+#include "extractupdate.h"
 #include "messageroutes.h"
 #include "sizetext.h"
 #include "updatefromserver.h"
@@ -320,7 +321,8 @@ std::string withUnixModes(std::string archive, const std::map<std::string, unsig
 
 bool createDiffPatch(const std::string &previousFolder, const std::string &currentFolder,
                      const std::string &outputFile, bool previousGiven,
-                     const std::string &privateKeyFile, const std::string &version)
+                     const std::string &privateKeyFile, const std::string &version,
+                     const std::string &madeFrom)
 {
     try {
         if (previousGiven)
@@ -329,6 +331,9 @@ bool createDiffPatch(const std::string &previousFolder, const std::string &curre
         Version target;
         if (!version.empty() && !target.parse(version))
             throw Poco::InvalidArgumentException("wrong version string", version);
+        Version from;
+        if (!madeFrom.empty() && !from.parse(madeFrom))
+            throw Poco::InvalidArgumentException("wrong version string", madeFrom);
 
         Routes::phase("Creating diff patch archive");
         Routes::info("Start creating diff patch archive...");
@@ -386,6 +391,8 @@ bool createDiffPatch(const std::string &previousFolder, const std::string &curre
                 compress.addFile(script, Poco::DateTime(), Poco::Path(patchScriptName),
                                  Poco::Zip::ZipCommon::CM_DEFLATE,
                                  Poco::Zip::ZipCommon::CL_MAXIMUM);
+                if (!madeFrom.empty())
+                    compress.setZipComment(patchMadeFromComment(from.text()));
                 compress.close();
             } catch (...) {
                 compress.EDone -= Poco::delegate(&done, &CompressFileDoneClass::onDone);

@@ -43,11 +43,14 @@ std::string actionScriptText(const ReleaseDiff &diff);
 
 // Writes the archive; with a private key (PEM) also "<output>.sig" (the
 // archive's signature) and, with a version, "<output>.<version>.sig" (the
-// signature of the server's form). "Nothing to add." writes nothing.
+// signature of the server's form). With madeFrom, the release the previous
+// folder holds, the archive names it (patchMadeFrom), and the updater applies
+// it only onto that release. "Nothing to add." writes nothing.
 bool createDiffPatch(const std::string &previousFolder, const std::string &currentFolder,
                      const std::string &outputFile, bool previousGiven,
                      const std::string &privateKeyFile = std::string(),
-                     const std::string &version = std::string());
+                     const std::string &version = std::string(),
+                     const std::string &madeFrom = std::string());
 
 // Reports each entry the archive writer has written.
 class CompressFileDoneClass

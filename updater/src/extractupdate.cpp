@@ -2,6 +2,7 @@
 
 #include "homepaths.h"
 #include "messageroutes.h"
+#include "patchwork.h"
 #include "sizetext.h"
 
 #include <Poco/Checksum.h>
@@ -22,7 +23,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -35,6 +35,7 @@
 namespace {
 
 const char *const actionScriptName = "__app_upd_actions.txt";
+const char *const patchFromPrefix = "skerrow patch from ";
 const std::size_t chunkSize = 8192;
 
 std::string readWholeFile(const std::string &path)
@@ -181,300 +182,6 @@ std::vector<std::string> listFolder(const std::string &path)
     ::closedir(folder);
     return names;
 }
-
-// Removes a file, a link (not what it points to) or a folder with its content.
-void removeTree(const std::string &path)
-{
-    struct stat info;
-    if (::lstat(path.c_str(), &info) != 0) {
-        if (errno == ENOENT)
-            return;
-        throwErrno("Cannot remove " + path);
-    }
-    if (S_ISDIR(info.st_mode)) {
-        for (const std::string &name : listFolder(path))
-            removeTree(path + '/' + name);
-        if (::rmdir(path.c_str()) != 0)
-            throwErrno("Cannot remove " + path);
-    } else if (::unlink(path.c_str()) != 0) {
-        throwErrno("Cannot remove " + path);
-    }
-}
-
-const char *const patchWorkPrefix = ".skerrow-patch-";
-const char *const journalName = "journal";
-const char *const journalHeader = "skerrow journal 1\n";
-
-// A test may have the updater killed at the n-th point of a patch's steps
-// (SKERROW_TEST_KILL_AT=n): each step is a point once its record is in the
-// journal and once more when it is taken.
-void journalPoint()
-{
-    static const long killAt = [] {
-        const char *value = std::getenv("SKERROW_TEST_KILL_AT");
-        return value ? std::strtol(value, nullptr, 10) : 0L;
-    }();
-    static long reached = 0;
-    if (killAt > 0 && ++reached == killAt)
-        ::raise(SIGKILL);
-}
-
-void syncFolder(const std::string &folder)
-{
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
-// One step of a patch as the journal keeps it: what stood at path was moved
-// to saved (taken back, it returns), or, without saved, path was made by the
-// patch (taken back, it goes).
-struct PatchStep
-{
-    std::string path;
-    std::string saved;
-};
-
-// Undoes the steps, the last first. A step whose record was written but which
-// was not taken finds nothing to undo; a step that fails is reported and the
-// others are still undone.
-void undoSteps(const std::vector<PatchStep> &steps)
-{
-    for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
-        try {
-            struct stat info;
-            if (step->saved.empty()) {
-                removeTree(step->path);
-            } else if (::lstat(step->saved.c_str(), &info) == 0) {
-                if (::rename(step->saved.c_str(), step->path.c_str()) != 0)
-                    throwErrno("Cannot restore " + step->path);
-            }
-        } catch (const Poco::Exception &e) {
-            Routes::error(Routes::displayText(e));
-        }
-    }
-}
-
-// "<length>:<bytes>" of one field of a journal record.
-std::string journalField(const std::string &text)
-{
-    return std::to_string(text.size()) + ':' + text;
-}
-
-bool readJournalField(const std::string &data, std::size_t &at, std::string &field)
-{
-    const std::size_t colon = data.find(':', at);
-    if (colon == std::string::npos || colon == at || colon - at > 12)
-        return false;
-    std::size_t length = 0;
-    for (std::size_t i = at; i < colon; ++i) {
-        if (data[i] < '0' || data[i] > '9')
-            return false;
-        length = length * 10 + std::size_t(data[i] - '0');
-    }
-    if (length > data.size() - colon - 1)
-        return false;
-    field = data.substr(colon + 1, length);
-    at = colon + 1 + length;
-    return true;
-}
-
-// The steps of a journal, and whether its closing record is there. A record
-// cut short (the updater stopped while writing it) ends the list: its step
-// was not taken.
-std::vector<PatchStep> readJournal(const std::string &data, bool &closed)
-{
-    closed = false;
-    std::vector<PatchStep> steps;
-    const std::string header = journalHeader;
-    if (data.compare(0, header.size(), header) != 0)
-        return steps;
-    std::size_t at = header.size();
-    while (at < data.size()) {
-        if (data.compare(at, 5, "done\n") == 0) {
-            closed = true;
-            return steps;
-        }
-        const std::size_t blank = data.find(' ', at);
-        if (blank == std::string::npos)
-            return steps;
-        const std::string kind = data.substr(at, blank - at);
-        at = blank + 1;
-        PatchStep step;
-        if (!readJournalField(data, at, step.path))
-            return steps;
-        if (kind == "aside") {
-            if (at >= data.size() || data[at] != ' ')
-                return steps;
-            ++at;
-            if (!readJournalField(data, at, step.saved) || step.saved.empty())
-                return steps;
-        } else if (kind != "made") {
-            return steps;
-        }
-        if (at >= data.size() || data[at] != '\n')
-            return steps;
-        ++at;
-        steps.push_back(step);
-    }
-    return steps;
-}
-
-// The patch's own folder inside the installation. The extracted entries wait
-// there until every one of them is good; what the patch replaces or removes
-// on its way in is moved there, so that a patch that cannot be put in place
-// puts the installation back as it was. Every step is written to the
-// folder's journal, and flushed, before it is taken, and a closing record
-// ends the journal when the patch is in place or taken back: an updater that
-// is stopped half-way (killed, or the power gone) leaves a journal without
-// it, and the next start takes the patch back (recoverInterruptedPatches).
-// The folder goes when the patch is in place or has been taken back.
-class PatchWork
-{
-public:
-    explicit PatchWork(const std::string &home)
-    {
-        m_folder = home + patchWorkPrefix + "XXXXXX";
-        if (!::mkdtemp(&m_folder[0])) {
-            const int error = errno;
-            m_folder.clear();
-            throw Poco::CreateFileException("Failed to create/open directory: " + home,
-                                            std::strerror(error));
-        }
-        const std::string folder = m_folder;
-        m_folder += '/';
-        m_journal = ::open((m_folder + journalName).c_str(),
-                           O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
-        if (m_journal < 0) {
-            const int error = errno;
-            removeFolder();
-            throw Poco::CreateFileException("Cannot write the patch journal in " + folder,
-                                            std::strerror(error));
-        }
-        append(journalHeader);
-        syncFolder(folder);
-        syncFolder(home);
-    }
-    // Left without finish(), as when a failure escapes, the patch is taken back.
-    ~PatchWork()
-    {
-        if (!m_steps.empty())
-            takeBack();
-        closeJournal();
-        removeFolder();
-    }
-    PatchWork(const PatchWork &) = delete;
-    PatchWork &operator=(const PatchWork &) = delete;
-
-    const std::string &folder() const { return m_folder; }
-
-    // Moves what stands at path into the work folder; taken back, it returns.
-    // False when path lies on another file system than the work folder.
-    bool moveAside(const std::string &path)
-    {
-        const std::string saved = m_folder + "old-" + std::to_string(m_steps.size());
-        record({path, saved});
-        if (::rename(path.c_str(), saved.c_str()) != 0) {
-            if (errno == EXDEV)
-                return false;
-            throwErrno("Cannot move aside " + path);
-        }
-        journalPoint();
-        return true;
-    }
-    // Keeps what stands at path also under saved (a second link where the
-    // file system has them, so that path is never missing, else a rename);
-    // taken back, saved returns to path.
-    void keepAside(const std::string &path, const std::string &saved)
-    {
-        record({path, saved});
-        if (::link(path.c_str(), saved.c_str()) != 0 && ::rename(path.c_str(), saved.c_str()) != 0)
-            throwErrno("Cannot rename " + path);
-        journalPoint();
-    }
-    // The patch is about to make path (a file or a folder that is not there);
-    // taken back, it goes. The caller makes it and then calls made().
-    void making(const std::string &path) { record({path, std::string()}); }
-    void made() { journalPoint(); }
-
-    // Undoes every step, the last first; a step that fails is logged and the
-    // others are still undone.
-    void takeBack()
-    {
-        undoSteps(m_steps);
-        m_steps.clear();
-        close();
-    }
-    // The patch is in place: what was moved aside goes with the folder.
-    void finish()
-    {
-        m_steps.clear();
-        close();
-    }
-
-private:
-    void append(const std::string &text)
-    {
-        const char *data = text.data();
-        std::size_t size = text.size();
-        while (size > 0) {
-            const ssize_t written = ::write(m_journal, data, size);
-            if (written < 0) {
-                if (errno == EINTR)
-                    continue;
-                throwErrno("Cannot write the patch journal in " + m_folder);
-            }
-            data += written;
-            size -= static_cast<std::size_t>(written);
-        }
-        if (::fsync(m_journal) != 0)
-            throwErrno("Cannot write the patch journal in " + m_folder);
-    }
-    // The step's record is on disk before the step is taken.
-    void record(const PatchStep &step)
-    {
-        append(step.saved.empty() ? "made " + journalField(step.path) + '\n'
-                                  : "aside " + journalField(step.path) + ' '
-                                            + journalField(step.saved) + '\n');
-        m_steps.push_back(step);
-        journalPoint();
-    }
-    void close()
-    {
-        if (m_journal >= 0) {
-            try {
-                append("done\n");
-            } catch (const Poco::Exception &e) {
-                Routes::log(Routes::displayText(e));
-            }
-        }
-        closeJournal();
-        removeFolder();
-    }
-    void closeJournal()
-    {
-        if (m_journal >= 0)
-            ::close(m_journal);
-        m_journal = -1;
-    }
-    void removeFolder()
-    {
-        if (m_folder.empty())
-            return;
-        try {
-            removeTree(m_folder.substr(0, m_folder.size() - 1));
-        } catch (const Poco::Exception &e) {
-            Routes::log(Routes::displayText(e));
-        }
-        m_folder.clear();
-    }
-
-    std::string m_folder;
-    int m_journal = -1;
-    std::vector<PatchStep> m_steps;
-};
 
 unsigned targetMode(const std::string &target, const std::map<std::string, unsigned> &modes,
                     const std::string &name)
@@ -689,11 +396,8 @@ std::string resolveEntry(const std::string &home, const std::string &name, bool 
         missing.insert(missing.begin(), folder);
     }
     for (const std::string &folder : missing)
-        work.making(folder);
-    const std::string path = HomePaths::resolve(home, name, followLast, true);
-    if (!missing.empty())
-        work.made();
-    return path;
+        work.makeFolder(folder);
+    return HomePaths::resolve(home, name, followLast);
 }
 
 // Puts one extracted entry in its place; what stood there is moved aside.
@@ -705,12 +409,8 @@ bool placeEntry(const MyZipDecompress::Entry &entry, const std::string &home,
     if (entry.folder) {
         const std::string folder = resolveEntry(home, entry.name, true, work);
         struct stat info;
-        if (::lstat(folder.c_str(), &info) != 0) {
-            work.making(folder);
-            if (::mkdir(folder.c_str(), 0755) != 0)
-                throwErrno("Failed to create/open directory: " + folder);
-            work.made();
-        }
+        if (::lstat(folder.c_str(), &info) != 0)
+            work.makeFolder(folder);
         if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
             throw Poco::CreateFileException("Failed to create/open directory: " + folder);
         return false;
@@ -733,10 +433,7 @@ bool placeEntry(const MyZipDecompress::Entry &entry, const std::string &home,
     } else if (exists && !work.moveAside(target)) {
         throw Poco::FileException("Cannot move aside " + target, "another file system");
     }
-    work.making(target);
-    if (::rename(entry.staged.c_str(), target.c_str()) != 0)
-        throwErrno("Cannot replace " + target);
-    work.made();
+    work.placeFile(entry.staged, target);
     return self;
 }
 
@@ -758,6 +455,29 @@ void verifyPatchSignature(const std::string &archive, const std::string &signatu
     if (!Poco::File(signatureFile).exists())
         throw Poco::FileNotFoundException("Missing patch signature", signatureFile);
     verifySignedData(archive, readWholeFile(signatureFile), signatureFile, publicKeyFile);
+}
+
+std::string patchMadeFromComment(const std::string &version)
+{
+    return patchFromPrefix + version;
+}
+
+bool patchMadeFrom(const std::string &archive, std::string &version)
+{
+    // the end record whose comment reaches the end of the archive
+    const std::size_t lowest = archive.size() > 22 + 65535 ? archive.size() - 22 - 65535 : 0;
+    for (std::size_t at = archive.size() >= 22 ? archive.size() - 22 + 1 : 0; at-- > lowest;) {
+        if (littleEndian(archive, at, 4) != 0x06054b50
+            || at + 22 + littleEndian(archive, at + 20, 2) != archive.size())
+            continue;
+        const std::string comment = archive.substr(at + 22);
+        const std::string prefix = patchFromPrefix;
+        if (comment.compare(0, prefix.size(), prefix) != 0)
+            return false;
+        version = comment.substr(prefix.size());
+        return true;
+    }
+    return false;
 }
 
 std::string renameRunningExecutable(const std::string &path)
@@ -960,62 +680,7 @@ void executeActionLine(const std::string &line, const std::string &homeFolder)
 
 void recoverInterruptedPatches(const std::string &homeFolder)
 {
-    std::string home = homeFolder;
-    if (home.empty())
-        return;
-    if (home.back() != '/')
-        home += '/';
-    std::vector<std::string> names;
-    try {
-        names = listFolder(home.substr(0, home.size() - 1));
-    } catch (const Poco::Exception &e) {
-        Routes::log(Routes::displayText(e));
-        return;
-    }
-    const std::string prefix = patchWorkPrefix;
-    for (const std::string &name : names) {
-        if (name.compare(0, prefix.size(), prefix) != 0)
-            continue;
-        const std::string folder = home + name;
-        struct stat info;
-        if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
-            continue;
-        try {
-            std::string data;
-            const std::string journal = folder + '/' + journalName;
-            if (::lstat(journal.c_str(), &info) == 0 && S_ISREG(info.st_mode))
-                data = readWholeFile(journal);
-            bool closed = false;
-            const std::vector<PatchStep> steps = readJournal(data, closed);
-            if (!closed && !steps.empty()) {
-                // Only what lies in the installation is touched (the paths
-                // were written as given and as resolved, links undone).
-                std::string canonicalHome = home;
-                try {
-                    canonicalHome = HomePaths::canonicalFolder(home);
-                } catch (const Poco::Exception &) {
-                }
-                const auto inside = [&home, &canonicalHome](const std::string &path) {
-                    const auto below = [&path](const std::string &prefix) {
-                        return path.size() > prefix.size()
-                               && path.compare(0, prefix.size(), prefix) == 0;
-                    };
-                    return (below(home) || below(canonicalHome))
-                           && path.find("/../") == std::string::npos;
-                };
-                for (const PatchStep &step : steps) {
-                    if (!inside(step.path) || (!step.saved.empty() && !inside(step.saved)))
-                        throw Poco::DataException(
-                                "Patch journal names a path outside the installation", journal);
-                }
-                Routes::info("Taking back the patch that was interrupted (" + folder + ").");
-                undoSteps(steps);
-            }
-            removeTree(folder);
-        } catch (const Poco::Exception &e) {
-            Routes::error(Routes::displayText(e));
-        }
-    }
+    PatchWork::recoverInterrupted(homeFolder);
 }
 
 bool applyPatchArchive(const std::string &patchFile, const std::string &homeFolder,

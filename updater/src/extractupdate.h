@@ -35,12 +35,22 @@ bool applyPatchArchive(const std::string &patchFile, const std::string &homeFold
                        const std::string &ownExecutable, const std::string &publicKeyFile,
                        bool &selfUpdate);
 
-// Takes back every patch of the home folder whose apply was cut short (the
-// updater killed, or the power gone, while the entries were put in place):
-// the steps in its journal are undone, the last first, so that the
-// installation is the old release again; the patch's work folder goes, as
-// does that of a patch that was finished. Failures are reported.
+// Takes back every patch of the home folder whose apply, or take-back, was
+// cut short (the updater killed, or the power gone, while the entries were
+// put in place or taken back): the steps in its journal not yet undone are
+// undone, the last first, so that the installation is the old release again;
+// the patch's work folder goes, as does that of a patch that was finished. A
+// patch whose journal another updater holds is left to it (PatchWork).
+// Failures are reported.
 void recoverInterruptedPatches(const std::string &homeFolder);
+
+// The archive's comment (at its end, behind the central directory) names the
+// release the patch was made from: "skerrow patch from <a.b.c.d>". The
+// signature covers it with the rest of the archive; a patch without it (one
+// made before patches named their release) names none.
+std::string patchMadeFromComment(const std::string &version);
+// The release the archive names; false when it names none.
+bool patchMadeFrom(const std::string &archive, std::string &version);
 
 // One trimmed line of "__app_upd_actions.txt"; throws on failure.
 void executeActionLine(const std::string &line, const std::string &homeFolder);

@@ -53,6 +53,8 @@ std::string usageText(const std::string &name)
             "       Optional parameters:",
             "        -k<private key file> Sign the patch (<output>.sig) with this PEM key.",
             "        -v<version X.X.X.X> Also sign it for the update server as this version.",
+            "        -b<version X.X.X.X> The release of the previous directory: the patch",
+            "                            applies only onto it.",
             "",
             "",
             "   -cU -u" + q + "<url with version template[version]>" + q + " -v<version X.X.X.X>",
@@ -309,14 +311,17 @@ int runWithUI(SkerrowPlatform &platform, UpdateUI &ui, const std::string &name, 
             return 1;
         }
         Version target;
-        if (commandLine.hasOption('v') && !target.parse(commandLine.option('v'))) {
+        Version madeFrom;
+        if ((commandLine.hasOption('v') && !target.parse(commandLine.option('v')))
+            || (commandLine.hasOption('b') && !madeFrom.parse(commandLine.option('b')))) {
             refusals.fatal("Error: wrong version string.");
             return 1;
         }
         CreateUpdateRunnable runnable(commandLine.option('p'), commandLine.option('d'),
                                       commandLine.option('o'), commandLine.hasOption('p'),
                                       commandLine.option('k'),
-                                      commandLine.hasOption('v') ? target.text() : std::string());
+                                      commandLine.hasOption('v') ? target.text() : std::string(),
+                                      commandLine.hasOption('b') ? madeFrom.text() : std::string());
         return runMode(runnable, ui);
     }
     if (mode == "F" || mode == "U") {

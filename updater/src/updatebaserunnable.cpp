@@ -40,19 +40,20 @@ CreateUpdateRunnable::CreateUpdateRunnable(const std::string &previousFolder,
                                            const std::string &currentFolder,
                                            const std::string &outputArchive, bool previousGiven,
                                            const std::string &privateKeyFile,
-                                           const std::string &version)
+                                           const std::string &version, const std::string &madeFrom)
     : m_previousFolder(previousFolder)
     , m_currentFolder(currentFolder)
     , m_outputArchive(outputArchive)
     , m_previousGiven(previousGiven)
     , m_privateKeyFile(privateKeyFile)
     , m_version(version)
+    , m_madeFrom(madeFrom)
 {}
 
 bool CreateUpdateRunnable::runMode()
 {
     return createDiffPatch(m_previousFolder, m_currentFolder, m_outputArchive, m_previousGiven,
-                           m_privateKeyFile, m_version);
+                           m_privateKeyFile, m_version, m_madeFrom);
 }
 
 MakeUpdateRunnable::MakeUpdateRunnable(const std::string &url, const Version &version,

@@ -49,7 +49,8 @@ public:
     CreateUpdateRunnable(const std::string &previousFolder, const std::string &currentFolder,
                          const std::string &outputArchive, bool previousGiven,
                          const std::string &privateKeyFile = std::string(),
-                         const std::string &version = std::string());
+                         const std::string &version = std::string(),
+                         const std::string &madeFrom = std::string());
 
 protected:
     bool runMode() override;
@@ -61,6 +62,7 @@ private:
     bool m_previousGiven;
     std::string m_privateKeyFile;
     std::string m_version;
+    std::string m_madeFrom;
 };
 
 // Mode -cU: update from the server.

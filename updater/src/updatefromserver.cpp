@@ -177,8 +177,9 @@ std::string serverPatchSignatureAddress(const std::string &patchAddress, const V
 }
 
 bool applyServerPatch(const Version &version, const std::string &patchAddress,
-                      const std::string &homeFolder, const std::string &ownExecutable,
-                      const std::string &publicKeyFile, bool &selfUpdate)
+                      const Version &installed, const std::string &homeFolder,
+                      const std::string &ownExecutable, const std::string &publicKeyFile,
+                      bool &selfUpdate)
 {
     selfUpdate = false;
     Routes::phase("Updating to version " + version.text());
@@ -195,6 +196,18 @@ bool applyServerPatch(const Version &version, const std::string &patchAddress,
         const std::string archive = file.readAll();
         verifySignedData(serverPatchSignedData(version, archive), signature.str(), signatureAddress,
                          publicKeyFile);
+        // A patch holds the changes from one release to the next: made from
+        // another release than the installed one (a list with a gap), it
+        // would leave a mix of both.
+        std::string madeFrom;
+        Version from;
+        if (patchMadeFrom(archive, madeFrom)
+            && (!from.parse(madeFrom) || from.compare(installed) != 0)) {
+            Routes::error("The update to version " + version.text()
+                          + " cannot be applied: it was made from release " + madeFrom
+                          + ", and the installed release is " + installed.text() + ".");
+            return false;
+        }
         // the file goes when its patch has been applied
         return applyVerifiedPatch(archive, homeFolder, ownExecutable, selfUpdate);
     } catch (const Poco::Exception &e) {
@@ -266,7 +279,7 @@ bool updateFromServer(const std::string &addressTemplate, Version &current,
                 Routes::log("Skip old version: " + record.version.text());
                 continue;
             }
-            if (!applyServerPatch(record.version, record.address, homeFolder, ownExecutable,
+            if (!applyServerPatch(record.version, record.address, newest, homeFolder, ownExecutable,
                                   publicKeyFile, selfUpdate))
                 return false;
             newest = record.version;

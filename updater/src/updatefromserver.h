@@ -30,7 +30,10 @@ bool updateFromServer(const std::string &addressTemplate, Version &current,
                       const std::string &homeFolder, const std::string &ownExecutable,
                       const std::string &publicKeyFile, bool &selfUpdate);
 
-// Downloads, verifies and applies one patch.
+// Downloads, verifies and applies one patch. A patch that names the release
+// it was made from (patchMadeFrom) is applied only onto that release, the
+// installed one; otherwise it is refused and nothing changes.
 bool applyServerPatch(const Version &version, const std::string &patchAddress,
-                      const std::string &homeFolder, const std::string &ownExecutable,
-                      const std::string &publicKeyFile, bool &selfUpdate);
+                      const Version &installed, const std::string &homeFolder,
+                      const std::string &ownExecutable, const std::string &publicKeyFile,
+                      bool &selfUpdate);
