@@ -26,6 +26,18 @@ QString withEnergyUnit(const QVariant *value)
     return value->toString() + QLatin1Char(',') + energyUnitText(true);
 }
 
+// A value cell that holds an empty text: the balance of an organ that has
+// sectors on one hand only.
+bool organsMissingBalance(const QVariant &value)
+{
+    return value.userType() == QMetaType::QString && value.toString().isEmpty();
+}
+
+QString organsNoBalanceText()
+{
+    return QString(QChar(0x2013));
+}
+
 } // namespace
 
 void setOrgansEnergyScale(bool energyScale)
@@ -40,8 +52,13 @@ bool organsEnergyScale()
 
 void paramsOrgansCellFormat(int row, int column, QString *attributes, QVariant *value)
 {
-    if (column == 2 && value->toString().trimmed().isEmpty())
+    // The rows before the balance block: the gap is a row of no cells.
+    if (column == 2 && !value->isValid())
         organsEnergyScaleFlag = false;
+    if (row >= 1 && column >= 2 && organsMissingBalance(*value)) {
+        *value = organsNoBalanceText();
+        return;
+    }
     double number = 0.0;
     if (row >= 1 && column >= 2 && cellNumber(value, &number))
         colourCell(attributes,
@@ -50,7 +67,10 @@ void paramsOrgansCellFormat(int row, int column, QString *attributes, QVariant *
 
 void organsCellFormat(int row, int column, QString *attributes, QVariant *value)
 {
-    Q_UNUSED(row)
+    if (row >= 1 && column >= 2 && organsMissingBalance(*value)) {
+        *value = organsNoBalanceText();
+        return;
+    }
     double number = 0.0;
     if (!cellNumber(value, &number)) {
         if (value->toString() == QCoreApplication::translate("common", "Energy"))
