@@ -10376,7 +10376,7 @@ Provjerite internet vezu.</translation>
     <message>
         <location line="+356"/>
         <source>Start</source>
-        <translation>Pokreni</translation>
+        <translation>Početak</translation>
     </message>
     <message>
         <location line="+28"/>

@@ -10376,7 +10376,7 @@ Zkontrolujte prosím připojení k internetu.</translation>
     <message>
         <location line="+356"/>
         <source>Start</source>
-        <translation>Spustit</translation>
+        <translation>Začátek</translation>
     </message>
     <message>
         <location line="+28"/>

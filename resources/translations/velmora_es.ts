@@ -10372,7 +10372,7 @@ Compruebe la conexión a Internet.</translation>
     <message>
         <location line="+356"/>
         <source>Start</source>
-        <translation>Iniciar</translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <location line="+28"/>

@@ -10372,7 +10372,7 @@ Verifique a conexão com a Internet.</translation>
     <message>
         <location line="+356"/>
         <source>Start</source>
-        <translation>Iniciar</translation>
+        <translation>Início</translation>
     </message>
     <message>
         <location line="+28"/>
