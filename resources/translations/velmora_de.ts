@@ -3251,7 +3251,7 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <source>Thyroid gland, Throat, Larynx, Trachea</source>
-        <translation>Schilddrüse, Rachen, Kehlkopf, Luftröhre</translation>
+        <translation>Schilddrüse, Rachen, Kehlkopf, Trachea</translation>
     </message>
     <message>
         <source>Transverse colon</source>
