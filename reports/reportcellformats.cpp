@@ -52,8 +52,9 @@ bool organsEnergyScale()
 
 void paramsOrgansCellFormat(int row, int column, QString *attributes, QVariant *value)
 {
-    // The rows before the balance block: the gap is a row of no cells.
-    if (column == 2 && !value->isValid())
+    // The gap before the balance block. (A balance without a value stands
+    // in column 2 only in the balance block itself.)
+    if (column == 2 && value->toString().trimmed().isEmpty())
         organsEnergyScaleFlag = false;
     if (row >= 1 && column >= 2 && organsMissingBalance(*value)) {
         *value = organsNoBalanceText();
