@@ -180,7 +180,10 @@ void DataFile::lifestyleTable(const DataFileList &datalist, HtmlTable &table, bo
         for (int i = 0; i < LifestyleParams::SphereCount; ++i) {
             if (k == 0)
                 table.setCell(t + 1 + i, 0, set->title(i));
-            table.setCell(t + 1 + i, k + 1, qRound(set->value(i)));
+            // A scan without the set leaves its cells empty: no 0 that a
+            // reader would take for a measured value.
+            if (set->loaded())
+                table.setCell(t + 1 + i, k + 1, qRound(set->value(i)));
         }
     }
 }
@@ -201,7 +204,8 @@ void DataFile::enneagramTable(const DataFileList &datalist, HtmlTable &table, bo
         for (int i = 0; i < EnneagramParams::TypeCount; ++i) {
             if (k == 0)
                 table.setCell(t + 1 + i, 0, set->title(i));
-            table.setCell(t + 1 + i, k + 1, qRound(set->value(i)));
+            if (set->loaded())
+                table.setCell(t + 1 + i, k + 1, qRound(set->value(i)));
         }
     }
 }
@@ -401,15 +405,24 @@ void DataFile::addSystemRows(const OrgansParams *organs, int column, HtmlTable &
 {
     if (!organs)
         return;
+    // An organ with sectors on one hand only has no balance: its cell holds
+    // an empty text (no cell in a workbook, the dash of the report tables).
+    const auto balance = [](bool isPair, double value) {
+        return isPair ? QVariant(value) : QVariant(QString());
+    };
     for (const System *system : organs->systems()) {
         table.setCell(row, 0, system->name());
         table.setCell(row, 1, QString());
-        table.setCell(row, column + 2, energy ? system->value() : system->balance());
+        table.setCell(row, column + 2,
+                      energy ? QVariant(system->value())
+                             : balance(system->isPair(), system->balance()));
         ++row;
         for (const Organ *organ : organs->systemOrgans(system)) {
             table.setCell(row, 0, QString());
             table.setCell(row, 1, organ->name());
-            table.setCell(row, column + 2, energy ? organ->value() : organ->balance());
+            table.setCell(row, column + 2,
+                          energy ? QVariant(organ->value())
+                                 : balance(organ->isPair(), organ->balance()));
             ++row;
         }
     }

@@ -40,6 +40,19 @@ QString energyCompareSphereTitle(int sphere)
     return QCoreApplication::translate("LifestyleParams", energyCompareSphereTitles[sphere]);
 }
 
+// A percentage as the screen shows it: rounded to a whole number.
+QString energyComparePercent(double value)
+{
+    return QString::number(qRound(value)) + QLatin1Char('%');
+}
+
+// The mark of a value that the scan does not have: no number a reader could
+// take for a measured 0.
+QString energyCompareMissing()
+{
+    return QString(QChar(0x2013));
+}
+
 const QString energyCompareTableHead
         = QStringLiteral("<table border=\"1\" style=\"border-style:solid\" cellspacing=\"-1\" "
                          "cellpadding=\"3\" width=\"540\">");
@@ -165,10 +178,12 @@ void EnergyCompareReport::fillValues()
         const QString swatch
                 = QStringLiteral("<tr><td bgcolor=\"%1\" width=\"50\">&nbsp;</td>").arg(colour);
         const ChakraParams *chakras = document->chakraParams(false);
-        chakraTable
-                += swatch
-                   + QStringLiteral("<td>%1</td><td>%2%</td></tr>")
-                             .arg(label, QString::number(int(chakras ? chakras->midAlign() : 0.0)));
+        // Rounded as the alignment chart of the comparison shows it.
+        chakraTable += swatch
+                       + QStringLiteral("<td>%1</td><td>%2</td></tr>")
+                                 .arg(label, chakras && chakras->loaded()
+                                                     ? energyComparePercent(chakras->midAlign())
+                                                     : energyCompareMissing());
         const DiagramParams *diagram = document->diagramParams(false);
         areaTable += swatch
                      + QStringLiteral("<td>%1</td><td>%2</td><td>%3</td></tr>")
@@ -191,14 +206,18 @@ void EnergyCompareReport::fillValues()
         doshaText += QStringLiteral("<br />");
         keyTable += swatch + QStringLiteral("<td>%1</td></tr>").arg(label);
         documentColumns += QStringLiteral("<td bgcolor=\"%1\">&nbsp;</td>").arg(colour);
+        // Rounded as the pictures show them on screen; a scan without the
+        // set has no value, which the pictures leave out.
         const LifestyleParams *lifestyle = document->lifestyleParams();
+        const bool hasLifestyle = lifestyle && lifestyle->loaded();
         for (int sphere = 0; sphere < LifestyleParams::SphereCount; ++sphere)
-            // Rounded as the lifestyle picture shows it on screen.
-            sphereCells[sphere] << QString::number(
-                    qRound(lifestyle ? lifestyle->value(sphere) : 0.0));
+            sphereCells[sphere] << (hasLifestyle ? energyComparePercent(lifestyle->value(sphere))
+                                                 : energyCompareMissing());
         const EnneagramParams *enneagram = document->enneagramParams();
+        const bool hasEnneagram = enneagram && enneagram->loaded();
         for (int t = 0; t < EnneagramParams::TypeCount; ++t)
-            typeCells[t] << QString::number(int(enneagram ? enneagram->value(t) : 0.0));
+            typeCells[t] << (hasEnneagram ? energyComparePercent(enneagram->value(t))
+                                          : energyCompareMissing());
     }
     const QString close = QStringLiteral("</table>");
     chakraTable += close;
@@ -213,7 +232,7 @@ void EnergyCompareReport::fillValues()
                   for (int row = 0; row < titles.size(); ++row) {
                       table += QStringLiteral("<tr><td><b>%1</b></td>").arg(titles.at(row));
                       for (const QString &value : cells.at(row))
-                          table += QStringLiteral("<td align=\"center\">%1%</td>").arg(value);
+                          table += QStringLiteral("<td align=\"center\">%1</td>").arg(value);
                       table += QStringLiteral("</tr>");
                   }
                   return table + QStringLiteral("</table>");

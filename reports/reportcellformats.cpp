@@ -26,6 +26,18 @@ QString withEnergyUnit(const QVariant *value)
     return value->toString() + QLatin1Char(',') + energyUnitText(true);
 }
 
+// A value cell that holds an empty text: the balance of an organ that has
+// sectors on one hand only.
+bool organsMissingBalance(const QVariant &value)
+{
+    return value.userType() == QMetaType::QString && value.toString().isEmpty();
+}
+
+QString organsNoBalanceText()
+{
+    return QString(QChar(0x2013));
+}
+
 } // namespace
 
 void setOrgansEnergyScale(bool energyScale)
@@ -40,8 +52,14 @@ bool organsEnergyScale()
 
 void paramsOrgansCellFormat(int row, int column, QString *attributes, QVariant *value)
 {
+    // The gap before the balance block. (A balance without a value stands
+    // in column 2 only in the balance block itself.)
     if (column == 2 && value->toString().trimmed().isEmpty())
         organsEnergyScaleFlag = false;
+    if (row >= 1 && column >= 2 && organsMissingBalance(*value)) {
+        *value = organsNoBalanceText();
+        return;
+    }
     double number = 0.0;
     if (row >= 1 && column >= 2 && cellNumber(value, &number))
         colourCell(attributes,
@@ -50,7 +68,10 @@ void paramsOrgansCellFormat(int row, int column, QString *attributes, QVariant *
 
 void organsCellFormat(int row, int column, QString *attributes, QVariant *value)
 {
-    Q_UNUSED(row)
+    if (row >= 1 && column >= 2 && organsMissingBalance(*value)) {
+        *value = organsNoBalanceText();
+        return;
+    }
     double number = 0.0;
     if (!cellNumber(value, &number)) {
         if (value->toString() == QCoreApplication::translate("common", "Energy"))

@@ -9,7 +9,8 @@
 
 // Organs table of the parameters report: rows from 1, columns from 2, on the
 // energy scale until column 2 holds an empty text (the gap before the
-// balance rows), on the percentage scale after it.
+// balance rows), on the percentage scale after it. A value cell with an empty text
+// (an organ without a balance) shows a dash, as in the full report's table.
 void paramsOrgansCellFormat(int row, int column, QString *attributes, QVariant *value);
 // Set by the parameters report just before it renders its organs table.
 void setOrgansEnergyScale(bool energyScale);

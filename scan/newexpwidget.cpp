@@ -734,7 +734,8 @@ void NewExpWidget::waiting()
     ui->AddLabelEStateButton->setEnabled(recording);
     ui->EState_OnlyGraphsButton->setEnabled(recording);
     if (!wait && m_scanner->waitSeconds() <= 0 && m_environmentPlots->pointCount() > 0) {
-        m_environmentPlots->addLabel(tr("Start"), -1);
+        // The label that the recording stores, not the Start button's text.
+        m_environmentPlots->addLabel(Scanner::startLabelText(), -1);
         m_environmentPlots->startEntropy();
     }
 }

@@ -1000,7 +1000,7 @@ void Scanner::environmentFrame()
     if (m_frameCounter > skip && param) {
         addEnvironmentValue(m_device->imageDateTime(), param->area(), param->midIntensity());
         if (m_frameCounter == skip + 1)
-            addLabel(scannerTr(QT_TRANSLATE_NOOP("Scanner", "Start")));
+            addLabel(startLabelText());
     }
     emit imageReceived(m_frameCounter);
     if (m_isVideoRecording) {
@@ -1047,6 +1047,12 @@ void Scanner::addEnvironmentValue(const QDateTime &time, int area, double midInt
                                    .arg(QString::number(midIntensity, 'g', 6));
     m_envData += ScanImageSet::EntryMarker + record;
     appendUnfinishedScanRecord(record);
+}
+
+QString Scanner::startLabelText()
+{
+    // A noun: the label names the moment at which the recording began.
+    return scannerTr(QT_TRANSLATE_NOOP("Scanner", "Start"));
 }
 
 void Scanner::addLabel(const QString &label)

@@ -200,6 +200,9 @@ public:
     Q_INVOKABLE void recalcFingers();
     Q_INVOKABLE void import(const QString &directory);
     Q_INVOKABLE void addLabel(const QString &label);
+    // The label of an environment recording's first recorded value, as the
+    // recording stores it and the live plots show it.
+    static QString startLabelText();
 
     // The environment records of the current scan, each preceded by the
     // record separator.

@@ -3132,6 +3132,145 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>Diagram names</name>
+    <message>
+        <source>Appendix</source>
+        <translation>الزائدة الدودية</translation>
+    </message>
+    <message>
+        <source>Ascending colon</source>
+        <translation>القولون الصاعد</translation>
+    </message>
+    <message>
+        <source>Blind gut</source>
+        <translation>الأعور</translation>
+    </message>
+    <message>
+        <source>Cardiovascular system</source>
+        <translation>الجهاز القلبي الوعائي</translation>
+    </message>
+    <message>
+        <source>Cerebral zone (vessels)</source>
+        <translation>المنطقة الدماغية (الأوعية)</translation>
+    </message>
+    <message>
+        <source>Coronary vessels</source>
+        <translation>الأوعية التاجية</translation>
+    </message>
+    <message>
+        <source>Descending colon</source>
+        <translation>القولون النازل</translation>
+    </message>
+    <message>
+        <source>Duodenum</source>
+        <translation>الاثنا عشري</translation>
+    </message>
+    <message>
+        <source>Epiphysis</source>
+        <translation>الغدة الصنوبرية</translation>
+    </message>
+    <message>
+        <source>Hypothalamus</source>
+        <translation>الوطاء</translation>
+    </message>
+    <message>
+        <source>Immune system</source>
+        <translation>الجهاز المناعي</translation>
+    </message>
+    <message>
+        <source>Jaw, Teeth left side</source>
+        <translation>الفك، الأسنان الجانب الأيسر</translation>
+    </message>
+    <message>
+        <source>Jaw, Teeth right side</source>
+        <translation>الفك، الأسنان الجانب الأيمن</translation>
+    </message>
+    <message>
+        <source>Left kidney</source>
+        <translation>الكلية اليسرى</translation>
+    </message>
+    <message>
+        <source>Liver</source>
+        <translation>الكبد</translation>
+    </message>
+    <message>
+        <source>Mammary glands, Respiratory system</source>
+        <translation>الغدد الثديية، الجهاز التنفسي</translation>
+    </message>
+    <message>
+        <source>Nervous system</source>
+        <translation>الجهاز العصبي</translation>
+    </message>
+    <message>
+        <source>Pituitary gland</source>
+        <translation>الغدة النخامية</translation>
+    </message>
+    <message>
+        <source>Rectum</source>
+        <translation>المستقيم</translation>
+    </message>
+    <message>
+        <source>Rectum, Prostate</source>
+        <translation>المستقيم، البروستاتا</translation>
+    </message>
+    <message>
+        <source>Respiratory system</source>
+        <translation>الجهاز التنفسي</translation>
+    </message>
+    <message>
+        <source>Right kidney</source>
+        <translation>الكلية اليمنى</translation>
+    </message>
+    <message>
+        <source>Right part of heart</source>
+        <translation>الجزء الأيمن من القلب</translation>
+    </message>
+    <message>
+        <source>Sacrum</source>
+        <translation>العجز</translation>
+    </message>
+    <message>
+        <source>Sacrum, Prostate</source>
+        <translation>العجز، البروستاتا</translation>
+    </message>
+    <message>
+        <source>Sigmoid colon</source>
+        <translation>القولون السيني</translation>
+    </message>
+    <message>
+        <source>Spine - cervical zone</source>
+        <translation>العمود الفقري - المنطقة العنقية</translation>
+    </message>
+    <message>
+        <source>Spine - lumbar zone</source>
+        <translation>العمود الفقري - المنطقة القطنية</translation>
+    </message>
+    <message>
+        <source>Spine - thorax zone</source>
+        <translation>العمود الفقري - المنطقة الصدرية</translation>
+    </message>
+    <message>
+        <source>Spleen</source>
+        <translation>الطحال</translation>
+    </message>
+    <message>
+        <source>Thyroid gland</source>
+        <translation>الغدة الدرقية</translation>
+    </message>
+    <message>
+        <source>Thyroid gland, Throat, Larynx, Trachea</source>
+        <translation>الغدة الدرقية، الحلق، الحنجرة، الرغامى</translation>
+    </message>
+    <message>
+        <source>Transverse colon</source>
+        <translation>القولون المستعرض</translation>
+    </message>
+    <message>
+        <source>Urogenital system</source>
+        <translation>الجهاز البولي التناسلي</translation>
+    </message>
+</context>
+<context>
     <name>DiagramWidget</name>
     <message>
         <location filename="../../display/diagramwidget.cpp" line="+22"/>

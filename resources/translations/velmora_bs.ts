@@ -3126,6 +3126,145 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>Diagram names</name>
+    <message>
+        <source>Appendix</source>
+        <translation>Crvuljak</translation>
+    </message>
+    <message>
+        <source>Ascending colon</source>
+        <translation>Uzlazno debelo crijevo</translation>
+    </message>
+    <message>
+        <source>Blind gut</source>
+        <translation>Slijepo crijevo</translation>
+    </message>
+    <message>
+        <source>Cardiovascular system</source>
+        <translation>Kardiovaskularni sistem</translation>
+    </message>
+    <message>
+        <source>Cerebral zone (vessels)</source>
+        <translation>Cerebralna zona (krvni sudovi)</translation>
+    </message>
+    <message>
+        <source>Coronary vessels</source>
+        <translation>Koronarni krvni sudovi</translation>
+    </message>
+    <message>
+        <source>Descending colon</source>
+        <translation>Silazno debelo crijevo</translation>
+    </message>
+    <message>
+        <source>Duodenum</source>
+        <translation>Dvanaestopalačno crijevo</translation>
+    </message>
+    <message>
+        <source>Epiphysis</source>
+        <translation>Epifiza</translation>
+    </message>
+    <message>
+        <source>Hypothalamus</source>
+        <translation>Hipotalamus</translation>
+    </message>
+    <message>
+        <source>Immune system</source>
+        <translation>Imunološki sistem</translation>
+    </message>
+    <message>
+        <source>Jaw, Teeth left side</source>
+        <translation>Vilica, zubi lijeva strana</translation>
+    </message>
+    <message>
+        <source>Jaw, Teeth right side</source>
+        <translation>Vilica, zubi desna strana</translation>
+    </message>
+    <message>
+        <source>Left kidney</source>
+        <translation>Lijevi bubreg</translation>
+    </message>
+    <message>
+        <source>Liver</source>
+        <translation>Jetra</translation>
+    </message>
+    <message>
+        <source>Mammary glands, Respiratory system</source>
+        <translation>Mliječne žlijezde, respiratorni sistem</translation>
+    </message>
+    <message>
+        <source>Nervous system</source>
+        <translation>Nervni sistem</translation>
+    </message>
+    <message>
+        <source>Pituitary gland</source>
+        <translation>Hipofiza</translation>
+    </message>
+    <message>
+        <source>Rectum</source>
+        <translation>Rektum</translation>
+    </message>
+    <message>
+        <source>Rectum, Prostate</source>
+        <translation>Rektum, prostata</translation>
+    </message>
+    <message>
+        <source>Respiratory system</source>
+        <translation>Respiratorni sistem</translation>
+    </message>
+    <message>
+        <source>Right kidney</source>
+        <translation>Desni bubreg</translation>
+    </message>
+    <message>
+        <source>Right part of heart</source>
+        <translation>Desni dio srca</translation>
+    </message>
+    <message>
+        <source>Sacrum</source>
+        <translation>Krstača</translation>
+    </message>
+    <message>
+        <source>Sacrum, Prostate</source>
+        <translation>Krstača, prostata</translation>
+    </message>
+    <message>
+        <source>Sigmoid colon</source>
+        <translation>Sigmoidno debelo crijevo</translation>
+    </message>
+    <message>
+        <source>Spine - cervical zone</source>
+        <translation>Kičma - vratna zona</translation>
+    </message>
+    <message>
+        <source>Spine - lumbar zone</source>
+        <translation>Kičma - lumbalna zona</translation>
+    </message>
+    <message>
+        <source>Spine - thorax zone</source>
+        <translation>Kičma - grudna zona</translation>
+    </message>
+    <message>
+        <source>Spleen</source>
+        <translation>Slezena</translation>
+    </message>
+    <message>
+        <source>Thyroid gland</source>
+        <translation>Štitna žlijezda</translation>
+    </message>
+    <message>
+        <source>Thyroid gland, Throat, Larynx, Trachea</source>
+        <translation>Štitna žlijezda, grlo, larinks, dušnik</translation>
+    </message>
+    <message>
+        <source>Transverse colon</source>
+        <translation>Poprečno debelo crijevo</translation>
+    </message>
+    <message>
+        <source>Urogenital system</source>
+        <translation>Urogenitalni sistem</translation>
+    </message>
+</context>
+<context>
     <name>DiagramWidget</name>
     <message>
         <location filename="../../display/diagramwidget.cpp" line="+22"/>
@@ -10237,7 +10376,7 @@ Provjerite internet vezu.</translation>
     <message>
         <location line="+356"/>
         <source>Start</source>
-        <translation>Pokreni</translation>
+        <translation>Početak</translation>
     </message>
     <message>
         <location line="+28"/>

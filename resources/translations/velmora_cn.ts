@@ -3122,6 +3122,145 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>Diagram names</name>
+    <message>
+        <source>Appendix</source>
+        <translation>阑尾</translation>
+    </message>
+    <message>
+        <source>Ascending colon</source>
+        <translation>升结肠</translation>
+    </message>
+    <message>
+        <source>Blind gut</source>
+        <translation>盲肠</translation>
+    </message>
+    <message>
+        <source>Cardiovascular system</source>
+        <translation>心血管系统</translation>
+    </message>
+    <message>
+        <source>Cerebral zone (vessels)</source>
+        <translation>大脑区域（血管）</translation>
+    </message>
+    <message>
+        <source>Coronary vessels</source>
+        <translation>冠状血管</translation>
+    </message>
+    <message>
+        <source>Descending colon</source>
+        <translation>降结肠</translation>
+    </message>
+    <message>
+        <source>Duodenum</source>
+        <translation>十二指肠</translation>
+    </message>
+    <message>
+        <source>Epiphysis</source>
+        <translation>松果体</translation>
+    </message>
+    <message>
+        <source>Hypothalamus</source>
+        <translation>下丘脑</translation>
+    </message>
+    <message>
+        <source>Immune system</source>
+        <translation>免疫系统</translation>
+    </message>
+    <message>
+        <source>Jaw, Teeth left side</source>
+        <translation>颌部、左侧牙齿</translation>
+    </message>
+    <message>
+        <source>Jaw, Teeth right side</source>
+        <translation>颌部、右侧牙齿</translation>
+    </message>
+    <message>
+        <source>Left kidney</source>
+        <translation>左肾</translation>
+    </message>
+    <message>
+        <source>Liver</source>
+        <translation>肝脏</translation>
+    </message>
+    <message>
+        <source>Mammary glands, Respiratory system</source>
+        <translation>乳腺、呼吸系统</translation>
+    </message>
+    <message>
+        <source>Nervous system</source>
+        <translation>神经系统</translation>
+    </message>
+    <message>
+        <source>Pituitary gland</source>
+        <translation>垂体</translation>
+    </message>
+    <message>
+        <source>Rectum</source>
+        <translation>直肠</translation>
+    </message>
+    <message>
+        <source>Rectum, Prostate</source>
+        <translation>直肠、前列腺</translation>
+    </message>
+    <message>
+        <source>Respiratory system</source>
+        <translation>呼吸系统</translation>
+    </message>
+    <message>
+        <source>Right kidney</source>
+        <translation>右肾</translation>
+    </message>
+    <message>
+        <source>Right part of heart</source>
+        <translation>右心</translation>
+    </message>
+    <message>
+        <source>Sacrum</source>
+        <translation>骶骨</translation>
+    </message>
+    <message>
+        <source>Sacrum, Prostate</source>
+        <translation>骶骨、前列腺</translation>
+    </message>
+    <message>
+        <source>Sigmoid colon</source>
+        <translation>乙状结肠</translation>
+    </message>
+    <message>
+        <source>Spine - cervical zone</source>
+        <translation>脊柱 - 颈椎区域</translation>
+    </message>
+    <message>
+        <source>Spine - lumbar zone</source>
+        <translation>脊柱 - 腰椎区域</translation>
+    </message>
+    <message>
+        <source>Spine - thorax zone</source>
+        <translation>脊柱 - 胸椎区域</translation>
+    </message>
+    <message>
+        <source>Spleen</source>
+        <translation>脾脏</translation>
+    </message>
+    <message>
+        <source>Thyroid gland</source>
+        <translation>甲状腺</translation>
+    </message>
+    <message>
+        <source>Thyroid gland, Throat, Larynx, Trachea</source>
+        <translation>甲状腺、咽喉、喉、气管</translation>
+    </message>
+    <message>
+        <source>Transverse colon</source>
+        <translation>横结肠</translation>
+    </message>
+    <message>
+        <source>Urogenital system</source>
+        <translation>泌尿生殖系统</translation>
+    </message>
+</context>
+<context>
     <name>DiagramWidget</name>
     <message>
         <location filename="../../display/diagramwidget.cpp" line="+22"/>

@@ -3126,6 +3126,145 @@ Chcete uložit změny?</translation>
     </message>
 </context>
 <context>
+    <name>Diagram names</name>
+    <message>
+        <source>Appendix</source>
+        <translation>Červovitý přívěsek</translation>
+    </message>
+    <message>
+        <source>Ascending colon</source>
+        <translation>Vzestupný tračník</translation>
+    </message>
+    <message>
+        <source>Blind gut</source>
+        <translation>Slepé střevo</translation>
+    </message>
+    <message>
+        <source>Cardiovascular system</source>
+        <translation>Kardiovaskulární systém</translation>
+    </message>
+    <message>
+        <source>Cerebral zone (vessels)</source>
+        <translation>Mozková oblast (cévy)</translation>
+    </message>
+    <message>
+        <source>Coronary vessels</source>
+        <translation>Věnčité cévy</translation>
+    </message>
+    <message>
+        <source>Descending colon</source>
+        <translation>Sestupný tračník</translation>
+    </message>
+    <message>
+        <source>Duodenum</source>
+        <translation>Dvanáctník</translation>
+    </message>
+    <message>
+        <source>Epiphysis</source>
+        <translation>Epifýza</translation>
+    </message>
+    <message>
+        <source>Hypothalamus</source>
+        <translation>Hypotalamus</translation>
+    </message>
+    <message>
+        <source>Immune system</source>
+        <translation>Imunitní systém</translation>
+    </message>
+    <message>
+        <source>Jaw, Teeth left side</source>
+        <translation>Čelist, zuby vlevo</translation>
+    </message>
+    <message>
+        <source>Jaw, Teeth right side</source>
+        <translation>Čelist, zuby vpravo</translation>
+    </message>
+    <message>
+        <source>Left kidney</source>
+        <translation>Levá ledvina</translation>
+    </message>
+    <message>
+        <source>Liver</source>
+        <translation>Játra</translation>
+    </message>
+    <message>
+        <source>Mammary glands, Respiratory system</source>
+        <translation>Mléčné žlázy, dýchací soustava</translation>
+    </message>
+    <message>
+        <source>Nervous system</source>
+        <translation>Nervová soustava</translation>
+    </message>
+    <message>
+        <source>Pituitary gland</source>
+        <translation>Hypofýza</translation>
+    </message>
+    <message>
+        <source>Rectum</source>
+        <translation>Konečník</translation>
+    </message>
+    <message>
+        <source>Rectum, Prostate</source>
+        <translation>Konečník, prostata</translation>
+    </message>
+    <message>
+        <source>Respiratory system</source>
+        <translation>Dýchací soustava</translation>
+    </message>
+    <message>
+        <source>Right kidney</source>
+        <translation>Pravá ledvina</translation>
+    </message>
+    <message>
+        <source>Right part of heart</source>
+        <translation>Pravá část srdce</translation>
+    </message>
+    <message>
+        <source>Sacrum</source>
+        <translation>Křížová kost</translation>
+    </message>
+    <message>
+        <source>Sacrum, Prostate</source>
+        <translation>Křížová kost, prostata</translation>
+    </message>
+    <message>
+        <source>Sigmoid colon</source>
+        <translation>Esovitá klička</translation>
+    </message>
+    <message>
+        <source>Spine - cervical zone</source>
+        <translation>Páteř – krční oblast</translation>
+    </message>
+    <message>
+        <source>Spine - lumbar zone</source>
+        <translation>Páteř – bederní oblast</translation>
+    </message>
+    <message>
+        <source>Spine - thorax zone</source>
+        <translation>Páteř – hrudní oblast</translation>
+    </message>
+    <message>
+        <source>Spleen</source>
+        <translation>Slezina</translation>
+    </message>
+    <message>
+        <source>Thyroid gland</source>
+        <translation>Štítná žláza</translation>
+    </message>
+    <message>
+        <source>Thyroid gland, Throat, Larynx, Trachea</source>
+        <translation>Štítná žláza, hrdlo, hrtan, průdušnice</translation>
+    </message>
+    <message>
+        <source>Transverse colon</source>
+        <translation>Příčný tračník</translation>
+    </message>
+    <message>
+        <source>Urogenital system</source>
+        <translation>Močopohlavní soustava</translation>
+    </message>
+</context>
+<context>
     <name>DiagramWidget</name>
     <message>
         <location filename="../../display/diagramwidget.cpp" line="+22"/>
@@ -10237,7 +10376,7 @@ Zkontrolujte prosím připojení k internetu.</translation>
     <message>
         <location line="+356"/>
         <source>Start</source>
-        <translation>Spustit</translation>
+        <translation>Začátek</translation>
     </message>
     <message>
         <location line="+28"/>

@@ -3124,6 +3124,145 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
 </context>
 <context>
+    <name>Diagram names</name>
+    <message>
+        <source>Appendix</source>
+        <translation>Wurmfortsatz</translation>
+    </message>
+    <message>
+        <source>Ascending colon</source>
+        <translation>Aufsteigender Dickdarm</translation>
+    </message>
+    <message>
+        <source>Blind gut</source>
+        <translation>Blinddarm</translation>
+    </message>
+    <message>
+        <source>Cardiovascular system</source>
+        <translation>Herz-Kreislauf-System</translation>
+    </message>
+    <message>
+        <source>Cerebral zone (vessels)</source>
+        <translation>Zerebrale Zone (Gefäße)</translation>
+    </message>
+    <message>
+        <source>Coronary vessels</source>
+        <translation>Herzkranzgefäße</translation>
+    </message>
+    <message>
+        <source>Descending colon</source>
+        <translation>Absteigender Dickdarm</translation>
+    </message>
+    <message>
+        <source>Duodenum</source>
+        <translation>Zwölffingerdarm</translation>
+    </message>
+    <message>
+        <source>Epiphysis</source>
+        <translation>Epiphyse</translation>
+    </message>
+    <message>
+        <source>Hypothalamus</source>
+        <translation>Hypothalamus</translation>
+    </message>
+    <message>
+        <source>Immune system</source>
+        <translation>Immunsystem</translation>
+    </message>
+    <message>
+        <source>Jaw, Teeth left side</source>
+        <translation>Kiefer, Zähne linke Seite</translation>
+    </message>
+    <message>
+        <source>Jaw, Teeth right side</source>
+        <translation>Kiefer, Zähne rechte Seite</translation>
+    </message>
+    <message>
+        <source>Left kidney</source>
+        <translation>Linke Niere</translation>
+    </message>
+    <message>
+        <source>Liver</source>
+        <translation>Leber</translation>
+    </message>
+    <message>
+        <source>Mammary glands, Respiratory system</source>
+        <translation>Brustdrüsen, Atmungssystem</translation>
+    </message>
+    <message>
+        <source>Nervous system</source>
+        <translation>Nervensystem</translation>
+    </message>
+    <message>
+        <source>Pituitary gland</source>
+        <translation>Hypophyse</translation>
+    </message>
+    <message>
+        <source>Rectum</source>
+        <translation>Mastdarm</translation>
+    </message>
+    <message>
+        <source>Rectum, Prostate</source>
+        <translation>Mastdarm, Prostata</translation>
+    </message>
+    <message>
+        <source>Respiratory system</source>
+        <translation>Atmungssystem</translation>
+    </message>
+    <message>
+        <source>Right kidney</source>
+        <translation>Rechte Niere</translation>
+    </message>
+    <message>
+        <source>Right part of heart</source>
+        <translation>Rechte Herzhälfte</translation>
+    </message>
+    <message>
+        <source>Sacrum</source>
+        <translation>Kreuzbein</translation>
+    </message>
+    <message>
+        <source>Sacrum, Prostate</source>
+        <translation>Kreuzbein, Prostata</translation>
+    </message>
+    <message>
+        <source>Sigmoid colon</source>
+        <translation>Sigmoid (S-Darm)</translation>
+    </message>
+    <message>
+        <source>Spine - cervical zone</source>
+        <translation>Wirbelsäule – Halsbereich</translation>
+    </message>
+    <message>
+        <source>Spine - lumbar zone</source>
+        <translation>Wirbelsäule – Lendenbereich</translation>
+    </message>
+    <message>
+        <source>Spine - thorax zone</source>
+        <translation>Wirbelsäule – Brustbereich</translation>
+    </message>
+    <message>
+        <source>Spleen</source>
+        <translation>Milz</translation>
+    </message>
+    <message>
+        <source>Thyroid gland</source>
+        <translation>Schilddrüse</translation>
+    </message>
+    <message>
+        <source>Thyroid gland, Throat, Larynx, Trachea</source>
+        <translation>Schilddrüse, Rachen, Kehlkopf, Trachea</translation>
+    </message>
+    <message>
+        <source>Transverse colon</source>
+        <translation>Querdarm</translation>
+    </message>
+    <message>
+        <source>Urogenital system</source>
+        <translation>Urogenitalsystem</translation>
+    </message>
+</context>
+<context>
     <name>DiagramWidget</name>
     <message>
         <location filename="../../display/diagramwidget.cpp" line="+22"/>

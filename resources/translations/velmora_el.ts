@@ -3124,6 +3124,145 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>Diagram names</name>
+    <message>
+        <source>Appendix</source>
+        <translation>Σκωληκοειδής απόφυση</translation>
+    </message>
+    <message>
+        <source>Ascending colon</source>
+        <translation>Ανιόν κόλον</translation>
+    </message>
+    <message>
+        <source>Blind gut</source>
+        <translation>Τυφλό έντερο</translation>
+    </message>
+    <message>
+        <source>Cardiovascular system</source>
+        <translation>Καρδιαγγειακό σύστημα</translation>
+    </message>
+    <message>
+        <source>Cerebral zone (vessels)</source>
+        <translation>Εγκεφαλική ζώνη (αγγεία)</translation>
+    </message>
+    <message>
+        <source>Coronary vessels</source>
+        <translation>Στεφανιαία αγγεία</translation>
+    </message>
+    <message>
+        <source>Descending colon</source>
+        <translation>Κατιόν κόλον</translation>
+    </message>
+    <message>
+        <source>Duodenum</source>
+        <translation>Δωδεκαδάκτυλο</translation>
+    </message>
+    <message>
+        <source>Epiphysis</source>
+        <translation>Επίφυση</translation>
+    </message>
+    <message>
+        <source>Hypothalamus</source>
+        <translation>Υποθάλαμος</translation>
+    </message>
+    <message>
+        <source>Immune system</source>
+        <translation>Ανοσοποιητικό σύστημα</translation>
+    </message>
+    <message>
+        <source>Jaw, Teeth left side</source>
+        <translation>Γνάθος, δόντια αριστερής πλευράς</translation>
+    </message>
+    <message>
+        <source>Jaw, Teeth right side</source>
+        <translation>Γνάθος, δόντια δεξιάς πλευράς</translation>
+    </message>
+    <message>
+        <source>Left kidney</source>
+        <translation>Αριστερός νεφρός</translation>
+    </message>
+    <message>
+        <source>Liver</source>
+        <translation>Ήπαρ</translation>
+    </message>
+    <message>
+        <source>Mammary glands, Respiratory system</source>
+        <translation>Μαστικοί αδένες, αναπνευστικό σύστημα</translation>
+    </message>
+    <message>
+        <source>Nervous system</source>
+        <translation>Νευρικό σύστημα</translation>
+    </message>
+    <message>
+        <source>Pituitary gland</source>
+        <translation>Υπόφυση</translation>
+    </message>
+    <message>
+        <source>Rectum</source>
+        <translation>Ορθό έντερο</translation>
+    </message>
+    <message>
+        <source>Rectum, Prostate</source>
+        <translation>Ορθό έντερο, προστάτης</translation>
+    </message>
+    <message>
+        <source>Respiratory system</source>
+        <translation>Αναπνευστικό σύστημα</translation>
+    </message>
+    <message>
+        <source>Right kidney</source>
+        <translation>Δεξιός νεφρός</translation>
+    </message>
+    <message>
+        <source>Right part of heart</source>
+        <translation>Δεξί τμήμα της καρδιάς</translation>
+    </message>
+    <message>
+        <source>Sacrum</source>
+        <translation>Ιερό οστό</translation>
+    </message>
+    <message>
+        <source>Sacrum, Prostate</source>
+        <translation>Ιερό οστό, προστάτης</translation>
+    </message>
+    <message>
+        <source>Sigmoid colon</source>
+        <translation>Σιγμοειδές κόλον</translation>
+    </message>
+    <message>
+        <source>Spine - cervical zone</source>
+        <translation>Σπονδυλική στήλη - αυχενική μοίρα</translation>
+    </message>
+    <message>
+        <source>Spine - lumbar zone</source>
+        <translation>Σπονδυλική στήλη - οσφυϊκή μοίρα</translation>
+    </message>
+    <message>
+        <source>Spine - thorax zone</source>
+        <translation>Σπονδυλική στήλη - θωρακική μοίρα</translation>
+    </message>
+    <message>
+        <source>Spleen</source>
+        <translation>Σπλήνα</translation>
+    </message>
+    <message>
+        <source>Thyroid gland</source>
+        <translation>Θυρεοειδής αδένας</translation>
+    </message>
+    <message>
+        <source>Thyroid gland, Throat, Larynx, Trachea</source>
+        <translation>Θυρεοειδής αδένας, φάρυγγας, λάρυγγας, τραχεία</translation>
+    </message>
+    <message>
+        <source>Transverse colon</source>
+        <translation>Εγκάρσιο κόλον</translation>
+    </message>
+    <message>
+        <source>Urogenital system</source>
+        <translation>Ουρογεννητικό σύστημα</translation>
+    </message>
+</context>
+<context>
     <name>DiagramWidget</name>
     <message>
         <location filename="../../display/diagramwidget.cpp" line="+22"/>

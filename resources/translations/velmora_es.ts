@@ -3124,6 +3124,145 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>Diagram names</name>
+    <message>
+        <source>Appendix</source>
+        <translation>Apéndice</translation>
+    </message>
+    <message>
+        <source>Ascending colon</source>
+        <translation>Colon ascendente</translation>
+    </message>
+    <message>
+        <source>Blind gut</source>
+        <translation>Ciego</translation>
+    </message>
+    <message>
+        <source>Cardiovascular system</source>
+        <translation>Sistema cardiovascular</translation>
+    </message>
+    <message>
+        <source>Cerebral zone (vessels)</source>
+        <translation>Zona cerebral (vasos)</translation>
+    </message>
+    <message>
+        <source>Coronary vessels</source>
+        <translation>Vasos coronarios</translation>
+    </message>
+    <message>
+        <source>Descending colon</source>
+        <translation>Colon descendente</translation>
+    </message>
+    <message>
+        <source>Duodenum</source>
+        <translation>Duodeno</translation>
+    </message>
+    <message>
+        <source>Epiphysis</source>
+        <translation>Epífisis</translation>
+    </message>
+    <message>
+        <source>Hypothalamus</source>
+        <translation>Hipotálamo</translation>
+    </message>
+    <message>
+        <source>Immune system</source>
+        <translation>Sistema inmunitario</translation>
+    </message>
+    <message>
+        <source>Jaw, Teeth left side</source>
+        <translation>Mandíbula, dientes del lado izquierdo</translation>
+    </message>
+    <message>
+        <source>Jaw, Teeth right side</source>
+        <translation>Mandíbula, dientes del lado derecho</translation>
+    </message>
+    <message>
+        <source>Left kidney</source>
+        <translation>Riñón izquierdo</translation>
+    </message>
+    <message>
+        <source>Liver</source>
+        <translation>Hígado</translation>
+    </message>
+    <message>
+        <source>Mammary glands, Respiratory system</source>
+        <translation>Glándulas mamarias, aparato respiratorio</translation>
+    </message>
+    <message>
+        <source>Nervous system</source>
+        <translation>Sistema nervioso</translation>
+    </message>
+    <message>
+        <source>Pituitary gland</source>
+        <translation>Hipófisis</translation>
+    </message>
+    <message>
+        <source>Rectum</source>
+        <translation>Recto</translation>
+    </message>
+    <message>
+        <source>Rectum, Prostate</source>
+        <translation>Recto, próstata</translation>
+    </message>
+    <message>
+        <source>Respiratory system</source>
+        <translation>Aparato respiratorio</translation>
+    </message>
+    <message>
+        <source>Right kidney</source>
+        <translation>Riñón derecho</translation>
+    </message>
+    <message>
+        <source>Right part of heart</source>
+        <translation>Parte derecha del corazón</translation>
+    </message>
+    <message>
+        <source>Sacrum</source>
+        <translation>Sacro</translation>
+    </message>
+    <message>
+        <source>Sacrum, Prostate</source>
+        <translation>Sacro, próstata</translation>
+    </message>
+    <message>
+        <source>Sigmoid colon</source>
+        <translation>Colon sigmoide</translation>
+    </message>
+    <message>
+        <source>Spine - cervical zone</source>
+        <translation>Columna - zona cervical</translation>
+    </message>
+    <message>
+        <source>Spine - lumbar zone</source>
+        <translation>Columna - zona lumbar</translation>
+    </message>
+    <message>
+        <source>Spine - thorax zone</source>
+        <translation>Columna - zona torácica</translation>
+    </message>
+    <message>
+        <source>Spleen</source>
+        <translation>Bazo</translation>
+    </message>
+    <message>
+        <source>Thyroid gland</source>
+        <translation>Glándula tiroides</translation>
+    </message>
+    <message>
+        <source>Thyroid gland, Throat, Larynx, Trachea</source>
+        <translation>Glándula tiroides, garganta, laringe, tráquea</translation>
+    </message>
+    <message>
+        <source>Transverse colon</source>
+        <translation>Colon transverso</translation>
+    </message>
+    <message>
+        <source>Urogenital system</source>
+        <translation>Sistema urogenital</translation>
+    </message>
+</context>
+<context>
     <name>DiagramWidget</name>
     <message>
         <location filename="../../display/diagramwidget.cpp" line="+22"/>
@@ -10233,7 +10372,7 @@ Compruebe la conexión a Internet.</translation>
     <message>
         <location line="+356"/>
         <source>Start</source>
-        <translation>Iniciar</translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <location line="+28"/>

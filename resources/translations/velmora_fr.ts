@@ -3124,6 +3124,145 @@ Voulez-vous enregistrer vos modifications&#x202f;?</translation>
     </message>
 </context>
 <context>
+    <name>Diagram names</name>
+    <message>
+        <source>Appendix</source>
+        <translation>Appendice</translation>
+    </message>
+    <message>
+        <source>Ascending colon</source>
+        <translation>Côlon ascendant</translation>
+    </message>
+    <message>
+        <source>Blind gut</source>
+        <translation>Cæcum</translation>
+    </message>
+    <message>
+        <source>Cardiovascular system</source>
+        <translation>Système cardiovasculaire</translation>
+    </message>
+    <message>
+        <source>Cerebral zone (vessels)</source>
+        <translation>Zone cérébrale (vaisseaux)</translation>
+    </message>
+    <message>
+        <source>Coronary vessels</source>
+        <translation>Vaisseaux coronaires</translation>
+    </message>
+    <message>
+        <source>Descending colon</source>
+        <translation>Côlon descendant</translation>
+    </message>
+    <message>
+        <source>Duodenum</source>
+        <translation>Duodénum</translation>
+    </message>
+    <message>
+        <source>Epiphysis</source>
+        <translation>Épiphyse</translation>
+    </message>
+    <message>
+        <source>Hypothalamus</source>
+        <translation>Hypothalamus</translation>
+    </message>
+    <message>
+        <source>Immune system</source>
+        <translation>Système immunitaire</translation>
+    </message>
+    <message>
+        <source>Jaw, Teeth left side</source>
+        <translation>Mâchoire, dents côté gauche</translation>
+    </message>
+    <message>
+        <source>Jaw, Teeth right side</source>
+        <translation>Mâchoire, dents côté droit</translation>
+    </message>
+    <message>
+        <source>Left kidney</source>
+        <translation>Rein gauche</translation>
+    </message>
+    <message>
+        <source>Liver</source>
+        <translation>Foie</translation>
+    </message>
+    <message>
+        <source>Mammary glands, Respiratory system</source>
+        <translation>Glandes mammaires, système respiratoire</translation>
+    </message>
+    <message>
+        <source>Nervous system</source>
+        <translation>Système nerveux</translation>
+    </message>
+    <message>
+        <source>Pituitary gland</source>
+        <translation>Hypophyse</translation>
+    </message>
+    <message>
+        <source>Rectum</source>
+        <translation>Rectum</translation>
+    </message>
+    <message>
+        <source>Rectum, Prostate</source>
+        <translation>Rectum, prostate</translation>
+    </message>
+    <message>
+        <source>Respiratory system</source>
+        <translation>Système respiratoire</translation>
+    </message>
+    <message>
+        <source>Right kidney</source>
+        <translation>Rein droit</translation>
+    </message>
+    <message>
+        <source>Right part of heart</source>
+        <translation>Partie droite du cœur</translation>
+    </message>
+    <message>
+        <source>Sacrum</source>
+        <translation>Sacrum</translation>
+    </message>
+    <message>
+        <source>Sacrum, Prostate</source>
+        <translation>Sacrum, prostate</translation>
+    </message>
+    <message>
+        <source>Sigmoid colon</source>
+        <translation>Côlon sigmoïde</translation>
+    </message>
+    <message>
+        <source>Spine - cervical zone</source>
+        <translation>Colonne vertébrale - zone cervicale</translation>
+    </message>
+    <message>
+        <source>Spine - lumbar zone</source>
+        <translation>Colonne vertébrale - zone lombaire</translation>
+    </message>
+    <message>
+        <source>Spine - thorax zone</source>
+        <translation>Colonne vertébrale - zone thoracique</translation>
+    </message>
+    <message>
+        <source>Spleen</source>
+        <translation>Rate</translation>
+    </message>
+    <message>
+        <source>Thyroid gland</source>
+        <translation>Glande thyroïde</translation>
+    </message>
+    <message>
+        <source>Thyroid gland, Throat, Larynx, Trachea</source>
+        <translation>Glande thyroïde, gorge, larynx, trachée</translation>
+    </message>
+    <message>
+        <source>Transverse colon</source>
+        <translation>Côlon transverse</translation>
+    </message>
+    <message>
+        <source>Urogenital system</source>
+        <translation>Système urogénital</translation>
+    </message>
+</context>
+<context>
     <name>DiagramWidget</name>
     <message>
         <location filename="../../display/diagramwidget.cpp" line="+22"/>

@@ -3122,6 +3122,145 @@ Menti a változtatásokat?</translation>
     </message>
 </context>
 <context>
+    <name>Diagram names</name>
+    <message>
+        <source>Appendix</source>
+        <translation>Féregnyúlvány</translation>
+    </message>
+    <message>
+        <source>Ascending colon</source>
+        <translation>Felszálló vastagbél</translation>
+    </message>
+    <message>
+        <source>Blind gut</source>
+        <translation>Vakbél</translation>
+    </message>
+    <message>
+        <source>Cardiovascular system</source>
+        <translation>Szív- és érrendszer</translation>
+    </message>
+    <message>
+        <source>Cerebral zone (vessels)</source>
+        <translation>Agyi zóna (erek)</translation>
+    </message>
+    <message>
+        <source>Coronary vessels</source>
+        <translation>Koszorúerek</translation>
+    </message>
+    <message>
+        <source>Descending colon</source>
+        <translation>Leszálló vastagbél</translation>
+    </message>
+    <message>
+        <source>Duodenum</source>
+        <translation>Nyombél</translation>
+    </message>
+    <message>
+        <source>Epiphysis</source>
+        <translation>Tobozmirigy</translation>
+    </message>
+    <message>
+        <source>Hypothalamus</source>
+        <translation>Hipotalamusz</translation>
+    </message>
+    <message>
+        <source>Immune system</source>
+        <translation>Immunrendszer</translation>
+    </message>
+    <message>
+        <source>Jaw, Teeth left side</source>
+        <translation>Állkapocs, fogak bal oldal</translation>
+    </message>
+    <message>
+        <source>Jaw, Teeth right side</source>
+        <translation>Állkapocs, fogak jobb oldal</translation>
+    </message>
+    <message>
+        <source>Left kidney</source>
+        <translation>Bal vese</translation>
+    </message>
+    <message>
+        <source>Liver</source>
+        <translation>Máj</translation>
+    </message>
+    <message>
+        <source>Mammary glands, Respiratory system</source>
+        <translation>Emlőmirigyek, légzőrendszer</translation>
+    </message>
+    <message>
+        <source>Nervous system</source>
+        <translation>Idegrendszer</translation>
+    </message>
+    <message>
+        <source>Pituitary gland</source>
+        <translation>Agyalapi mirigy</translation>
+    </message>
+    <message>
+        <source>Rectum</source>
+        <translation>Végbél</translation>
+    </message>
+    <message>
+        <source>Rectum, Prostate</source>
+        <translation>Végbél, prosztata</translation>
+    </message>
+    <message>
+        <source>Respiratory system</source>
+        <translation>Légzőrendszer</translation>
+    </message>
+    <message>
+        <source>Right kidney</source>
+        <translation>Jobb vese</translation>
+    </message>
+    <message>
+        <source>Right part of heart</source>
+        <translation>A szív jobb oldala</translation>
+    </message>
+    <message>
+        <source>Sacrum</source>
+        <translation>Keresztcsont</translation>
+    </message>
+    <message>
+        <source>Sacrum, Prostate</source>
+        <translation>Keresztcsont, prosztata</translation>
+    </message>
+    <message>
+        <source>Sigmoid colon</source>
+        <translation>Szigmabél</translation>
+    </message>
+    <message>
+        <source>Spine - cervical zone</source>
+        <translation>Gerinc - nyaki szakasz</translation>
+    </message>
+    <message>
+        <source>Spine - lumbar zone</source>
+        <translation>Gerinc - ágyéki szakasz</translation>
+    </message>
+    <message>
+        <source>Spine - thorax zone</source>
+        <translation>Gerinc - háti szakasz</translation>
+    </message>
+    <message>
+        <source>Spleen</source>
+        <translation>Lép</translation>
+    </message>
+    <message>
+        <source>Thyroid gland</source>
+        <translation>Pajzsmirigy</translation>
+    </message>
+    <message>
+        <source>Thyroid gland, Throat, Larynx, Trachea</source>
+        <translation>Pajzsmirigy, torok, gége, légcső</translation>
+    </message>
+    <message>
+        <source>Transverse colon</source>
+        <translation>Harántvastagbél</translation>
+    </message>
+    <message>
+        <source>Urogenital system</source>
+        <translation>Húgyivarrendszer</translation>
+    </message>
+</context>
+<context>
     <name>DiagramWidget</name>
     <message>
         <location filename="../../display/diagramwidget.cpp" line="+22"/>

@@ -3124,6 +3124,145 @@ Salvare le modifiche?</translation>
     </message>
 </context>
 <context>
+    <name>Diagram names</name>
+    <message>
+        <source>Appendix</source>
+        <translation>Appendice</translation>
+    </message>
+    <message>
+        <source>Ascending colon</source>
+        <translation>Colon ascendente</translation>
+    </message>
+    <message>
+        <source>Blind gut</source>
+        <translation>Cieco</translation>
+    </message>
+    <message>
+        <source>Cardiovascular system</source>
+        <translation>Apparato cardiovascolare</translation>
+    </message>
+    <message>
+        <source>Cerebral zone (vessels)</source>
+        <translation>Zona cerebrale (vasi)</translation>
+    </message>
+    <message>
+        <source>Coronary vessels</source>
+        <translation>Vasi coronarici</translation>
+    </message>
+    <message>
+        <source>Descending colon</source>
+        <translation>Colon discendente</translation>
+    </message>
+    <message>
+        <source>Duodenum</source>
+        <translation>Duodeno</translation>
+    </message>
+    <message>
+        <source>Epiphysis</source>
+        <translation>Epifisi</translation>
+    </message>
+    <message>
+        <source>Hypothalamus</source>
+        <translation>Ipotalamo</translation>
+    </message>
+    <message>
+        <source>Immune system</source>
+        <translation>Sistema immunitario</translation>
+    </message>
+    <message>
+        <source>Jaw, Teeth left side</source>
+        <translation>Mandibola, denti lato sinistro</translation>
+    </message>
+    <message>
+        <source>Jaw, Teeth right side</source>
+        <translation>Mandibola, denti lato destro</translation>
+    </message>
+    <message>
+        <source>Left kidney</source>
+        <translation>Rene sinistro</translation>
+    </message>
+    <message>
+        <source>Liver</source>
+        <translation>Fegato</translation>
+    </message>
+    <message>
+        <source>Mammary glands, Respiratory system</source>
+        <translation>Ghiandole mammarie, apparato respiratorio</translation>
+    </message>
+    <message>
+        <source>Nervous system</source>
+        <translation>Sistema nervoso</translation>
+    </message>
+    <message>
+        <source>Pituitary gland</source>
+        <translation>Ipofisi</translation>
+    </message>
+    <message>
+        <source>Rectum</source>
+        <translation>Retto</translation>
+    </message>
+    <message>
+        <source>Rectum, Prostate</source>
+        <translation>Retto, prostata</translation>
+    </message>
+    <message>
+        <source>Respiratory system</source>
+        <translation>Apparato respiratorio</translation>
+    </message>
+    <message>
+        <source>Right kidney</source>
+        <translation>Rene destro</translation>
+    </message>
+    <message>
+        <source>Right part of heart</source>
+        <translation>Parte destra del cuore</translation>
+    </message>
+    <message>
+        <source>Sacrum</source>
+        <translation>Sacro</translation>
+    </message>
+    <message>
+        <source>Sacrum, Prostate</source>
+        <translation>Sacro, prostata</translation>
+    </message>
+    <message>
+        <source>Sigmoid colon</source>
+        <translation>Colon sigmoideo</translation>
+    </message>
+    <message>
+        <source>Spine - cervical zone</source>
+        <translation>Colonna - zona cervicale</translation>
+    </message>
+    <message>
+        <source>Spine - lumbar zone</source>
+        <translation>Colonna - zona lombare</translation>
+    </message>
+    <message>
+        <source>Spine - thorax zone</source>
+        <translation>Colonna - zona toracica</translation>
+    </message>
+    <message>
+        <source>Spleen</source>
+        <translation>Milza</translation>
+    </message>
+    <message>
+        <source>Thyroid gland</source>
+        <translation>Tiroide</translation>
+    </message>
+    <message>
+        <source>Thyroid gland, Throat, Larynx, Trachea</source>
+        <translation>Tiroide, gola, laringe, trachea</translation>
+    </message>
+    <message>
+        <source>Transverse colon</source>
+        <translation>Colon trasverso</translation>
+    </message>
+    <message>
+        <source>Urogenital system</source>
+        <translation>Apparato urogenitale</translation>
+    </message>
+</context>
+<context>
     <name>DiagramWidget</name>
     <message>
         <location filename="../../display/diagramwidget.cpp" line="+22"/>

@@ -3122,6 +3122,145 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>Diagram names</name>
+    <message>
+        <source>Appendix</source>
+        <translation>虫垂</translation>
+    </message>
+    <message>
+        <source>Ascending colon</source>
+        <translation>上行結腸</translation>
+    </message>
+    <message>
+        <source>Blind gut</source>
+        <translation>盲腸</translation>
+    </message>
+    <message>
+        <source>Cardiovascular system</source>
+        <translation>心血管系</translation>
+    </message>
+    <message>
+        <source>Cerebral zone (vessels)</source>
+        <translation>大脳領域（血管）</translation>
+    </message>
+    <message>
+        <source>Coronary vessels</source>
+        <translation>冠状血管</translation>
+    </message>
+    <message>
+        <source>Descending colon</source>
+        <translation>下行結腸</translation>
+    </message>
+    <message>
+        <source>Duodenum</source>
+        <translation>十二指腸</translation>
+    </message>
+    <message>
+        <source>Epiphysis</source>
+        <translation>松果体</translation>
+    </message>
+    <message>
+        <source>Hypothalamus</source>
+        <translation>視床下部</translation>
+    </message>
+    <message>
+        <source>Immune system</source>
+        <translation>免疫系</translation>
+    </message>
+    <message>
+        <source>Jaw, Teeth left side</source>
+        <translation>顎、歯（左側）</translation>
+    </message>
+    <message>
+        <source>Jaw, Teeth right side</source>
+        <translation>顎、歯（右側）</translation>
+    </message>
+    <message>
+        <source>Left kidney</source>
+        <translation>左腎臓</translation>
+    </message>
+    <message>
+        <source>Liver</source>
+        <translation>肝臓</translation>
+    </message>
+    <message>
+        <source>Mammary glands, Respiratory system</source>
+        <translation>乳腺、呼吸器系</translation>
+    </message>
+    <message>
+        <source>Nervous system</source>
+        <translation>神経系</translation>
+    </message>
+    <message>
+        <source>Pituitary gland</source>
+        <translation>下垂体</translation>
+    </message>
+    <message>
+        <source>Rectum</source>
+        <translation>直腸</translation>
+    </message>
+    <message>
+        <source>Rectum, Prostate</source>
+        <translation>直腸、前立腺</translation>
+    </message>
+    <message>
+        <source>Respiratory system</source>
+        <translation>呼吸器系</translation>
+    </message>
+    <message>
+        <source>Right kidney</source>
+        <translation>右腎臓</translation>
+    </message>
+    <message>
+        <source>Right part of heart</source>
+        <translation>心臓の右部</translation>
+    </message>
+    <message>
+        <source>Sacrum</source>
+        <translation>仙骨</translation>
+    </message>
+    <message>
+        <source>Sacrum, Prostate</source>
+        <translation>仙骨、前立腺</translation>
+    </message>
+    <message>
+        <source>Sigmoid colon</source>
+        <translation>S 状結腸</translation>
+    </message>
+    <message>
+        <source>Spine - cervical zone</source>
+        <translation>脊柱 - 頸部</translation>
+    </message>
+    <message>
+        <source>Spine - lumbar zone</source>
+        <translation>脊柱 - 腰部</translation>
+    </message>
+    <message>
+        <source>Spine - thorax zone</source>
+        <translation>脊柱 - 胸部</translation>
+    </message>
+    <message>
+        <source>Spleen</source>
+        <translation>脾臓</translation>
+    </message>
+    <message>
+        <source>Thyroid gland</source>
+        <translation>甲状腺</translation>
+    </message>
+    <message>
+        <source>Thyroid gland, Throat, Larynx, Trachea</source>
+        <translation>甲状腺、喉、喉頭、気管</translation>
+    </message>
+    <message>
+        <source>Transverse colon</source>
+        <translation>横行結腸</translation>
+    </message>
+    <message>
+        <source>Urogenital system</source>
+        <translation>泌尿生殖器系</translation>
+    </message>
+</context>
+<context>
     <name>DiagramWidget</name>
     <message>
         <location filename="../../display/diagramwidget.cpp" line="+22"/>

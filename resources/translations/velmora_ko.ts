@@ -3122,6 +3122,145 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>Diagram names</name>
+    <message>
+        <source>Appendix</source>
+        <translation>충수</translation>
+    </message>
+    <message>
+        <source>Ascending colon</source>
+        <translation>상행결장</translation>
+    </message>
+    <message>
+        <source>Blind gut</source>
+        <translation>맹장</translation>
+    </message>
+    <message>
+        <source>Cardiovascular system</source>
+        <translation>심혈관계</translation>
+    </message>
+    <message>
+        <source>Cerebral zone (vessels)</source>
+        <translation>대뇌 영역 (혈관)</translation>
+    </message>
+    <message>
+        <source>Coronary vessels</source>
+        <translation>관상동맥</translation>
+    </message>
+    <message>
+        <source>Descending colon</source>
+        <translation>하행결장</translation>
+    </message>
+    <message>
+        <source>Duodenum</source>
+        <translation>십이지장</translation>
+    </message>
+    <message>
+        <source>Epiphysis</source>
+        <translation>송과선</translation>
+    </message>
+    <message>
+        <source>Hypothalamus</source>
+        <translation>시상하부</translation>
+    </message>
+    <message>
+        <source>Immune system</source>
+        <translation>면역계</translation>
+    </message>
+    <message>
+        <source>Jaw, Teeth left side</source>
+        <translation>턱, 왼쪽 치아</translation>
+    </message>
+    <message>
+        <source>Jaw, Teeth right side</source>
+        <translation>턱, 오른쪽 치아</translation>
+    </message>
+    <message>
+        <source>Left kidney</source>
+        <translation>왼쪽 신장</translation>
+    </message>
+    <message>
+        <source>Liver</source>
+        <translation>간</translation>
+    </message>
+    <message>
+        <source>Mammary glands, Respiratory system</source>
+        <translation>유선, 호흡계</translation>
+    </message>
+    <message>
+        <source>Nervous system</source>
+        <translation>신경계</translation>
+    </message>
+    <message>
+        <source>Pituitary gland</source>
+        <translation>뇌하수체</translation>
+    </message>
+    <message>
+        <source>Rectum</source>
+        <translation>직장</translation>
+    </message>
+    <message>
+        <source>Rectum, Prostate</source>
+        <translation>직장, 전립선</translation>
+    </message>
+    <message>
+        <source>Respiratory system</source>
+        <translation>호흡계</translation>
+    </message>
+    <message>
+        <source>Right kidney</source>
+        <translation>오른쪽 신장</translation>
+    </message>
+    <message>
+        <source>Right part of heart</source>
+        <translation>심장 우측</translation>
+    </message>
+    <message>
+        <source>Sacrum</source>
+        <translation>천골</translation>
+    </message>
+    <message>
+        <source>Sacrum, Prostate</source>
+        <translation>천골, 전립선</translation>
+    </message>
+    <message>
+        <source>Sigmoid colon</source>
+        <translation>S상결장</translation>
+    </message>
+    <message>
+        <source>Spine - cervical zone</source>
+        <translation>척추 - 경추부</translation>
+    </message>
+    <message>
+        <source>Spine - lumbar zone</source>
+        <translation>척추 - 요추부</translation>
+    </message>
+    <message>
+        <source>Spine - thorax zone</source>
+        <translation>척추 - 흉추부</translation>
+    </message>
+    <message>
+        <source>Spleen</source>
+        <translation>비장</translation>
+    </message>
+    <message>
+        <source>Thyroid gland</source>
+        <translation>갑상선</translation>
+    </message>
+    <message>
+        <source>Thyroid gland, Throat, Larynx, Trachea</source>
+        <translation>갑상선, 인후, 후두, 기관</translation>
+    </message>
+    <message>
+        <source>Transverse colon</source>
+        <translation>횡행결장</translation>
+    </message>
+    <message>
+        <source>Urogenital system</source>
+        <translation>비뇨생식계</translation>
+    </message>
+</context>
+<context>
     <name>DiagramWidget</name>
     <message>
         <location filename="../../display/diagramwidget.cpp" line="+22"/>

@@ -3124,6 +3124,145 @@ Wilt u de wijzigingen opslaan?</translation>
     </message>
 </context>
 <context>
+    <name>Diagram names</name>
+    <message>
+        <source>Appendix</source>
+        <translation>Appendix</translation>
+    </message>
+    <message>
+        <source>Ascending colon</source>
+        <translation>Opstijgende dikke darm</translation>
+    </message>
+    <message>
+        <source>Blind gut</source>
+        <translation>Blindedarm</translation>
+    </message>
+    <message>
+        <source>Cardiovascular system</source>
+        <translation>Hart- en vaatstelsel</translation>
+    </message>
+    <message>
+        <source>Cerebral zone (vessels)</source>
+        <translation>Hersenzone (bloedvaten)</translation>
+    </message>
+    <message>
+        <source>Coronary vessels</source>
+        <translation>Kransvaten</translation>
+    </message>
+    <message>
+        <source>Descending colon</source>
+        <translation>Afdalende dikke darm</translation>
+    </message>
+    <message>
+        <source>Duodenum</source>
+        <translation>Twaalfvingerige darm</translation>
+    </message>
+    <message>
+        <source>Epiphysis</source>
+        <translation>Epifyse</translation>
+    </message>
+    <message>
+        <source>Hypothalamus</source>
+        <translation>Hypothalamus</translation>
+    </message>
+    <message>
+        <source>Immune system</source>
+        <translation>Immuunsysteem</translation>
+    </message>
+    <message>
+        <source>Jaw, Teeth left side</source>
+        <translation>Kaak, tanden linkerkant</translation>
+    </message>
+    <message>
+        <source>Jaw, Teeth right side</source>
+        <translation>Kaak, tanden rechterkant</translation>
+    </message>
+    <message>
+        <source>Left kidney</source>
+        <translation>Linkernier</translation>
+    </message>
+    <message>
+        <source>Liver</source>
+        <translation>Lever</translation>
+    </message>
+    <message>
+        <source>Mammary glands, Respiratory system</source>
+        <translation>Borstklieren, ademhalingsstelsel</translation>
+    </message>
+    <message>
+        <source>Nervous system</source>
+        <translation>Zenuwstelsel</translation>
+    </message>
+    <message>
+        <source>Pituitary gland</source>
+        <translation>Hypofyse</translation>
+    </message>
+    <message>
+        <source>Rectum</source>
+        <translation>Endeldarm</translation>
+    </message>
+    <message>
+        <source>Rectum, Prostate</source>
+        <translation>Endeldarm, prostaat</translation>
+    </message>
+    <message>
+        <source>Respiratory system</source>
+        <translation>Ademhalingsstelsel</translation>
+    </message>
+    <message>
+        <source>Right kidney</source>
+        <translation>Rechternier</translation>
+    </message>
+    <message>
+        <source>Right part of heart</source>
+        <translation>Rechterdeel van het hart</translation>
+    </message>
+    <message>
+        <source>Sacrum</source>
+        <translation>Heiligbeen</translation>
+    </message>
+    <message>
+        <source>Sacrum, Prostate</source>
+        <translation>Heiligbeen, prostaat</translation>
+    </message>
+    <message>
+        <source>Sigmoid colon</source>
+        <translation>Sigmoïd</translation>
+    </message>
+    <message>
+        <source>Spine - cervical zone</source>
+        <translation>Wervelkolom - halszone</translation>
+    </message>
+    <message>
+        <source>Spine - lumbar zone</source>
+        <translation>Wervelkolom - lendenzone</translation>
+    </message>
+    <message>
+        <source>Spine - thorax zone</source>
+        <translation>Wervelkolom - borstzone</translation>
+    </message>
+    <message>
+        <source>Spleen</source>
+        <translation>Milt</translation>
+    </message>
+    <message>
+        <source>Thyroid gland</source>
+        <translation>Schildklier</translation>
+    </message>
+    <message>
+        <source>Thyroid gland, Throat, Larynx, Trachea</source>
+        <translation>Schildklier, keel, strottenhoofd, luchtpijp</translation>
+    </message>
+    <message>
+        <source>Transverse colon</source>
+        <translation>Dwarse dikke darm</translation>
+    </message>
+    <message>
+        <source>Urogenital system</source>
+        <translation>Urogenitaal stelsel</translation>
+    </message>
+</context>
+<context>
     <name>DiagramWidget</name>
     <message>
         <location filename="../../display/diagramwidget.cpp" line="+22"/>

@@ -3124,6 +3124,145 @@ Deseja salvar as alterações?</translation>
     </message>
 </context>
 <context>
+    <name>Diagram names</name>
+    <message>
+        <source>Appendix</source>
+        <translation>Apêndice</translation>
+    </message>
+    <message>
+        <source>Ascending colon</source>
+        <translation>Cólon ascendente</translation>
+    </message>
+    <message>
+        <source>Blind gut</source>
+        <translation>Ceco</translation>
+    </message>
+    <message>
+        <source>Cardiovascular system</source>
+        <translation>Sistema cardiovascular</translation>
+    </message>
+    <message>
+        <source>Cerebral zone (vessels)</source>
+        <translation>Zona cerebral (vasos)</translation>
+    </message>
+    <message>
+        <source>Coronary vessels</source>
+        <translation>Vasos coronários</translation>
+    </message>
+    <message>
+        <source>Descending colon</source>
+        <translation>Cólon descendente</translation>
+    </message>
+    <message>
+        <source>Duodenum</source>
+        <translation>Duodeno</translation>
+    </message>
+    <message>
+        <source>Epiphysis</source>
+        <translation>Epífise</translation>
+    </message>
+    <message>
+        <source>Hypothalamus</source>
+        <translation>Hipotálamo</translation>
+    </message>
+    <message>
+        <source>Immune system</source>
+        <translation>Sistema imunológico</translation>
+    </message>
+    <message>
+        <source>Jaw, Teeth left side</source>
+        <translation>Maxilar, dentes do lado esquerdo</translation>
+    </message>
+    <message>
+        <source>Jaw, Teeth right side</source>
+        <translation>Maxilar, dentes do lado direito</translation>
+    </message>
+    <message>
+        <source>Left kidney</source>
+        <translation>Rim esquerdo</translation>
+    </message>
+    <message>
+        <source>Liver</source>
+        <translation>Fígado</translation>
+    </message>
+    <message>
+        <source>Mammary glands, Respiratory system</source>
+        <translation>Glândulas mamárias, aparelho respiratório</translation>
+    </message>
+    <message>
+        <source>Nervous system</source>
+        <translation>Sistema nervoso</translation>
+    </message>
+    <message>
+        <source>Pituitary gland</source>
+        <translation>Hipófise</translation>
+    </message>
+    <message>
+        <source>Rectum</source>
+        <translation>Reto</translation>
+    </message>
+    <message>
+        <source>Rectum, Prostate</source>
+        <translation>Reto, próstata</translation>
+    </message>
+    <message>
+        <source>Respiratory system</source>
+        <translation>Aparelho respiratório</translation>
+    </message>
+    <message>
+        <source>Right kidney</source>
+        <translation>Rim direito</translation>
+    </message>
+    <message>
+        <source>Right part of heart</source>
+        <translation>Parte direita do coração</translation>
+    </message>
+    <message>
+        <source>Sacrum</source>
+        <translation>Sacro</translation>
+    </message>
+    <message>
+        <source>Sacrum, Prostate</source>
+        <translation>Sacro, próstata</translation>
+    </message>
+    <message>
+        <source>Sigmoid colon</source>
+        <translation>Cólon sigmoide</translation>
+    </message>
+    <message>
+        <source>Spine - cervical zone</source>
+        <translation>Coluna - zona cervical</translation>
+    </message>
+    <message>
+        <source>Spine - lumbar zone</source>
+        <translation>Coluna - zona lombar</translation>
+    </message>
+    <message>
+        <source>Spine - thorax zone</source>
+        <translation>Coluna - zona torácica</translation>
+    </message>
+    <message>
+        <source>Spleen</source>
+        <translation>Baço</translation>
+    </message>
+    <message>
+        <source>Thyroid gland</source>
+        <translation>Glândula tireoide</translation>
+    </message>
+    <message>
+        <source>Thyroid gland, Throat, Larynx, Trachea</source>
+        <translation>Glândula tireoide, garganta, laringe, traqueia</translation>
+    </message>
+    <message>
+        <source>Transverse colon</source>
+        <translation>Cólon transverso</translation>
+    </message>
+    <message>
+        <source>Urogenital system</source>
+        <translation>Sistema urogenital</translation>
+    </message>
+</context>
+<context>
     <name>DiagramWidget</name>
     <message>
         <location filename="../../display/diagramwidget.cpp" line="+22"/>
@@ -10233,7 +10372,7 @@ Verifique a conexão com a Internet.</translation>
     <message>
         <location line="+356"/>
         <source>Start</source>
-        <translation>Iniciar</translation>
+        <translation>Início</translation>
     </message>
     <message>
         <location line="+28"/>

@@ -3126,6 +3126,145 @@ Doriți să salvați modificările?</translation>
     </message>
 </context>
 <context>
+    <name>Diagram names</name>
+    <message>
+        <source>Appendix</source>
+        <translation>Apendice</translation>
+    </message>
+    <message>
+        <source>Ascending colon</source>
+        <translation>Colon ascendent</translation>
+    </message>
+    <message>
+        <source>Blind gut</source>
+        <translation>Cec</translation>
+    </message>
+    <message>
+        <source>Cardiovascular system</source>
+        <translation>Aparatul cardiovascular</translation>
+    </message>
+    <message>
+        <source>Cerebral zone (vessels)</source>
+        <translation>Zona cerebrală (vase)</translation>
+    </message>
+    <message>
+        <source>Coronary vessels</source>
+        <translation>Vase coronariene</translation>
+    </message>
+    <message>
+        <source>Descending colon</source>
+        <translation>Colon descendent</translation>
+    </message>
+    <message>
+        <source>Duodenum</source>
+        <translation>Duoden</translation>
+    </message>
+    <message>
+        <source>Epiphysis</source>
+        <translation>Epifiza</translation>
+    </message>
+    <message>
+        <source>Hypothalamus</source>
+        <translation>Hipotalamus</translation>
+    </message>
+    <message>
+        <source>Immune system</source>
+        <translation>Sistemul imunitar</translation>
+    </message>
+    <message>
+        <source>Jaw, Teeth left side</source>
+        <translation>Maxilar, dinți partea stângă</translation>
+    </message>
+    <message>
+        <source>Jaw, Teeth right side</source>
+        <translation>Maxilar, dinți partea dreaptă</translation>
+    </message>
+    <message>
+        <source>Left kidney</source>
+        <translation>Rinichiul stâng</translation>
+    </message>
+    <message>
+        <source>Liver</source>
+        <translation>Ficat</translation>
+    </message>
+    <message>
+        <source>Mammary glands, Respiratory system</source>
+        <translation>Glande mamare, aparatul respirator</translation>
+    </message>
+    <message>
+        <source>Nervous system</source>
+        <translation>Sistemul nervos</translation>
+    </message>
+    <message>
+        <source>Pituitary gland</source>
+        <translation>Glanda hipofiză</translation>
+    </message>
+    <message>
+        <source>Rectum</source>
+        <translation>Rect</translation>
+    </message>
+    <message>
+        <source>Rectum, Prostate</source>
+        <translation>Rect, prostată</translation>
+    </message>
+    <message>
+        <source>Respiratory system</source>
+        <translation>Aparatul respirator</translation>
+    </message>
+    <message>
+        <source>Right kidney</source>
+        <translation>Rinichiul drept</translation>
+    </message>
+    <message>
+        <source>Right part of heart</source>
+        <translation>Partea dreaptă a inimii</translation>
+    </message>
+    <message>
+        <source>Sacrum</source>
+        <translation>Sacrum</translation>
+    </message>
+    <message>
+        <source>Sacrum, Prostate</source>
+        <translation>Sacrum, prostată</translation>
+    </message>
+    <message>
+        <source>Sigmoid colon</source>
+        <translation>Colon sigmoid</translation>
+    </message>
+    <message>
+        <source>Spine - cervical zone</source>
+        <translation>Coloana vertebrală - zona cervicală</translation>
+    </message>
+    <message>
+        <source>Spine - lumbar zone</source>
+        <translation>Coloana vertebrală - zona lombară</translation>
+    </message>
+    <message>
+        <source>Spine - thorax zone</source>
+        <translation>Coloana vertebrală - zona toracică</translation>
+    </message>
+    <message>
+        <source>Spleen</source>
+        <translation>Splină</translation>
+    </message>
+    <message>
+        <source>Thyroid gland</source>
+        <translation>Glanda tiroidă</translation>
+    </message>
+    <message>
+        <source>Thyroid gland, Throat, Larynx, Trachea</source>
+        <translation>Glanda tiroidă, gât, laringe, trahee</translation>
+    </message>
+    <message>
+        <source>Transverse colon</source>
+        <translation>Colon transvers</translation>
+    </message>
+    <message>
+        <source>Urogenital system</source>
+        <translation>Aparatul urogenital</translation>
+    </message>
+</context>
+<context>
     <name>DiagramWidget</name>
     <message>
         <location filename="../../display/diagramwidget.cpp" line="+22"/>

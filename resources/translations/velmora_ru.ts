@@ -3126,6 +3126,145 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>Diagram names</name>
+    <message>
+        <source>Appendix</source>
+        <translation>Аппендикс</translation>
+    </message>
+    <message>
+        <source>Ascending colon</source>
+        <translation>Восходящая ободочная кишка</translation>
+    </message>
+    <message>
+        <source>Blind gut</source>
+        <translation>Слепая кишка</translation>
+    </message>
+    <message>
+        <source>Cardiovascular system</source>
+        <translation>Сердечно-сосудистая система</translation>
+    </message>
+    <message>
+        <source>Cerebral zone (vessels)</source>
+        <translation>Церебральная зона (сосуды)</translation>
+    </message>
+    <message>
+        <source>Coronary vessels</source>
+        <translation>Коронарные сосуды</translation>
+    </message>
+    <message>
+        <source>Descending colon</source>
+        <translation>Нисходящая ободочная кишка</translation>
+    </message>
+    <message>
+        <source>Duodenum</source>
+        <translation>Двенадцатиперстная кишка</translation>
+    </message>
+    <message>
+        <source>Epiphysis</source>
+        <translation>Эпифиз</translation>
+    </message>
+    <message>
+        <source>Hypothalamus</source>
+        <translation>Гипоталамус</translation>
+    </message>
+    <message>
+        <source>Immune system</source>
+        <translation>Иммунная система</translation>
+    </message>
+    <message>
+        <source>Jaw, Teeth left side</source>
+        <translation>Челюсть, зубы слева</translation>
+    </message>
+    <message>
+        <source>Jaw, Teeth right side</source>
+        <translation>Челюсть, зубы справа</translation>
+    </message>
+    <message>
+        <source>Left kidney</source>
+        <translation>Левая почка</translation>
+    </message>
+    <message>
+        <source>Liver</source>
+        <translation>Печень</translation>
+    </message>
+    <message>
+        <source>Mammary glands, Respiratory system</source>
+        <translation>Молочные железы, дыхательная система</translation>
+    </message>
+    <message>
+        <source>Nervous system</source>
+        <translation>Нервная система</translation>
+    </message>
+    <message>
+        <source>Pituitary gland</source>
+        <translation>Гипофиз</translation>
+    </message>
+    <message>
+        <source>Rectum</source>
+        <translation>Прямая кишка</translation>
+    </message>
+    <message>
+        <source>Rectum, Prostate</source>
+        <translation>Прямая кишка, предстательная железа</translation>
+    </message>
+    <message>
+        <source>Respiratory system</source>
+        <translation>Дыхательная система</translation>
+    </message>
+    <message>
+        <source>Right kidney</source>
+        <translation>Правая почка</translation>
+    </message>
+    <message>
+        <source>Right part of heart</source>
+        <translation>Правая половина сердца</translation>
+    </message>
+    <message>
+        <source>Sacrum</source>
+        <translation>Крестец</translation>
+    </message>
+    <message>
+        <source>Sacrum, Prostate</source>
+        <translation>Крестец, предстательная железа</translation>
+    </message>
+    <message>
+        <source>Sigmoid colon</source>
+        <translation>Сигмовидная кишка</translation>
+    </message>
+    <message>
+        <source>Spine - cervical zone</source>
+        <translation>Позвоночник — шейный отдел</translation>
+    </message>
+    <message>
+        <source>Spine - lumbar zone</source>
+        <translation>Позвоночник — поясничный отдел</translation>
+    </message>
+    <message>
+        <source>Spine - thorax zone</source>
+        <translation>Позвоночник — грудной отдел</translation>
+    </message>
+    <message>
+        <source>Spleen</source>
+        <translation>Селезёнка</translation>
+    </message>
+    <message>
+        <source>Thyroid gland</source>
+        <translation>Щитовидная железа</translation>
+    </message>
+    <message>
+        <source>Thyroid gland, Throat, Larynx, Trachea</source>
+        <translation>Щитовидная железа, горло, гортань, трахея</translation>
+    </message>
+    <message>
+        <source>Transverse colon</source>
+        <translation>Поперечная ободочная кишка</translation>
+    </message>
+    <message>
+        <source>Urogenital system</source>
+        <translation>Мочеполовая система</translation>
+    </message>
+</context>
+<context>
     <name>DiagramWidget</name>
     <message>
         <location filename="../../display/diagramwidget.cpp" line="+22"/>

@@ -3124,6 +3124,145 @@ Vill du spara ändringarna?</translation>
     </message>
 </context>
 <context>
+    <name>Diagram names</name>
+    <message>
+        <source>Appendix</source>
+        <translation>Appendix</translation>
+    </message>
+    <message>
+        <source>Ascending colon</source>
+        <translation>Uppåtgående kolon</translation>
+    </message>
+    <message>
+        <source>Blind gut</source>
+        <translation>Blindtarm</translation>
+    </message>
+    <message>
+        <source>Cardiovascular system</source>
+        <translation>Hjärt-kärlsystem</translation>
+    </message>
+    <message>
+        <source>Cerebral zone (vessels)</source>
+        <translation>Cerebral zon (kärl)</translation>
+    </message>
+    <message>
+        <source>Coronary vessels</source>
+        <translation>Kranskärl</translation>
+    </message>
+    <message>
+        <source>Descending colon</source>
+        <translation>Nedåtgående kolon</translation>
+    </message>
+    <message>
+        <source>Duodenum</source>
+        <translation>Tolvfingertarm</translation>
+    </message>
+    <message>
+        <source>Epiphysis</source>
+        <translation>Epifys</translation>
+    </message>
+    <message>
+        <source>Hypothalamus</source>
+        <translation>Hypotalamus</translation>
+    </message>
+    <message>
+        <source>Immune system</source>
+        <translation>Immunsystem</translation>
+    </message>
+    <message>
+        <source>Jaw, Teeth left side</source>
+        <translation>Käke, tänder vänster sida</translation>
+    </message>
+    <message>
+        <source>Jaw, Teeth right side</source>
+        <translation>Käke, tänder höger sida</translation>
+    </message>
+    <message>
+        <source>Left kidney</source>
+        <translation>Vänster njure</translation>
+    </message>
+    <message>
+        <source>Liver</source>
+        <translation>Lever</translation>
+    </message>
+    <message>
+        <source>Mammary glands, Respiratory system</source>
+        <translation>Bröstkörtlar, andningsorgan</translation>
+    </message>
+    <message>
+        <source>Nervous system</source>
+        <translation>Nervsystem</translation>
+    </message>
+    <message>
+        <source>Pituitary gland</source>
+        <translation>Hypofys</translation>
+    </message>
+    <message>
+        <source>Rectum</source>
+        <translation>Ändtarm</translation>
+    </message>
+    <message>
+        <source>Rectum, Prostate</source>
+        <translation>Ändtarm, prostata</translation>
+    </message>
+    <message>
+        <source>Respiratory system</source>
+        <translation>Andningsorgan</translation>
+    </message>
+    <message>
+        <source>Right kidney</source>
+        <translation>Höger njure</translation>
+    </message>
+    <message>
+        <source>Right part of heart</source>
+        <translation>Hjärtats högra del</translation>
+    </message>
+    <message>
+        <source>Sacrum</source>
+        <translation>Korsben</translation>
+    </message>
+    <message>
+        <source>Sacrum, Prostate</source>
+        <translation>Korsben, prostata</translation>
+    </message>
+    <message>
+        <source>Sigmoid colon</source>
+        <translation>Sigmoideum</translation>
+    </message>
+    <message>
+        <source>Spine - cervical zone</source>
+        <translation>Ryggrad - halszon</translation>
+    </message>
+    <message>
+        <source>Spine - lumbar zone</source>
+        <translation>Ryggrad - ländzon</translation>
+    </message>
+    <message>
+        <source>Spine - thorax zone</source>
+        <translation>Ryggrad - bröstzon</translation>
+    </message>
+    <message>
+        <source>Spleen</source>
+        <translation>Mjälte</translation>
+    </message>
+    <message>
+        <source>Thyroid gland</source>
+        <translation>Sköldkörtel</translation>
+    </message>
+    <message>
+        <source>Thyroid gland, Throat, Larynx, Trachea</source>
+        <translation>Sköldkörtel, svalg, struphuvud, luftstrupe</translation>
+    </message>
+    <message>
+        <source>Transverse colon</source>
+        <translation>Tvärgående kolon</translation>
+    </message>
+    <message>
+        <source>Urogenital system</source>
+        <translation>Urogenitalsystem</translation>
+    </message>
+</context>
+<context>
     <name>DiagramWidget</name>
     <message>
         <location filename="../../display/diagramwidget.cpp" line="+22"/>

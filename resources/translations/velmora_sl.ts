@@ -3128,6 +3128,145 @@ Ali želite shraniti spremembe?</translation>
     </message>
 </context>
 <context>
+    <name>Diagram names</name>
+    <message>
+        <source>Appendix</source>
+        <translation>Slepič</translation>
+    </message>
+    <message>
+        <source>Ascending colon</source>
+        <translation>Naraščajoče debelo črevo</translation>
+    </message>
+    <message>
+        <source>Blind gut</source>
+        <translation>Slepo črevo</translation>
+    </message>
+    <message>
+        <source>Cardiovascular system</source>
+        <translation>Srčno-žilni sistem</translation>
+    </message>
+    <message>
+        <source>Cerebral zone (vessels)</source>
+        <translation>Možganska cona (žile)</translation>
+    </message>
+    <message>
+        <source>Coronary vessels</source>
+        <translation>Koronarne žile</translation>
+    </message>
+    <message>
+        <source>Descending colon</source>
+        <translation>Padajoče debelo črevo</translation>
+    </message>
+    <message>
+        <source>Duodenum</source>
+        <translation>Dvanajstnik</translation>
+    </message>
+    <message>
+        <source>Epiphysis</source>
+        <translation>Epifiza</translation>
+    </message>
+    <message>
+        <source>Hypothalamus</source>
+        <translation>Hipotalamus</translation>
+    </message>
+    <message>
+        <source>Immune system</source>
+        <translation>Imunski sistem</translation>
+    </message>
+    <message>
+        <source>Jaw, Teeth left side</source>
+        <translation>Čeljust, zobje leve strani</translation>
+    </message>
+    <message>
+        <source>Jaw, Teeth right side</source>
+        <translation>Čeljust, zobje desne strani</translation>
+    </message>
+    <message>
+        <source>Left kidney</source>
+        <translation>Leva ledvica</translation>
+    </message>
+    <message>
+        <source>Liver</source>
+        <translation>Jetra</translation>
+    </message>
+    <message>
+        <source>Mammary glands, Respiratory system</source>
+        <translation>Mlečne žleze, dihala</translation>
+    </message>
+    <message>
+        <source>Nervous system</source>
+        <translation>Živčni sistem</translation>
+    </message>
+    <message>
+        <source>Pituitary gland</source>
+        <translation>Hipofiza</translation>
+    </message>
+    <message>
+        <source>Rectum</source>
+        <translation>Danka</translation>
+    </message>
+    <message>
+        <source>Rectum, Prostate</source>
+        <translation>Danka, prostata</translation>
+    </message>
+    <message>
+        <source>Respiratory system</source>
+        <translation>Dihala</translation>
+    </message>
+    <message>
+        <source>Right kidney</source>
+        <translation>Desna ledvica</translation>
+    </message>
+    <message>
+        <source>Right part of heart</source>
+        <translation>Desni del srca</translation>
+    </message>
+    <message>
+        <source>Sacrum</source>
+        <translation>Križnica</translation>
+    </message>
+    <message>
+        <source>Sacrum, Prostate</source>
+        <translation>Križnica, prostata</translation>
+    </message>
+    <message>
+        <source>Sigmoid colon</source>
+        <translation>Sigmoidno debelo črevo</translation>
+    </message>
+    <message>
+        <source>Spine - cervical zone</source>
+        <translation>Hrbtenica – vratni del</translation>
+    </message>
+    <message>
+        <source>Spine - lumbar zone</source>
+        <translation>Hrbtenica – ledveni del</translation>
+    </message>
+    <message>
+        <source>Spine - thorax zone</source>
+        <translation>Hrbtenica – prsni del</translation>
+    </message>
+    <message>
+        <source>Spleen</source>
+        <translation>Vranica</translation>
+    </message>
+    <message>
+        <source>Thyroid gland</source>
+        <translation>Ščitnica</translation>
+    </message>
+    <message>
+        <source>Thyroid gland, Throat, Larynx, Trachea</source>
+        <translation>Ščitnica, žrelo, grlo, sapnik</translation>
+    </message>
+    <message>
+        <source>Transverse colon</source>
+        <translation>Prečno debelo črevo</translation>
+    </message>
+    <message>
+        <source>Urogenital system</source>
+        <translation>Sečno-spolni sistem</translation>
+    </message>
+</context>
+<context>
     <name>DiagramWidget</name>
     <message>
         <location filename="../../display/diagramwidget.cpp" line="+22"/>

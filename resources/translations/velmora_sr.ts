@@ -3126,6 +3126,145 @@ Da li želite da sačuvate izmene?</translation>
     </message>
 </context>
 <context>
+    <name>Diagram names</name>
+    <message>
+        <source>Appendix</source>
+        <translation>Crvuljak</translation>
+    </message>
+    <message>
+        <source>Ascending colon</source>
+        <translation>Uzlazno debelo crevo</translation>
+    </message>
+    <message>
+        <source>Blind gut</source>
+        <translation>Slepo crevo</translation>
+    </message>
+    <message>
+        <source>Cardiovascular system</source>
+        <translation>Kardiovaskularni sistem</translation>
+    </message>
+    <message>
+        <source>Cerebral zone (vessels)</source>
+        <translation>Cerebralna zona (krvni sudovi)</translation>
+    </message>
+    <message>
+        <source>Coronary vessels</source>
+        <translation>Koronarni krvni sudovi</translation>
+    </message>
+    <message>
+        <source>Descending colon</source>
+        <translation>Silazno debelo crevo</translation>
+    </message>
+    <message>
+        <source>Duodenum</source>
+        <translation>Dvanaestopalačno crevo</translation>
+    </message>
+    <message>
+        <source>Epiphysis</source>
+        <translation>Epifiza</translation>
+    </message>
+    <message>
+        <source>Hypothalamus</source>
+        <translation>Hipotalamus</translation>
+    </message>
+    <message>
+        <source>Immune system</source>
+        <translation>Imunski sistem</translation>
+    </message>
+    <message>
+        <source>Jaw, Teeth left side</source>
+        <translation>Vilica, zubi leva strana</translation>
+    </message>
+    <message>
+        <source>Jaw, Teeth right side</source>
+        <translation>Vilica, zubi desna strana</translation>
+    </message>
+    <message>
+        <source>Left kidney</source>
+        <translation>Levi bubreg</translation>
+    </message>
+    <message>
+        <source>Liver</source>
+        <translation>Jetra</translation>
+    </message>
+    <message>
+        <source>Mammary glands, Respiratory system</source>
+        <translation>Mlečne žlezde, respiratorni sistem</translation>
+    </message>
+    <message>
+        <source>Nervous system</source>
+        <translation>Nervni sistem</translation>
+    </message>
+    <message>
+        <source>Pituitary gland</source>
+        <translation>Hipofiza</translation>
+    </message>
+    <message>
+        <source>Rectum</source>
+        <translation>Rektum</translation>
+    </message>
+    <message>
+        <source>Rectum, Prostate</source>
+        <translation>Rektum, prostata</translation>
+    </message>
+    <message>
+        <source>Respiratory system</source>
+        <translation>Respiratorni sistem</translation>
+    </message>
+    <message>
+        <source>Right kidney</source>
+        <translation>Desni bubreg</translation>
+    </message>
+    <message>
+        <source>Right part of heart</source>
+        <translation>Desni deo srca</translation>
+    </message>
+    <message>
+        <source>Sacrum</source>
+        <translation>Krsna kost</translation>
+    </message>
+    <message>
+        <source>Sacrum, Prostate</source>
+        <translation>Krsna kost, prostata</translation>
+    </message>
+    <message>
+        <source>Sigmoid colon</source>
+        <translation>Sigmoidno debelo crevo</translation>
+    </message>
+    <message>
+        <source>Spine - cervical zone</source>
+        <translation>Kičma - vratna zona</translation>
+    </message>
+    <message>
+        <source>Spine - lumbar zone</source>
+        <translation>Kičma - slabinska zona</translation>
+    </message>
+    <message>
+        <source>Spine - thorax zone</source>
+        <translation>Kičma - grudna zona</translation>
+    </message>
+    <message>
+        <source>Spleen</source>
+        <translation>Slezina</translation>
+    </message>
+    <message>
+        <source>Thyroid gland</source>
+        <translation>Štitna žlezda</translation>
+    </message>
+    <message>
+        <source>Thyroid gland, Throat, Larynx, Trachea</source>
+        <translation>Štitna žlezda, grlo, larinks, dušnik</translation>
+    </message>
+    <message>
+        <source>Transverse colon</source>
+        <translation>Poprečno debelo crevo</translation>
+    </message>
+    <message>
+        <source>Urogenital system</source>
+        <translation>Urogenitalni sistem</translation>
+    </message>
+</context>
+<context>
     <name>DiagramWidget</name>
     <message>
         <location filename="../../display/diagramwidget.cpp" line="+22"/>

@@ -3122,6 +3122,145 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>Diagram names</name>
+    <message>
+        <source>Appendix</source>
+        <translation>闌尾</translation>
+    </message>
+    <message>
+        <source>Ascending colon</source>
+        <translation>升結腸</translation>
+    </message>
+    <message>
+        <source>Blind gut</source>
+        <translation>盲腸</translation>
+    </message>
+    <message>
+        <source>Cardiovascular system</source>
+        <translation>心血管系統</translation>
+    </message>
+    <message>
+        <source>Cerebral zone (vessels)</source>
+        <translation>大腦區（血管）</translation>
+    </message>
+    <message>
+        <source>Coronary vessels</source>
+        <translation>冠狀血管</translation>
+    </message>
+    <message>
+        <source>Descending colon</source>
+        <translation>降結腸</translation>
+    </message>
+    <message>
+        <source>Duodenum</source>
+        <translation>十二指腸</translation>
+    </message>
+    <message>
+        <source>Epiphysis</source>
+        <translation>松果體</translation>
+    </message>
+    <message>
+        <source>Hypothalamus</source>
+        <translation>下視丘</translation>
+    </message>
+    <message>
+        <source>Immune system</source>
+        <translation>免疫系統</translation>
+    </message>
+    <message>
+        <source>Jaw, Teeth left side</source>
+        <translation>顎、左側牙齒</translation>
+    </message>
+    <message>
+        <source>Jaw, Teeth right side</source>
+        <translation>顎、右側牙齒</translation>
+    </message>
+    <message>
+        <source>Left kidney</source>
+        <translation>左腎</translation>
+    </message>
+    <message>
+        <source>Liver</source>
+        <translation>肝臟</translation>
+    </message>
+    <message>
+        <source>Mammary glands, Respiratory system</source>
+        <translation>乳腺、呼吸系統</translation>
+    </message>
+    <message>
+        <source>Nervous system</source>
+        <translation>神經系統</translation>
+    </message>
+    <message>
+        <source>Pituitary gland</source>
+        <translation>腦下垂體</translation>
+    </message>
+    <message>
+        <source>Rectum</source>
+        <translation>直腸</translation>
+    </message>
+    <message>
+        <source>Rectum, Prostate</source>
+        <translation>直腸、攝護腺</translation>
+    </message>
+    <message>
+        <source>Respiratory system</source>
+        <translation>呼吸系統</translation>
+    </message>
+    <message>
+        <source>Right kidney</source>
+        <translation>右腎</translation>
+    </message>
+    <message>
+        <source>Right part of heart</source>
+        <translation>心臟右側</translation>
+    </message>
+    <message>
+        <source>Sacrum</source>
+        <translation>薦骨</translation>
+    </message>
+    <message>
+        <source>Sacrum, Prostate</source>
+        <translation>薦骨、攝護腺</translation>
+    </message>
+    <message>
+        <source>Sigmoid colon</source>
+        <translation>乙狀結腸</translation>
+    </message>
+    <message>
+        <source>Spine - cervical zone</source>
+        <translation>脊柱 - 頸椎區</translation>
+    </message>
+    <message>
+        <source>Spine - lumbar zone</source>
+        <translation>脊柱 - 腰椎區</translation>
+    </message>
+    <message>
+        <source>Spine - thorax zone</source>
+        <translation>脊柱 - 胸椎區</translation>
+    </message>
+    <message>
+        <source>Spleen</source>
+        <translation>脾臟</translation>
+    </message>
+    <message>
+        <source>Thyroid gland</source>
+        <translation>甲狀腺</translation>
+    </message>
+    <message>
+        <source>Thyroid gland, Throat, Larynx, Trachea</source>
+        <translation>甲狀腺、喉嚨、喉、氣管</translation>
+    </message>
+    <message>
+        <source>Transverse colon</source>
+        <translation>橫結腸</translation>
+    </message>
+    <message>
+        <source>Urogenital system</source>
+        <translation>泌尿生殖系統</translation>
+    </message>
+</context>
+<context>
     <name>DiagramWidget</name>
     <message>
         <location filename="../../display/diagramwidget.cpp" line="+22"/>

@@ -5,6 +5,8 @@
 #include "document/datafile.h"
 #include "document/fingerparam.h"
 #include "interpretation/chakrainformation.h"
+#include "interpretation/organ.h"
+#include "interpretation/organsparams.h"
 #include "tests/document/vdftestfiles.h"
 #include "widgets/csvfile.h"
 #include "widgets/excelfile.h"
@@ -142,6 +144,8 @@ private slots:
     void vertebraeTable();
     void yinYangTable();
     void organsTable();
+    void singleSidedOrgansHaveNoBalance();
+    void scanWithoutLifestyleOrEnneagramLeavesCellsEmpty();
     void fingersTable_data();
     void fingersTable();
     void fingersTableOfImages();
@@ -375,6 +379,108 @@ void TestDataFileTables::organsTable()
     QCOMPARE(cell(two, 7, 2).toString(), QStringLiteral("Balance"));
     QCOMPARE(cell(two, 8, 0).toString(), QStringLiteral("Cardiovascular system"));
     QCOMPARE(cell(two, 8, 3).toDouble(), 100.0);
+}
+
+// The scan of fullScan(base) whose liver has sectors on the right hand only.
+QByteArray singleSidedLiverScan(double base)
+{
+    QByteArray scan = fullScan(base);
+    const QByteArray paired
+            = item("Name1", "Liver") + item("Left_value1", QByteArray::number(base + 1));
+    const QByteArray single = item("Name1", "Liver") + item("Left_value1", "-1000000");
+    Q_ASSERT(scan.count(paired) == 1);
+    return scan.replace(paired, single);
+}
+
+void TestDataFileTables::singleSidedOrgansHaveNoBalance()
+{
+    DataFile *first = open(document(singleSidedLiverScan(1)));
+    DataFile *second = open(document(fullScan(5), "Berta"));
+    QVERIFY(first && second);
+    QVERIFY(!first->organsParams()->organs().at(1)->isPair());
+    HtmlTable one;
+    DataFile::organsTable({first}, one, true);
+    QCOMPARE(cell(one, 4, 1).toString(), QStringLiteral("Liver"));
+    QCOMPARE(cell(one, 4, 2).toDouble(), 2.0);
+    QCOMPARE(cell(one, 4, 3), QVariant(QString()));
+    QCOMPARE(cell(one, 3, 3).toDouble(), 100.0);
+
+    // In the workbook and the CSV file the cell is empty.
+    const QString xlsx = path(QStringLiteral("organs.xlsx"));
+    const QString csv = path(QStringLiteral("organs.csv"));
+    for (const QString &name : {xlsx, csv}) {
+        QSharedPointer<BaseOutFile> out(name == xlsx ? static_cast<BaseOutFile *>(new ExcelFile)
+                                                     : new CSVFile);
+        QVERIFY(out->open(name));
+        first->exportFullScan(out, {first, second}, false, false, false, QString(), false, false,
+                              true, false, false, false, false, false);
+    }
+    const QJsonObject cells = runPython(readWorkbook, xlsx).object();
+    int liverBalance = -1;
+    for (int row = 1; row < 40; ++row) {
+        if (cells.value(QStringLiteral("B%1").arg(row)).toString() == QLatin1String("Liver"))
+            liverBalance = row; // the last one: the balance block
+    }
+    QVERIFY(liverBalance > 0);
+    QVERIFY2(!cells.contains(QStringLiteral("C%1").arg(liverBalance)),
+             qPrintable(
+                     cells.value(QStringLiteral("C%1").arg(liverBalance)).toVariant().toString()));
+    QCOMPARE(cells.value(QStringLiteral("D%1").arg(liverBalance)).toDouble(), 100.0);
+    const QJsonArray rows = readCsvRows(csv);
+    const QJsonArray liver = rows.at(liverBalance - 1).toArray();
+    QCOMPARE(liver.at(1).toString(), QStringLiteral("Liver"));
+    QCOMPARE(liver.at(2).toString(), QString());
+    QCOMPARE(QLocale().toDouble(liver.at(3).toString()), 100.0);
+}
+
+// A scan without lifestyle or enneagram has no value there: empty cells, not
+// 0, beside the other scan's values.
+void TestDataFileTables::scanWithoutLifestyleOrEnneagramLeavesCellsEmpty()
+{
+    QByteArray bare = fullScan(6);
+    for (const QByteArray tag : {QByteArray("lifestyle"), QByteArray("enneagram")}) {
+        const int from = bare.indexOf("<" + tag + ">");
+        const int to = bare.indexOf("</" + tag + ">") + tag.size() + 3;
+        QVERIFY(from > 0 && to > from);
+        bare.remove(from, to - from);
+    }
+    DataFile *first = open(document(fullScan(2)));
+    DataFile *second = open(document(bare, "Berta"));
+    QVERIFY(first && second);
+    QVERIFY(!second->lifestyleParams()->loaded());
+    QVERIFY(!second->enneagramParams()->loaded());
+    HtmlTable lifestyle;
+    DataFile::lifestyleTable({first, second}, lifestyle, false);
+    QCOMPARE(cell(lifestyle, 1, 1), QVariant(73));
+    QVERIFY(!cell(lifestyle, 1, 2).isValid());
+    HtmlTable enneagram;
+    DataFile::enneagramTable({second, first}, enneagram, false);
+    QCOMPARE(cell(enneagram, 6, 0).toString(), QStringLiteral("Enthusiast"));
+    QVERIFY(!cell(enneagram, 6, 1).isValid());
+    QCOMPARE(cell(enneagram, 6, 2), QVariant(40));
+
+    const QString xlsx = path(QStringLiteral("spheres.xlsx"));
+    {
+        QSharedPointer<BaseOutFile> out(new ExcelFile);
+        QVERIFY(out->open(xlsx));
+        first->exportFullScan(out, {first, second}, false, true, false, QString(), false, false,
+                              false, false, false, false, false, true);
+    }
+    const QJsonObject cells = runPython(readWorkbook, xlsx).object();
+    int physical = -1;
+    int enthusiast = -1;
+    for (int row = 1; row < 40; ++row) {
+        const QString name = cells.value(QStringLiteral("B%1").arg(row)).toString();
+        if (name == QLatin1String("Physical activity"))
+            physical = row;
+        if (name == QLatin1String("Enthusiast"))
+            enthusiast = row;
+    }
+    QVERIFY(physical > 0 && enthusiast > 0);
+    QCOMPARE(cells.value(QStringLiteral("C%1").arg(physical)).toDouble(), 73.0);
+    QVERIFY(!cells.contains(QStringLiteral("D%1").arg(physical)));
+    QCOMPARE(cells.value(QStringLiteral("C%1").arg(enthusiast)).toDouble(), 40.0);
+    QVERIFY(!cells.contains(QStringLiteral("D%1").arg(enthusiast)));
 }
 
 void TestDataFileTables::fingersTable_data()

@@ -1,5 +1,7 @@
 #include "tests/support/testmain.h"
 
+#include "tests/support/cataloguelanguage.h"
+
 #include "app/appconfig.h"
 #include "app/debuglogger.h"
 #include "cloud/rpcworker.h"
@@ -8,6 +10,7 @@
 #include "document/auraparams.h"
 #include "document/calibrationparams.h"
 #include "document/datafile.h"
+#include "document/diagramnames.h"
 #include "document/diagramparams.h"
 #include "document/ellipse.h"
 #include "document/fingerparam.h"
@@ -102,6 +105,8 @@ private slots:
 
     void fullScanReadsBackWithEverySet_data();
     void fullScanReadsBackWithEverySet();
+    void diagramNamesShowInTheLanguage_data();
+    void diagramNamesShowInTheLanguage();
     void calibrationOfTheDeviceIsUsed();
     void stressTestReadsBack();
     void oneFingerSeriesReadsBack();
@@ -200,6 +205,55 @@ void TestLocalServiceDocument::fullScanReadsBackWithEverySet()
     QVERIFY(analysis->loaded());
     QVERIFY(analysis->energy() > 0);
     QVERIFY(analysis->resilience() >= 0 && analysis->resilience() <= 100);
+}
+
+void TestLocalServiceDocument::diagramNamesShowInTheLanguage_data()
+{
+    fullScanReadsBackWithEverySet_data();
+}
+
+// The organ names of the energy diagram are stored in English; each is a
+// text of the diagram names' catalogue context and shows translated, in the
+// entries from which the diagrams draw their rings' labels.
+void TestLocalServiceDocument::diagramNamesShowInTheLanguage()
+{
+    QFETCH(int, sex);
+    const int card = m_mounted->service().addCard("anna", "Lena Ost", sex, "1990-06-15");
+    const int expid = documentScan(LocalServiceFixture::emulatorPictures(), card,
+                                   ExperimentTypes::FULL_SCAN);
+    QVERIFY(expid > 0);
+    const QStringList known = diagramNames();
+    QStringList stored;
+    {
+        const std::unique_ptr<DataFile> document = documentOf(*m_mounted, expid, m_dir);
+        QVERIFY(document);
+        const DiagramParams *diagram = document->diagramParams();
+        for (const DiagramParam *entry : diagram->leftValues() + diagram->rightValues())
+            stored.append(entry->name());
+    }
+    QCOMPARE(stored.size(), 50);
+    for (const QString &name : qAsConst(stored))
+        QVERIFY2(known.contains(name), qPrintable(name));
+    QVERIFY(stored.contains(QStringLiteral("Liver")));
+    QVERIFY(stored.contains(QStringLiteral("Ascending colon")));
+
+    TestSupport::CatalogueLanguage german(QStringLiteral("de"));
+    QVERIFY(german.isInstalled());
+    const std::unique_ptr<DataFile> document = documentOf(*m_mounted, expid, m_dir);
+    QVERIFY(document);
+    const DiagramParams *diagram = document->diagramParams();
+    QStringList shown;
+    for (const DiagramParam *entry : diagram->leftValues() + diagram->rightValues())
+        shown.append(entry->name());
+    QCOMPARE(shown.size(), stored.size());
+    for (int i = 0; i < shown.size(); ++i) {
+        // A few names are spelled alike in both languages.
+        if (stored.at(i) != QLatin1String("Hypothalamus"))
+            QVERIFY2(shown.at(i) != stored.at(i), qPrintable(stored.at(i)));
+    }
+    QCOMPARE(shown.at(stored.indexOf(QStringLiteral("Liver"))), QStringLiteral("Leber"));
+    QCOMPARE(shown.at(stored.indexOf(QStringLiteral("Ascending colon"))),
+             QStringLiteral("Aufsteigender Dickdarm"));
 }
 
 void TestLocalServiceDocument::calibrationOfTheDeviceIsUsed()

@@ -6,6 +6,7 @@
 #include "cloud/userdata.h"
 #include "display/colorbyindex.h"
 #include "reports/energycomparereport.h"
+#include "reports/energyfullreport.h"
 #include "reports/neuroreport.h"
 #include "reports/paramsreport.h"
 #include "tests/app/testengine.h"
@@ -124,6 +125,9 @@ private slots:
     void compareOffer();
     void compareValues();
     void compareEmptyListSetsNothing();
+    void compareMissingValuesAreDashes();
+    void singleSidedOrganShowsNoBalance_data();
+    void singleSidedOrganShowsNoBalance();
     void compareReportPdf();
 
     void paramsSections_data();
@@ -500,7 +504,7 @@ void TestCompareReports::compareValues()
     QCOMPARE(reserves, (QStringList{"-", "0%", "64%", "-"}));
     QVERIFY(report.reportValue(QStringLiteral("CHAKRALIST"))
                     .toString()
-                    .contains(QStringLiteral("<td>87%</td></tr>")));
+                    .contains(QStringLiteral("<td>88%</td></tr>")));
     // The enneagram and the lifestyle: a key of the documents' colours, then
     // a row per type or sphere with a column per document.
     const QString enneagram = report.reportValue(QStringLiteral("ENNEAGRAMLEGEND")).toString();
@@ -511,7 +515,7 @@ void TestCompareReports::compareValues()
     QVERIFY(enneagram.contains(QStringLiteral("<tr><td>&nbsp;</td><td bgcolor=\"%1\">&nbsp;</td>")
                                        .arg(colorByIndex(0).name())));
     QVERIFY2(enneagram.contains(QStringLiteral("<tr><td><b>Reformer</b></td><td align=\"center\">"
-                                               "70%</td><td align=\"center\">10%</td>")),
+                                               "71%</td><td align=\"center\">10%</td>")),
              qPrintable(enneagram));
     const QString lifestyle = report.reportValue(QStringLiteral("LIFESTYLELEGEND")).toString();
     // 72.5 and 79.9, rounded as the lifestyle picture on screen shows them.
@@ -590,6 +594,125 @@ void TestCompareReports::compareReportPdf()
                 QStringLiteral("pdftoppm"),
                 {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), pdf,
                  qEnvironmentVariable("VELMORA_SHOT_DIR") + QStringLiteral("/compare")});
+}
+
+namespace {
+
+// The fixture's document without the named sections ("lifestyle", ...).
+QByteArray compareReportsWithout(QByteArray text, const QList<QByteArray> &sections)
+{
+    for (const QByteArray &tag : sections) {
+        const int from = text.indexOf("<" + tag + ">");
+        const int to = text.indexOf("</" + tag + ">") + tag.size() + 3;
+        if (from < 0 || to <= from)
+            return QByteArray();
+        text.remove(from, to - from);
+    }
+    return text;
+}
+
+// The cells of the table row that starts with the title, as text.
+QStringList compareReportsRow(const QString &html, const QString &title)
+{
+    const int start = html.indexOf(title);
+    if (start < 0)
+        return {};
+    const QString row = html.mid(start, html.indexOf(QStringLiteral("</tr>"), start) - start);
+    static const QRegularExpression cell(QStringLiteral("<td[^>]*>([^<]*)</td>"));
+    QStringList cells;
+    for (auto it = cell.globalMatch(row); it.hasNext();)
+        cells << it.next().captured(1);
+    return cells;
+}
+
+} // namespace
+
+// A scan without lifestyle, enneagram or chakras has no value there: a dash,
+// not the 0% that a reader would take for measured.
+void TestCompareReports::compareMissingValuesAreDashes()
+{
+    const QByteArray full = EnergyReportFixture::documentText(EnergyReportFixture::Options());
+    const QByteArray bare = compareReportsWithout(full, {"lifestyle", "enneagram", "chakras"});
+    QVERIFY(!bare.isEmpty());
+    CompareReportsDocuments documents;
+    for (const QByteArray &text : {full, bare}) {
+        documents.push_back(std::make_unique<DataFile>());
+        QVERIFY(documents.back()->load(
+                VdfTestFiles::write(m_dir, QStringLiteral("m%1.vdf").arg(documents.size()), text)));
+    }
+    QVERIFY(!documents.at(1)->lifestyleParams()->loaded());
+    EnergyCompareReport report(false, true, true, false, false);
+    report.setDataFileList(compareReportsList(documents));
+    report.content();
+    const QString dash(QChar(0x2013));
+    const QString lifestyle = report.reportValue(QStringLiteral("LIFESTYLELEGEND")).toString();
+    QCOMPARE(compareReportsRow(lifestyle, QStringLiteral("<b>Physical activity</b>")),
+             (QStringList{QStringLiteral("73%"), dash}));
+    QCOMPARE(compareReportsRow(lifestyle, QStringLiteral("<b>Hormonal activity</b>")),
+             (QStringList{QStringLiteral("80%"), dash}));
+    const QString enneagram = report.reportValue(QStringLiteral("ENNEAGRAMLEGEND")).toString();
+    QCOMPARE(compareReportsRow(enneagram, QStringLiteral("<b>Reformer</b>")),
+             (QStringList{QStringLiteral("10%"), dash}));
+    // Every type and every sphere of the second scan.
+    const QString dashCell = QStringLiteral("<td align=\"center\">%1</td></tr>").arg(dash);
+    QCOMPARE(enneagram.count(dashCell), 7);
+    QCOMPARE(lifestyle.count(dashCell), 6);
+    const QString chakras = report.reportValue(QStringLiteral("CHAKRALIST")).toString();
+    QVERIFY2(chakras.contains(QStringLiteral("<td>%1</td></tr>").arg(dash)), qPrintable(chakras));
+    QVERIFY(!chakras.contains(QStringLiteral(">0%<")));
+}
+
+void TestCompareReports::singleSidedOrganShowsNoBalance_data()
+{
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<int>("documents");
+    QTest::newRow("full report") << "full" << 1;
+    QTest::newRow("parameters report, one scan") << "params" << 1;
+    QTest::newRow("parameters report, two scans") << "params" << 2;
+}
+
+// The liver has sectors on one hand only: its balance cell holds a dash, as
+// the screen shows no balance for it.
+void TestCompareReports::singleSidedOrganShowsNoBalance()
+{
+    QFETCH(QString, report);
+    QFETCH(int, documents);
+    using VdfTestFiles::item;
+    QByteArray text = EnergyReportFixture::documentText(EnergyReportFixture::Options());
+    const QByteArray paired = item("Name1", "Liver") + item("Left_value1", "6");
+    QCOMPARE(text.count(paired), 1);
+    text.replace(paired, item("Name1", "Liver") + item("Left_value1", "-1000000"));
+    CompareReportsDocuments files;
+    for (int i = 0; i < documents; ++i) {
+        files.push_back(std::make_unique<DataFile>());
+        QVERIFY(files.back()->load(
+                VdfTestFiles::write(m_dir, QStringLiteral("o%1.vdf").arg(i), text)));
+    }
+    QString list;
+    if (report == QLatin1String("full")) {
+        EnergyFullReport full(false, true, true, true, true);
+        full.setDataFile(files.front().get());
+        full.setModules({QStringLiteral("organs")});
+        full.content();
+        list = full.reportValue(QStringLiteral("PARAMSLIST")).toString();
+    } else {
+        ParamsReport params(false);
+        params.setDataFileList(compareReportsList(files));
+        params.content();
+        list = params.reportValue(QStringLiteral("PARAMSLIST")).toString();
+    }
+    const QString dash(QChar(0x2013));
+    // The last row of the liver is its balance.
+    const int balanceRow = list.lastIndexOf(QStringLiteral(">Liver</td>"));
+    QVERIFY(balanceRow > 0);
+    const QStringList cells = compareReportsRow(list.mid(balanceRow), QStringLiteral(">Liver"));
+    QVERIFY2(cells.size() >= 1 && cells.last() == dash, qPrintable(cells.join(QLatin1Char('|'))));
+    QVERIFY2(!cells.contains(QStringLiteral("100.00")), qPrintable(cells.join(QLatin1Char('|'))));
+    // The heart has sectors on both hands and its balance.
+    const int heart = list.lastIndexOf(QStringLiteral(">Heart</td>"));
+    QVERIFY(heart > 0);
+    QCOMPARE(compareReportsRow(list.mid(heart), QStringLiteral(">Heart")).last(),
+             QStringLiteral("100.00"));
 }
 
 void TestCompareReports::paramsSections_data()

@@ -1,5 +1,7 @@
 #include "tests/support/testmain.h"
 
+#include "tests/support/cataloguelanguage.h"
+
 #include "app/appconfig.h"
 #include "app/custommessageform.h"
 #include "app/debuglogger.h"
@@ -18,6 +20,7 @@
 #include "plot/qplotpointsarray.h"
 #include "scan/graphsform.h"
 #include "scan/newexpwidget.h"
+#include "scan/scanner.h"
 #include "tests/app/modaldialog.h"
 #include "tests/scan/scanstandin.h"
 #include "tests/support/cloudstandin.h"
@@ -103,6 +106,8 @@ private slots:
     void environmentRepaintsEveryFifthFrame();
     void environmentSettings();
     void environmentLabelsAndFullScreen();
+    void environmentStartLabelIsTheStoredOne_data();
+    void environmentStartLabelIsTheStoredOne();
     void plotVisibilityIsSavedOnline();
     void calibrationPage();
     void calibrationProgressAndEnd();
@@ -662,6 +667,51 @@ void TestScanPageModes::environmentSettings()
     });
     QTest::mouseClick(page->form()->EnergyStateSettingsButton, Qt::LeftButton);
     QCOMPARE(scanner->captureDelayTime(), scanner->fpsInterval(1));
+}
+
+void TestScanPageModes::environmentStartLabelIsTheStoredOne_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<bool>("record");
+    // The Start button's text is a verb ("Démarrer", "Iniciar"); the label
+    // names the moment, in the plot as in the stored recording.
+    QTest::newRow("fr") << "fr" << QStringLiteral("Début") << true;
+    QTest::newRow("es") << "es" << QStringLiteral("Inicio") << true;
+    QTest::newRow("bs") << "bs" << QStringLiteral("Početak") << false;
+    QTest::newRow("cs") << "cs" << QStringLiteral("Začátek") << false;
+    QTest::newRow("pt") << "pt" << QStringLiteral("Início") << false;
+}
+
+void TestScanPageModes::environmentStartLabelIsTheStoredOne()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, label);
+    QFETCH(bool, record);
+    TestSupport::CatalogueLanguage catalogue(language);
+    QVERIFY(catalogue.isInstalled());
+    QCOMPARE(Scanner::startLabelText(), label);
+    if (!record)
+        return;
+    auto page = makePage();
+    Ui::NewExpWidget *ui = page->form();
+    QVERIFY(ui->StartEStateButton->text() != label);
+    page->startMode(ExperimentTypes::ENVIRONMENT_SCAN);
+    page->scanner()->setCaptureDelayTime(500);
+    page->scanner()->captureTimes()->setNumSkipTime(0);
+    page->scanner()->captureTimes()->setNumSkipPoints(0);
+    QSignalSpy values(page.get(), &NewExpWidget::environmentValuesReceived);
+    QTest::mouseClick(ui->StartEStateButton, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(values.count() >= 2, 20000);
+    QTRY_VERIFY(page->environmentPlots()->currentLabelCount() > 0);
+    QStringList shown;
+    for (int point = 0; point < page->environmentPlots()->pointCount(); ++point)
+        if (!page->environmentPlots()->labelAt(point).isEmpty())
+            shown << page->environmentPlots()->labelAt(point);
+    QCOMPARE(shown.value(0), label);
+    QVERIFY2(page->scanner()->environmentData().contains(QStringLiteral("lbl;0;") + label),
+             qPrintable(page->scanner()->environmentData()));
+    page->scanner()->stopSerie();
 }
 
 void TestScanPageModes::environmentLabelsAndFullScreen()

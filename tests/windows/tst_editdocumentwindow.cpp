@@ -19,6 +19,7 @@
 #include "widgets/exttextedit.h"
 #include "windows/detail/editdocumentwindow.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
@@ -27,6 +28,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontComboBox>
 #include <QFontDatabase>
 #include <QMenu>
@@ -92,6 +94,19 @@ int editDocumentPdfPages(const QString &path)
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
+// The single-shot timers of the thread that fire later than at once: the
+// toolkit keeps each as an object of the event dispatcher.
+int editDocumentLaterTimers()
+{
+    int count = 0;
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    for (QObject *timer : dispatcher->children()) {
+        for (const QAbstractEventDispatcher::TimerInfo &info : dispatcher->registeredTimers(timer))
+            count += info.interval > 0 ? 1 : 0;
+    }
+    return count;
+}
+
 void editDocumentShot(QWidget *widget, const QString &name)
 {
     const QString dir = qEnvironmentVariable("VELMORA_SHOT_DIR");
@@ -123,6 +138,7 @@ private slots:
 
     void toolBarAndStartStates();
     void geometryIsKeptPerReportName();
+    void proposedNamesAreFileNames();
     void setHtmlLoadsTitleAndLaysOutAgain();
     void lonePagesAreJoined_data();
     void lonePagesAreJoined();
@@ -385,13 +401,22 @@ void TestEditDocumentWindow::setHtmlLoadsTitleAndLaysOutAgain()
                                                                   QUrl(QStringLiteral("chart")));
     QCOMPARE(chart.value<QImage>().size(), QSize(200, 120));
 
-    // A second later the window is one pixel wider and shows the top.
-    const int width = window->width();
+    // A new report shows its first page at once, and the window keeps the
+    // size the user gave it.
+    window->resize(900, 600);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     window->editor()->verticalScrollBar()->setValue(200);
-    QTRY_COMPARE_WITH_TIMEOUT(window->width(), width + 1, 5000);
+    QCOMPARE(window->editor()->verticalScrollBar()->value(), 200);
+    const int pending = editDocumentLaterTimers();
+    window->setHtml(editDocumentReport(80), QStringLiteral("Second report of Anna"));
+    // Nothing is left to lay the report out again and resize the window a
+    // moment later (a size that the window would then store).
+    QCOMPARE(editDocumentLaterTimers(), pending);
     QCOMPARE(window->editor()->verticalScrollBar()->value(), 0);
+    QVERIFY(window->editor()->verticalScrollBar()->maximum() > 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(window->size(), QSize(900, 600));
 
     // Fitting pictures and tables to the screen is no edit of the user's: the
     // first undo does not shrink them back.
@@ -634,6 +659,22 @@ void TestEditDocumentWindow::saveAsPdf()
         }
     }
     QVERIFY2(red > 100, qPrintable(QString::number(red)));
+}
+
+// A translated title may hold a colon; the PDF's proposed name leaves it
+// out, the window keeps it in its title.
+void TestEditDocumentWindow::proposedNamesAreFileNames()
+{
+    QTemporaryDir dir;
+    EditDocumentWindow *window = newWindow();
+    window->setHtml(editDocumentReport(2), QStringLiteral("Vergleich: Bericht 2024-03-05 14_07"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Vergleich: Bericht 2024-03-05 14_07"));
+    FileDialogSeen seen;
+    answerFileDialog(QString(), &seen);
+    window->form()->actionSave->trigger();
+    QCOMPARE(seen.selectedFiles.size(), 1);
+    QCOMPARE(QFileInfo(seen.selectedFiles.first()).fileName(),
+             QStringLiteral("Vergleich Bericht 2024-03-05 14_07.pdf"));
 }
 
 void TestEditDocumentWindow::pdfThatCannotBeWrittenIsReported()

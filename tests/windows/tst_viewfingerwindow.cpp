@@ -560,7 +560,7 @@ void TestViewFingerWindow::exportCsvWithLocaleNumbers()
     window->form()->InfoExportToCSVButton->click();
 
     QCOMPARE(QFileInfo(seen.selectedFiles.value(0)).fileName(),
-             QStringLiteral("2021-03-04 10_15 - Test(Right thumb finger).csv"));
+             QStringLiteral("2021-03-04 10_15 - Test (Right thumb finger).csv"));
     QCOMPARE(seen.nameFilters, QStringList({QStringLiteral("CSV files (*.csv)"),
                                             QStringLiteral("Excel files (*.xlsx)")}));
     const QList<QByteArray> lines = fingerWindowLines(path);
@@ -645,7 +645,7 @@ void TestViewFingerWindow::savePictureProposesTheFingerName()
     window->form()->SaveAsPictureButton->click();
     QCOMPARE(seen.title, QStringLiteral("Save finger picture"));
     QCOMPARE(QFileInfo(seen.selectedFiles.value(0)).fileName(),
-             QStringLiteral("2021-03-04 10_15 - 100%1 Anna(Right thumb finger).png"));
+             QStringLiteral("2021-03-04 10_15 - 100%1 Anna (Right thumb finger).png"));
     QImage saved(path, "PNG");
     QVERIFY(!saved.isNull());
     QCOMPARE(saved.width(), 64);
@@ -667,10 +667,12 @@ void TestViewFingerWindow::printPreviewProposesTheFingerName_data()
 {
     QTest::addColumn<QString>("base");
     QTest::addColumn<QString>("proposed");
-    QTest::newRow("with the document's name") << "2021-03-04 10_15 - Anna"
-                                              << "2021-03-04 10_15 - Anna(Right thumb finger)";
-    // As the picture save proposes it.
-    QTest::newRow("without a name") << QString() << "(Right thumb finger)";
+    // As the picture save proposes it, marked as the preview's: the page's
+    // picture never takes the finger picture's name.
+    QTest::newRow("with the document's name")
+            << "2021-03-04 10_15 - Anna"
+            << "2021-03-04 10_15 - Anna (Right thumb finger) - Print preview";
+    QTest::newRow("without a name") << QString() << "(Right thumb finger) - Print preview";
 }
 
 void TestViewFingerWindow::printPreviewProposesTheFingerName()
@@ -729,7 +731,7 @@ void TestViewFingerWindow::printedPageCarriesHeaderAndPicture()
     // The PDF keeps the "fi" ligature of the font.
     QVERIFY2(QString::fromUtf8(pdfText)
                      .replace(QChar(0xFB01), QLatin1String("fi"))
-                     .contains(QStringLiteral("2021-03-04 10_15 - Test(Right thumb finger)")),
+                     .contains(QStringLiteral("2021-03-04 10_15 - Test (Right thumb finger)")),
              pdfText.constData());
 
     // The page holds the picture: plenty of coloured pixels below the header.
@@ -837,7 +839,7 @@ void TestViewFingerWindow::showFingerOpensOwnWindow()
     QCOMPARE(fingerWindowTopLevels(), QList<ViewFingerWindow *>({window}));
     QVERIFY(window->isVisible());
     QCOMPARE(window->windowTitle(), QStringLiteral("Right thumb"));
-    QCOMPARE(window->fileTitle(), QStringLiteral("Base(Right thumb finger)"));
+    QCOMPARE(window->fileTitle(), QStringLiteral("Base (Right thumb finger)"));
     QCOMPARE(window->panel()->showImagePalette(), 0);
     QVERIFY(window->form()->actionShowOriginalImage->isChecked());
     QCOMPARE(window->form()->ViewSectorsComboBox->currentIndex(), 3);

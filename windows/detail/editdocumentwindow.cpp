@@ -9,6 +9,7 @@
 #include "app/windowhelpers.h"
 #include "cloud/sharebutton.h"
 #include "cloud/sharehelper.h"
+#include "document/datafile.h"
 #include "reports/pageoptionsdialog.h"
 #include "reports/pagepicture.h"
 #include "widgets/exttextedit.h"
@@ -37,7 +38,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
-#include <QTimer>
 
 namespace {
 
@@ -186,7 +186,10 @@ void EditDocumentWindow::setHtml(const QString &html, const QString &title)
     m_title = title;
     m_editor->setHtml(html, title);
     setWindowTitle(m_title);
-    QTimer::singleShot(1000, this, &EditDocumentWindow::onSingleTimer);
+    // The pages laid out for the new text, shown from the top: at once, and
+    // without a resize that the window would keep as its size.
+    m_editor->updateDocument();
+    m_editor->verticalScrollBar()->setValue(0);
 }
 
 namespace {
@@ -425,13 +428,6 @@ void EditDocumentWindow::clipboardDataChanged()
     ui->actionPaste->setEnabled(!QApplication::clipboard()->text(QClipboard::Clipboard).isEmpty());
 }
 
-void EditDocumentWindow::onSingleTimer()
-{
-    // A resize makes the editor lay its pages out again.
-    resize(width() + 1, height());
-    m_editor->verticalScrollBar()->setValue(0);
-}
-
 // Output --------------------------------------------------------------------
 
 void EditDocumentWindow::on_actionPrint_triggered()
@@ -483,10 +479,17 @@ bool EditDocumentWindow::writePdf(const QString &path)
     return written;
 }
 
+QString EditDocumentWindow::proposedFileName() const
+{
+    // A translated title may hold a colon ("Vergleich: Bericht ...").
+    return DataFile::fileNameSafe(m_title);
+}
+
 void EditDocumentWindow::on_actionSave_triggered()
 {
-    QString chosen = getSaveFileNameRemembered(
-            this, tr("Save as PDF"), m_title + QStringLiteral(".pdf"), QStringLiteral("*.pdf"));
+    QString chosen = getSaveFileNameRemembered(this, tr("Save as PDF"),
+                                               proposedFileName() + QStringLiteral(".pdf"),
+                                               QStringLiteral("*.pdf"));
     if (chosen.isEmpty())
         return;
     if (QFileInfo(chosen).suffix().isEmpty())

@@ -74,12 +74,13 @@ private slots:
     void on_actionBackground_triggered();
     void on_actionSave_triggered();
     void on_actionPageOptions_triggered();
-    void onSingleTimer();
 
 private:
     void applyCharFormat(const QTextCharFormat &format);
     void showFontColor(const QColor &colour);
     void showBackgroundColor(const QColor &colour);
+    // The title as a file name: without the characters that file systems refuse.
+    QString proposedFileName() const;
     // Prints the whole document into a PDF file; false when no file came of it.
     bool writePdf(const QString &path);
 

@@ -170,8 +170,9 @@ QString ViewFingerWindow::fileTitle() const
                 .replace(QStringLiteral("%1"), FingerType::name(m_fingerPanel->finger()));
     if (!m_hasFileName)
         return QString();
-    return m_fileNameBase + QStringLiteral("(") + FingerType::name(m_fingerPanel->finger())
-           + QStringLiteral(" ") + tr("finger") + QStringLiteral(")");
+    const QString finger = QStringLiteral("(") + FingerType::name(m_fingerPanel->finger())
+                           + QStringLiteral(" ") + tr("finger") + QStringLiteral(")");
+    return m_fileNameBase.isEmpty() ? finger : m_fileNameBase + QLatin1Char(' ') + finger;
 }
 
 // Filling --------------------------------------------------------------------
@@ -503,9 +504,14 @@ void ViewFingerWindow::on_PrintButton_clicked()
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
     CustomPrintPreviewDialog dialog(&printer, this);
-    // The picture and PDF saves of the preview propose the finger's name.
+    // The picture and PDF saves of the preview propose the finger's name,
+    // marked as the preview's, so that the page's picture does not take the
+    // name of the finger picture itself.
     const QString title = fileTitle();
-    dialog.setFileBaseName(title.isEmpty() ? FingerType::name(m_fingerPanel->finger()) : title);
+    dialog.setFileBaseName(
+            (title.isEmpty() ? FingerType::name(m_fingerPanel->finger()) : title)
+            + QStringLiteral(" - ")
+            + QCoreApplication::translate("CustomPrintPreviewDialog", "Print preview"));
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &ViewFingerWindow::paintRequested);
     dialog.exec();
 }
