@@ -2,6 +2,7 @@
 
 #include "app/drawhelpers.h"
 #include "app/sharedcolors.h"
+#include "app/texthelpers.h"
 #include "app/thememanager.h"
 #include "app/windowhelpers.h"
 #include "display/colorbyindex.h"
@@ -220,7 +221,7 @@ void RadarDiagramWidget::drawAxisCircle(QPainter *painter, int index, double lin
     if (m_currentIndex >= 0 && m_currentIndex < m_series.size()) {
         const QList<double> &values = m_series.at(m_currentIndex).values;
         const double value = index < values.size() ? values.at(index) : 0.0;
-        text += QLatin1Char('\n') + QString::number(radarRounded(value)) + QLatin1Char('%');
+        text += QLatin1Char('\n') + percentText(QString::number(radarRounded(value)));
         textRect.setTop(textRect.top() + lineHeight / 2.0);
     }
     // White where it reads on the circle's colour, else black.
@@ -266,7 +267,7 @@ void RadarDiagramWidget::drawSeries(QPainter *painter, const QPointF &center, do
         painter->setPen(dark ? colorWhite : QColor(Qt::black));
         for (int k = 0; k < n; ++k)
             drawTextAtAngle(painter, radarAxisAngle(k, n), points.at(k),
-                            QString::number(radarRounded(values.at(k))) + QLatin1Char('%'), width,
+                            percentText(QString::number(radarRounded(values.at(k)))), width,
                             height);
     }
 }

@@ -3,6 +3,7 @@
 #include "app/bidihelpers.h"
 #include "app/drawhelpers.h"
 #include "app/sharedcolors.h"
+#include "app/texthelpers.h"
 #include "display/colorbyindex.h"
 #include "plot/hzonesbarzone.h"
 #include "widgets/readablecolors.h"
@@ -294,7 +295,8 @@ void HZonesBarWidgetPrivate::paint(QPainter *painter, const QRect &rect, bool da
     QRect titleLine(x1, y1, W, lineH);
     const int hAlign = m_titleCentered ? Qt::AlignHCenter : Qt::AlignLeft;
     if (m_zoneNameInTitle && m_rows.size() == 1) {
-        const QString head = m_title + QStringLiteral(": ");
+        // The title with the language's colon, the zone's name after it.
+        const QString head = labelledValueText(m_title, QString());
         QRect drawn;
         painter->drawText(titleLine,
                           Qt::AlignLeft | Qt::AlignVCenter | Qt::TextIncludeTrailingSpaces, head,

@@ -144,7 +144,7 @@
         <location line="+2"/>
         <source>Increased</source>
         <comment>Stress</comment>
-        <translation>مرتفع</translation>
+        <translation>متزايد</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2218,7 +2218,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>Balance %1</source>
-        <translation>التوازن %1</translation>
+        <translation>توازن %1</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -3852,7 +3852,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>You are having a standard lifestyle, but you can do better!</source>
-        <translation>نمط حياتك عادي، لكن يمكنك أن تفعل أفضل!</translation>
+        <translation>نمط حياتك عادي، لكن بإمكانك تحسينه!</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4285,7 +4285,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>Increased [3.0 &amp;gt; 4.0]: the body copes with a raised load.</source>
-        <translation>مرتفع [3.0 &amp;gt; 4.0]: يتعامل الجسم مع حمل متزايد.</translation>
+        <translation>متزايد [3.0 &amp;gt; 4.0]: يتعامل الجسم مع حمل متزايد.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4743,7 +4743,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-122"/>
         <source>(balance %1)</source>
-        <translation>(التوازن %1)</translation>
+        <translation>(توازن %1)</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -6716,7 +6716,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../cloud/logindialog.cpp" line="+108"/>
         <source>This desktop has no secret store, so the password cannot be remembered here: only the login is.</source>
-        <translation>لا يوجد في سطح المكتب هذا مخزن للأسرار، لذا لا يمكن تذكّر كلمة المرور هنا: يُحفظ اسم الدخول فقط.</translation>
+        <translation>لا تتوفر في بيئة سطح المكتب هذه خزنة آمنة لكلمات المرور، لذا لا يمكن تذكّر كلمة المرور هنا: يُحفظ اسم الدخول فقط.</translation>
     </message>
     <message>
         <location line="+132"/>
@@ -8328,7 +8328,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+35"/>
         <source>Place your &lt;b&gt;right thumb&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation>ضع &lt;b&gt;إبهامك الأيمن&lt;/b&gt; على عدسة الجهاز، ثم اضغط مفتاح المسافة أو انقر &lt;b&gt;مسح&lt;/b&gt;.</translation>
+        <translation>ضع &lt;b&gt;إبهامك الأيمن&lt;/b&gt; على عدسة الجهاز، ثم اضغط مفتاح المسافة أو انقر على &lt;b&gt;مسح&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+131"/>
@@ -8343,7 +8343,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+13"/>
         <source>Place your finger on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation>ضع إصبعك على عدسة الجهاز، ثم اضغط مفتاح المسافة أو انقر &lt;b&gt;مسح&lt;/b&gt;.</translation>
+        <translation>ضع إصبعك على عدسة الجهاز، ثم اضغط مفتاح المسافة أو انقر على &lt;b&gt;مسح&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -8385,7 +8385,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+12"/>
         <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
-        <translation>أدخل الأسطوانة المعدنية في نافذة عدسة الجهاز وانقر &lt;b&gt;بدء&lt;/b&gt;. قبل المعايرة نظّف الأسطح الزجاجية بقطعة قماش جافة.</translation>
+        <translation>أدخل الأسطوانة المعدنية في نافذة عدسة الجهاز وانقر على &lt;b&gt;بدء&lt;/b&gt;. قبل المعايرة نظّف الأسطح الزجاجية بقطعة قماش جافة.</translation>
     </message>
     <message>
         <location line="+54"/>
@@ -8426,7 +8426,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+38"/>
         <source>Place item on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation>ضع العنصر على عدسة الجهاز، ثم اضغط مفتاح المسافة أو انقر &lt;b&gt;مسح&lt;/b&gt;.</translation>
+        <translation>ضع العنصر على عدسة الجهاز، ثم اضغط مفتاح المسافة أو انقر على &lt;b&gt;مسح&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -8526,7 +8526,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+54"/>
         <source>Place your &lt;b&gt;%1&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation>ضع &lt;b&gt;%1&lt;/b&gt; على عدسة الجهاز، ثم اضغط مفتاح المسافة أو انقر &lt;b&gt;مسح&lt;/b&gt;.</translation>
+        <translation>ضع &lt;b&gt;%1&lt;/b&gt; على عدسة الجهاز، ثم اضغط مفتاح المسافة أو انقر على &lt;b&gt;مسح&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+130"/>
@@ -8675,7 +8675,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+37"/>
         <source>Import old</source>
-        <translation>استيراد قديم</translation>
+        <translation>استيراد مسح قديم</translation>
     </message>
     <message>
         <location filename="../../scan/newexperimentwindow.cpp" line="+38"/>
@@ -8695,7 +8695,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+36"/>
         <source>Scan has been saved. To see the results, log into the software and click &lt;b&gt;Upload&lt;/b&gt;.</source>
-        <translation>تم حفظ المسح. لرؤية النتائج، سجّل الدخول إلى البرنامج وانقر &lt;b&gt;رفع&lt;/b&gt;.</translation>
+        <translation>تم حفظ المسح. لرؤية النتائج، سجّل الدخول إلى البرنامج وانقر على &lt;b&gt;رفع&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+41"/>

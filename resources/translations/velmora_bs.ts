@@ -405,7 +405,7 @@
     <message>
         <location line="-59"/>
         <source>See balanced view</source>
-        <translation>Prikaži uravnoteženi prikaz</translation>
+        <translation>Uravnoteženi prikaz</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -459,7 +459,7 @@
     <message>
         <location line="+15"/>
         <source>Compare fields</source>
-        <translation>Uporedi polja</translation>
+        <translation>Poređenje polja</translation>
     </message>
 </context>
 <context>
@@ -2089,7 +2089,7 @@ Do you want to save your changes?</source>
         <location line="+15"/>
         <location line="+3"/>
         <source>Enneagram</source>
-        <translation>Enneagram</translation>
+        <translation>Eneagram</translation>
     </message>
     <message>
         <location filename="../../windows/comparison/comparewindow.cpp" line="-1119"/>
@@ -2204,13 +2204,13 @@ Do you want to save your changes?</source>
     <message>
         <location line="+42"/>
         <source>Compare energy field</source>
-        <translation>Uporedi energetsko polje</translation>
+        <translation>Poređenje energetskog polja</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+4"/>
         <source>Compare diagram</source>
-        <translation>Uporedi dijagram</translation>
+        <translation>Poređenje dijagrama</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2220,7 +2220,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+14"/>
         <source>Compare fields</source>
-        <translation>Uporedi polja</translation>
+        <translation>Poređenje polja</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -2228,7 +2228,7 @@ Do you want to save your changes?</source>
         <location line="+52"/>
         <location line="+152"/>
         <source>Compare parameters</source>
-        <translation>Uporedi parametre</translation>
+        <translation>Poređenje parametara</translation>
     </message>
     <message>
         <location line="-165"/>
@@ -2354,7 +2354,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-165"/>
         <source>Enneagram</source>
-        <translation>Enneagram</translation>
+        <translation>Eneagram</translation>
     </message>
     <message>
         <location line="+70"/>
@@ -3969,7 +3969,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-2647"/>
         <source>See balanced view</source>
-        <translation>Prikaži uravnoteženi prikaz</translation>
+        <translation>Uravnoteženi prikaz</translation>
     </message>
     <message>
         <location line="+41"/>
@@ -4074,7 +4074,7 @@ Do you want to save your changes?</source>
         <location line="+2139"/>
         <location line="+3"/>
         <source>Enneagram</source>
-        <translation>Enneagram</translation>
+        <translation>Eneagram</translation>
     </message>
     <message>
         <location line="-2034"/>
@@ -4663,12 +4663,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+8"/>
         <source>Enneagram of Personality in Velmora</source>
-        <translation>Enneagram ličnosti u Velmora</translation>
+        <translation>Eneagram ličnosti u Velmora</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The Enneagram is a system of personality typology that classifies human personality into nine distinct types, each with its own core motivations, fears, desires, and behavioral patterns.</source>
-        <translation>Enneagram je sistem tipologije ličnosti koji ljudsku ličnost svrstava u devet različitih tipova, svaki sa svojim osnovnim motivacijama, strahovima, željama i obrascima ponašanja.</translation>
+        <translation>Eneagram je sistem tipologije ličnosti koji ljudsku ličnost svrstava u devet različitih tipova, svaki sa svojim osnovnim motivacijama, strahovima, željama i obrascima ponašanja.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6241,7 +6241,7 @@ PNG (*.png)</translation>
         <location filename="../../reports/energycomparereport.cpp" line="+3"/>
         <location filename="../../reports/energyfullreport.cpp" line="+4"/>
         <source>Enneagram</source>
-        <translation>Enneagram</translation>
+        <translation>Eneagram</translation>
     </message>
     <message>
         <location filename="../../reports/energyfullreport.cpp" line="+4"/>
@@ -7740,62 +7740,62 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../app/texthelpers.cpp" line="+72"/>
         <source>Jan</source>
-        <translation>Jan</translation>
+        <translation>jan</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Feb</source>
-        <translation>Feb</translation>
+        <translation>feb</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mar</source>
-        <translation>Mar</translation>
+        <translation>mar</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Apr</source>
-        <translation>Apr</translation>
+        <translation>apr</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>May</source>
-        <translation>Maj</translation>
+        <translation>maj</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Jun</source>
-        <translation>Jun</translation>
+        <translation>jun</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jul</source>
-        <translation>Jul</translation>
+        <translation>jul</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Aug</source>
-        <translation>Aug</translation>
+        <translation>aug</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sep</source>
-        <translation>Sep</translation>
+        <translation>sep</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Oct</source>
-        <translation>Okt</translation>
+        <translation>okt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nov</source>
-        <translation>Nov</translation>
+        <translation>nov</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Dec</source>
-        <translation>Dec</translation>
+        <translation>dec</translation>
     </message>
 </context>
 <context>
@@ -8248,7 +8248,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-695"/>
         <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Molimo sačekajte. Procjena u pozadini.&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;Molimo sačekajte. Procjena pozadine.&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+40"/>
@@ -8663,7 +8663,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+37"/>
         <source>Import old</source>
-        <translation>Uvezi staro</translation>
+        <translation>Uvezi staro skeniranje</translation>
     </message>
     <message>
         <location filename="../../scan/newexperimentwindow.cpp" line="+38"/>
@@ -9797,7 +9797,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+10"/>
         <source>Enneagram</source>
-        <translation>Enneagram</translation>
+        <translation>Eneagram</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -11676,7 +11676,7 @@ Provjerite internet vezu.</translation>
     <message>
         <location line="+4"/>
         <source>Joules</source>
-        <translation>Džula</translation>
+        <translation>džula</translation>
     </message>
     <message>
         <location line="+8"/>

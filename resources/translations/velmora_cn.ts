@@ -1980,7 +1980,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+23"/>
         <source>Cloud</source>
-        <translation>云端</translation>
+        <translation>云图</translation>
     </message>
     <message>
         <location line="+292"/>
@@ -4760,7 +4760,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+16"/>
         <source>Select a directory to save the pictures</source>
-        <translation>选择保存图片的目录</translation>
+        <translation>选择保存图片的文件夹</translation>
     </message>
     <message>
         <location line="+51"/>
@@ -7683,7 +7683,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>Cloud</source>
-        <translation>云端</translation>
+        <translation>云图</translation>
     </message>
     <message>
         <location filename="../../windows/viewer/monwindow.cpp" line="-399"/>
@@ -8473,7 +8473,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+137"/>
         <source>Select directory containing finger images</source>
-        <translation>选择包含手指图像的目录</translation>
+        <translation>选择包含手指图像的文件夹</translation>
     </message>
     <message>
         <location line="+184"/>
@@ -8773,7 +8773,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-6"/>
         <source>Select a directory to save the pictures</source>
-        <translation>选择保存图片的目录</translation>
+        <translation>选择保存图片的文件夹</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -10452,7 +10452,7 @@ Please check internet connection.</source>
     <message>
         <location line="+37"/>
         <source>Please select valid directory</source>
-        <translation>请选择有效的目录</translation>
+        <translation>请选择有效的文件夹</translation>
     </message>
 </context>
 <context>
@@ -11008,7 +11008,7 @@ Please check internet connection.</source>
         <location line="+30"/>
         <location line="+22"/>
         <source>Select a directory to save the video</source>
-        <translation>选择保存视频的目录</translation>
+        <translation>选择保存视频的文件夹</translation>
     </message>
     <message>
         <location line="-10"/>

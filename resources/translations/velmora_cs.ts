@@ -459,7 +459,7 @@
     <message>
         <location line="+15"/>
         <source>Compare fields</source>
-        <translation>Porovnat pole</translation>
+        <translation>Porovnání polí</translation>
     </message>
 </context>
 <context>
@@ -2141,7 +2141,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+0"/>
         <source>Mid</source>
-        <translation>Stř</translation>
+        <translation>Stř.</translation>
     </message>
     <message>
         <location line="+81"/>
@@ -2204,13 +2204,13 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+42"/>
         <source>Compare energy field</source>
-        <translation>Porovnat energetické pole</translation>
+        <translation>Porovnání energetického pole</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+4"/>
         <source>Compare diagram</source>
-        <translation>Porovnat diagram</translation>
+        <translation>Porovnání diagramu</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2220,7 +2220,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+14"/>
         <source>Compare fields</source>
-        <translation>Porovnat pole</translation>
+        <translation>Porovnání polí</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -2228,7 +2228,7 @@ Chcete uložit změny?</translation>
         <location line="+52"/>
         <location line="+152"/>
         <source>Compare parameters</source>
-        <translation>Porovnat parametry</translation>
+        <translation>Porovnání parametrů</translation>
     </message>
     <message>
         <location line="-165"/>
@@ -2944,12 +2944,12 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+7"/>
         <source>Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)</source>
-        <translation>Nesprávná energetická rovnováha mezi horní a dolní částí snímku %1% (%2/%3)</translation>
+        <translation>Nesprávná energetická rovnováha mezi horní a dolní částí snímku %1 % (%2/%3)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Wrong energy balance between the left and right parts of the image %1% (%2/%3)</source>
-        <translation>Nesprávná energetická rovnováha mezi levou a pravou částí snímku %1% (%2/%3)</translation>
+        <translation>Nesprávná energetická rovnováha mezi levou a pravou částí snímku %1 % (%2/%3)</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -4354,12 +4354,12 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+1"/>
         <source>Optimal [&amp;gt; 50%]</source>
-        <translation>Optimální [&amp;gt; 50%]</translation>
+        <translation>Optimální [&amp;gt; 50 %]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Low [&amp;lt; 50%]</source>
-        <translation>Nízká [&amp;lt; 50%]</translation>
+        <translation>Nízká [&amp;lt; 50 %]</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4369,27 +4369,27 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+1"/>
         <source>[&amp;lt; 20%] low</source>
-        <translation>[&amp;lt; 20%] nízká</translation>
+        <translation>[&amp;lt; 20 %] nízká</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>[20 - 40%] lowered</source>
-        <translation>[20 - 40%] snížená</translation>
+        <translation>[20 - 40 %] snížená</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>[41 - 60%] averaged</source>
-        <translation>[41 - 60%] průměrná</translation>
+        <translation>[41 - 60 %] průměrná</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>[61 - 80%] normal</source>
-        <translation>[61 - 80%] normální</translation>
+        <translation>[61 - 80 %] normální</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>[&amp;gt; 80%] high</source>
-        <translation>[&amp;gt; 80%] vysoká</translation>
+        <translation>[&amp;gt; 80 %] vysoká</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4523,12 +4523,12 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+2"/>
         <source>Dimmed columns mean an imbalance below 20% (normal); highlighted columns an imbalance of more than 20% between the hands.</source>
-        <translation>Ztlumené sloupce znamenají nerovnováhu pod 20 % (normální); zvýrazněné sloupce nerovnováhu mezi rukama větší než 20 %.</translation>
+        <translation>Ztlumené sloupce znamenají nerovnováhu pod 20 % (normální); zvýrazněné sloupce nerovnováhu mezi rukama větší než 20 %.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A temporary imbalance is a normal adaptation: only imbalances repeated over several scans matter, while more than 40% counts even once.</source>
-        <translation>Dočasná nerovnováha je normální adaptace: význam mají jen nerovnováhy opakované v několika skenech, zatímco nerovnováha nad 40 % se počítá i jednou.</translation>
+        <translation>Dočasná nerovnováha je normální adaptace: význam mají jen nerovnováhy opakované v několika skenech, zatímco nerovnováha nad 40 % se počítá i jednou.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -6655,7 +6655,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+2"/>
         <source>Mid</source>
-        <translation>Stř</translation>
+        <translation>Stř.</translation>
     </message>
 </context>
 <context>
@@ -7037,7 +7037,7 @@ PNG (*.png)</translation>
         <location line="+4"/>
         <location line="+1"/>
         <source>Tune device</source>
-        <translation>Ladit přístroj</translation>
+        <translation>Seřídit přístroj</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -8663,7 +8663,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+37"/>
         <source>Import old</source>
-        <translation>Importovat staré</translation>
+        <translation>Importovat staré měření</translation>
     </message>
     <message>
         <location filename="../../scan/newexperimentwindow.cpp" line="+38"/>
@@ -10802,7 +10802,7 @@ Zkontrolujte prosím připojení k internetu.</translation>
     <message>
         <location filename="../../calibration/tunedevicedialog.cpp" line="+19"/>
         <source>Tune device</source>
-        <translation>Ladit přístroj</translation>
+        <translation>Seřídit přístroj</translation>
     </message>
 </context>
 <context>

@@ -1981,7 +1981,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+23"/>
         <source>Cloud</source>
-        <translation>Cloud</translation>
+        <translation>Punktwolke</translation>
     </message>
     <message>
         <location line="+292"/>
@@ -2180,7 +2180,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+12"/>
         <source>Compare %1 - cloud</source>
-        <translation>Vergleich: %1 - Cloud</translation>
+        <translation>Vergleich: %1 - Punktwolke</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2942,12 +2942,12 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+7"/>
         <source>Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)</source>
-        <translation>Falsche Energiebalance zwischen oberem und unterem Bildteil %1% (%2/%3)</translation>
+        <translation>Falsche Energiebalance zwischen oberem und unterem Bildteil %1 % (%2/%3)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Wrong energy balance between the left and right parts of the image %1% (%2/%3)</source>
-        <translation>Falsche Energiebalance zwischen linkem und rechtem Bildteil %1% (%2/%3)</translation>
+        <translation>Falsche Energiebalance zwischen linkem und rechtem Bildteil %1 % (%2/%3)</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -4352,12 +4352,12 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+1"/>
         <source>Optimal [&amp;gt; 50%]</source>
-        <translation>Optimal [&amp;gt; 50%]</translation>
+        <translation>Optimal [&amp;gt; 50 %]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Low [&amp;lt; 50%]</source>
-        <translation>Niedrig [&amp;lt; 50%]</translation>
+        <translation>Niedrig [&amp;lt; 50 %]</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4367,27 +4367,27 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+1"/>
         <source>[&amp;lt; 20%] low</source>
-        <translation>[&amp;lt; 20%] niedrig</translation>
+        <translation>[&amp;lt; 20 %] niedrig</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>[20 - 40%] lowered</source>
-        <translation>[20 - 40%] vermindert</translation>
+        <translation>[20 - 40 %] vermindert</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>[41 - 60%] averaged</source>
-        <translation>[41 - 60%] durchschnittlich</translation>
+        <translation>[41 - 60 %] durchschnittlich</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>[61 - 80%] normal</source>
-        <translation>[61 - 80%] normal</translation>
+        <translation>[61 - 80 %] normal</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>[&amp;gt; 80%] high</source>
-        <translation>[&amp;gt; 80%] hoch</translation>
+        <translation>[&amp;gt; 80 %] hoch</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4521,12 +4521,12 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+2"/>
         <source>Dimmed columns mean an imbalance below 20% (normal); highlighted columns an imbalance of more than 20% between the hands.</source>
-        <translation>Abgedunkelte Säulen bedeuten eine Dysbalance unter 20 % (normal); hervorgehobene Säulen eine Dysbalance von mehr als 20 % zwischen den Händen.</translation>
+        <translation>Abgedunkelte Säulen bedeuten eine Dysbalance unter 20 % (normal); hervorgehobene Säulen eine Dysbalance von mehr als 20 % zwischen den Händen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A temporary imbalance is a normal adaptation: only imbalances repeated over several scans matter, while more than 40% counts even once.</source>
-        <translation>Eine vorübergehende Dysbalance ist eine normale Anpassung: Nur Dysbalancen, die sich über mehrere Messungen wiederholen, sind von Bedeutung, während eine Dysbalance über 40 % schon bei einmaligem Auftreten zählt.</translation>
+        <translation>Eine vorübergehende Dysbalance ist eine normale Anpassung: Nur Dysbalancen, die sich über mehrere Messungen wiederholen, sind von Bedeutung, während eine Dysbalance über 40 % schon bei einmaligem Auftreten zählt.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7685,7 +7685,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+4"/>
         <source>Cloud</source>
-        <translation>Cloud</translation>
+        <translation>Punktwolke</translation>
     </message>
     <message>
         <location filename="../../windows/viewer/monwindow.cpp" line="-399"/>

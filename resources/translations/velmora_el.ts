@@ -259,7 +259,7 @@
     <message>
         <location line="+3"/>
         <source>Doshas</source>
-        <translation>Ντόσας</translation>
+        <translation>Ντόσα</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2076,7 +2076,7 @@ Do you want to save your changes?</source>
         <location line="+15"/>
         <location line="+3"/>
         <source>Doshas</source>
-        <translation>Ντόσας</translation>
+        <translation>Ντόσα</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -2358,7 +2358,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+70"/>
         <source>Doshas</source>
-        <translation>Ντόσας</translation>
+        <translation>Ντόσα</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4058,7 +4058,7 @@ Do you want to save your changes?</source>
         <location line="-1207"/>
         <location line="+2304"/>
         <source>Doshas</source>
-        <translation>Ντόσας</translation>
+        <translation>Ντόσα</translation>
     </message>
     <message>
         <location line="-2196"/>
@@ -4536,7 +4536,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>Concentrate on at most 3 of the most imbalanced organs.</source>
-        <translation>Επικεντρωθείτε σε το πολύ 3 από τα όργανα με τη μεγαλύτερη ανισορροπία.</translation>
+        <translation>Επικεντρωθείτε το πολύ σε 3 από τα όργανα με τη μεγαλύτερη ανισορροπία.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -4571,7 +4571,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>Without a birthday on the card the Biorhythms tab is not shown.</source>
-        <translation>Χωρίς ημερομηνία γέννησης στην καρτέλα, η καρτέλα Βιορυθμοί δεν εμφανίζεται.</translation>
+        <translation>Αν η κάρτα του ατόμου δεν έχει ημερομηνία γέννησης, η καρτέλα «Βιορυθμοί» δεν εμφανίζεται.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6228,7 +6228,7 @@ PNG (*.png)</translation>
         <location filename="../../reports/energycomparereport.cpp" line="+3"/>
         <location filename="../../reports/energyfullreport.cpp" line="+5"/>
         <source>Doshas</source>
-        <translation>Ντόσας</translation>
+        <translation>Ντόσα</translation>
     </message>
     <message>
         <location filename="../../reports/energyfullreport.cpp" line="+6"/>
@@ -6678,7 +6678,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+22"/>
         <source>Remember me</source>
-        <translation>Απομνημόνευση σύνδεσης</translation>
+        <translation>Απομνημόνευση στοιχείων</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -8320,7 +8320,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+35"/>
         <source>Place your &lt;b&gt;right thumb&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation>Τοποθετήστε τον &lt;b&gt;δεξιό αντίχειρα&lt;/b&gt; στον φακό της συσκευής και πατήστε το πλήκτρο διαστήματος ή κάντε κλικ στο &lt;b&gt;Σάρωση&lt;/b&gt;.</translation>
+        <translation>Τοποθετήστε τον &lt;b&gt;δεξιό αντίχειρα&lt;/b&gt; στον φακό της συσκευής και πατήστε το πλήκτρο διαστήματος ή κάντε κλικ στο κουμπί &lt;b&gt;Σάρωση&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+131"/>
@@ -8335,7 +8335,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+13"/>
         <source>Place your finger on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation>Τοποθετήστε το δάκτυλο στον φακό της συσκευής και πατήστε το πλήκτρο διαστήματος ή κάντε κλικ στο &lt;b&gt;Σάρωση&lt;/b&gt;.</translation>
+        <translation>Τοποθετήστε το δάκτυλο στον φακό της συσκευής και πατήστε το πλήκτρο διαστήματος ή κάντε κλικ στο κουμπί &lt;b&gt;Σάρωση&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -8377,7 +8377,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+12"/>
         <source>Insert the metal cylinder to the lens window of the device and click &lt;b&gt;Start&lt;/b&gt;. Before calibration clean glass surfaces with dry cloth.</source>
-        <translation>Τοποθετήστε τον μεταλλικό κύλινδρο στο παράθυρο του φακού της συσκευής και κάντε κλικ στο &lt;b&gt;Έναρξη&lt;/b&gt;. Πριν από τη βαθμονόμηση καθαρίστε τις γυάλινες επιφάνειες με στεγνό πανί.</translation>
+        <translation>Τοποθετήστε τον μεταλλικό κύλινδρο στο παράθυρο του φακού της συσκευής και κάντε κλικ στο κουμπί &lt;b&gt;Έναρξη&lt;/b&gt;. Πριν από τη βαθμονόμηση καθαρίστε τις γυάλινες επιφάνειες με στεγνό πανί.</translation>
     </message>
     <message>
         <location line="+54"/>
@@ -8418,7 +8418,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+38"/>
         <source>Place item on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation>Τοποθετήστε το αντικείμενο στον φακό της συσκευής και πατήστε το πλήκτρο διαστήματος ή κάντε κλικ στο &lt;b&gt;Σάρωση&lt;/b&gt;.</translation>
+        <translation>Τοποθετήστε το αντικείμενο στον φακό της συσκευής και πατήστε το πλήκτρο διαστήματος ή κάντε κλικ στο κουμπί &lt;b&gt;Σάρωση&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -8510,7 +8510,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+54"/>
         <source>Place your &lt;b&gt;%1&lt;/b&gt; on the device lens and either press the spacebar or click on &lt;b&gt;Scan&lt;/b&gt;.</source>
-        <translation>Τοποθετήστε στον φακό της συσκευής το εξής δάκτυλο: &lt;b&gt;%1&lt;/b&gt; και πατήστε το πλήκτρο διαστήματος ή κάντε κλικ στο &lt;b&gt;Σάρωση&lt;/b&gt;.</translation>
+        <translation>Τοποθετήστε στον φακό της συσκευής το εξής δάκτυλο: &lt;b&gt;%1&lt;/b&gt;. Στη συνέχεια πατήστε το πλήκτρο διαστήματος ή κάντε κλικ στο κουμπί &lt;b&gt;Σάρωση&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+130"/>
@@ -8659,7 +8659,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+37"/>
         <source>Import old</source>
-        <translation>Εισαγωγή παλαιών</translation>
+        <translation>Εισαγωγή παλαιών σαρώσεων</translation>
     </message>
     <message>
         <location filename="../../scan/newexperimentwindow.cpp" line="+38"/>
@@ -8679,7 +8679,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+36"/>
         <source>Scan has been saved. To see the results, log into the software and click &lt;b&gt;Upload&lt;/b&gt;.</source>
-        <translation>Η σάρωση αποθηκεύτηκε. Για να δείτε τα αποτελέσματα, συνδεθείτε στο λογισμικό και κάντε κλικ στο &lt;b&gt;Αποστολή&lt;/b&gt;.</translation>
+        <translation>Η σάρωση αποθηκεύτηκε. Για να δείτε τα αποτελέσματα, συνδεθείτε στο λογισμικό και κάντε κλικ στο κουμπί &lt;b&gt;Αποστολή&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+41"/>
@@ -9778,7 +9778,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+10"/>
         <source>Doshas</source>
-        <translation>Ντόσας</translation>
+        <translation>Ντόσα</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -9826,7 +9826,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+10"/>
         <source>Doshas</source>
-        <translation>Ντόσας</translation>
+        <translation>Ντόσα</translation>
     </message>
     <message>
         <location line="+5"/>

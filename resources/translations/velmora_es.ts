@@ -459,7 +459,7 @@
     <message>
         <location line="+15"/>
         <source>Compare fields</source>
-        <translation>Comparar campos</translation>
+        <translation>Comparación de campos</translation>
     </message>
 </context>
 <context>
@@ -2203,13 +2203,13 @@ Do you want to save your changes?</source>
     <message>
         <location line="+42"/>
         <source>Compare energy field</source>
-        <translation>Comparar campo energético</translation>
+        <translation>Comparación del campo energético</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+4"/>
         <source>Compare diagram</source>
-        <translation>Comparar diagrama</translation>
+        <translation>Comparación del diagrama</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2219,7 +2219,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+14"/>
         <source>Compare fields</source>
-        <translation>Comparar campos</translation>
+        <translation>Comparación de campos</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -8659,7 +8659,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+37"/>
         <source>Import old</source>
-        <translation>Importar antiguo</translation>
+        <translation>Importar escaneo antiguo</translation>
     </message>
     <message>
         <location filename="../../scan/newexperimentwindow.cpp" line="+38"/>

@@ -707,7 +707,7 @@ Voulez-vous enregistrer vos modifications&#x202f;?</translation>
     </message>
     <message>
         <source>The device emulator needs no calibration: it has no power to adjust.</source>
-        <translation>L’émulateur d’appareil n’a pas besoin d’étalonnage : il n’a aucune puissance à régler.</translation>
+        <translation>L&apos;émulateur d&apos;appareil n&apos;a pas besoin d&apos;étalonnage : il n&apos;a aucune puissance à régler.</translation>
     </message>
 </context>
 <context>
@@ -2942,12 +2942,12 @@ Voulez-vous enregistrer vos modifications&#x202f;?</translation>
     <message>
         <location line="+7"/>
         <source>Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)</source>
-        <translation>Équilibre énergétique incorrect entre le haut et le bas de l&apos;image %1% (%2/%3)</translation>
+        <translation>Équilibre énergétique incorrect entre le haut et le bas de l&apos;image %1 % (%2/%3)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Wrong energy balance between the left and right parts of the image %1% (%2/%3)</source>
-        <translation>Équilibre énergétique incorrect entre la gauche et la droite de l&apos;image %1% (%2/%3)</translation>
+        <translation>Équilibre énergétique incorrect entre la gauche et la droite de l&apos;image %1 % (%2/%3)</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -4377,17 +4377,17 @@ Voulez-vous enregistrer vos modifications&#x202f;?</translation>
     <message>
         <location line="+0"/>
         <source>[41 - 60%] averaged</source>
-        <translation>[41 - 60%] moyenne</translation>
+        <translation>[41 - 60 %] moyenne</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>[61 - 80%] normal</source>
-        <translation>[61 - 80%] normale</translation>
+        <translation>[61 - 80 %] normale</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>[&amp;gt; 80%] high</source>
-        <translation>[&amp;gt; 80%] élevée</translation>
+        <translation>[&amp;gt; 80 %] élevée</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -7273,7 +7273,7 @@ Voulez-vous enregistrer vos modifications&#x202f;?</translation>
     <name>MonStatwindow</name>
     <message>
         <source>–: the two-sample tests are not available (their module is missing or does not fit this version of the program).</source>
-        <translation>–: les tests à deux échantillons ne sont pas disponibles (leur module est absent ou ne correspond pas à cette version du programme).</translation>
+        <translation>– : les tests à deux échantillons ne sont pas disponibles (leur module est absent ou ne correspond pas à cette version du programme).</translation>
     </message>
     <message>
         <location filename="../../windows/detail/monstatwindow.ui" line="+6"/>
@@ -9995,7 +9995,7 @@ Espace libre %2 (%3)</translation>
     </message>
     <message>
         <source>No web browser could be started. The address is:</source>
-        <translation>Aucun navigateur web n’a pu être lancé. L’adresse est :</translation>
+        <translation>Aucun navigateur web n&apos;a pu être lancé. L&apos;adresse est :</translation>
     </message>
 </context>
 <context>

@@ -1922,7 +1922,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+1"/>
         <source>Created (length)</source>
-        <translation>Létrehozva (hossz)</translation>
+        <translation>Létrehozva (időtartam)</translation>
     </message>
 </context>
 <context>
@@ -4109,7 +4109,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="-1018"/>
         <source>See optimal energy diagram</source>
-        <translation>Optimális energiadiagram</translation>
+        <translation>Optimális energiadiagram megjelenítése</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -5040,7 +5040,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+1"/>
         <source>Created (length)</source>
-        <translation>Létrehozva (hossz)</translation>
+        <translation>Létrehozva (időtartam)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5216,7 +5216,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location filename="../../cloud/items/explistmodel.cpp" line="+10"/>
         <source>Created (length)</source>
-        <translation>Létrehozva (hossz)</translation>
+        <translation>Létrehozva (időtartam)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5271,7 +5271,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+1"/>
         <source>Created (length)</source>
-        <translation>Létrehozva (hossz)</translation>
+        <translation>Létrehozva (időtartam)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5940,52 +5940,52 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../scan/fingertype.cpp" line="+8"/>
         <source>Right thumb</source>
-        <translation>Jobb hüvelyk</translation>
+        <translation>Jobb hüvelykujj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right fore</source>
-        <translation>Jobb mutató</translation>
+        <translation>Jobb mutatóujj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right middle</source>
-        <translation>Jobb középső</translation>
+        <translation>Jobb középső ujj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right ring</source>
-        <translation>Jobb gyűrűs</translation>
+        <translation>Jobb gyűrűsujj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right little</source>
-        <translation>Jobb kis</translation>
+        <translation>Jobb kisujj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left thumb</source>
-        <translation>Bal hüvelyk</translation>
+        <translation>Bal hüvelykujj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left fore</source>
-        <translation>Bal mutató</translation>
+        <translation>Bal mutatóujj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left middle</source>
-        <translation>Bal középső</translation>
+        <translation>Bal középső ujj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left ring</source>
-        <translation>Bal gyűrűs</translation>
+        <translation>Bal gyűrűsujj</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left little</source>
-        <translation>Bal kis</translation>
+        <translation>Bal kisujj</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -7033,7 +7033,7 @@ PNG (*.png)</translation>
         <location line="+4"/>
         <location line="+1"/>
         <source>Tune device</source>
-        <translation>Eszköz hangolása</translation>
+        <translation>Eszköz finomhangolása</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -8655,7 +8655,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+37"/>
         <source>Import old</source>
-        <translation>Régi importálása</translation>
+        <translation>Régi mérés importálása</translation>
     </message>
     <message>
         <location filename="../../scan/newexperimentwindow.cpp" line="+38"/>
@@ -9882,7 +9882,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+7"/>
         <source>&lt;b&gt;Birthday&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Születésnap&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;Születési dátum&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -10378,7 +10378,7 @@ Ellenőrizze az internetkapcsolatot.</translation>
     <message>
         <location line="+119"/>
         <source>End</source>
-        <translation>Vég</translation>
+        <translation>Vége</translation>
     </message>
 </context>
 <context>
@@ -10794,7 +10794,7 @@ Ellenőrizze az internetkapcsolatot.</translation>
     <message>
         <location filename="../../calibration/tunedevicedialog.cpp" line="+19"/>
         <source>Tune device</source>
-        <translation>Eszköz hangolása</translation>
+        <translation>Eszköz finomhangolása</translation>
     </message>
 </context>
 <context>

@@ -459,7 +459,7 @@
     <message>
         <location line="+15"/>
         <source>Compare fields</source>
-        <translation>Confronta campi</translation>
+        <translation>Confronto dei campi</translation>
     </message>
 </context>
 <context>
@@ -1981,7 +1981,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+23"/>
         <source>Cloud</source>
-        <translation>Cloud</translation>
+        <translation>Nuvola di punti</translation>
     </message>
     <message>
         <location line="+292"/>
@@ -2180,7 +2180,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+12"/>
         <source>Compare %1 - cloud</source>
-        <translation>Confronto: %1 - cloud</translation>
+        <translation>Confronto: %1 - nuvola di punti</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2203,13 +2203,13 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+42"/>
         <source>Compare energy field</source>
-        <translation>Confronta campo energetico</translation>
+        <translation>Confronto del campo energetico</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+4"/>
         <source>Compare diagram</source>
-        <translation>Confronta diagramma</translation>
+        <translation>Confronto del diagramma</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2219,7 +2219,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+14"/>
         <source>Compare fields</source>
-        <translation>Confronta campi</translation>
+        <translation>Confronto dei campi</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -7685,7 +7685,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+4"/>
         <source>Cloud</source>
-        <translation>Cloud</translation>
+        <translation>Nuvola di punti</translation>
     </message>
     <message>
         <location filename="../../windows/viewer/monwindow.cpp" line="-399"/>

@@ -8244,7 +8244,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-695"/>
         <source>&lt;b&gt;Please wait. Background evaluation.&lt;/b&gt;</source>
-        <translation>&lt;b&gt;お待ちください。バックグラウンドを評価中です。&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;お待ちください。背景を評価中です。&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+40"/>

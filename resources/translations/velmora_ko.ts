@@ -1980,7 +1980,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+23"/>
         <source>Cloud</source>
-        <translation>클라우드</translation>
+        <translation>포인트 클라우드</translation>
     </message>
     <message>
         <location line="+292"/>
@@ -2179,7 +2179,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+12"/>
         <source>Compare %1 - cloud</source>
-        <translation>%1 비교 - 클라우드</translation>
+        <translation>%1 비교 - 포인트 클라우드</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -6055,12 +6055,12 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Right fore finger</source>
-        <translation>오른손 검지손가락</translation>
+        <translation>오른손 검지</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right middle finger</source>
-        <translation>오른손 중지손가락</translation>
+        <translation>오른손 중지</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6080,12 +6080,12 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Left fore finger</source>
-        <translation>왼손 검지손가락</translation>
+        <translation>왼손 검지</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left middle finger</source>
-        <translation>왼손 중지손가락</translation>
+        <translation>왼손 중지</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6107,7 +6107,7 @@ PNG (*.png)</translation>
         <location line="+1"/>
         <source>Right fore finger</source>
         <comment>inside a sentence</comment>
-        <translation>오른손 검지손가락</translation>
+        <translation>오른손 검지</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6137,7 +6137,7 @@ PNG (*.png)</translation>
         <location line="+1"/>
         <source>Left fore finger</source>
         <comment>inside a sentence</comment>
-        <translation>왼손 검지손가락</translation>
+        <translation>왼손 검지</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7683,7 +7683,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>Cloud</source>
-        <translation>클라우드</translation>
+        <translation>포인트 클라우드</translation>
     </message>
     <message>
         <location filename="../../windows/viewer/monwindow.cpp" line="-399"/>

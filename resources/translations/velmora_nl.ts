@@ -2114,7 +2114,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+0"/>
         <source>Front energy</source>
-        <translation>Energie voorkant</translation>
+        <translation>Energie voorzijde</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4491,12 +4491,12 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+2"/>
         <source>The left and right diagrams compare as on the &quot;Area diagram&quot; tab:</source>
-        <translation>Het linker- en rechterdiagram vergelijken zich zoals op het tabblad “Oppervlaktediagram”:</translation>
+        <translation>Het linker- en rechterdiagram worden vergeleken zoals op het tabblad “Oppervlaktediagram”:</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Remember the highest and the lowest organs: they are worth a look on the other tabs.</source>
-        <translation>Onthoud de hoogste en laagste organen: die zijn het bekijken waard op de andere tabbladen.</translation>
+        <translation>Onthoud de organen met de hoogste en de laagste waarden: die zijn het bekijken waard op de andere tabbladen.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -6052,52 +6052,52 @@ PNG (*.png)</translation>
     <message>
         <location line="+4"/>
         <source>Right thumb finger</source>
-        <translation>Duim rechts</translation>
+        <translation>Rechterduim</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right fore finger</source>
-        <translation>Wijsvinger rechts</translation>
+        <translation>Rechterwijsvinger</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right middle finger</source>
-        <translation>Middelvinger rechts</translation>
+        <translation>Rechtermiddelvinger</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right ring finger</source>
-        <translation>Ringvinger rechts</translation>
+        <translation>Rechterringvinger</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Right little finger</source>
-        <translation>Pink rechts</translation>
+        <translation>Rechterpink</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left thumb finger</source>
-        <translation>Duim links</translation>
+        <translation>Linkerduim</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left fore finger</source>
-        <translation>Wijsvinger links</translation>
+        <translation>Linkerwijsvinger</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left middle finger</source>
-        <translation>Middelvinger links</translation>
+        <translation>Linkermiddelvinger</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left ring finger</source>
-        <translation>Ringvinger links</translation>
+        <translation>Linkerringvinger</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Left little finger</source>
-        <translation>Pink links</translation>
+        <translation>Linkerpink</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -6267,7 +6267,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../scan/grabimagepreviewwidget.cpp" line="+16"/>
         <source>Image preview</source>
-        <translation>Voorbeeld afbeelding</translation>
+        <translation>Afbeeldingsvoorbeeld</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -8362,7 +8362,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <location line="+75"/>
         <location line="+96"/>
         <source>Reset</source>
-        <translation>Herstellen</translation>
+        <translation>Resetten</translation>
     </message>
     <message>
         <location line="-43"/>
@@ -8382,7 +8382,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+54"/>
         <source>Image preview</source>
-        <translation>Voorbeeld afbeelding</translation>
+        <translation>Afbeeldingsvoorbeeld</translation>
     </message>
     <message>
         <location line="+75"/>
@@ -8659,7 +8659,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+37"/>
         <source>Import old</source>
-        <translation>Oude importeren</translation>
+        <translation>Oude scan importeren</translation>
     </message>
     <message>
         <location filename="../../scan/newexperimentwindow.cpp" line="+38"/>

@@ -459,7 +459,7 @@
     <message>
         <location line="+15"/>
         <source>Compare fields</source>
-        <translation>Comparar campos</translation>
+        <translation>Comparação de campos</translation>
     </message>
 </context>
 <context>
@@ -2203,13 +2203,13 @@ Deseja salvar as alterações?</translation>
     <message>
         <location line="+42"/>
         <source>Compare energy field</source>
-        <translation>Comparar campo energético</translation>
+        <translation>Comparação do campo energético</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+4"/>
         <source>Compare diagram</source>
-        <translation>Comparar diagrama</translation>
+        <translation>Comparação do diagrama</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2219,7 +2219,7 @@ Deseja salvar as alterações?</translation>
     <message>
         <location line="+14"/>
         <source>Compare fields</source>
-        <translation>Comparar campos</translation>
+        <translation>Comparação de campos</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -2227,7 +2227,7 @@ Deseja salvar as alterações?</translation>
         <location line="+52"/>
         <location line="+152"/>
         <source>Compare parameters</source>
-        <translation>Comparar parâmetros</translation>
+        <translation>Comparação de parâmetros</translation>
     </message>
     <message>
         <location line="-165"/>
@@ -5498,13 +5498,13 @@ PNG (*.png)</translation>
         <location line="-48"/>
         <location line="+45"/>
         <source>Coccyx, Pelvis minor zone, Prostate</source>
-        <translation>Cóccix, zona da pequena bacia, próstata</translation>
+        <translation>Cóccix, zona da pelve menor, próstata</translation>
     </message>
     <message>
         <location line="-44"/>
         <location line="+45"/>
         <source>Coccyx, Pelvis minor zone</source>
-        <translation>Cóccix, zona da pequena bacia</translation>
+        <translation>Cóccix, zona da pelve menor</translation>
     </message>
     <message>
         <location line="-44"/>
@@ -6557,7 +6557,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+4"/>
         <source>The sphere of physical activity reflects the state of the lower back, the pelvis zone and the lower dan tien, the centre from which the body draws its strength and stamina. Long hours of sitting, little walking and the lack of regular exercise weaken this zone and the circulation of energy through it.</source>
-        <translation>A área da atividade física reflete o estado da zona lombar, da zona pélvica e do dan tien inferior, o centro de onde o corpo tira a sua força e resistência. Longas horas sentado, pouca caminhada e a falta de exercício regular enfraquecem esta zona e a circulação da energia através dela.</translation>
+        <translation>A área da atividade física reflete o estado da zona lombar, da zona pélvica e do dan tien inferior, o centro de onde o corpo obtém a sua força e resistência. Longas horas sentado, pouca caminhada e a falta de exercício regular enfraquecem esta zona e a circulação da energia através dela.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8659,7 +8659,7 @@ Deseja salvar as alterações?</translation>
     <message>
         <location line="+37"/>
         <source>Import old</source>
-        <translation>Importar antigo</translation>
+        <translation>Importar exame antigo</translation>
     </message>
     <message>
         <location filename="../../scan/newexperimentwindow.cpp" line="+38"/>
@@ -8858,12 +8858,12 @@ Deseja salvar as alterações?</translation>
     <message>
         <location line="+1"/>
         <source>Coccyx, Pelvis minor zone</source>
-        <translation>Cóccix, zona da pequena bacia</translation>
+        <translation>Cóccix, zona da pelve menor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Coccyx, Pelvis minor zone, Prostate</source>
-        <translation>Cóccix, zona da pequena bacia, próstata</translation>
+        <translation>Cóccix, zona da pelve menor, próstata</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -1982,7 +1982,7 @@ Doriți să salvați modificările?</translation>
     <message>
         <location line="+23"/>
         <source>Cloud</source>
-        <translation>Cloud</translation>
+        <translation>Nor de puncte</translation>
     </message>
     <message>
         <location line="+292"/>
@@ -2181,7 +2181,7 @@ Doriți să salvați modificările?</translation>
     <message>
         <location line="+12"/>
         <source>Compare %1 - cloud</source>
-        <translation>Comparare: %1 - cloud</translation>
+        <translation>Comparare: %1 - nor de puncte</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -3956,7 +3956,7 @@ Doriți să salvați modificările?</translation>
         <location line="+145"/>
         <location filename="../../windows/viewer/energywindow.cpp" line="+1199"/>
         <source>Save all pictures</source>
-        <translation>Salvare toate imaginile</translation>
+        <translation>Salvarea tuturor imaginilor</translation>
     </message>
     <message>
         <location line="+82"/>
@@ -4543,7 +4543,7 @@ Doriți să salvați modificările?</translation>
     <message>
         <location line="+8"/>
         <source>Full list of organs and systems and corresponding Energy and Balance levels.</source>
-        <translation>Lista completă a organelor și sistemelor, cu nivelurile corespunzătoare de Energie și Echilibru.</translation>
+        <translation>Lista completă a organelor și sistemelor, cu nivelurile corespunzătoare de energie și echilibru.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -7015,7 +7015,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+5"/>
         <source>Tracker</source>
-        <translation>Tracker</translation>
+        <translation>Monitorizare</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7687,7 +7687,7 @@ Doriți să salvați modificările?</translation>
     <message>
         <location line="+4"/>
         <source>Cloud</source>
-        <translation>Cloud</translation>
+        <translation>Nor de puncte</translation>
     </message>
     <message>
         <location filename="../../windows/viewer/monwindow.cpp" line="-399"/>
@@ -8663,7 +8663,7 @@ Doriți să salvați modificările?</translation>
     <message>
         <location line="+37"/>
         <source>Import old</source>
-        <translation>Import vechi</translation>
+        <translation>Importare scanări vechi</translation>
     </message>
     <message>
         <location filename="../../scan/newexperimentwindow.cpp" line="+38"/>
@@ -8722,7 +8722,7 @@ Doriți să salvați modificările?</translation>
     <message>
         <location line="-29"/>
         <source>Save all pictures</source>
-        <translation>Salvare toate imaginile</translation>
+        <translation>Salvarea tuturor imaginilor</translation>
     </message>
     <message>
         <location line="+22"/>

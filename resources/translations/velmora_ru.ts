@@ -2944,12 +2944,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+7"/>
         <source>Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)</source>
-        <translation>Неверный баланс энергии между верхней и нижней частями изображения %1% (%2/%3)</translation>
+        <translation>Неверный баланс энергии между верхней и нижней частями изображения %1 % (%2/%3)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Wrong energy balance between the left and right parts of the image %1% (%2/%3)</source>
-        <translation>Неверный баланс энергии между левой и правой частями изображения %1% (%2/%3)</translation>
+        <translation>Неверный баланс энергии между левой и правой частями изображения %1 % (%2/%3)</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -3821,7 +3821,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>Lifestyle conclusions and recommendations&lt;br&gt;&lt;i class=&quot;subhead&quot;&gt;by the Velmora lifestyle team, after the recommendations of our nutrition and wellness advisers&lt;/i&gt;</source>
-        <translation>Выводы и рекомендации по образу жизни&lt;br&gt;&lt;i class=&quot;subhead&quot;&gt;от команды Velmora по образу жизни, по рекомендациям наших консультантов по питанию и здоровью&lt;/i&gt;</translation>
+        <translation>Выводы и рекомендации по образу жизни&lt;br&gt;&lt;i class=&quot;subhead&quot;&gt;от команды Velmora, на основе рекомендаций наших консультантов по питанию и здоровью&lt;/i&gt;</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -4269,7 +4269,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+3"/>
         <source>Calm [0.0 &amp;gt; 2.0]: the body is relaxed, a state of rest.</source>
-        <translation>Спокойствие [0,0 &amp;gt; 2,0]: организм расслаблен, состояние покоя.</translation>
+        <translation>Спокойный [0,0 &amp;gt; 2,0]: организм расслаблен, состояние покоя.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4354,12 +4354,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Optimal [&amp;gt; 50%]</source>
-        <translation>Оптимальная [&amp;gt; 50%]</translation>
+        <translation>Оптимальная [&amp;gt; 50 %]</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Low [&amp;lt; 50%]</source>
-        <translation>Низкая [&amp;lt; 50%]</translation>
+        <translation>Низкая [&amp;lt; 50 %]</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4369,27 +4369,27 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>[&amp;lt; 20%] low</source>
-        <translation>[&amp;lt; 20%] низкий</translation>
+        <translation>[&amp;lt; 20 %] низкий</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>[20 - 40%] lowered</source>
-        <translation>[20 - 40%] пониженный</translation>
+        <translation>[20 - 40 %] пониженный</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>[41 - 60%] averaged</source>
-        <translation>[41 - 60%] средний</translation>
+        <translation>[41 - 60 %] средний</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>[61 - 80%] normal</source>
-        <translation>[61 - 80%] нормальный</translation>
+        <translation>[61 - 80 %] нормальный</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>[&amp;gt; 80%] high</source>
-        <translation>[&amp;gt; 80%] высокий</translation>
+        <translation>[&amp;gt; 80 %] высокий</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4523,12 +4523,12 @@ Do you want to save your changes?</source>
     <message>
         <location line="+2"/>
         <source>Dimmed columns mean an imbalance below 20% (normal); highlighted columns an imbalance of more than 20% between the hands.</source>
-        <translation>Затемнённые столбцы означают дисбаланс менее 20% (норма); выделенные столбцы — дисбаланс между руками более 20%.</translation>
+        <translation>Затемнённые столбцы означают дисбаланс менее 20 % (норма); выделенные столбцы — дисбаланс между руками более 20 %.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A temporary imbalance is a normal adaptation: only imbalances repeated over several scans matter, while more than 40% counts even once.</source>
-        <translation>Временный дисбаланс — нормальная адаптация: значение имеют только дисбалансы, повторяющиеся в нескольких сканированиях, а дисбаланс более 40% учитывается даже однократно.</translation>
+        <translation>Временный дисбаланс — нормальная адаптация: значение имеют только дисбалансы, повторяющиеся в нескольких сканированиях, а дисбаланс более 40 % учитывается даже однократно.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -8593,7 +8593,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+26"/>
         <source>1. Enter person or environment name:</source>
-        <translation>1. Введите имя человека или название среды:</translation>
+        <translation>1. Введите имя человека или название окружения:</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8663,7 +8663,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+37"/>
         <source>Import old</source>
-        <translation>Импорт старых</translation>
+        <translation>Импорт старых сканирований</translation>
     </message>
     <message>
         <location filename="../../scan/newexperimentwindow.cpp" line="+38"/>
@@ -10376,7 +10376,7 @@ Please check internet connection.</source>
     <message>
         <location line="+356"/>
         <source>Start</source>
-        <translation>Старт</translation>
+        <translation>Начало</translation>
     </message>
     <message>
         <location line="+28"/>

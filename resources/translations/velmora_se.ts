@@ -459,7 +459,7 @@
     <message>
         <location line="+15"/>
         <source>Compare fields</source>
-        <translation>Jämför fält</translation>
+        <translation>Jämförelse av fält</translation>
     </message>
 </context>
 <context>
@@ -2203,13 +2203,13 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+42"/>
         <source>Compare energy field</source>
-        <translation>Jämför energifält</translation>
+        <translation>Jämförelse av energifält</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+4"/>
         <source>Compare diagram</source>
-        <translation>Jämför diagram</translation>
+        <translation>Jämförelse av diagram</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2219,7 +2219,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+14"/>
         <source>Compare fields</source>
-        <translation>Jämför fält</translation>
+        <translation>Jämförelse av fält</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -2227,7 +2227,7 @@ Vill du spara ändringarna?</translation>
         <location line="+52"/>
         <location line="+152"/>
         <source>Compare parameters</source>
-        <translation>Parameterjämförelse</translation>
+        <translation>Jämförelse av parametrar</translation>
     </message>
     <message>
         <location line="-165"/>
@@ -9886,7 +9886,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+7"/>
         <source>&lt;b&gt;Birthday&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Födelsedag&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;Födelsedatum&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+7"/>

@@ -459,7 +459,7 @@
     <message>
         <location line="+15"/>
         <source>Compare fields</source>
-        <translation>Primerjaj polja</translation>
+        <translation>Primerjava polj</translation>
     </message>
 </context>
 <context>
@@ -2211,7 +2211,7 @@ Ali želite shraniti spremembe?</translation>
         <location line="+15"/>
         <location line="+4"/>
         <source>Compare diagram</source>
-        <translation>Primerjalni diagram</translation>
+        <translation>Primerjava diagrama</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2221,7 +2221,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+14"/>
         <source>Compare fields</source>
-        <translation>Primerjaj polja</translation>
+        <translation>Primerjava polj</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -2229,7 +2229,7 @@ Ali želite shraniti spremembe?</translation>
         <location line="+52"/>
         <location line="+152"/>
         <source>Compare parameters</source>
-        <translation>Primerjaj parametre</translation>
+        <translation>Primerjava parametrov</translation>
     </message>
     <message>
         <location line="-165"/>
@@ -8667,7 +8667,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+37"/>
         <source>Import old</source>
-        <translation>Uvozi staro</translation>
+        <translation>Uvozi staro meritev</translation>
     </message>
     <message>
         <location filename="../../scan/newexperimentwindow.cpp" line="+38"/>
@@ -9894,7 +9894,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+7"/>
         <source>&lt;b&gt;Birthday&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Rojstni dan&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;Datum rojstva&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+7"/>

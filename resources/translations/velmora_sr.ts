@@ -459,7 +459,7 @@
     <message>
         <location line="+15"/>
         <source>Compare fields</source>
-        <translation>Uporedi polja</translation>
+        <translation>Poređenje polja</translation>
     </message>
 </context>
 <context>
@@ -708,7 +708,7 @@ Da li želite da sačuvate izmene?</translation>
     </message>
     <message>
         <source>The device emulator needs no calibration: it has no power to adjust.</source>
-        <translation>Емулатору уређаја није потребна калибрација: нема снагу која би се подешавала.</translation>
+        <translation>Emulatoru uređaja nije potrebna kalibracija: nema snagu koja bi se podešavala.</translation>
     </message>
 </context>
 <context>
@@ -2204,13 +2204,13 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+42"/>
         <source>Compare energy field</source>
-        <translation>Uporedi energetsko polje</translation>
+        <translation>Poređenje energetskog polja</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+4"/>
         <source>Compare diagram</source>
-        <translation>Uporedi dijagram</translation>
+        <translation>Poređenje dijagrama</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2220,7 +2220,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+14"/>
         <source>Compare fields</source>
-        <translation>Uporedi polja</translation>
+        <translation>Poređenje polja</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -8663,7 +8663,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+37"/>
         <source>Import old</source>
-        <translation>Uvezi staro</translation>
+        <translation>Uvezi staro skeniranje</translation>
     </message>
     <message>
         <location filename="../../scan/newexperimentwindow.cpp" line="+38"/>
@@ -9999,7 +9999,7 @@ Slobodan prostor %2 (%3)</translation>
     </message>
     <message>
         <source>No web browser could be started. The address is:</source>
-        <translation>Није могуће покренути веб-прегледач. Адреса је:</translation>
+        <translation>Nije moguće pokrenuti veb-pregledač. Adresa je:</translation>
     </message>
 </context>
 <context>

@@ -1922,7 +1922,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Created (length)</source>
-        <translation>建立時間（長度）</translation>
+        <translation>建立時間（時長）</translation>
     </message>
 </context>
 <context>
@@ -1980,7 +1980,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+23"/>
         <source>Cloud</source>
-        <translation>雲端</translation>
+        <translation>雲圖</translation>
     </message>
     <message>
         <location line="+292"/>
@@ -2154,7 +2154,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+26"/>
         <source>Loading... (%1/%2)</source>
-        <translation>載入中…… (%1/%2)</translation>
+        <translation>載入中……（%1/%2）</translation>
     </message>
     <message>
         <location line="+340"/>
@@ -2179,7 +2179,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+12"/>
         <source>Compare %1 - cloud</source>
-        <translation>%1比較 - 雲端</translation>
+        <translation>%1比較 - 雲圖</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -5040,7 +5040,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Created (length)</source>
-        <translation>建立時間（長度）</translation>
+        <translation>建立時間（時長）</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5216,7 +5216,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/items/explistmodel.cpp" line="+10"/>
         <source>Created (length)</source>
-        <translation>建立時間（長度）</translation>
+        <translation>建立時間（時長）</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5271,7 +5271,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>Created (length)</source>
-        <translation>建立時間（長度）</translation>
+        <translation>建立時間（時長）</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7683,7 +7683,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>Cloud</source>
-        <translation>雲端</translation>
+        <translation>雲圖</translation>
     </message>
     <message>
         <location filename="../../windows/viewer/monwindow.cpp" line="-399"/>
@@ -10424,7 +10424,7 @@ Please check internet connection.</source>
         <source>Selected device:
 %1 (%2)</source>
         <translation>已選擇的裝置：
-%1 (%2)</translation>
+%1（%2）</translation>
     </message>
     <message>
         <location line="+71"/>

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileSystemModel>
+#include <QMap>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -159,6 +160,50 @@ QString listed(const QStringList &faults)
     return lines.join(QLatin1Char('\n'));
 }
 
+// The text a reader of a report template sees in a language: its two
+// templates without styles, comments, tags and the program's markers
+// ("[%NAME1%]").
+QString templateReadingText(const QString &code, QString *failure)
+{
+    static const QRegularExpression hidden(
+            QStringLiteral("<style.*?</style>|<!--.*?-->|<[^<>]*>|%[A-Z][A-Z0-9_]*%"),
+            QRegularExpression::DotMatchesEverythingOption);
+    QString text;
+    for (const char *kind : {"energy_full", "energy_compare"}) {
+        QFile file(QStringLiteral(VELMORA_SOURCE_DIR "/resources/reports/%1_%2.html")
+                           .arg(QLatin1String(kind), code));
+        if (!file.open(QIODevice::ReadOnly)) {
+            *failure = QStringLiteral("cannot open ") + file.fileName();
+            return QString();
+        }
+        text += QString::fromUtf8(file.readAll()).remove(hidden) + QLatin1Char('\n');
+    }
+    return text;
+}
+
+// Each way a text writes a percent sign after a number or a placeholder
+// ("50%", "20 %", "%1\u00A0%"), by what stands between them: "none", "space",
+// "no-break space" or "narrow no-break space", with an example of each.
+QMap<QString, QString> percentSpellings(const QString &text)
+{
+    static const QRegularExpression percent(
+            QStringLiteral("(?:\\d|%L?\\d|%n)([ \\x{00A0}\\x{202F}]?)%(?![0-9nL])"));
+    QMap<QString, QString> found;
+    QRegularExpressionMatchIterator it = percent.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        const QString gap = match.captured(1);
+        const QString kind = gap.isEmpty()                ? QStringLiteral("none")
+                             : gap == QLatin1String(" ")  ? QStringLiteral("space")
+                             : gap.at(0) == QChar(0x00A0) ? QStringLiteral("no-break space")
+                                                          : QStringLiteral("narrow no-break space");
+        if (!found.contains(kind))
+            found.insert(kind, text.mid(std::max(0, match.capturedStart() - 30),
+                                        match.capturedLength() + 30));
+    }
+    return found;
+}
+
 } // namespace
 
 class TestTranslations : public QObject
@@ -178,6 +223,10 @@ private slots:
     void countsOutsidePluralFormsNeedNoAgreement();
     void quotesAreTheLanguagesOwn_data();
     void quotesAreTheLanguagesOwn();
+    void latinCataloguesHoldNoCyrillic_data();
+    void latinCataloguesHoldNoCyrillic();
+    void percentSignWrittenOneWay_data();
+    void percentSignWrittenOneWay();
     void cataloguesHoldEveryTextOfTheCode();
     void compiledCataloguesTranslate_data();
     void compiledCataloguesTranslate();
@@ -505,6 +554,78 @@ void TestTranslations::quotesAreTheLanguagesOwn()
             }
         }
     }
+    QVERIFY2(faults.isEmpty(), qPrintable(listed(faults)));
+}
+
+void TestTranslations::latinCataloguesHoldNoCyrillic_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("bs") << "bs";
+    QTest::newRow("sr") << "sr";
+}
+
+// Bosnian and Serbian are written in Latin letters here: an entry copied from
+// a Cyrillic text reads as another script in the middle of the program.
+void TestTranslations::latinCataloguesHoldNoCyrillic()
+{
+    QFETCH(QString, code);
+    QString failure;
+    const QList<CatalogueMessage> messages = readCatalogue(translationSourcePath(code), &failure);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QVERIFY(!messages.isEmpty());
+
+    static const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"));
+    QStringList faults;
+    for (const CatalogueMessage &message : messages)
+        for (const QString &translation : message.translations)
+            if (translation.contains(cyrillic))
+                faults.append(
+                        QStringLiteral("\"%1\" of %2").arg(translation.left(50), message.where()));
+    QVERIFY2(faults.isEmpty(), qPrintable(listed(faults)));
+}
+
+void TestTranslations::percentSignWrittenOneWay_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("spelling");
+    // Czech, French, German, Russian, Slovenian and Swedish set a no-break
+    // space before "%"; the others write it straight after the number.
+    const QStringList spaced{"cs", "de", "fr", "ru", "se", "sl"};
+    for (const QString &code : translatedLanguages)
+        QTest::newRow(qPrintable(code)) << code
+                                        << (spaced.contains(code) ? QStringLiteral("no-break space")
+                                                                  : QStringLiteral("none"));
+}
+
+// One way of writing a percentage in each language, in the program's texts
+// and in its report templates alike: "50%" on the screen and "50 %" in the
+// report reads as two hands at work.
+void TestTranslations::percentSignWrittenOneWay()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, spelling);
+    QString failure;
+    const QList<CatalogueMessage> messages = readCatalogue(translationSourcePath(code), &failure);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    const QString reports = templateReadingText(code, &failure);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+
+    static const QRegularExpression tag(QStringLiteral("<[^<>]*>"));
+    QStringList faults;
+    int seen = 0;
+    const auto check = [&](const QString &text, const QString &where) {
+        const QMap<QString, QString> found = percentSpellings(text);
+        seen += found.size();
+        for (auto it = found.cbegin(); it != found.cend(); ++it)
+            if (it.key() != spelling)
+                faults.append(QStringLiteral("%1 before %: \"%2\" in %3")
+                                      .arg(it.key(), it.value(), where));
+    };
+    for (const CatalogueMessage &message : messages)
+        for (const QString &translation : message.translations)
+            check(QString(translation).remove(tag), message.where());
+    check(reports, QStringLiteral("the report templates"));
+    QVERIFY(seen > 0);
     QVERIFY2(faults.isEmpty(), qPrintable(listed(faults)));
 }
 

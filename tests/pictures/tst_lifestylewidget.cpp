@@ -1,5 +1,7 @@
+#include "tests/support/cataloguelanguage.h"
 #include "tests/support/contrastprobe.h"
 #include "tests/support/testmain.h"
+#include "tests/support/textrecorder.h"
 
 #include "app/thememanager.h"
 
@@ -48,6 +50,8 @@ class TestLifeStyleWidget : public QObject
 
 private slots:
     void valuesFromDocument();
+    void percentagesAsTheLanguageWritesThem_data();
+    void percentagesAsTheLanguageWritesThem();
     void cachedPixmapSizes();
     void layoutPicksBody_data();
     void layoutPicksBody();
@@ -83,6 +87,36 @@ void TestLifeStyleWidget::valuesFromDocument()
     QCOMPARE(outside.index, 0);
     QCOMPARE(int(outside.status), 0);
     QVERIFY(outside.title.isEmpty());
+}
+
+void TestLifeStyleWidget::percentagesAsTheLanguageWritesThem_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("fr") << "fr" << QStringLiteral("47\u00A0%");
+    QTest::newRow("ko") << "ko" << QStringLiteral("47%");
+}
+
+// Each sphere's value is written with the language's percent sign ("47 %"
+// in French), as the reports write it.
+void TestLifeStyleWidget::percentagesAsTheLanguageWritesThem()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, value);
+    const TestSupport::CatalogueLanguage catalogue(language);
+    QVERIFY(catalogue.isInstalled());
+    AnalysisPictureFiles::Documents docs;
+    LifeStyleWidget widget;
+    QVERIFY(widget.setParams(docs.load(lifestyleSection({47, 47, 47, 47, 47, 47}))));
+    TextRecorder recorder(QSize(800, 600));
+    {
+        QPainter painter(&recorder);
+        widget.paint(&painter, QRect(0, 0, 800, 600), false);
+    }
+    const QStringList values = recorder.strings().filter(QStringLiteral("47"));
+    QCOMPARE(values.size(), 6);
+    for (const QString &text : values)
+        QCOMPARE(text, value);
 }
 
 void TestLifeStyleWidget::cachedPixmapSizes()

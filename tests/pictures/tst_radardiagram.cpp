@@ -1,5 +1,7 @@
+#include "tests/support/cataloguelanguage.h"
 #include "tests/support/contrastprobe.h"
 #include "tests/support/testmain.h"
+#include "tests/support/textrecorder.h"
 
 #include "display/colorbyindex.h"
 #include "display/legendwidget.h"
@@ -46,6 +48,8 @@ private slots:
     void seriesAndAxes();
     void axesGoClockwiseFromTop();
     void currentSeriesIsFilled();
+    void percentagesAsTheLanguageWritesThem_data();
+    void percentagesAsTheLanguageWritesThem();
     void hoverAndClick();
     void offscreenPictures();
     void circleTextsReadableOnBothPages_data();
@@ -144,6 +148,41 @@ void TestRadarDiagram::currentSeriesIsFilled()
     diagram.setCurrentIndex(0);
     diagram.setCircleLabels(false);
     QVERIFY(radarPaint(diagram, size).pixelColor(inside) != QColor(Qt::white));
+}
+
+void TestRadarDiagram::percentagesAsTheLanguageWritesThem_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("de") << "de" << QStringLiteral("80\u00A0%");
+    QTest::newRow("ko") << "ko" << QStringLiteral("80%");
+}
+
+// The values on the circles and beside the dots are written with the
+// language's percent sign ("80 %" in German), as the reports write them.
+void TestRadarDiagram::percentagesAsTheLanguageWritesThem()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, value);
+    const TestSupport::CatalogueLanguage catalogue(language);
+    QVERIFY(catalogue.isInstalled());
+    AnalysisPictureFiles::Documents docs;
+    RadarDiagramWidget diagram;
+    diagram.addExperiment(docs.load(enneagramSection({80, 80, 80, 80, 80, 80, 80})),
+                          QStringLiteral("one"));
+    diagram.setCurrentIndex(0);
+    for (const bool circles : {true, false}) {
+        diagram.setCircleLabels(circles);
+        TextRecorder recorder(QSize(600, 600));
+        {
+            QPainter painter(&recorder);
+            diagram.paint(&painter, QRect(0, 0, 600, 600), false);
+        }
+        // A text of mixed scripts reaches the device in pieces, one a script.
+        const QString drawn = recorder.strings().join(QString());
+        QVERIFY2(drawn.count(value) >= 7 && drawn.count(QStringLiteral("80")) == drawn.count(value),
+                 qPrintable(recorder.strings().join(QLatin1Char('|'))));
+    }
 }
 
 void TestRadarDiagram::hoverAndClick()

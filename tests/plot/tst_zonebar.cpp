@@ -1,3 +1,4 @@
+#include "tests/support/cataloguelanguage.h"
 #include "tests/support/contrastprobe.h"
 #include "tests/support/testmain.h"
 #include "tests/support/textrecorder.h"
@@ -89,6 +90,8 @@ private slots:
     void stepsThatCannotAdvance_data();
     void stepsThatCannotAdvance();
     void blankRows();
+    void titleColonIsTheLanguages_data();
+    void titleColonIsTheLanguages();
     void blankRowAmongOthersShowsADash_data();
     void blankRowAmongOthersShowsADash();
     void pairAroundZero();
@@ -265,6 +268,40 @@ void TestZoneBar::blankRows()
     QVERIFY(f.bar.isBlank());
     f.bar.addValuePair(QStringLiteral("pair2"), -10.0, 9.0, QString(), Qt::red, Qt::blue);
     QVERIFY(!f.bar.isBlank());
+}
+
+void TestZoneBar::titleColonIsTheLanguages_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("head");
+    QTest::newRow("fr") << "fr" << QStringLiteral("Stress\u00A0: ");
+    QTest::newRow("cn") << "cn" << QStringLiteral("Stress\uFF1A");
+    QTest::newRow("de") << "de" << QStringLiteral("Stress: ");
+}
+
+// A one-row bar names its zone after the title, behind the language's own
+// colon (a no-break space before it in French, the full-width one in
+// Chinese).
+void TestZoneBar::titleColonIsTheLanguages()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, head);
+    const TestSupport::CatalogueLanguage catalogue(language);
+    QVERIFY(catalogue.isInstalled());
+    ZoneBarFixture f;
+    f.symmetric();
+    f.bar.setTitle(QStringLiteral("Stress"));
+    f.bar.addValue(QStringLiteral("first"), 4.0, QString(), Qt::red);
+    f.bar.updateScale();
+    TextRecorder recorder(QSize(300, f.bar.sizeHint().height()));
+    {
+        QPainter painter(&recorder);
+        f.bar.paint(&painter, QRect(QPoint(0, 0), recorder.size()), false);
+    }
+    // A text of mixed scripts reaches the device in pieces, one a script.
+    QVERIFY2(recorder.strings().join(QString()).startsWith(head),
+             qPrintable(recorder.strings().join(QLatin1Char('|'))));
+    QVERIFY(recorder.strings().contains(QStringLiteral("zone 1")));
 }
 
 void TestZoneBar::blankRowAmongOthersShowsADash_data()
