@@ -1405,6 +1405,9 @@ void NewExpWidget::completeCalibration(bool ok)
 
 void NewExpWidget::errorCalibration(const QString &error)
 {
+    m_calibrationFailedMessage->setText(m_calibrator->nothingToAdjust()
+                                                ? tr("No calibration needed")
+                                                : tr("Calibration failed!"));
     m_calibrationFailedMessage->showText(error);
     m_calibrationFailedMessage->show();
 }

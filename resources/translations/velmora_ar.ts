@@ -8450,6 +8450,10 @@ Do you want to save your changes?</source>
         <source>The device has been reset.</source>
         <translation>تمت إعادة تعيين الجهاز.</translation>
     </message>
+    <message>
+        <source>No calibration needed</source>
+        <translation>لا حاجة إلى المعايرة</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

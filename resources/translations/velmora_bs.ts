@@ -8438,6 +8438,10 @@ Do you want to save your changes?</source>
         <source>The device has been reset.</source>
         <translation>Uređaj je resetovan.</translation>
     </message>
+    <message>
+        <source>No calibration needed</source>
+        <translation>Kalibracija nije potrebna</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

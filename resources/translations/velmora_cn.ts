@@ -8430,6 +8430,10 @@ Do you want to save your changes?</source>
         <source>The device has been reset.</source>
         <translation>设备已重置。</translation>
     </message>
+    <message>
+        <source>No calibration needed</source>
+        <translation>无需校准</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -8438,6 +8438,10 @@ Chcete uložit změny?</translation>
         <source>The device has been reset.</source>
         <translation>Přístroj byl resetován.</translation>
     </message>
+    <message>
+        <source>No calibration needed</source>
+        <translation>Kalibrace není potřeba</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -8434,6 +8434,10 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>The device has been reset.</source>
         <translation>Das Gerät wurde zurückgesetzt.</translation>
     </message>
+    <message>
+        <source>No calibration needed</source>
+        <translation>Keine Kalibrierung nötig</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -8434,6 +8434,10 @@ Do you want to save your changes?</source>
         <source>The device has been reset.</source>
         <translation>Έγινε επαναφορά της συσκευής.</translation>
     </message>
+    <message>
+        <source>No calibration needed</source>
+        <translation>Δεν απαιτείται βαθμονόμηση</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

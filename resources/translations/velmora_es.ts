@@ -8434,6 +8434,10 @@ Do you want to save your changes?</source>
         <source>The device has been reset.</source>
         <translation>El dispositivo se ha restablecido.</translation>
     </message>
+    <message>
+        <source>No calibration needed</source>
+        <translation>No se necesita calibración</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -8434,6 +8434,10 @@ Voulez-vous enregistrer vos modifications&#x202f;?</translation>
         <source>The device has been reset.</source>
         <translation>L&apos;appareil a été réinitialisé.</translation>
     </message>
+    <message>
+        <source>No calibration needed</source>
+        <translation>Aucun étalonnage nécessaire</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -8430,6 +8430,10 @@ Menti a változtatásokat?</translation>
         <source>The device has been reset.</source>
         <translation>Az eszköz alaphelyzetbe állt.</translation>
     </message>
+    <message>
+        <source>No calibration needed</source>
+        <translation>Nincs szükség kalibrálásra</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

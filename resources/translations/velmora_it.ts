@@ -8434,6 +8434,10 @@ Salvare le modifiche?</translation>
         <source>The device has been reset.</source>
         <translation>Il dispositivo è stato reimpostato.</translation>
     </message>
+    <message>
+        <source>No calibration needed</source>
+        <translation>Nessuna calibrazione necessaria</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -8430,6 +8430,10 @@ Do you want to save your changes?</source>
         <source>The device has been reset.</source>
         <translation>デバイスがリセットされました。</translation>
     </message>
+    <message>
+        <source>No calibration needed</source>
+        <translation>キャリブレーションは不要です</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -8430,6 +8430,10 @@ Do you want to save your changes?</source>
         <source>The device has been reset.</source>
         <translation>장치가 초기화되었습니다.</translation>
     </message>
+    <message>
+        <source>No calibration needed</source>
+        <translation>보정이 필요하지 않습니다</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

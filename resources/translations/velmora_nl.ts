@@ -8434,6 +8434,10 @@ Wilt u de wijzigingen opslaan?</translation>
         <source>The device has been reset.</source>
         <translation>Het apparaat is gereset.</translation>
     </message>
+    <message>
+        <source>No calibration needed</source>
+        <translation>Geen kalibratie nodig</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

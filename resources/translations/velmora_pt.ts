@@ -8434,6 +8434,10 @@ Deseja salvar as alterações?</translation>
         <source>The device has been reset.</source>
         <translation>O dispositivo foi redefinido.</translation>
     </message>
+    <message>
+        <source>No calibration needed</source>
+        <translation>Não é necessária calibração</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -8438,6 +8438,10 @@ Doriți să salvați modificările?</translation>
         <source>The device has been reset.</source>
         <translation>Dispozitivul a fost resetat.</translation>
     </message>
+    <message>
+        <source>No calibration needed</source>
+        <translation>Nu este necesară calibrarea</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

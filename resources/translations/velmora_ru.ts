@@ -8438,6 +8438,10 @@ Do you want to save your changes?</source>
         <source>The device has been reset.</source>
         <translation>Устройство сброшено.</translation>
     </message>
+    <message>
+        <source>No calibration needed</source>
+        <translation>Калибровка не нужна</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

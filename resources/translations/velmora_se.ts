@@ -8434,6 +8434,10 @@ Vill du spara ändringarna?</translation>
         <source>The device has been reset.</source>
         <translation>Enheten har återställts.</translation>
     </message>
+    <message>
+        <source>No calibration needed</source>
+        <translation>Ingen kalibrering behövs</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

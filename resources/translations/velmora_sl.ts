@@ -8442,6 +8442,10 @@ Ali želite shraniti spremembe?</translation>
         <source>The device has been reset.</source>
         <translation>Naprava je bila ponastavljena.</translation>
     </message>
+    <message>
+        <source>No calibration needed</source>
+        <translation>Umerjanje ni potrebno</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -8438,6 +8438,10 @@ Da li želite da sačuvate izmene?</translation>
         <source>The device has been reset.</source>
         <translation>Uređaj je resetovan.</translation>
     </message>
+    <message>
+        <source>No calibration needed</source>
+        <translation>Kalibracija nije potrebna</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -8430,6 +8430,10 @@ Do you want to save your changes?</source>
         <source>The device has been reset.</source>
         <translation>裝置已重設。</translation>
     </message>
+    <message>
+        <source>No calibration needed</source>
+        <translation>不需要校正</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
