@@ -854,6 +854,12 @@ void NewExpWidget::endCalculate(bool error)
 
 void NewExpWidget::onCancelButtonClicked()
 {
+    // The pictures of a one-finger series are kept only on this page: they
+    // go only when the user says so, as a recording's Stop asks first.
+    if (sender() == ui->OneFinger_CancelButton && !m_sectorStatistics.value(0).isEmpty()
+        && !askQuestion(this, windowTitle(),
+                        tr("Cancel the series? The captured pictures will be discarded.")))
+        return;
     m_scanner->reset();
     emit expEnded(false, true);
 }

@@ -8454,6 +8454,10 @@ Do you want to save your changes?</source>
         <source>No calibration needed</source>
         <translation>لا حاجة إلى المعايرة</translation>
     </message>
+    <message>
+        <source>Cancel the series? The captured pictures will be discarded.</source>
+        <translation>هل تريد إلغاء السلسلة؟ ستُحذف الصور الملتقطة.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

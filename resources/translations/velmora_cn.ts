@@ -8434,6 +8434,10 @@ Do you want to save your changes?</source>
         <source>No calibration needed</source>
         <translation>无需校准</translation>
     </message>
+    <message>
+        <source>Cancel the series? The captured pictures will be discarded.</source>
+        <translation>取消此系列？已拍摄的图像将被丢弃。</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

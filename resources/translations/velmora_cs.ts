@@ -8442,6 +8442,10 @@ Chcete uložit změny?</translation>
         <source>No calibration needed</source>
         <translation>Kalibrace není potřeba</translation>
     </message>
+    <message>
+        <source>Cancel the series? The captured pictures will be discarded.</source>
+        <translation>Zrušit sérii? Pořízené snímky budou zahozeny.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

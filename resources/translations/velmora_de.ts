@@ -8438,6 +8438,10 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>No calibration needed</source>
         <translation>Keine Kalibrierung nötig</translation>
     </message>
+    <message>
+        <source>Cancel the series? The captured pictures will be discarded.</source>
+        <translation>Serie abbrechen? Die aufgenommenen Bilder werden verworfen.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

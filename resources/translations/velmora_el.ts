@@ -8438,6 +8438,10 @@ Do you want to save your changes?</source>
         <source>No calibration needed</source>
         <translation>Δεν απαιτείται βαθμονόμηση</translation>
     </message>
+    <message>
+        <source>Cancel the series? The captured pictures will be discarded.</source>
+        <translation>Ακύρωση της σειράς; Οι εικόνες που λήφθηκαν θα απορριφθούν.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

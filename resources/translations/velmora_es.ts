@@ -8438,6 +8438,10 @@ Do you want to save your changes?</source>
         <source>No calibration needed</source>
         <translation>No se necesita calibración</translation>
     </message>
+    <message>
+        <source>Cancel the series? The captured pictures will be discarded.</source>
+        <translation>¿Cancelar la serie? Las imágenes capturadas se descartarán.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -8438,6 +8438,10 @@ Voulez-vous enregistrer vos modifications&#x202f;?</translation>
         <source>No calibration needed</source>
         <translation>Aucun étalonnage nécessaire</translation>
     </message>
+    <message>
+        <source>Cancel the series? The captured pictures will be discarded.</source>
+        <translation>Annuler la série ? Les images capturées seront perdues.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

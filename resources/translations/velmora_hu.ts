@@ -8434,6 +8434,10 @@ Menti a változtatásokat?</translation>
         <source>No calibration needed</source>
         <translation>Nincs szükség kalibrálásra</translation>
     </message>
+    <message>
+        <source>Cancel the series? The captured pictures will be discarded.</source>
+        <translation>Megszakítja a sorozatot? A rögzített képek elvesznek.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -8438,6 +8438,10 @@ Salvare le modifiche?</translation>
         <source>No calibration needed</source>
         <translation>Nessuna calibrazione necessaria</translation>
     </message>
+    <message>
+        <source>Cancel the series? The captured pictures will be discarded.</source>
+        <translation>Annullare la serie? Le immagini acquisite verranno eliminate.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -8434,6 +8434,10 @@ Do you want to save your changes?</source>
         <source>No calibration needed</source>
         <translation>キャリブレーションは不要です</translation>
     </message>
+    <message>
+        <source>Cancel the series? The captured pictures will be discarded.</source>
+        <translation>このシリーズをキャンセルしますか？撮影した画像は破棄されます。</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

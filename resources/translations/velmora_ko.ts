@@ -8434,6 +8434,10 @@ Do you want to save your changes?</source>
         <source>No calibration needed</source>
         <translation>보정이 필요하지 않습니다</translation>
     </message>
+    <message>
+        <source>Cancel the series? The captured pictures will be discarded.</source>
+        <translation>시리즈를 취소하시겠습니까? 촬영한 이미지는 삭제됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -8438,6 +8438,10 @@ Wilt u de wijzigingen opslaan?</translation>
         <source>No calibration needed</source>
         <translation>Geen kalibratie nodig</translation>
     </message>
+    <message>
+        <source>Cancel the series? The captured pictures will be discarded.</source>
+        <translation>Serie annuleren? De vastgelegde afbeeldingen worden verwijderd.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

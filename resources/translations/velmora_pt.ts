@@ -8438,6 +8438,10 @@ Deseja salvar as alterações?</translation>
         <source>No calibration needed</source>
         <translation>Não é necessária calibração</translation>
     </message>
+    <message>
+        <source>Cancel the series? The captured pictures will be discarded.</source>
+        <translation>Cancelar a série? As imagens capturadas serão descartadas.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -8442,6 +8442,10 @@ Doriți să salvați modificările?</translation>
         <source>No calibration needed</source>
         <translation>Nu este necesară calibrarea</translation>
     </message>
+    <message>
+        <source>Cancel the series? The captured pictures will be discarded.</source>
+        <translation>Anulați seria? Imaginile capturate vor fi eliminate.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -8442,6 +8442,10 @@ Do you want to save your changes?</source>
         <source>No calibration needed</source>
         <translation>Калибровка не нужна</translation>
     </message>
+    <message>
+        <source>Cancel the series? The captured pictures will be discarded.</source>
+        <translation>Отменить серию? Снятые изображения будут удалены.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

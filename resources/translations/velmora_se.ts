@@ -8438,6 +8438,10 @@ Vill du spara ändringarna?</translation>
         <source>No calibration needed</source>
         <translation>Ingen kalibrering behövs</translation>
     </message>
+    <message>
+        <source>Cancel the series? The captured pictures will be discarded.</source>
+        <translation>Avbryta serien? De tagna bilderna kasseras.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

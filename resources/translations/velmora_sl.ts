@@ -8446,6 +8446,10 @@ Ali želite shraniti spremembe?</translation>
         <source>No calibration needed</source>
         <translation>Umerjanje ni potrebno</translation>
     </message>
+    <message>
+        <source>Cancel the series? The captured pictures will be discarded.</source>
+        <translation>Ali želite preklicati serijo? Zajete slike bodo zavržene.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -8442,6 +8442,10 @@ Da li želite da sačuvate izmene?</translation>
         <source>No calibration needed</source>
         <translation>Kalibracija nije potrebna</translation>
     </message>
+    <message>
+        <source>Cancel the series? The captured pictures will be discarded.</source>
+        <translation>Otkazati seriju? Snimljene slike će biti odbačene.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -8434,6 +8434,10 @@ Do you want to save your changes?</source>
         <source>No calibration needed</source>
         <translation>不需要校正</translation>
     </message>
+    <message>
+        <source>Cancel the series? The captured pictures will be discarded.</source>
+        <translation>取消此系列？已拍攝的影像將被捨棄。</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
