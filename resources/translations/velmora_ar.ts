@@ -10108,6 +10108,10 @@ Free space %2 (%3)</source>
         <source>Image process parameters refused</source>
         <translation>رُفضت معاملات معالجة الصورة</translation>
     </message>
+    <message>
+        <source>The tuning relay cannot be reached. The program keeps trying, less and less often.</source>
+        <translation>تعذّر الوصول إلى مرحّل الضبط. يواصل البرنامج المحاولة على فترات متباعدة أكثر فأكثر.</translation>
+    </message>
 </context>
 <context>
     <name>Report names</name>

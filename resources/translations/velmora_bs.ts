@@ -10096,6 +10096,10 @@ Slobodan prostor %2 (%3)</translation>
         <source>Image process parameters refused</source>
         <translation>Parametri obrade slike odbijeni</translation>
     </message>
+    <message>
+        <source>The tuning relay cannot be reached. The program keeps trying, less and less often.</source>
+        <translation>Relej za podešavanje nije dostupan. Program nastavlja pokušavati, sve rjeđe.</translation>
+    </message>
 </context>
 <context>
     <name>Report names</name>

@@ -10088,6 +10088,10 @@ Free space %2 (%3)</source>
         <source>Image process parameters refused</source>
         <translation>图像处理参数被拒绝</translation>
     </message>
+    <message>
+        <source>The tuning relay cannot be reached. The program keeps trying, less and less often.</source>
+        <translation>无法连接调节中继服务器。程序会继续尝试，但间隔会越来越长。</translation>
+    </message>
 </context>
 <context>
     <name>Report names</name>

@@ -10096,6 +10096,10 @@ Volné místo %2 (%3)</translation>
         <source>Image process parameters refused</source>
         <translation>Parametry zpracování snímku byly odmítnuty</translation>
     </message>
+    <message>
+        <source>The tuning relay cannot be reached. The program keeps trying, less and less often.</source>
+        <translation>Přenosový server pro seřízení není dostupný. Program to zkouší dál, stále méně často.</translation>
+    </message>
 </context>
 <context>
     <name>Report names</name>

@@ -10092,6 +10092,10 @@ Freier Speicherplatz %2 (%3)</translation>
         <source>Image process parameters refused</source>
         <translation>Bildverarbeitungsparameter abgelehnt</translation>
     </message>
+    <message>
+        <source>The tuning relay cannot be reached. The program keeps trying, less and less often.</source>
+        <translation>Das Relais für die Abstimmung ist nicht erreichbar. Das Programm versucht es weiter, immer seltener.</translation>
+    </message>
 </context>
 <context>
     <name>Report names</name>

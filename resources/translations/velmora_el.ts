@@ -10092,6 +10092,10 @@ Free space %2 (%3)</source>
         <source>Image process parameters refused</source>
         <translation>Οι παράμετροι επεξεργασίας εικόνας απορρίφθηκαν</translation>
     </message>
+    <message>
+        <source>The tuning relay cannot be reached. The program keeps trying, less and less often.</source>
+        <translation>Ο αναμεταδότης ρύθμισης δεν είναι προσβάσιμος. Το πρόγραμμα συνεχίζει να προσπαθεί, όλο και πιο αραιά.</translation>
+    </message>
 </context>
 <context>
     <name>Report names</name>

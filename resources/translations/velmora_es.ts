@@ -10092,6 +10092,10 @@ Espacio libre %2 (%3)</translation>
         <source>Image process parameters refused</source>
         <translation>Parámetros de procesamiento de imagen rechazados</translation>
     </message>
+    <message>
+        <source>The tuning relay cannot be reached. The program keeps trying, less and less often.</source>
+        <translation>No se puede acceder al relé de ajuste. El programa sigue intentándolo, cada vez con menos frecuencia.</translation>
+    </message>
 </context>
 <context>
     <name>Report names</name>

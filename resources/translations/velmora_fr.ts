@@ -10092,6 +10092,10 @@ Espace libre %2 (%3)</translation>
         <source>Image process parameters refused</source>
         <translation>Paramètres de traitement d&apos;image refusés</translation>
     </message>
+    <message>
+        <source>The tuning relay cannot be reached. The program keeps trying, less and less often.</source>
+        <translation>Le relais de réglage est injoignable. Le programme continue d&apos;essayer, de moins en moins souvent.</translation>
+    </message>
 </context>
 <context>
     <name>Report names</name>

@@ -10088,6 +10088,10 @@ Szabad hely: %2 (%3)</translation>
         <source>Image process parameters refused</source>
         <translation>A képfeldolgozási paramétereket elutasította</translation>
     </message>
+    <message>
+        <source>The tuning relay cannot be reached. The program keeps trying, less and less often.</source>
+        <translation>A hangolási közvetítő nem érhető el. A program tovább próbálkozik, egyre ritkábban.</translation>
+    </message>
 </context>
 <context>
     <name>Report names</name>

@@ -10092,6 +10092,10 @@ Spazio libero %2 (%3)</translation>
         <source>Image process parameters refused</source>
         <translation>Parametri di elaborazione dell&apos;immagine rifiutati</translation>
     </message>
+    <message>
+        <source>The tuning relay cannot be reached. The program keeps trying, less and less often.</source>
+        <translation>Il relè di regolazione non è raggiungibile. Il programma continua a riprovare, sempre meno spesso.</translation>
+    </message>
 </context>
 <context>
     <name>Report names</name>

@@ -10088,6 +10088,10 @@ Free space %2 (%3)</source>
         <source>Image process parameters refused</source>
         <translation>画像処理パラメータが拒否されました</translation>
     </message>
+    <message>
+        <source>The tuning relay cannot be reached. The program keeps trying, less and less often.</source>
+        <translation>調整用の中継サーバーに接続できません。プログラムは間隔を空けながら再試行を続けます。</translation>
+    </message>
 </context>
 <context>
     <name>Report names</name>

@@ -10088,6 +10088,10 @@ Free space %2 (%3)</source>
         <source>Image process parameters refused</source>
         <translation>이미지 처리 매개변수가 거부되었습니다</translation>
     </message>
+    <message>
+        <source>The tuning relay cannot be reached. The program keeps trying, less and less often.</source>
+        <translation>조정 중계 서버에 연결할 수 없습니다. 프로그램은 점점 간격을 늘리며 계속 시도합니다.</translation>
+    </message>
 </context>
 <context>
     <name>Report names</name>

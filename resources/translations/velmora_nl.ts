@@ -10092,6 +10092,10 @@ Vrije ruimte %2 (%3)</translation>
         <source>Image process parameters refused</source>
         <translation>Parameters voor beeldverwerking geweigerd</translation>
     </message>
+    <message>
+        <source>The tuning relay cannot be reached. The program keeps trying, less and less often.</source>
+        <translation>Het afstemrelais is niet bereikbaar. Het programma blijft het proberen, steeds minder vaak.</translation>
+    </message>
 </context>
 <context>
     <name>Report names</name>

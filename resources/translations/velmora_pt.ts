@@ -10092,6 +10092,10 @@ Espaço livre %2 (%3)</translation>
         <source>Image process parameters refused</source>
         <translation>Parâmetros de processamento de imagem recusados</translation>
     </message>
+    <message>
+        <source>The tuning relay cannot be reached. The program keeps trying, less and less often.</source>
+        <translation>Não é possível aceder ao relé de ajuste. O programa continua a tentar, cada vez com menos frequência.</translation>
+    </message>
 </context>
 <context>
     <name>Report names</name>

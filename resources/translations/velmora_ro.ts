@@ -10096,6 +10096,10 @@ Spațiu liber %2 (%3)</translation>
         <source>Image process parameters refused</source>
         <translation>Parametrii de procesare a imaginii au fost refuzați</translation>
     </message>
+    <message>
+        <source>The tuning relay cannot be reached. The program keeps trying, less and less often.</source>
+        <translation>Releul de reglare nu poate fi accesat. Programul continuă să încerce, din ce în ce mai rar.</translation>
+    </message>
 </context>
 <context>
     <name>Report names</name>

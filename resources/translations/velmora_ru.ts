@@ -10096,6 +10096,10 @@ Free space %2 (%3)</source>
         <source>Image process parameters refused</source>
         <translation>Параметры обработки изображения отклонены</translation>
     </message>
+    <message>
+        <source>The tuning relay cannot be reached. The program keeps trying, less and less often.</source>
+        <translation>Ретранслятор настройки недоступен. Программа продолжает попытки, всё реже и реже.</translation>
+    </message>
 </context>
 <context>
     <name>Report names</name>

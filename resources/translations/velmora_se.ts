@@ -10092,6 +10092,10 @@ Ledigt utrymme %2 (%3)</translation>
         <source>Image process parameters refused</source>
         <translation>Bildbehandlingsparametrarna avvisades</translation>
     </message>
+    <message>
+        <source>The tuning relay cannot be reached. The program keeps trying, less and less often.</source>
+        <translation>Reläet för justering går inte att nå. Programmet fortsätter att försöka, allt mer sällan.</translation>
+    </message>
 </context>
 <context>
     <name>Report names</name>

@@ -10100,6 +10100,10 @@ Prosti prostor %2 (%3)</translation>
         <source>Image process parameters refused</source>
         <translation>Parametri obdelave slike so bili zavrnjeni</translation>
     </message>
+    <message>
+        <source>The tuning relay cannot be reached. The program keeps trying, less and less often.</source>
+        <translation>Posredovalnik za nastavitev ni dosegljiv. Program še naprej poskuša, vse redkeje.</translation>
+    </message>
 </context>
 <context>
     <name>Report names</name>

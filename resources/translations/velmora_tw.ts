@@ -10088,6 +10088,10 @@ Free space %2 (%3)</source>
         <source>Image process parameters refused</source>
         <translation>影像處理參數遭拒</translation>
     </message>
+    <message>
+        <source>The tuning relay cannot be reached. The program keeps trying, less and less often.</source>
+        <translation>無法連線到調整中繼伺服器。程式會繼續嘗試，但間隔會越來越長。</translation>
+    </message>
 </context>
 <context>
     <name>Report names</name>
