@@ -463,6 +463,7 @@ void Calibrator::start()
     }
     const quint64 run = ++m_run;
     m_resetMode = false;
+    m_nothingToAdjust = false;
     m_appliedPowerDelta = 0;
     m_serieRunning = false;
     m_writesUnderWay = 0;
@@ -611,6 +612,7 @@ bool Calibrator::checkMidArea(Step nextStep, bool first)
     // The device emulator has no power to adjust: its glow is what it is, and
     // no cable is to blame.
     if (!controller()->parameterExists(powerName())) {
+        m_nothingToAdjust = true;
         fail(tr("The device emulator needs no calibration: it has no power to adjust."));
         return false;
     }

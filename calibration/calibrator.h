@@ -65,6 +65,9 @@ public:
     void setOffline(bool offline);
     bool working() const { return m_working; }
     bool waiting() const { return m_waiting; }
+    // Whether the last run ended because the device has no power to adjust
+    // (the device emulator): nothing failed, there was nothing to calibrate.
+    bool nothingToAdjust() const { return m_nothingToAdjust; }
     double progress() const { return m_progress; }
     Step step() const { return m_step; }
     RPCWorker *rpcWorker() const { return m_rpcWorker; }
@@ -159,6 +162,7 @@ private:
     bool m_offline = false;
     bool m_working = false;
     bool m_waiting = false;
+    bool m_nothingToAdjust = false;
     double m_progress = 0.0;
     Step m_step = STEP_VOLTAGE_SERIE;
     QVector<int> m_areas;

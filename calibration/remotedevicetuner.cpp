@@ -72,7 +72,8 @@ void RemoteDeviceTuner::processConnection()
 {
     if (DeviceController::instance()->connected()) {
         logEvent(tr("Device connected"));
-        m_reconnectTimer->start();
+        m_attempts = 0;
+        m_reconnectTimer->start(1000);
     } else {
         logEvent(tr("Device disconnected"));
         m_socket.close(QWebSocketProtocol::CloseCodeNormal, QString());
@@ -97,28 +98,46 @@ void RemoteDeviceTuner::connectToHost()
         query.addQueryItem(it.key(), value);
     }
     address.setQuery(query);
-    logEvent(tr("Connecting to host"));
+    if (++m_attempts == 1)
+        logEvent(tr("Connecting to host"));
     m_socket.open(address);
 }
 
 void RemoteDeviceTuner::onConnected()
 {
     logEvent(tr("Remote connection established"));
+    m_attempts = 0;
+    m_established = true;
 }
 
 void RemoteDeviceTuner::closed()
 {
-    logEvent(tr("Remote connection closed"));
-    if (DeviceController::instance()->connected())
-        m_reconnectTimer->start();
-    else
+    const bool lost = m_established;
+    m_established = false;
+    if (lost || m_attempts <= 1)
+        logEvent(tr("Remote connection closed"));
+    if (!DeviceController::instance()->connected()) {
         m_reconnectTimer->stop();
+        return;
+    }
+    if (lost) {
+        m_attempts = 0;
+        m_reconnectTimer->start(1000);
+        return;
+    }
+    // A relay that cannot be reached is said once; the attempts go on, less
+    // and less often, instead of three lines every second.
+    if (m_attempts == 1)
+        logEvent(tr("The tuning relay cannot be reached. The program keeps trying, less and less "
+                    "often."));
+    m_reconnectTimer->start(qMin(1000 << qMin(m_attempts, 6), 60000));
 }
 
 void RemoteDeviceTuner::connectError(QAbstractSocket::SocketError e)
 {
     Q_UNUSED(e)
-    logEvent(tr("Connection error: %1").arg(m_socket.errorString()));
+    if (m_attempts <= 1)
+        logEvent(tr("Connection error: %1").arg(m_socket.errorString()));
 }
 
 void RemoteDeviceTuner::onTextMessageReceived(const QString &message)

@@ -24,6 +24,9 @@ public:
 
     // The relay address; empty (the default) takes the network manager's.
     void setRelayAddress(const QUrl &address) { m_relayAddress = address; }
+    // The wait before the next attempt: one second after a lost connection,
+    // then twice as long after each failed attempt, at most a minute.
+    int retryInterval() const { return m_reconnectTimer->interval(); }
 
 signals:
     void textEvent(const QString &text);
@@ -43,4 +46,8 @@ private:
     QWebSocket m_socket;
     QTimer *m_reconnectTimer;
     QUrl m_relayAddress;
+    // Attempts since the device came or the last connection was made; only
+    // the first of a run is told in the event list.
+    int m_attempts = 0;
+    bool m_established = false;
 };

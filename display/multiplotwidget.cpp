@@ -129,8 +129,11 @@ void MultiPlotWidget::addPlot(const QString &title, const QString &unit, const Q
             &MultiPlotWidget::onPlotBlockSelectionChanged);
     connect(entry->plot, &LinePlotWidget::rightClicked, this, &MultiPlotWidget::onRightClicked);
     m_layout->addWidget(entry->plot);
+    // A second plot of a name (the stored entropy beside the measured one)
+    // shows what the first shows, or nothing: the View menu lists a name once.
+    const bool repeated = findPlot(name) != nullptr;
     entry->action = new QAction(title, this);
-    entry->action->setVisible(actionVisible);
+    entry->action->setVisible(actionVisible && !repeated);
     entry->action->setCheckable(true);
     entry->action->setChecked(true);
     entry->action->setData(m_entries.size());
@@ -477,8 +480,13 @@ void MultiPlotWidget::setPlotVisible(int index, bool visible, bool allowNone)
     if (index < 0 || index >= m_entries.size())
         return;
     PlotEntry *entry = m_entries.at(index);
+    // A plot that was hidden did not follow the others' scrolling with its
+    // own width: it takes up their position as it appears.
+    const PlotEntry *shown = visible && entry->plot->isHidden() ? firstVisiblePlot() : nullptr;
     entry->action->setChecked(visible);
     entry->plot->setVisible(visible);
+    if (shown)
+        entry->plot->setScrollPosition(shown->plot->scrollPosition(), false);
     if (!allowNone && !firstVisiblePlot()) {
         entry->action->setChecked(true);
         entry->plot->setVisible(true);

@@ -430,7 +430,7 @@ void AuraWidgetPrivate::drawProjection(QPainter *painter, AuraEntry &entry, int 
     }
 
     const double ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-    if (current) {
+    const auto drawSilhouette = [&] {
         const QRect shrunk(int(35.0 - a), int(35.0 - b), int(2.0 * (a - 35.0)),
                            int(2.0 * (b - 35.0)));
         const QRectF mapped = transform.mapRect(QRectF(shrunk));
@@ -448,7 +448,13 @@ void AuraWidgetPrivate::drawProjection(QPainter *painter, AuraEntry &entry, int 
             const int y = int(mapped.y() + (mapped.height() - silhouette.height() / ratio) * 0.5);
             painter->drawPixmap(QPoint(x, y), silhouette);
         }
-    }
+    };
+    // The palette pictures lie on white, which the light page keeps: there
+    // the body goes over the picture, or the white would hide it. The
+    // unprocessed picture on black is the finger itself, over the body.
+    const bool bodyOverPicture = images && displayMode != 0;
+    if (current && !bodyOverPicture)
+        drawSilhouette();
 
     if (images) {
         QRect imageRect = projection.paletteImage.rect();
@@ -482,6 +488,8 @@ void AuraWidgetPrivate::drawProjection(QPainter *painter, AuraEntry &entry, int 
             painter->drawPixmap(mapped.topLeft(), projection.cachedImage);
         }
     }
+    if (current && bodyOverPicture)
+        drawSilhouette();
 
     if (current && m_sectorLinesVisible)
         drawSectorLines(painter, projection);

@@ -11,6 +11,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -390,13 +391,27 @@ void DiagramWidgetPrivate::paintHalf(QPainter *painter, const QRect &half, bool 
     painter->setBrush(Qt::NoBrush);
     painter->setPen(organGrey);
     const QFontMetrics labelMetrics(m_labelFont, painter->device());
-    for (int v = m_minValue + 1; v <= m_maxValue - 1; ++v) {
+    // From the outer ring inwards, each ring's value left of the centre; the
+    // rings near the centre stand closer than their values are wide, so a
+    // value that would run into the one before it is left out.
+    int freeFrom = INT_MIN;
+    for (int v = m_maxValue - 1; v >= m_minValue + 1; --v) {
         const int r = scaleRadius(R, v);
         if (r > 0)
             painter->drawEllipse(c, r, r);
-        if (sideLabels && m_showValues)
-            painter->drawText(QPoint(int(c.x() - r + 3.0), c.y() + labelMetrics.ascent() / 2),
-                              QString::number(double(v), 'f', 1));
+        if (!sideLabels || !m_showValues)
+            continue;
+        const QString text = QString::number(double(v), 'f', 1);
+        const int x = int(c.x() - r + 3.0);
+        if (x < freeFrom)
+            continue;
+        const QPoint base(x, c.y() + labelMetrics.ascent() / 2);
+        painter->drawText(base, text);
+        m_ringValueRects.append(QRect(base.x(), base.y() - labelMetrics.ascent(),
+                                      labelMetrics.horizontalAdvance(text), labelMetrics.height()));
+        // Two blanks' width between two values at least: closer, the ring
+        // between them makes them read as one.
+        freeFrom = x + labelMetrics.horizontalAdvance(text + QStringLiteral("  "));
     }
 
     if (R > 0) {
@@ -537,6 +552,7 @@ void DiagramWidgetPrivate::paint(QPainter *painter, const QRect &rect, bool dark
         QPainter layer(&m_cache);
         layer.translate(-x1, -y1);
         m_labelRects.clear();
+        m_ringValueRects.clear();
         m_elidedLabels = 0;
         adjustScaleForAge(record.age);
         paintHalf(&layer, leftHalf, true, record.leftSectors, m_leftMarks, dark, sideLabels);

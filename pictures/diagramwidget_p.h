@@ -120,6 +120,8 @@ public:
     // Where the organ labels of the last layout stand, and how many of them
     // had to be shortened to fit.
     QVector<QRect> labelRects() const { return m_labelRects; }
+    // Where the rings' values left of the centres stand.
+    QVector<QRect> ringValueRects() const { return m_ringValueRects; }
     int elidedLabelCount() const { return m_elidedLabels; }
     bool hoverLeft() const { return m_hoverLeft; }
     bool hoverRight() const { return m_hoverRight; }
@@ -176,6 +178,7 @@ private:
     bool m_highlightSelected = true;
     QColor m_lineColor{0x55, 0x55, 0x55};
     QFont m_labelFont;
+    QVector<QRect> m_ringValueRects;
     QFont m_captionFont;
     QFont m_titleFont;
     QVector<DiagramRecord> m_diagrams;

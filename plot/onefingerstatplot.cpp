@@ -83,6 +83,12 @@ void OneFingerStatPlot::addCaptureValues(double value)
         }
     }
     m_points->addPoint(value, 0.0, -1.0, -1.0);
+    // The value keeps the decimals it needs, and the tick labels take as many
+    // as tell the ticks apart: a range widened to 0.2 a tick has no room for
+    // the whole numbers a series of integers left behind.
+    const int precision = qMax(m_yAxis->valuePrecision(), decimalsNeeded(value, 4));
+    m_yAxis->setValuePrecision(precision);
+    m_yAxis->setPrecision(m_yAxis->distinctLabelPrecision(precision, 4));
 
     const QStringList labels = m_xAxis->labels();
     const int next = labels.isEmpty() ? 1 : labels.last().toInt() + 1;

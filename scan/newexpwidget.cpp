@@ -855,6 +855,12 @@ void NewExpWidget::endCalculate(bool error)
 
 void NewExpWidget::onCancelButtonClicked()
 {
+    // The pictures of a one-finger series are kept only on this page: they
+    // go only when the user says so, as a recording's Stop asks first.
+    if (sender() == ui->OneFinger_CancelButton && !m_sectorStatistics.value(0).isEmpty()
+        && !askQuestion(this, windowTitle(),
+                        tr("Cancel the series? The captured pictures will be discarded.")))
+        return;
     m_scanner->reset();
     emit expEnded(false, true);
 }
@@ -1406,6 +1412,9 @@ void NewExpWidget::completeCalibration(bool ok)
 
 void NewExpWidget::errorCalibration(const QString &error)
 {
+    m_calibrationFailedMessage->setText(m_calibrator->nothingToAdjust()
+                                                ? tr("No calibration needed")
+                                                : tr("Calibration failed!"));
     m_calibrationFailedMessage->showText(error);
     m_calibrationFailedMessage->show();
 }

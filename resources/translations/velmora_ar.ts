@@ -8589,6 +8589,14 @@ Do you want to save your changes?</source>
         <source>The device has been reset.</source>
         <translation>تمت إعادة تعيين الجهاز.</translation>
     </message>
+    <message>
+        <source>No calibration needed</source>
+        <translation>لا حاجة إلى المعايرة</translation>
+    </message>
+    <message>
+        <source>Cancel the series? The captured pictures will be discarded.</source>
+        <translation>هل تريد إلغاء السلسلة؟ ستُحذف الصور الملتقطة.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
@@ -10238,6 +10246,10 @@ Free space %2 (%3)</source>
         <location line="+2"/>
         <source>Image process parameters refused</source>
         <translation>رُفضت معاملات معالجة الصورة</translation>
+    </message>
+    <message>
+        <source>The tuning relay cannot be reached. The program keeps trying, less and less often.</source>
+        <translation>تعذّر الوصول إلى مرحّل الضبط. يواصل البرنامج المحاولة على فترات متباعدة أكثر فأكثر.</translation>
     </message>
 </context>
 <context>

@@ -8569,6 +8569,14 @@ Do you want to save your changes?</source>
         <source>The device has been reset.</source>
         <translation>设备已重置。</translation>
     </message>
+    <message>
+        <source>No calibration needed</source>
+        <translation>无需校准</translation>
+    </message>
+    <message>
+        <source>Cancel the series? The captured pictures will be discarded.</source>
+        <translation>取消此系列？已拍摄的图像将被丢弃。</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
@@ -10218,6 +10226,10 @@ Free space %2 (%3)</source>
         <location line="+2"/>
         <source>Image process parameters refused</source>
         <translation>图像处理参数被拒绝</translation>
+    </message>
+    <message>
+        <source>The tuning relay cannot be reached. The program keeps trying, less and less often.</source>
+        <translation>无法连接调节中继服务器。程序会继续尝试，但间隔会越来越长。</translation>
     </message>
 </context>
 <context>

@@ -8577,6 +8577,14 @@ Chcete uložit změny?</translation>
         <source>The device has been reset.</source>
         <translation>Přístroj byl resetován.</translation>
     </message>
+    <message>
+        <source>No calibration needed</source>
+        <translation>Kalibrace není potřeba</translation>
+    </message>
+    <message>
+        <source>Cancel the series? The captured pictures will be discarded.</source>
+        <translation>Zrušit sérii? Pořízené snímky budou zahozeny.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
@@ -10226,6 +10234,10 @@ Volné místo %2 (%3)</translation>
         <location line="+2"/>
         <source>Image process parameters refused</source>
         <translation>Parametry zpracování snímku byly odmítnuty</translation>
+    </message>
+    <message>
+        <source>The tuning relay cannot be reached. The program keeps trying, less and less often.</source>
+        <translation>Přenosový server pro seřízení není dostupný. Program to zkouší dál, stále méně často.</translation>
     </message>
 </context>
 <context>

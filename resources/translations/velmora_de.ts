@@ -8573,6 +8573,14 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>The device has been reset.</source>
         <translation>Das Gerät wurde zurückgesetzt.</translation>
     </message>
+    <message>
+        <source>No calibration needed</source>
+        <translation>Keine Kalibrierung nötig</translation>
+    </message>
+    <message>
+        <source>Cancel the series? The captured pictures will be discarded.</source>
+        <translation>Serie abbrechen? Die aufgenommenen Bilder werden verworfen.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
@@ -10222,6 +10230,10 @@ Freier Speicherplatz %2 (%3)</translation>
         <location line="+2"/>
         <source>Image process parameters refused</source>
         <translation>Bildverarbeitungsparameter abgelehnt</translation>
+    </message>
+    <message>
+        <source>The tuning relay cannot be reached. The program keeps trying, less and less often.</source>
+        <translation>Das Relais für die Abstimmung ist nicht erreichbar. Das Programm versucht es weiter, immer seltener.</translation>
     </message>
 </context>
 <context>

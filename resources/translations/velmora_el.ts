@@ -8573,6 +8573,14 @@ Do you want to save your changes?</source>
         <source>The device has been reset.</source>
         <translation>Έγινε επαναφορά της συσκευής.</translation>
     </message>
+    <message>
+        <source>No calibration needed</source>
+        <translation>Δεν απαιτείται βαθμονόμηση</translation>
+    </message>
+    <message>
+        <source>Cancel the series? The captured pictures will be discarded.</source>
+        <translation>Ακύρωση της σειράς; Οι εικόνες που λήφθηκαν θα απορριφθούν.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
@@ -10222,6 +10230,10 @@ Free space %2 (%3)</source>
         <location line="+2"/>
         <source>Image process parameters refused</source>
         <translation>Οι παράμετροι επεξεργασίας εικόνας απορρίφθηκαν</translation>
+    </message>
+    <message>
+        <source>The tuning relay cannot be reached. The program keeps trying, less and less often.</source>
+        <translation>Ο αναμεταδότης ρύθμισης δεν είναι προσβάσιμος. Το πρόγραμμα συνεχίζει να προσπαθεί, όλο και πιο αραιά.</translation>
     </message>
 </context>
 <context>

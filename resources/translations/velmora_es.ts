@@ -8573,6 +8573,14 @@ Do you want to save your changes?</source>
         <source>The device has been reset.</source>
         <translation>El dispositivo se ha restablecido.</translation>
     </message>
+    <message>
+        <source>No calibration needed</source>
+        <translation>No se necesita calibración</translation>
+    </message>
+    <message>
+        <source>Cancel the series? The captured pictures will be discarded.</source>
+        <translation>¿Cancelar la serie? Las imágenes capturadas se descartarán.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
@@ -10222,6 +10230,10 @@ Espacio libre %2 (%3)</translation>
         <location line="+2"/>
         <source>Image process parameters refused</source>
         <translation>Parámetros de procesamiento de imagen rechazados</translation>
+    </message>
+    <message>
+        <source>The tuning relay cannot be reached. The program keeps trying, less and less often.</source>
+        <translation>No se puede acceder al relé de ajuste. El programa sigue intentándolo, cada vez con menos frecuencia.</translation>
     </message>
 </context>
 <context>

@@ -8573,6 +8573,14 @@ Voulez-vous enregistrer vos modifications&#x202f;?</translation>
         <source>The device has been reset.</source>
         <translation>L&apos;appareil a été réinitialisé.</translation>
     </message>
+    <message>
+        <source>No calibration needed</source>
+        <translation>Aucun étalonnage nécessaire</translation>
+    </message>
+    <message>
+        <source>Cancel the series? The captured pictures will be discarded.</source>
+        <translation>Annuler la série ? Les images capturées seront perdues.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
@@ -10222,6 +10230,10 @@ Espace libre %2 (%3)</translation>
         <location line="+2"/>
         <source>Image process parameters refused</source>
         <translation>Paramètres de traitement d&apos;image refusés</translation>
+    </message>
+    <message>
+        <source>The tuning relay cannot be reached. The program keeps trying, less and less often.</source>
+        <translation>Le relais de réglage est injoignable. Le programme continue d&apos;essayer, de moins en moins souvent.</translation>
     </message>
 </context>
 <context>

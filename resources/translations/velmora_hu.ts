@@ -8569,6 +8569,14 @@ Menti a változtatásokat?</translation>
         <source>The device has been reset.</source>
         <translation>Az eszköz alaphelyzetbe állt.</translation>
     </message>
+    <message>
+        <source>No calibration needed</source>
+        <translation>Nincs szükség kalibrálásra</translation>
+    </message>
+    <message>
+        <source>Cancel the series? The captured pictures will be discarded.</source>
+        <translation>Megszakítja a sorozatot? A rögzített képek elvesznek.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
@@ -10218,6 +10226,10 @@ Szabad hely: %2 (%3)</translation>
         <location line="+2"/>
         <source>Image process parameters refused</source>
         <translation>A képfeldolgozási paramétereket elutasította</translation>
+    </message>
+    <message>
+        <source>The tuning relay cannot be reached. The program keeps trying, less and less often.</source>
+        <translation>A hangolási közvetítő nem érhető el. A program tovább próbálkozik, egyre ritkábban.</translation>
     </message>
 </context>
 <context>

@@ -8573,6 +8573,14 @@ Salvare le modifiche?</translation>
         <source>The device has been reset.</source>
         <translation>Il dispositivo è stato reimpostato.</translation>
     </message>
+    <message>
+        <source>No calibration needed</source>
+        <translation>Nessuna calibrazione necessaria</translation>
+    </message>
+    <message>
+        <source>Cancel the series? The captured pictures will be discarded.</source>
+        <translation>Annullare la serie? Le immagini acquisite verranno eliminate.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
@@ -10222,6 +10230,10 @@ Spazio libero %2 (%3)</translation>
         <location line="+2"/>
         <source>Image process parameters refused</source>
         <translation>Parametri di elaborazione dell&apos;immagine rifiutati</translation>
+    </message>
+    <message>
+        <source>The tuning relay cannot be reached. The program keeps trying, less and less often.</source>
+        <translation>Il relè di regolazione non è raggiungibile. Il programma continua a riprovare, sempre meno spesso.</translation>
     </message>
 </context>
 <context>

@@ -8569,6 +8569,14 @@ Do you want to save your changes?</source>
         <source>The device has been reset.</source>
         <translation>デバイスがリセットされました。</translation>
     </message>
+    <message>
+        <source>No calibration needed</source>
+        <translation>キャリブレーションは不要です</translation>
+    </message>
+    <message>
+        <source>Cancel the series? The captured pictures will be discarded.</source>
+        <translation>このシリーズをキャンセルしますか？撮影した画像は破棄されます。</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
@@ -10218,6 +10226,10 @@ Free space %2 (%3)</source>
         <location line="+2"/>
         <source>Image process parameters refused</source>
         <translation>画像処理パラメータが拒否されました</translation>
+    </message>
+    <message>
+        <source>The tuning relay cannot be reached. The program keeps trying, less and less often.</source>
+        <translation>調整用の中継サーバーに接続できません。プログラムは間隔を空けながら再試行を続けます。</translation>
     </message>
 </context>
 <context>

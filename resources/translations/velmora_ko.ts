@@ -8569,6 +8569,14 @@ Do you want to save your changes?</source>
         <source>The device has been reset.</source>
         <translation>장치가 초기화되었습니다.</translation>
     </message>
+    <message>
+        <source>No calibration needed</source>
+        <translation>보정이 필요하지 않습니다</translation>
+    </message>
+    <message>
+        <source>Cancel the series? The captured pictures will be discarded.</source>
+        <translation>시리즈를 취소하시겠습니까? 촬영한 이미지는 삭제됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
@@ -10218,6 +10226,10 @@ Free space %2 (%3)</source>
         <location line="+2"/>
         <source>Image process parameters refused</source>
         <translation>이미지 처리 매개변수가 거부되었습니다</translation>
+    </message>
+    <message>
+        <source>The tuning relay cannot be reached. The program keeps trying, less and less often.</source>
+        <translation>조정 중계 서버에 연결할 수 없습니다. 프로그램은 점점 간격을 늘리며 계속 시도합니다.</translation>
     </message>
 </context>
 <context>

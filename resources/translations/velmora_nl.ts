@@ -8573,6 +8573,14 @@ Wilt u de wijzigingen opslaan?</translation>
         <source>The device has been reset.</source>
         <translation>Het apparaat is gereset.</translation>
     </message>
+    <message>
+        <source>No calibration needed</source>
+        <translation>Geen kalibratie nodig</translation>
+    </message>
+    <message>
+        <source>Cancel the series? The captured pictures will be discarded.</source>
+        <translation>Serie annuleren? De vastgelegde afbeeldingen worden verwijderd.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
@@ -10222,6 +10230,10 @@ Vrije ruimte %2 (%3)</translation>
         <location line="+2"/>
         <source>Image process parameters refused</source>
         <translation>Parameters voor beeldverwerking geweigerd</translation>
+    </message>
+    <message>
+        <source>The tuning relay cannot be reached. The program keeps trying, less and less often.</source>
+        <translation>Het afstemrelais is niet bereikbaar. Het programma blijft het proberen, steeds minder vaak.</translation>
     </message>
 </context>
 <context>

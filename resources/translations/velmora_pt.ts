@@ -8573,6 +8573,14 @@ Deseja salvar as alterações?</translation>
         <source>The device has been reset.</source>
         <translation>O dispositivo foi redefinido.</translation>
     </message>
+    <message>
+        <source>No calibration needed</source>
+        <translation>Não é necessária calibração</translation>
+    </message>
+    <message>
+        <source>Cancel the series? The captured pictures will be discarded.</source>
+        <translation>Cancelar a série? As imagens capturadas serão descartadas.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
@@ -10222,6 +10230,10 @@ Espaço livre %2 (%3)</translation>
         <location line="+2"/>
         <source>Image process parameters refused</source>
         <translation>Parâmetros de processamento de imagem recusados</translation>
+    </message>
+    <message>
+        <source>The tuning relay cannot be reached. The program keeps trying, less and less often.</source>
+        <translation>Não é possível aceder ao relé de ajuste. O programa continua a tentar, cada vez com menos frequência.</translation>
     </message>
 </context>
 <context>

@@ -8577,6 +8577,14 @@ Doriți să salvați modificările?</translation>
         <source>The device has been reset.</source>
         <translation>Dispozitivul a fost resetat.</translation>
     </message>
+    <message>
+        <source>No calibration needed</source>
+        <translation>Nu este necesară calibrarea</translation>
+    </message>
+    <message>
+        <source>Cancel the series? The captured pictures will be discarded.</source>
+        <translation>Anulați seria? Imaginile capturate vor fi eliminate.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
@@ -10226,6 +10234,10 @@ Spațiu liber %2 (%3)</translation>
         <location line="+2"/>
         <source>Image process parameters refused</source>
         <translation>Parametrii de procesare a imaginii au fost refuzați</translation>
+    </message>
+    <message>
+        <source>The tuning relay cannot be reached. The program keeps trying, less and less often.</source>
+        <translation>Releul de reglare nu poate fi accesat. Programul continuă să încerce, din ce în ce mai rar.</translation>
     </message>
 </context>
 <context>

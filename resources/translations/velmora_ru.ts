@@ -8577,6 +8577,14 @@ Do you want to save your changes?</source>
         <source>The device has been reset.</source>
         <translation>Устройство сброшено.</translation>
     </message>
+    <message>
+        <source>No calibration needed</source>
+        <translation>Калибровка не нужна</translation>
+    </message>
+    <message>
+        <source>Cancel the series? The captured pictures will be discarded.</source>
+        <translation>Отменить серию? Снятые изображения будут удалены.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
@@ -10226,6 +10234,10 @@ Free space %2 (%3)</source>
         <location line="+2"/>
         <source>Image process parameters refused</source>
         <translation>Параметры обработки изображения отклонены</translation>
+    </message>
+    <message>
+        <source>The tuning relay cannot be reached. The program keeps trying, less and less often.</source>
+        <translation>Ретранслятор настройки недоступен. Программа продолжает попытки, всё реже и реже.</translation>
     </message>
 </context>
 <context>

@@ -8573,6 +8573,14 @@ Vill du spara ändringarna?</translation>
         <source>The device has been reset.</source>
         <translation>Enheten har återställts.</translation>
     </message>
+    <message>
+        <source>No calibration needed</source>
+        <translation>Ingen kalibrering behövs</translation>
+    </message>
+    <message>
+        <source>Cancel the series? The captured pictures will be discarded.</source>
+        <translation>Avbryta serien? De tagna bilderna kasseras.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
@@ -10222,6 +10230,10 @@ Ledigt utrymme %2 (%3)</translation>
         <location line="+2"/>
         <source>Image process parameters refused</source>
         <translation>Bildbehandlingsparametrarna avvisades</translation>
+    </message>
+    <message>
+        <source>The tuning relay cannot be reached. The program keeps trying, less and less often.</source>
+        <translation>Reläet för justering går inte att nå. Programmet fortsätter att försöka, allt mer sällan.</translation>
     </message>
 </context>
 <context>

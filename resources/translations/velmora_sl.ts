@@ -8581,6 +8581,14 @@ Ali želite shraniti spremembe?</translation>
         <source>The device has been reset.</source>
         <translation>Naprava je bila ponastavljena.</translation>
     </message>
+    <message>
+        <source>No calibration needed</source>
+        <translation>Umerjanje ni potrebno</translation>
+    </message>
+    <message>
+        <source>Cancel the series? The captured pictures will be discarded.</source>
+        <translation>Ali želite preklicati serijo? Zajete slike bodo zavržene.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
@@ -10230,6 +10238,10 @@ Prosti prostor %2 (%3)</translation>
         <location line="+2"/>
         <source>Image process parameters refused</source>
         <translation>Parametri obdelave slike so bili zavrnjeni</translation>
+    </message>
+    <message>
+        <source>The tuning relay cannot be reached. The program keeps trying, less and less often.</source>
+        <translation>Posredovalnik za nastavitev ni dosegljiv. Program še naprej poskuša, vse redkeje.</translation>
     </message>
 </context>
 <context>

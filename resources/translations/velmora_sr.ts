@@ -8577,6 +8577,14 @@ Da li želite da sačuvate izmene?</translation>
         <source>The device has been reset.</source>
         <translation>Uređaj je resetovan.</translation>
     </message>
+    <message>
+        <source>No calibration needed</source>
+        <translation>Kalibracija nije potrebna</translation>
+    </message>
+    <message>
+        <source>Cancel the series? The captured pictures will be discarded.</source>
+        <translation>Otkazati seriju? Snimljene slike će biti odbačene.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
@@ -10226,6 +10234,10 @@ Slobodan prostor %2 (%3)</translation>
         <location line="+2"/>
         <source>Image process parameters refused</source>
         <translation>Parametri obrade slike su odbijeni</translation>
+    </message>
+    <message>
+        <source>The tuning relay cannot be reached. The program keeps trying, less and less often.</source>
+        <translation>Relej za podešavanje nije dostupan. Program nastavlja da pokušava, sve ređe.</translation>
     </message>
 </context>
 <context>

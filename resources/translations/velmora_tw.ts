@@ -8569,6 +8569,14 @@ Do you want to save your changes?</source>
         <source>The device has been reset.</source>
         <translation>裝置已重設。</translation>
     </message>
+    <message>
+        <source>No calibration needed</source>
+        <translation>不需要校正</translation>
+    </message>
+    <message>
+        <source>Cancel the series? The captured pictures will be discarded.</source>
+        <translation>取消此系列？已拍攝的影像將被捨棄。</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>
@@ -10218,6 +10226,10 @@ Free space %2 (%3)</source>
         <location line="+2"/>
         <source>Image process parameters refused</source>
         <translation>影像處理參數遭拒</translation>
+    </message>
+    <message>
+        <source>The tuning relay cannot be reached. The program keeps trying, less and less often.</source>
+        <translation>無法連線到調整中繼伺服器。程式會繼續嘗試，但間隔會越來越長。</translation>
     </message>
 </context>
 <context>

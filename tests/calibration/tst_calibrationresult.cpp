@@ -1,6 +1,7 @@
 #include "tests/support/testmain.h"
 
 #include "app/appconfig.h"
+#include "app/custommessageform.h"
 #include "app/debuglogger.h"
 #include "app/filehelpers.h"
 #include "calibration/calibrator.h"
@@ -9,13 +10,16 @@
 #include "cloud/networkmanager.h"
 #include "device/transports/lumexhardwareemulator.h"
 #include "document/datafile.h"
+#include "document/experimenttypes.h"
 #include "document/fingerparam.h"
+#include "scan/newexpwidget.h"
 #include "tests/calibration/cylindercamera.h"
 #include "tests/support/cloudstandin.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QSignalSpy>
 
@@ -220,7 +224,25 @@ void TestCalibrationResult::emulatorOutsideTheBandsNeedsNoCalibration()
     QCOMPARE(error.at(0).at(0).toString(),
              QStringLiteral("The device emulator needs no calibration: it has no power to "
                             "adjust."));
+    QVERIFY(calibrator.nothingToAdjust());
     QVERIFY(Calibrator::isCalibrationDue(false, emulatorChip));
+
+    // On the scan page the box says so in its title, not "Calibration failed!".
+    NewExpWidget page(false);
+    page.resize(1034, 640);
+    page.show();
+    page.startMode(ExperimentTypes::CALIBRATION_SCAN);
+    QSignalSpy pageComplete(page.calibrator(), &Calibrator::complete);
+    page.calibrator()->start();
+    QVERIFY(pageComplete.count() > 0 || pageComplete.wait(30000));
+    QVERIFY(page.calibrationFailedMessage()->isVisible());
+    QStringList shown;
+    for (const QLabel *label : page.calibrationFailedMessage()->findChildren<QLabel *>())
+        if (!label->isHidden())
+            shown.append(label->text());
+    QVERIFY2(shown.contains(QStringLiteral("No calibration needed")),
+             qPrintable(shown.join(QLatin1Char('|'))));
+    QVERIFY(!shown.contains(QStringLiteral("Calibration failed!")));
 }
 
 void TestCalibrationResult::refusedUpload()

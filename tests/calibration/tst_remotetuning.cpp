@@ -26,9 +26,9 @@ struct TuningRelay
     QList<QJsonObject> answers;
     QStringList answerTexts;
 
-    bool listen()
+    bool listen(quint16 port = 0)
     {
-        if (!server.listen(QHostAddress::LocalHost, 0))
+        if (!server.listen(QHostAddress::LocalHost, port))
             return false;
         QObject::connect(&server, &QWebSocketServer::newConnection, &server, [this] {
             device = server.nextPendingConnection();
@@ -78,6 +78,7 @@ private slots:
     void ignoredMessages();
     void closingEndsTheConnection();
     void eventListKeepsTheNewest();
+    void unreachableRelayIsSaidOnce();
 
 private:
     std::unique_ptr<TuningRelay> m_relay;
@@ -217,6 +218,39 @@ void TestRemoteTuning::eventListKeepsTheNewest()
     QCOMPARE(list->count(), 101);
     QCOMPARE(list->item(100)->text(), QStringLiteral("line 149"));
     QCOMPARE(list->item(0)->text(), QStringLiteral("line 49"));
+}
+
+// A relay that refuses is said once, and the attempts slow down: not three
+// lines every second for as long as the dialog is open.
+void TestRemoteTuning::unreachableRelayIsSaidOnce()
+{
+    // A port on which nothing listens any more.
+    const QUrl refusing = m_relay->address();
+    delete m_dialog;
+    m_relay.reset();
+    m_dialog = new TuneDeviceDialog;
+    RemoteDeviceTuner *tuner = m_dialog->tuner();
+    tuner->setRelayAddress(refusing);
+    m_dialog->show();
+    QTRY_COMPARE_WITH_TIMEOUT(tuner->retryInterval(), 2000, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(tuner->retryInterval(), 4000, 10000);
+    const QStringList events = eventTexts(*m_dialog);
+    QCOMPARE(events.count(QStringLiteral("Connecting to host")), 1);
+    QCOMPARE(events.filter(QStringLiteral("Connection error: ")).size(), 1);
+    QCOMPARE(events.count(QStringLiteral("The tuning relay cannot be reached. The program keeps "
+                                         "trying, less and less often.")),
+             1);
+
+    // A relay that answers again is taken at the next attempt, and a lost
+    // connection is tried again after a second.
+    TuningRelay relay;
+    QVERIFY(relay.listen(quint16(refusing.port())));
+    QTRY_VERIFY_WITH_TIMEOUT(relay.device, 10000);
+    QTRY_VERIFY(eventTexts(*m_dialog).last() == QStringLiteral("Remote connection established"));
+    relay.device->close();
+    QTRY_VERIFY(eventTexts(*m_dialog).last() == QStringLiteral("Remote connection closed"));
+    QCOMPARE(tuner->retryInterval(), 1000);
+    delete m_dialog;
 }
 
 VELMORA_TEST_MAIN(TestRemoteTuning)

@@ -448,6 +448,10 @@ private slots:
         const QImage light = aura.toPixmap(920, 400, true, 1.0, 1).toImage();
         QCOMPARE(light.pixel(inside), qRgb(255, 255, 255));
         QCOMPARE(light.pixel(corner), qRgb(255, 255, 255));
+        // The body reads on white as it does on the dark page.
+        QCOMPARE(light.pixel(aura.column(1).center()), middle);
+        const QImage lightPage = auraOnPage(aura, false);
+        QCOMPARE(lightPage.pixel(aura.column(1).center()), middle);
         // Painted on the dark page once more: the white is gone again.
         QCOMPARE(auraOnPage(aura, true).pixel(corner), auraDarkPage);
 

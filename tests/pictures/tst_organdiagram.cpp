@@ -179,6 +179,36 @@ private slots:
             QCOMPARE(QColor(image.pixel(organPointAt(centre, -60.0, r))), QColor(colour));
     }
 
+    void ringValuesStandApart_data()
+    {
+        QTest::addColumn<bool>("energy");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("area, view") << false << QSize(1200, 560);
+        QTest::newRow("energy, view") << true << QSize(1200, 560);
+        QTest::newRow("energy, report") << true << QSize(700, 330);
+    }
+    // The rings' values left of each centre stand apart: near the centre the
+    // rings of the energy scale lie closer than "3.0" is wide.
+    void ringValuesStandApart()
+    {
+        QFETCH(bool, energy);
+        QFETCH(QSize, size);
+        auto file = EnergyScanFixture::load(m_dir, QStringLiteral("v.vdf"), Options());
+        QVERIFY(file);
+        DiagramWidget widget(energy);
+        DiagramWidgetPrivate &diagram = *widget.diagram();
+        QVERIFY(diagram.addExperiment(file.get(), QStringLiteral("A"), energy, false));
+        diagram.toPixmap(size.width(), size.height(), 1.0);
+        const QVector<QRect> values = diagram.ringValueRects();
+        // Every ring's value on the outer rings, on both sides.
+        QVERIFY2(values.size() >= 6, qPrintable(QString::number(values.size())));
+        for (int i = 0; i < values.size(); ++i)
+            for (int k = i + 1; k < values.size(); ++k)
+                // A blank of a few pixels at least between two values.
+                QVERIFY2(!values.at(i).adjusted(-3, 0, 3, 0).intersects(values.at(k)),
+                         qPrintable(QStringLiteral("%1 and %2").arg(i).arg(k)));
+    }
+
     void sideLabelsNeedRoom()
     {
         auto file = EnergyScanFixture::load(m_dir, QStringLiteral("l.vdf"), Options());

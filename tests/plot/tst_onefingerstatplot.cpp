@@ -36,6 +36,7 @@ private slots:
     void maxPointsKeepsLatestCaptures();
     void autoFitWidensByOneStep();
     void autoFitOff();
+    void captureLabelsReadApart();
     void replaceSeries_data();
     void replaceSeries();
     void emptySeriesKeepsRange();
@@ -86,6 +87,28 @@ void TestOneFingerStatPlot::autoFitWidensByOneStep()
     zero.valueAxis()->setRange(0.0, 0.0);
     zero.addCaptureValues(0.0);
     QVERIFY(zero.valueAxis()->maximum() > zero.valueAxis()->minimum());
+}
+
+// Captures after a series of whole numbers: the value axis, widened to 0.2 a
+// tick, writes its eleven labels with the decimals that tell them apart, not
+// "5 4 4 4 4 4 3 3 3 3 3".
+void TestOneFingerStatPlot::captureLabelsReadApart()
+{
+    OneFingerStatPlot plot;
+    plot.setExperiments({10, 20, 30}, QStringLiteral("energyI"));
+    QCOMPARE(plot.valueAxis()->precision(), 0);
+    plot.reset();
+    for (const double value : {3.26, 3.29, 3.32})
+        plot.addCaptureValues(value);
+    const QPlotNumericAxis *axis = plot.valueAxis();
+    QCOMPARE(axis->tickCount(), 11);
+    QStringList labels;
+    for (int i = 0; i < axis->tickCount(); ++i)
+        labels.append(axis->label(i));
+    QCOMPARE(QSet<QString>(labels.cbegin(), labels.cend()).size(), 11);
+    QCOMPARE(labels.first(), QStringLiteral("2.26"));
+    QCOMPARE(labels.last(), QStringLiteral("4.26"));
+    QCOMPARE(axis->valuePrecision(), 2);
 }
 
 void TestOneFingerStatPlot::autoFitOff()

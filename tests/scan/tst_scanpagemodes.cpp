@@ -93,6 +93,7 @@ private slots:
     void cleanup();
 
     void itemSeries();
+    void oneFingerCancelAsksFirst();
     void fingerChoiceAndRecalculation();
     void fingerPageHasNoSeries();
     void failedUploadRemovesItsPanel();
@@ -254,6 +255,35 @@ void TestScanPageModes::itemSeries()
     page->startMode(ExperimentTypes::ONEFINGER_SCAN);
     QCOMPARE(page->sectorStatistics().size(), 17);
     QVERIFY(page->sectorStatistics().at(0).isEmpty());
+}
+
+// Cancel on the one-finger page asks before the captured pictures go, and
+// asks nothing while there are none.
+void TestScanPageModes::oneFingerCancelAsksFirst()
+{
+    auto page = makePage();
+    Ui::NewExpWidget *ui = page->form();
+    QSignalSpy ended(page.get(), &NewExpWidget::expEnded);
+    page->startMode(ExperimentTypes::ONEFINGER_SCAN);
+    QVERIFY(scanOne(page.get()));
+    QString question;
+    modesAnswer(QMessageBox::No, &question);
+    ui->OneFinger_CancelButton->click();
+    QCOMPARE(question,
+             QStringLiteral("Cancel the series? The captured pictures will be discarded."));
+    QCOMPARE(ended.count(), 0);
+    QCOMPARE(page->oneFingerGrid()->panelCount(), 1);
+    QCOMPARE(page->sectorStatistics().at(0).size(), 1);
+
+    modesAnswer(QMessageBox::Yes);
+    ui->OneFinger_CancelButton->click();
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(ended.at(0).at(1).toBool());
+
+    // Nothing captured: nothing to ask.
+    page->startMode(ExperimentTypes::ONEFINGER_SCAN);
+    ui->OneFinger_CancelButton->click();
+    QCOMPARE(ended.count(), 2);
 }
 
 void TestScanPageModes::fingerChoiceAndRecalculation()

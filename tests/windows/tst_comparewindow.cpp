@@ -1390,6 +1390,8 @@ void TestCompareWindow::graphsAndEnergyFieldDisplay()
         QVERIFY(chart->chartPrivate()->gridShown());
         chart->renderPixmap(500, 500);
         QVERIFY(chart->chartPrivate()->gridValues().size() >= 3);
+        // A bar's length is its value: the scale takes in zero.
+        QVERIFY(chart->chartPrivate()->gridValues().contains(0.0));
     }
 }
 

@@ -160,6 +160,8 @@ private slots:
     void closing_data();
     void closing();
     void rendersInBothThemes();
+    void viewMenuListsEachPlotOnce();
+    void tickedPlotShowsTheViewedStretch();
 
 private:
     QTemporaryDir m_dir;
@@ -616,6 +618,51 @@ void TestMedWindow::rendersInBothThemes()
                 QVERIFY(entry->plot->height() > 150);
     }
     ThemeManager::instance()->setDark(false);
+}
+
+// The stored entropy that the window adds beside the measured one is not a
+// second "Entropy" in the View menu: chosen, it showed an empty plot or the
+// same curve again.
+void TestMedWindow::viewMenuListsEachPlotOnce()
+{
+    MedTestOpened opened;
+    QVERIFY(opened.open(medTestWrite(m_dir, "menu.vdf", 300)));
+    QStringList listed;
+    for (const QAction *action : opened.window.plotWidget()->viewMenu()->actions())
+        if (action->isVisible())
+            listed.append(action->text());
+    QCOMPARE(listed, QStringList({"Area", "Intensity", "Energy", "Area deviation", "Entropy"}));
+}
+
+// A plot ticked in the View menu after the view was scrolled shows the
+// stretch that the others show, at once.
+void TestMedWindow::tickedPlotShowsTheViewedStretch()
+{
+    const QString path = medTestWrite(m_dir, "ticked.vdf", 700);
+    ViewExpWidget viewer;
+    viewer.resize(1280, 560);
+    QVERIFY(viewer.openExperiment(path, {}, -1, QString()));
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    auto *window = qobject_cast<MedWindow *>(viewer.currentWindow());
+    QVERIFY(window);
+    window->form()->actionTo_end->trigger();
+    QCoreApplication::processEvents();
+    MultiPlotWidget *plots = window->plotWidget();
+    const int shownAt = plots->entries().at(4)->plot->scrollPosition();
+    QVERIFY(shownAt > 0);
+    QAction *area = plots->entries().at(0)->action;
+    QVERIFY(!area->isChecked());
+    area->trigger();
+    QVERIFY(area->isChecked());
+    QCoreApplication::processEvents();
+    LinePlotWidget *ticked = plots->entries().at(0)->plot;
+    QVERIFY(!ticked->isHidden());
+    QCOMPARE(ticked->scrollPosition(), plots->entries().at(4)->plot->scrollPosition());
+    const QImage first = ticked->grab().toImage();
+    plots->scrollTo(plots->entries().at(4)->plot->scrollPosition(), true);
+    QCoreApplication::processEvents();
+    QCOMPARE(ticked->grab().toImage(), first);
 }
 
 VELMORA_TEST_MAIN(TestMedWindow)

@@ -522,11 +522,13 @@ void TestMonStatReport::charts_data()
     QTest::addColumn<MonStatReportValues>("values");
     QTest::addColumn<double>("minimum");
     QTest::addColumn<double>("maximum");
-    QTest::newRow("areas") << MonStatReportValues{1122, 1182, 1242} << 1100.0 << 1300.0;
-    QTest::newRow("small values") << MonStatReportValues{2.5, 7.25} << 2.0 << 8.0;
+    // A bar's length is its value: the scale takes in zero, not 1100 to 1300
+    // where 1122 would look like a tenth of 1242.
+    QTest::newRow("areas") << MonStatReportValues{1122, 1182, 1242} << 0.0 << 1300.0;
+    QTest::newRow("small values") << MonStatReportValues{2.5, 7.25} << 0.0 << 8.0;
     // No bars, or bars of one whole value: still a range to show.
     QTest::newRow("no areas") << MonStatReportValues() << 0.0 << 10.0;
-    QTest::newRow("one whole value") << MonStatReportValues{5, 5} << 5.0 << 15.0;
+    QTest::newRow("one whole value") << MonStatReportValues{5, 5} << 0.0 << 5.0;
 }
 
 void TestMonStatReport::charts()
@@ -563,6 +565,22 @@ void TestMonStatReport::charts()
         QCOMPARE(bars->value(i), values.at(i));
         QCOMPARE(levels->value(i), values.at(i) / 100);
         QCOMPARE(levels->values().at(i).color, activityLevelColor(values.at(i) / 100));
+    }
+
+    // Drawn, every bar stands on the zero line, as long as its value says.
+    QImage page(600, 400, QImage::Format_ARGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        mean->render(&painter, page.rect(), false);
+    }
+    for (int i = 1; i < values.size(); ++i) {
+        const QRect first = bars->values().at(0).rect;
+        const QRect other = bars->values().at(i).rect;
+        QCOMPARE(other.bottom(), first.bottom());
+        QVERIFY2(
+                qAbs(other.height() - first.height() * values.at(i) / values.at(0)) <= 2,
+                qPrintable(QStringLiteral("%1 and %2 px").arg(first.height()).arg(other.height())));
     }
 }
 

@@ -395,6 +395,9 @@ CompareWindow::CompareWindow(QWidget *parent)
             // room for value texts.
             chart->setShowValues(false);
             chart->setShowGrid(true);
+            // A bar's length is its value: a scale from 90 to 100 makes a
+            // few per cent look like a fall to nothing.
+            chart->setIncludeZero(true);
             chart->setFrameShape(QFrame::StyledPanel);
             chart->setFrameShadow(QFrame::Plain);
             chart->setLegendWidget(graphsLegend);

@@ -11,6 +11,7 @@
 #include "plot/qplothistogram.h"
 #include "plot/qplotnumericaxis.h"
 #include "plot/qplotsymbolicaxis.h"
+#include "plot/qplotwidget_p.h"
 #include "ui_monstatwindow.h"
 #include "widgets/baseoutfile.h"
 #include "widgets/customprintpreviewdialog.h"
@@ -150,14 +151,25 @@ QPlotWidget *monStatBarChart(const QString &title, const QString &yTitle,
     // range that its labels can show.
     if (!any)
         low = high = 0.0;
-    const double minimum = niceAxisLimit(low, false, 10);
+    double minimum = niceAxisLimit(low, false, 10);
     double maximum = niceAxisLimit(high, true, 10);
+    // A bar's length is its value: bars of one sign stand on a scale that
+    // takes in zero, from which they are drawn (a bar from 50 to 60 looked
+    // like a tenth of one from 50 to 150).
+    int baseTick = 0;
+    if (low >= 0.0) {
+        minimum = 0.0;
+    } else if (high <= 0.0) {
+        maximum = 0.0;
+        baseTick = 10;
+    }
     if (!(maximum > minimum))
         maximum = minimum + 10;
     auto *yAxis = new QPlotNumericAxis(yTitle, minimum, maximum, 11, 0, 2, false);
     yAxis->setGridVisible(true);
     yAxis->setLabelsVisible(true);
     chart->setYAxis(yAxis);
+    chart->plotPrivate()->setYBaseTick(baseTick);
 
     auto *bars = new QPlotHistogram(title, QPen(Qt::black),
                                     QBrush(QColor(0xD3, 0x11, 0x45).darker(200)), 0);
