@@ -392,9 +392,10 @@ public:
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT VideoBackend *velmoraVideoBackend(int *interfaceVersion)
+extern "C" Q_DECL_EXPORT const int velmoraVideoInterface = VideoBackendInterface;
+
+extern "C" Q_DECL_EXPORT VideoBackend *velmoraVideoBackend()
 {
-    *interfaceVersion = VideoBackendInterface;
     static FfmpegVideoBackend backend;
     return &backend;
 }
