@@ -35,14 +35,20 @@ enum class FailedWrite { ReadOnlyFolder, FullDevice, FullFileSystem };
 constexpr rlim_t failedWriteSizeLimit = 1024;
 
 // Lowers the process's file-size limit for its lifetime (writes past it fail
-// with EFBIG instead of raising SIGXFSZ) and puts the old limit back.
+// with EFBIG instead of raising SIGXFSZ) and puts the old limit back. With
+// SignalLeftAlone the signal keeps the action the process gave it, for a test
+// of what the program itself does with it.
 class FileSizeLimit
 {
 public:
-    explicit FileSizeLimit(rlim_t bytes = failedWriteSizeLimit)
+    enum Signal { SignalIgnored, SignalLeftAlone };
+
+    explicit FileSizeLimit(rlim_t bytes = failedWriteSizeLimit, Signal signal = SignalIgnored)
         : m_bytes(bytes)
+        , m_ignores(signal == SignalIgnored)
     {
-        m_signal = ::signal(SIGXFSZ, SIG_IGN);
+        if (m_ignores)
+            m_signal = ::signal(SIGXFSZ, SIG_IGN);
         m_set = ::getrlimit(RLIMIT_FSIZE, &m_old) == 0;
         if (m_set) {
             rlimit limit = m_old;
@@ -54,7 +60,8 @@ public:
     {
         if (m_set)
             ::setrlimit(RLIMIT_FSIZE, &m_old);
-        ::signal(SIGXFSZ, m_signal);
+        if (m_ignores)
+            ::signal(SIGXFSZ, m_signal);
     }
     FileSizeLimit(const FileSizeLimit &) = delete;
     FileSizeLimit &operator=(const FileSizeLimit &) = delete;
@@ -77,6 +84,7 @@ public:
 
 private:
     rlim_t m_bytes;
+    bool m_ignores;
     rlimit m_old{};
     bool m_set = false;
     void (*m_signal)(int) = SIG_DFL;
