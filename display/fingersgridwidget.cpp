@@ -451,5 +451,5 @@ bool FingersGridWidget::saveAsPng(const QString &fileName, bool legendOnFirstOnl
 {
     if (fileName.isEmpty())
         return false;
-    return renderGrid(legendOnFirstOnly).save(fileName, "PNG");
+    return savePictureFile(fileName, renderGrid(legendOnFirstOnly));
 }

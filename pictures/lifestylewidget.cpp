@@ -1,5 +1,6 @@
 #include "pictures/lifestylewidget.h"
 
+#include "app/imagehelpers.h"
 #include "app/sharedcolors.h"
 #include "app/thememanager.h"
 #include "app/windowhelpers.h"
@@ -250,7 +251,7 @@ QPixmap LifeStyleWidget::toPixmap(int width, int height, double ratio)
 
 bool LifeStyleWidget::saveToFile(const QString &file, int width, int height)
 {
-    return toPixmap(width, height, 1.0).save(file, "PNG");
+    return savePictureFile(file, toPixmap(width, height, 1.0));
 }
 
 void LifeStyleWidget::mousePressEvent(QMouseEvent *event)
