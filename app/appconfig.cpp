@@ -1,16 +1,18 @@
 #include "app/appconfig.h"
 
 #include "app/debuglogger.h"
+#include "app/filehelpers.h"
 #include "app/jsonhelpers.h"
 #include "app/settingsfilemender.h"
 #include "app/streamhelpers.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDataStream>
+#include <QEvent>
 #include <QFile>
 #include <QJsonDocument>
 #include <QMutexLocker>
-#include <QSaveFile>
 #include <QSettings>
 #include <QTemporaryFile>
 
@@ -29,6 +31,84 @@ QString settingsStatusText(QSettings::Status status)
         return QStringLiteral("format error");
     }
     return QString::number(int(status));
+}
+
+void logDroppedSettings(const QStringList &dropped, const QString &path)
+{
+    DebugLogger *log = DebugLogger::instance();
+    for (const QString &key : dropped)
+        log->write(QStringLiteral("Setting %1 of %2 is damaged and cannot be read; removed")
+                           .arg(key, path));
+}
+
+// Qt's INI format with the mender in front of its reader. Qt reads the file
+// not only when the store opens it but again whenever it writes and finds the
+// file changed on disk (another instance, an editor); every such read goes
+// through the same checks as the first. Both halves use Qt's own INI reader
+// and writer on a copy, so that the file keeps Qt's INI form byte for byte.
+bool readCheckedSettings(QIODevice &device, QSettings::SettingsMap &map)
+{
+    const QByteArray data = device.readAll();
+    QStringList dropped;
+    const QByteArray mended = SettingsFileMender::mended(data, &dropped);
+    if (!dropped.isEmpty()) {
+        const auto *file = qobject_cast<QFileDevice *>(&device);
+        logDroppedSettings(dropped, file ? file->fileName() : QString());
+    }
+    QTemporaryFile copy;
+    if (!copy.open() || copy.write(mended) != mended.size() || !copy.flush())
+        return false;
+    copy.close();
+    QSettings ini(copy.fileName(), QSettings::IniFormat);
+    const QStringList keys = ini.allKeys();
+    for (const QString &key : keys)
+        map.insert(key, ini.value(key));
+    // Qt's reader calls lines it skips a format error and reads the rest:
+    // so does the store, as it did over the plain format.
+    return ini.status() != QSettings::AccessError;
+}
+
+bool writeCheckedSettings(QIODevice &device, const QSettings::SettingsMap &map)
+{
+    QTemporaryFile copy;
+    if (!copy.open())
+        return false;
+    copy.close();
+    {
+        QSettings ini(copy.fileName(), QSettings::IniFormat);
+        for (auto it = map.constBegin(); it != map.constEnd(); ++it)
+            ini.setValue(it.key(), it.value());
+        ini.sync();
+        if (ini.status() != QSettings::NoError)
+            return false;
+    }
+    // Read by name: Qt's writer put a new file in the copy's place.
+    QFile written(copy.fileName());
+    if (!written.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = written.readAll();
+    written.close();
+    // Qt's writer does not hear of bytes that the disk refused, on the copy
+    // as on the file: a copy that cannot grow by one byte more was cut off
+    // where the disk (or the size limit) ended.
+    if (!written.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)
+        || written.write("\n", 1) != 1)
+        return false;
+    written.close();
+    if (device.write(bytes) != bytes.size())
+        return false;
+    // Qt commits the file it gives here without looking at the last bytes it
+    // still holds: they are written out first, so that a disk that takes
+    // only part of the file leaves the old one in place.
+    auto *file = qobject_cast<QFileDevice *>(&device);
+    return !file || (file->flush() && file->error() == QFileDevice::NoError);
+}
+
+QSettings::Format checkedSettingsFormat()
+{
+    static const QSettings::Format format = QSettings::registerFormat(
+            QStringLiteral("ini"), readCheckedSettings, writeCheckedSettings);
+    return format;
 }
 
 } // namespace
@@ -56,12 +136,7 @@ void AppConfig::release()
         QMutexLocker locker(&s_instance->m_lock);
         if (s_instance->m_settings) {
             s_instance->m_settings->sync();
-            const QSettings::Status status = s_instance->m_settings->status();
-            if (status != QSettings::NoError) {
-                DebugLogger::instance()->write(QStringLiteral("Settings file %1 not saved: %2")
-                                                       .arg(s_instance->m_settings->fileName(),
-                                                            settingsStatusText(status)));
-            }
+            s_instance->reportSyncStatus();
         }
     }
     delete s_instance;
@@ -80,7 +155,35 @@ void AppConfig::load(const QString &path)
         m_lock.unlock();
     }
     m_mendedCopy.reset();
-    m_settings = new QSettings(readableFilePath(path), QSettings::IniFormat);
+    m_statusReported = false;
+    m_settings = new QSettings(readableFilePath(path), checkedSettingsFormat());
+    // The store writes its changes when Qt asks it to, through this object.
+    m_settings->installEventFilter(this);
+}
+
+bool AppConfig::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::UpdateRequest || watched != m_settings)
+        return QObject::eventFilter(watched, event);
+    // What QSettings does on its own, with a look at the outcome.
+    QMutexLocker locker(&m_lock);
+    if (m_settings) {
+        m_settings->sync();
+        reportSyncStatus();
+    }
+    return true;
+}
+
+void AppConfig::reportSyncStatus()
+{
+    const QSettings::Status status = m_settings->status();
+    // Qt keeps the first error: said once, not at every later try.
+    if (status == QSettings::NoError || m_statusReported)
+        return;
+    m_statusReported = true;
+    DebugLogger::instance()->write(
+            QStringLiteral("Settings file %1 not saved: %2")
+                    .arg(m_settings->fileName(), settingsStatusText(status)));
 }
 
 QString AppConfig::readableFilePath(const QString &path)
@@ -96,19 +199,19 @@ QString AppConfig::readableFilePath(const QString &path)
     if (dropped.isEmpty())
         return path;
 
-    DebugLogger *log = DebugLogger::instance();
-    for (const QString &key : qAsConst(dropped))
-        log->write(QStringLiteral("Setting %1 of %2 is damaged and cannot be read; removed")
-                           .arg(key, path));
-    QSaveFile out(path);
-    if (out.open(QIODevice::WriteOnly) && out.write(mended) == mended.size() && out.commit())
+    logDroppedSettings(dropped, path);
+    QString error;
+    if (writeFileSafely(
+                path, [&mended](QIODevice *out) { return out->write(mended) == mended.size(); },
+                &error))
         return path;
 
     // The file stays as it is; this run reads and writes a copy without the
     // damaged entries.
-    log->write(QStringLiteral("Settings file %1 cannot be written: %2; settings of this run are "
-                              "not kept")
-                       .arg(path, out.errorString()));
+    DebugLogger::instance()->write(
+            QStringLiteral("Settings file %1 cannot be written: %2; settings of this run are "
+                           "not kept")
+                    .arg(path, error));
     m_mendedCopy = std::make_unique<QTemporaryFile>();
     if (m_mendedCopy->open() && m_mendedCopy->write(mended) == mended.size()
         && m_mendedCopy->flush())

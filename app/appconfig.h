@@ -39,6 +39,10 @@ public:
     // Opens the store over the file. Entries that the INI reader cannot take
     // safely (damaged data-stream values) are first removed from the file and
     // logged; when the file cannot be written, the store works on a copy.
+    // Every later read of the file (Qt reads it again before it writes when
+    // it changed on disk) leaves such entries out in the same way. The file is
+    // written whole or not at all; a file that could not be written is logged
+    // once.
     Q_INVOKABLE void load(const QString &path);
 
     Q_INVOKABLE QVariant value(const QString &key, const QVariant &defaultValue = QVariant()) const;
@@ -83,9 +87,15 @@ public:
     static QString encodePairList(const PairList &list);
     static PairList decodePairList(const QString &text, bool *ok = nullptr);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     AppConfig();
     ~AppConfig() override;
+
+    // Logs, once per file, that the settings could not be written.
+    void reportSyncStatus();
 
     QString readableFilePath(const QString &path);
     QVariant readValue(const QString &key, const QVariant &defaultValue) const;
@@ -97,6 +107,7 @@ private:
     std::unique_ptr<QTemporaryFile> m_mendedCopy;
     mutable QRecursiveMutex m_lock;
     int m_groupDepth = 0;
+    bool m_statusReported = false;
 
     static AppConfig *s_instance;
 };

@@ -118,6 +118,9 @@ AppEngine::AppEngine(const QStringList &arguments, QObject *parent)
     Q_UNUSED(toolkitTexts);
     Q_UNUSED(toolkitTypeColumn);
 
+    // A file-size limit makes a save fail, reported as such, instead of
+    // ending the program with the user's unsaved work.
+    ignoreFileSizeLimitSignal();
     QCoreApplication::addLibraryPath(applicationDirPath() + QStringLiteral("plugins"));
     QPixmapCache::setCacheLimit(1048576);
 #if defined(__GLIBC__)

@@ -8,6 +8,7 @@
 #include <QTemporaryFile>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -159,6 +160,11 @@ QByteArray readFileBytes(const QString &path)
 QString fileToBase64(const QString &path)
 {
     return QString::fromLatin1(readFileBytes(path).toBase64());
+}
+
+void ignoreFileSizeLimitSignal()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 bool writeFileBytes(const QString &path, const QByteArray &bytes)

@@ -76,6 +76,12 @@ QByteArray readFileBytes(const QString &path);
 // Whole content of a readable file as Base64 text, else empty.
 QString fileToBase64(const QString &path);
 
+// Makes a write past the process's file-size limit fail (EFBIG, which every
+// writer here takes as a failed write, leaving the old file as it was) instead
+// of ending the process with SIGXFSZ. The program and the local service set
+// it at their start.
+void ignoreFileSizeLimitSignal();
+
 // Replaces the file's content with `bytes` (creating the file), as
 // writeFileSafely does. True only when every byte was written.
 bool writeFileBytes(const QString &path, const QByteArray &bytes);

@@ -1,5 +1,6 @@
 #include "app/imagehelpers.h"
 
+#include "app/filehelpers.h"
 #include "glow/glowmath.h"
 
 #include <QBuffer>
@@ -196,4 +197,38 @@ QString imageToBase64(const QImage &image, const char *format, int quality)
     if (image.isNull() || !image.save(&buffer, format, quality))
         return QString();
     return QString::fromLatin1(bytes.toBase64());
+}
+
+namespace {
+
+template <typename Picture>
+bool savePictureFileAs(const QString &path, const Picture &picture, const char *format, int quality,
+                       QString *error)
+{
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        if (picture.isNull() || !buffer.open(QIODevice::WriteOnly)
+            || !picture.save(&buffer, format, quality) || bytes.isEmpty()) {
+            if (error)
+                *error = QStringLiteral("the picture could not be encoded");
+            return false;
+        }
+    }
+    return writeFileSafely(
+            path, [&bytes](QIODevice *file) { return file->write(bytes) == bytes.size(); }, error);
+}
+
+} // namespace
+
+bool savePictureFile(const QString &path, const QImage &image, const char *format, int quality,
+                     QString *error)
+{
+    return savePictureFileAs(path, image, format, quality, error);
+}
+
+bool savePictureFile(const QString &path, const QPixmap &pixmap, const char *format, int quality,
+                     QString *error)
+{
+    return savePictureFileAs(path, pixmap, format, quality, error);
 }

@@ -29,3 +29,15 @@ QPixmap pixmapFromBase64(const QString &text);
 QImage imageFromBase64(const QString &text);
 QString pixmapToBase64(const QPixmap &pixmap, const char *format = "PNG", int quality = -1);
 QString imageToBase64(const QImage &image, const char *format = "PNG", int quality = -1);
+
+// Writes the picture as a file in the format (PNG unless given) at the image
+// writer's quality, whole or not at all: the picture is encoded in memory
+// first and the bytes are stored as writeFileSafely stores them. An image
+// writer that writes into the file itself says nothing of the last bytes
+// that a full disk did not take. False, with the reason in error when given,
+// when the picture is null, cannot be encoded or the file cannot be written
+// whole; an old file of the name then stays as it was.
+bool savePictureFile(const QString &path, const QImage &image, const char *format = "PNG",
+                     int quality = -1, QString *error = nullptr);
+bool savePictureFile(const QString &path, const QPixmap &pixmap, const char *format = "PNG",
+                     int quality = -1, QString *error = nullptr);

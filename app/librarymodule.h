@@ -6,35 +6,32 @@
 // libraries of its own (videos, workbooks, statistical tests) lives in a
 // module beside the library, loaded when the program first does that work,
 // so that the start goes without those libraries.
+//
+// A module exports two names, both extern "C": a constant int that holds the
+// version of the interface it was built with, and an entry point of the form
+// Backend *entry() that gives its backend. The version is read before
+// anything of the module runs.
 
 // The entry point of the module of that name ("velmora_video"), found in the
-// folder of the library; the module stays loaded until the process ends.
-// Null, with the reason logged, when the module or its entry point cannot be
-// loaded.
-QFunctionPointer resolveLibraryModule(const QString &module, const char *entry);
+// folder of the library, once the module's version (the int named
+// versionSymbol) equals interfaceVersion; the module stays loaded until the
+// process ends. A module of another version, or one without a version (a
+// stale one left in a release folder, whose entry point and backend would
+// not fit the program's), is refused: none of its code runs. Null, with the
+// reason logged, when the module cannot be loaded, lacks either name or is
+// refused.
+QFunctionPointer resolveLibraryModule(const QString &module, const char *versionSymbol,
+                                      const char *entry, int interfaceVersion);
 
-// Logs that the module was refused: it was built for another interface.
-void refuseLibraryModule(const QString &module, int found, int expected);
-
-// The backend of the module of that name. The module's entry point, of the
-// form Backend *entry(int *interfaceVersion), gives its backend and the
-// version of the interface it was built with; a module of another version (a
-// stale one left in a release folder, whose backend would not fit the
-// program's) is refused and its backend never used. Null, with the reason
-// logged, when the module is missing, lacks its entry point or is refused.
+// The backend of the module of that name (resolveLibraryModule); null, with
+// the reason logged, when the module is missing, lacks its names or is
+// refused.
 template <typename Backend>
-Backend *loadLibraryModule(const QString &module, const char *entry, int interfaceVersion)
+Backend *loadLibraryModule(const QString &module, const char *versionSymbol, const char *entry,
+                           int interfaceVersion)
 {
-    using Entry = Backend *(*)(int *);
-    const auto function = reinterpret_cast<Entry>(resolveLibraryModule(module, entry));
-    if (!function)
-        return nullptr;
-    // A module from before the versions writes none: 0.
-    int found = 0;
-    Backend *backend = function(&found);
-    if (found != interfaceVersion) {
-        refuseLibraryModule(module, found, interfaceVersion);
-        return nullptr;
-    }
-    return backend;
+    using Entry = Backend *(*)();
+    const auto function = reinterpret_cast<Entry>(
+            resolveLibraryModule(module, versionSymbol, entry, interfaceVersion));
+    return function ? function() : nullptr;
 }

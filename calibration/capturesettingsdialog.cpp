@@ -2,6 +2,7 @@
 
 #include "ui_capturesettingsdialog.h"
 
+#include "app/imagehelpers.h"
 #include "app/windowhelpers.h"
 #include "calibration/deviceparameterseditor.h"
 #include "calibration/ellipsepositionwidget.h"
@@ -253,7 +254,7 @@ void CaptureSettingsDialog::on_SaveAsPictureButton_clicked()
     if (pixmap.isNull())
         return;
     saveFileOrWarn(this, tr("Save as picture"), fileName,
-                   [&pixmap](const QString &path) { return pixmap.save(path, "PNG"); });
+                   [&pixmap](const QString &path) { return savePictureFile(path, pixmap); });
 }
 
 void CaptureSettingsDialog::on_ShowSectorsButton_toggled(bool checked)

@@ -3,6 +3,7 @@
 #include "ui_deviceconfigform.h"
 
 #include "app/appconfig.h"
+#include "app/imagehelpers.h"
 #include "app/sharedcolors.h"
 #include "app/windowhelpers.h"
 #include "calibration/calcresultsmodel.h"
@@ -414,7 +415,7 @@ void DeviceConfigForm::on_SaveAsPictureButton_clicked()
     if (pixmap.isNull())
         return;
     saveFileOrWarn(this, tr("Save as picture"), fileName,
-                   [&pixmap](const QString &path) { return pixmap.save(path, "PNG"); });
+                   [&pixmap](const QString &path) { return savePictureFile(path, pixmap); });
 }
 
 void DeviceConfigForm::on_ShowContoursButton_clicked(bool checked)

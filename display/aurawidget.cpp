@@ -1,5 +1,6 @@
 #include "display/aurawidget.h"
 
+#include "app/imagehelpers.h"
 #include "app/texthelpers.h"
 #include "app/thememanager.h"
 #include "app/windowhelpers.h"
@@ -210,7 +211,8 @@ QPixmap AuraWidget::renderPixmap(int width, int height, bool captions, double sc
 bool AuraWidget::saveImage(const QString &fileName, int width, int height, bool captions, bool wrap,
                            int palette)
 {
-    return renderPixmap(width, height, captions, 1.0, true, wrap, palette).save(fileName, "PNG");
+    return savePictureFile(fileName,
+                           renderPixmap(width, height, captions, 1.0, true, wrap, palette));
 }
 
 void AuraWidget::currentLegendRowChanged(int currentrow)

@@ -1,5 +1,6 @@
 #include "display/barchartwidget.h"
 
+#include "app/imagehelpers.h"
 #include "display/legendwidget.h"
 #include "plot/barchartwidget_p.h"
 
@@ -118,7 +119,7 @@ QPixmap BarChartWidget::renderPixmap(int width, int height)
 bool BarChartWidget::saveImage(const QString &fileName, int width, int height)
 {
     const QPixmap picture = renderPixmap(width, height);
-    return !picture.isNull() && picture.save(fileName, "PNG");
+    return !picture.isNull() && savePictureFile(fileName, picture);
 }
 
 void BarChartWidget::paintEvent(QPaintEvent *event)

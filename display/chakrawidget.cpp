@@ -158,7 +158,7 @@ QPixmap ChakraWidget::renderPixmap(int width, int height, double scale, bool wit
 bool ChakraWidget::saveImage(const QString &fileName, int width, int height, bool withLegend,
                              bool wrap)
 {
-    return renderPixmap(width, height, 1.0, withLegend, wrap).save(fileName, "PNG");
+    return savePictureFile(fileName, renderPixmap(width, height, 1.0, withLegend, wrap));
 }
 
 void ChakraWidget::currentLegendRowChanged(int currentrow)

@@ -1,6 +1,7 @@
 #include "display/diagramwidget.h"
 
 #include "app/drawhelpers.h"
+#include "app/imagehelpers.h"
 #include "app/thememanager.h"
 #include "app/windowhelpers.h"
 #include "display/legendwidget.h"
@@ -226,7 +227,7 @@ QFuture<QPixmap> DiagramWidget::renderPixmapConcurrently(int width, int height, 
 
 bool DiagramWidget::saveImage(const QString &fileName, int width, int height, bool wrap)
 {
-    return renderPixmap(width, height, 1.0, true, wrap).save(fileName, "PNG");
+    return savePictureFile(fileName, renderPixmap(width, height, 1.0, true, wrap));
 }
 
 void DiagramWidget::setSelectedDiagram(int index)

@@ -2,6 +2,7 @@
 
 #include "app/appconfig.h"
 #include "app/drawhelpers.h"
+#include "app/imagehelpers.h"
 #include "app/sharedcolors.h"
 #include "app/svgcache.h"
 #include "app/thememanager.h"
@@ -757,7 +758,7 @@ void FingerPanel::saveImage(const QString &fileName, bool withSectorNames)
 {
     if (m_image.isNull())
         return;
-    renderPixmap(withSectorNames).save(fileName, "PNG");
+    savePictureFile(fileName, renderPixmap(withSectorNames));
 }
 
 void FingerPanel::mousePressEvent(QMouseEvent *event)

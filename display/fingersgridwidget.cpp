@@ -370,22 +370,22 @@ void FingersGridWidget::setKeepImages(bool keep)
     m_images->clear();
 }
 
-void FingersGridWidget::addImage(int number, int finger, const Ellipse *ellipse,
+bool FingersGridWidget::addImage(int number, int finger, const Ellipse *ellipse,
                                  const QImage &image, const QString &text)
 {
-    m_images->addImage(number, finger, ellipse, image, text);
+    return m_images->addImage(number, finger, ellipse, image, text);
 }
 
-void FingersGridWidget::addImage(FingerPanel *panel, int finger, const Ellipse *ellipse,
+bool FingersGridWidget::addImage(FingerPanel *panel, int finger, const Ellipse *ellipse,
                                  const QImage &image, const QString &text)
 {
-    addImage(panelIndex(panel), finger, ellipse, image, text);
+    return addImage(panelIndex(panel), finger, ellipse, image, text);
 }
 
-void FingersGridWidget::setPanelImage(FingerPanel *panel, int finger, const Ellipse *ellipse,
+bool FingersGridWidget::setPanelImage(FingerPanel *panel, int finger, const Ellipse *ellipse,
                                       const QImage &image)
 {
-    m_images->replaceImage(panelIndex(panel), finger, ellipse, image);
+    return m_images->replaceImage(panelIndex(panel), finger, ellipse, image);
 }
 
 QString FingersGridWidget::offlineDataString() const
@@ -451,5 +451,5 @@ bool FingersGridWidget::saveAsPng(const QString &fileName, bool legendOnFirstOnl
 {
     if (fileName.isEmpty())
         return false;
-    return renderGrid(legendOnFirstOnly).save(fileName, "PNG");
+    return savePictureFile(fileName, renderGrid(legendOnFirstOnly));
 }

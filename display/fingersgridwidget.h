@@ -69,11 +69,13 @@ public:
 
     void setKeepImages(bool keep);
     bool keepImages() const { return m_keepImages; }
-    void addImage(int number, int finger, const Ellipse *ellipse, const QImage &image,
+    // Store the picture in the grid's image set (ScanImageSet::addImage):
+    // false, with the set unchanged, when its file cannot be written whole.
+    bool addImage(int number, int finger, const Ellipse *ellipse, const QImage &image,
                   const QString &text);
-    void addImage(FingerPanel *panel, int finger, const Ellipse *ellipse, const QImage &image,
+    bool addImage(FingerPanel *panel, int finger, const Ellipse *ellipse, const QImage &image,
                   const QString &text);
-    void setPanelImage(FingerPanel *panel, int finger, const Ellipse *ellipse, const QImage &image);
+    bool setPanelImage(FingerPanel *panel, int finger, const Ellipse *ellipse, const QImage &image);
     QString offlineDataString() const;
     ScanImageSet *imageSet() const { return m_images; }
 

@@ -3,6 +3,7 @@
 #include "app/appconfig.h"
 #include "app/drawhelpers.h"
 #include "app/htmltable.h"
+#include "app/imagehelpers.h"
 #include "app/windowhelpers.h"
 #include "display/legendwidget.h"
 #include "document/datafile.h"
@@ -658,7 +659,7 @@ QPixmap MultiPlotWidget::renderPixmap(bool wrap)
 
 bool MultiPlotWidget::saveImage(const QString &fileName, bool wrap)
 {
-    return renderPixmap(wrap).save(fileName, "PNG");
+    return savePictureFile(fileName, renderPixmap(wrap));
 }
 
 bool MultiPlotWidget::exportToCsv(QWidget *parent, const QString &suggestedName)

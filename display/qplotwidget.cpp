@@ -1,5 +1,6 @@
 #include "display/qplotwidget.h"
 
+#include "app/imagehelpers.h"
 #include "app/thememanager.h"
 #include "display/loneplotscaledialog.h"
 #include "plot/plotrange.h"
@@ -122,7 +123,7 @@ void QPlotWidget::render(QPainter *painter, const QRect &rect, bool dark)
 
 bool QPlotWidget::saveImage(const QString &file, int width, int height) const
 {
-    return renderPixmap(width, height, 1.0).save(file, "PNG");
+    return savePictureFile(file, renderPixmap(width, height, 1.0));
 }
 
 void QPlotWidget::niceTickCount(double minimum, double maximum, int *count)

@@ -1,6 +1,7 @@
 #include "display/sebcontainerwidget.h"
 
 #include "app/drawhelpers.h"
+#include "app/imagehelpers.h"
 #include "app/windowhelpers.h"
 #include "display/hzonesbarwidget.h"
 #include "display/legendwidget.h"
@@ -230,7 +231,7 @@ QPixmap SEBContainerWidget::renderPixmap(int width, int height, double scale, bo
 bool SEBContainerWidget::saveImage(const QString &fileName, int width, int height, bool wrapLegend)
 {
     const QPixmap picture = renderPixmap(width, height, 1.0, wrapLegend);
-    return !picture.isNull() && picture.save(fileName, "PNG");
+    return !picture.isNull() && savePictureFile(fileName, picture);
 }
 
 QPixmap SEBContainerWidget::renderForSize(const QSize &size)

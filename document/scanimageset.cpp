@@ -5,6 +5,7 @@
 #include "document/ellipse.h"
 
 #include <QAtomicInt>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -80,37 +81,36 @@ QString ScanImageSet::imagePath(int index) const
     return m_imageFolder + m_filePrefix + QString::number(index) + m_fileExtension;
 }
 
-void ScanImageSet::addImage(int index, int tag, const Ellipse *ellipse, const QImage &image,
+bool ScanImageSet::addImage(int index, int tag, const Ellipse *ellipse, const QImage &image,
                             const QString &text)
 {
-    Entry entry;
-    entry.tag = tag;
-    entry.ellipse = QSharedPointer<Ellipse>::create();
-    entry.ellipse->assign(ellipse);
-    entry.text = text;
-    m_entries.insert(index, entry);
-    image.save(imagePath(index), "PNG");
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+            png.clear();
+    }
+    return addEncodedImage(index, tag, ellipse, png, text);
 }
 
-void ScanImageSet::addEncodedImage(int index, int tag, const Ellipse *ellipse,
+bool ScanImageSet::addEncodedImage(int index, int tag, const Ellipse *ellipse,
                                    const QByteArray &png, const QString &text)
 {
+    // The picture file first: an entry is stored only with its whole picture.
+    if (png.isEmpty() || !writeFileBytes(imagePath(index), png))
+        return false;
     Entry entry;
     entry.tag = tag;
     entry.ellipse = QSharedPointer<Ellipse>::create();
     entry.ellipse->assign(ellipse);
     entry.text = text;
     m_entries.insert(index, entry);
-    if (png.isEmpty())
-        return;
-    QFile file(imagePath(index));
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(png);
+    return true;
 }
 
-void ScanImageSet::replaceImage(int index, int tag, const Ellipse *ellipse, const QImage &image)
+bool ScanImageSet::replaceImage(int index, int tag, const Ellipse *ellipse, const QImage &image)
 {
-    addImage(index, tag, ellipse, image, m_entries.value(index).text);
+    return addImage(index, tag, ellipse, image, m_entries.value(index).text);
 }
 
 void ScanImageSet::removeImage(int index)

@@ -45,17 +45,19 @@ public:
     // The set's own folder, with a trailing separator.
     QString imageFolder() const { return m_imageFolder; }
 
-    // Stores an entry (replacing one with that index) with a copy of the
-    // ellipse, and saves the picture as PNG.
-    void addImage(int index, int tag, const Ellipse *ellipse, const QImage &image,
+    // Saves the picture as PNG and stores an entry (replacing one with that
+    // index) with a copy of the ellipse. The picture file is written whole or
+    // not at all: when it cannot be (a full disk, a null picture) the result
+    // is false and the set, the index's entry and its old picture included,
+    // stays as it was.
+    bool addImage(int index, int tag, const Ellipse *ellipse, const QImage &image,
                   const QString &text);
     // addImage with the picture already encoded as PNG (the bytes that
-    // addImage would write); empty bytes, like a picture that cannot be
-    // saved, leave the file as it was.
-    void addEncodedImage(int index, int tag, const Ellipse *ellipse, const QByteArray &png,
+    // addImage would write); empty bytes are a picture that cannot be saved.
+    bool addEncodedImage(int index, int tag, const Ellipse *ellipse, const QByteArray &png,
                          const QString &text);
     // addImage keeping the text stored for the index (empty for a new index).
-    void replaceImage(int index, int tag, const Ellipse *ellipse, const QImage &image);
+    bool replaceImage(int index, int tag, const Ellipse *ellipse, const QImage &image);
     void removeImage(int index);
     bool loadImage(int index, QImage &image) const;
     bool tagOf(int index, int &tag) const;

@@ -42,8 +42,8 @@ void sampleTestsSetAll(double *a, double *b, double *c, double value)
 SampleTestsBackend *sampleTestsBackend()
 {
     static SampleTestsBackend *const backend = loadLibraryModule<SampleTestsBackend>(
-            QStringLiteral("velmora_sampletests"), "velmoraSampleTestsBackend",
-            SampleTestsBackendInterface);
+            QStringLiteral("velmora_sampletests"), "velmoraSampleTestsInterface",
+            "velmoraSampleTestsBackend", SampleTestsBackendInterface);
     return backend;
 }
 

@@ -21,12 +21,13 @@ public:
             = 0;
 };
 
-// The module's entry point, "velmoraSampleTestsBackend": the backend of the
-// process, with the version of this interface that the module was built with
-// in interfaceVersion (loadLibraryModule). Raise the version with every
-// change of the class above.
-constexpr int SampleTestsBackendInterface = 2;
-using SampleTestsBackendEntry = SampleTestsBackend *(*)(int *interfaceVersion);
+// The module's two names (loadLibraryModule): the constant int
+// "velmoraSampleTestsInterface", the version of this interface that the module
+// was built with, and the entry point "velmoraSampleTestsBackend", which gives the
+// backend of the process. Raise the version with every change of the class
+// above.
+constexpr int SampleTestsBackendInterface = 3;
+using SampleTestsBackendEntry = SampleTestsBackend *(*)();
 
 // The backend, the module loaded on the first call; null (and logged) when
 // the module cannot be loaded.

@@ -2,6 +2,7 @@
 // trying and testing the program. It listens on 127.0.0.1 only and keeps its
 // data in the folder given on its command line.
 
+#include "app/filehelpers.h"
 #include "cloud/stringcipher.h"
 #include "localservice/localservice.h"
 #include "localservice/servicehttpserver.h"
@@ -89,7 +90,7 @@ int main(int argc, char *argv[])
 
     // A file-size limit makes writes fail (answered as such) instead of
     // ending the service.
-    std::signal(SIGXFSZ, SIG_IGN);
+    ignoreFileSizeLimitSignal();
 
     LocalService service;
     service.setLoginDataKey(key);

@@ -1,6 +1,7 @@
 #include "pictures/aurawidget_p.h"
 
 #include "app/drawhelpers.h"
+#include "app/imagehelpers.h"
 #include "app/svgcache.h"
 #include "app/texthelpers.h"
 #include "display/colorbyindex.h"
@@ -574,7 +575,7 @@ QPixmap AuraWidgetPrivate::toPixmap(int width, int height, bool showCaptions, do
 bool AuraWidgetPrivate::saveToFile(const QString &path, int width, int height, bool showCaptions,
                                    int displayMode)
 {
-    return toPixmap(width, height, showCaptions, 1.0, displayMode).save(path, "PNG");
+    return savePictureFile(path, toPixmap(width, height, showCaptions, 1.0, displayMode));
 }
 
 QPixmap AuraWidgetPrivate::renderProjection(int entry, int index, bool current, bool images,

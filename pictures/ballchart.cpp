@@ -1,6 +1,7 @@
 #include "pictures/ballchart.h"
 
 #include "app/drawhelpers.h"
+#include "app/imagehelpers.h"
 #include "app/sharedcolors.h"
 #include "app/thememanager.h"
 #include "app/windowhelpers.h"
@@ -205,7 +206,7 @@ QPixmap BallChartPrivate::toPixmap(int width, int height, double ratio)
 
 bool BallChartPrivate::saveToFile(const QString &file, int width, int height)
 {
-    return toPixmap(width, height, 1.0).save(file, "PNG");
+    return savePictureFile(file, toPixmap(width, height, 1.0));
 }
 
 BallChart::BallChart(QWidget *parent)
@@ -337,7 +338,7 @@ QPixmap BallChart::toPixmap(int width, int height, double pixelRatio, bool wrapL
 bool BallChart::saveToFile(const QString &file, int width, int height, bool wrapLegend,
                            bool withLegend)
 {
-    return toPixmap(width, height, 1.0, wrapLegend, withLegend).save(file, "PNG");
+    return savePictureFile(file, toPixmap(width, height, 1.0, wrapLegend, withLegend));
 }
 
 void BallChart::currentLegendRowChanged(int currentrow)

@@ -2,6 +2,7 @@
 
 #include "app/appconfig.h"
 #include "app/drawhelpers.h"
+#include "app/imagehelpers.h"
 #include "app/svgcache.h"
 #include "display/colorbyindex.h"
 #include "document/datafile.h"
@@ -519,5 +520,5 @@ QPixmap ChakraWidgetPrivate::toPixmap(int width, int height, double pixelRatio)
 
 bool ChakraWidgetPrivate::saveToFile(const QString &path, int width, int height)
 {
-    return toPixmap(width, height, 1.0).save(path, "PNG");
+    return savePictureFile(path, toPixmap(width, height, 1.0));
 }

@@ -1,6 +1,7 @@
 #include "pictures/doshaswidget.h"
 
 #include "app/drawhelpers.h"
+#include "app/imagehelpers.h"
 #include "app/picturestack.h"
 #include "app/sharedcolors.h"
 #include "app/svgcache.h"
@@ -210,7 +211,7 @@ QPixmap DoshasWidget::toPixmap(int width, int height, double ratio, bool wrapLeg
 
 bool DoshasWidget::saveToFile(const QString &file, int width, int height, bool wrapLegend)
 {
-    return toPixmap(width, height, 1.0, wrapLegend).save(file, "PNG");
+    return savePictureFile(file, toPixmap(width, height, 1.0, wrapLegend));
 }
 
 QPixmap DoshasWidget::toReportPixmap(const QSize &size)

@@ -1,5 +1,6 @@
 #include "pictures/lifestylewidget.h"
 
+#include "app/imagehelpers.h"
 #include "app/sharedcolors.h"
 #include "app/texthelpers.h"
 #include "app/thememanager.h"
@@ -251,7 +252,7 @@ QPixmap LifeStyleWidget::toPixmap(int width, int height, double ratio)
 
 bool LifeStyleWidget::saveToFile(const QString &file, int width, int height)
 {
-    return toPixmap(width, height, 1.0).save(file, "PNG");
+    return savePictureFile(file, toPixmap(width, height, 1.0));
 }
 
 void LifeStyleWidget::mousePressEvent(QMouseEvent *event)

@@ -1,6 +1,7 @@
 #include "pictures/radardiagramwidget.h"
 
 #include "app/drawhelpers.h"
+#include "app/imagehelpers.h"
 #include "app/sharedcolors.h"
 #include "app/texthelpers.h"
 #include "app/thememanager.h"
@@ -319,7 +320,7 @@ QPixmap RadarDiagramWidget::toPixmap(int width, int height, double pixelRatio, b
 bool RadarDiagramWidget::saveImage(const QString &file, int width, int height, bool wrapLegend,
                                    bool withLegend)
 {
-    return toPixmap(width, height, 1.0, wrapLegend, withLegend).save(file, "PNG");
+    return savePictureFile(file, toPixmap(width, height, 1.0, wrapLegend, withLegend));
 }
 
 void RadarDiagramWidget::repaintAxis(const RadarDiagramAxis &axis)

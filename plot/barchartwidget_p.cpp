@@ -1,6 +1,7 @@
 #include "plot/barchartwidget_p.h"
 
 #include "app/drawhelpers.h"
+#include "app/imagehelpers.h"
 #include "app/sharedcolors.h"
 #include "app/texthelpers.h"
 #include "display/colorbyindex.h"
@@ -246,5 +247,5 @@ QPixmap BarChartWidgetPrivate::toPixmap(int width, int height)
 
 bool BarChartWidgetPrivate::saveToFile(const QString &fileName, int width, int height)
 {
-    return toPixmap(width, height).save(fileName, "PNG");
+    return savePictureFile(fileName, toPixmap(width, height));
 }

@@ -1,5 +1,6 @@
 #include "plot/environmentcloudwidget.h"
 
+#include "app/imagehelpers.h"
 #include "app/texthelpers.h"
 #include "display/legendwidget.h"
 #include "display/lineplotwidget.h"
@@ -239,7 +240,7 @@ void EnvironmentCloudWidget::currentLegendRowChanged(int currentRow)
 
 bool EnvironmentCloudWidget::saveImage(const QString &fileName)
 {
-    return m_plot->renderPixmap(-1, -1, 1.0).save(fileName, "PNG");
+    return savePictureFile(fileName, m_plot->renderPixmap(-1, -1, 1.0));
 }
 
 QString EnvironmentCloudWidget::currentParameterName() const

@@ -1,6 +1,7 @@
 #include "plot/qplotwidget_p.h"
 
 #include "app/drawhelpers.h"
+#include "app/imagehelpers.h"
 #include "app/sharedcolors.h"
 #include "plot/qplotbase.h"
 #include "plot/qplotnumericaxis.h"
@@ -507,5 +508,5 @@ QPixmap QPlotWidgetPrivate::toPixmap(int width, int height, double ratio)
 
 bool QPlotWidgetPrivate::saveToFile(const QString &fileName, int width, int height)
 {
-    return toPixmap(width, height, 1.0).save(fileName, "PNG");
+    return savePictureFile(fileName, toPixmap(width, height, 1.0));
 }

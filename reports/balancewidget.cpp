@@ -2,6 +2,7 @@
 
 #include "app/drawhelpers.h"
 #include "app/iconbadges.h"
+#include "app/imagehelpers.h"
 #include "document/datafile.h"
 #include "interpretation/organ.h"
 #include "interpretation/organsparams.h"
@@ -175,5 +176,5 @@ QString BalanceWidget::legendText(bool allSystems)
 
 bool BalanceWidget::savePicture(const QString &fileName, bool allSystems)
 {
-    return renderPixmap(-1, -1, 1.0, allSystems, true).save(fileName, "PNG");
+    return savePictureFile(fileName, renderPixmap(-1, -1, 1.0, allSystems, true));
 }

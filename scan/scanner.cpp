@@ -632,7 +632,20 @@ void Scanner::uploadFinger()
     // The picture is encoded once, for the set's file and for the upload.
     const QImage filtered = m_device->imageFiltered();
     const QByteArray png = scannerPngBytes(filtered);
-    m_imageSet->addEncodedImage(slot, m_currentFinger, param->ellipse(), png, adddata);
+    // A picture that is not kept whole is not sent either: the scan stops
+    // here, and the finger is captured again once there is room.
+    if (!m_imageSet->addEncodedImage(slot, m_currentFinger, param->ellipse(), png, adddata)) {
+        DebugLogger::instance()->write(QStringLiteral("The finger picture %1 could not be stored")
+                                               .arg(m_imageSet->imagePath(slot)));
+        setError(scannerTr(QT_TRANSLATE_NOOP("Scanner",
+                                             "The finger picture could not be saved on this "
+                                             "computer. Please free some disk space and scan "
+                                             "the finger again.")));
+        emit endUploadFinger(slot, true);
+        setCanScan(m_device->connected() && !m_isWaiting);
+        assign(m_canReset, true, &Scanner::canResetChanged);
+        return;
+    }
 
     Ellipse e;
     e.assign(param->ellipse());

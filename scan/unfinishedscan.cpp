@@ -1,6 +1,7 @@
 #include "scan/unfinishedscan.h"
 
 #include "app/debuglogger.h"
+#include "app/filehelpers.h"
 #include "cloud/contentsourcemanager.h"
 #include "cloud/downloadsource.h"
 #include "document/datafile.h"
@@ -112,27 +113,57 @@ bool beginUnfinishedScan(const QString &login, int cardId, const QString &userNa
         // rather than destroy the old one.
         return false;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        DebugLogger::instance()->write(QStringLiteral("Can't create %1").arg(path));
+    QByteArray header;
+    {
+        QDataStream out(&header, QIODevice::WriteOnly);
+        out.setVersion(15);
+        out << login << qint32(cardId) << userName << qint32(userSex) << birthday << chipId
+            << start.toUTC() << qint32(mode);
+    }
+    // The header whole or no file: records after a cut header could never
+    // be read.
+    QString error;
+    if (!writeFileSafely(
+                path, [&header](QIODevice *file) { return file->write(header) == header.size(); },
+                &error)) {
+        DebugLogger::instance()->write(QStringLiteral("Can't create %1: %2").arg(path, error));
         return false;
     }
-    QDataStream out(&file);
-    out.setVersion(15);
-    out << login << qint32(cardId) << userName << qint32(userSex) << birthday << chipId
-        << start.toUTC() << qint32(mode);
-    return out.status() == QDataStream::Ok;
+    return true;
 }
 
-void appendUnfinishedScanRecord(const QString &record)
+bool appendUnfinishedScanRecord(const QString &record)
 {
     if (!hasUnfinishedScan())
-        return;
-    QFile file(unfinishedScanFilePath());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return;
-    QDataStream out(&file);
-    out << record;
+        return false;
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << record;
+    }
+    const QString path = unfinishedScanFilePath();
+    // A full disk refuses record after record: said once until one fits.
+    static bool failing = false;
+    const auto fail = [&path](const QString &error) {
+        if (!failing)
+            DebugLogger::instance()->write(
+                    QStringLiteral("Can't add to the unfinished scan %1: %2").arg(path, error));
+        failing = true;
+        return false;
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        return fail(file.errorString());
+    const qint64 before = file.size();
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        // A record cut short would leave every later one unreadable: the
+        // file goes back to its last whole record.
+        const QString error = file.errorString();
+        file.resize(before);
+        return fail(error);
+    }
+    failing = false;
+    return true;
 }
 
 bool loadUnfinishedScan(DataFile *document, QString &login, int &cardId)

@@ -30,8 +30,10 @@ bool beginUnfinishedScan(const QString &login, int cardId, const QString &userNa
 bool beginUnfinishedScan(const QString &login, int cardId, const QString &userName, int userSex,
                          const QDate &birthday, const QString &chipId, const QDateTime &start,
                          int mode);
-// Appends one record; nothing is written when no file exists.
-void appendUnfinishedScanRecord(const QString &record);
+// Appends one record, whole or not at all (a record that does not fit is
+// taken off again and logged); nothing is written when no file exists. Whether
+// the record was added.
+bool appendUnfinishedScanRecord(const QString &record);
 
 // Reads the file into the document (file name, client's data, chip id,
 // created and modified, mode, offline flag, offline data string, length).

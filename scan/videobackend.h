@@ -43,12 +43,13 @@ public:
             = 0;
 };
 
-// The module's entry point, "velmoraVideoBackend": the backend of the process,
-// with the version of this interface that the module was built with in
-// interfaceVersion (loadLibraryModule). Raise the version with every change
-// of the class above.
-constexpr int VideoBackendInterface = 2;
-using VideoBackendEntry = VideoBackend *(*)(int *interfaceVersion);
+// The module's two names (loadLibraryModule): the constant int
+// "velmoraVideoInterface", the version of this interface that the module
+// was built with, and the entry point "velmoraVideoBackend", which gives the
+// backend of the process. Raise the version with every change of the class
+// above.
+constexpr int VideoBackendInterface = 3;
+using VideoBackendEntry = VideoBackend *(*)();
 
 // The backend, the module loaded on the first call; null (and logged) when
 // the module cannot be loaded.

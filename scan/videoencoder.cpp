@@ -6,7 +6,8 @@
 VideoBackend *videoBackend()
 {
     static VideoBackend *const backend = loadLibraryModule<VideoBackend>(
-            QStringLiteral("velmora_video"), "velmoraVideoBackend", VideoBackendInterface);
+            QStringLiteral("velmora_video"), "velmoraVideoInterface", "velmoraVideoBackend",
+            VideoBackendInterface);
     return backend;
 }
 

@@ -1,5 +1,6 @@
 #include "widgets/customprintpreviewdialog.h"
 
+#include "app/imagehelpers.h"
 #include "app/windowhelpers.h"
 
 #include <QActionGroup>
@@ -88,7 +89,7 @@ void CustomPrintPreviewDialog::exportToPicture()
     view->render(&painter, QRectF(), view->viewport()->rect(), Qt::KeepAspectRatio);
     painter.end();
     saveFileOrWarn(this, tr("Save as picture"), fileName,
-                   [&pixmap](const QString &path) { return pixmap.save(path, "PNG", -1); });
+                   [&pixmap](const QString &path) { return savePictureFile(path, pixmap); });
 }
 
 void CustomPrintPreviewDialog::exportToPDF()

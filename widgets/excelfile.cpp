@@ -11,7 +11,8 @@
 WorkbookBackend *workbookBackend()
 {
     static WorkbookBackend *const backend = loadLibraryModule<WorkbookBackend>(
-            QStringLiteral("velmora_workbook"), "velmoraWorkbookBackend", WorkbookBackendInterface);
+            QStringLiteral("velmora_workbook"), "velmoraWorkbookInterface",
+            "velmoraWorkbookBackend", WorkbookBackendInterface);
     return backend;
 }
 

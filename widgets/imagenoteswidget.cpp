@@ -1,5 +1,6 @@
 #include "widgets/imagenoteswidget.h"
 
+#include "app/imagehelpers.h"
 #include "app/svgcache.h"
 #include "app/windowhelpers.h"
 #include "widgets/imagenoteitem.h"
@@ -145,7 +146,7 @@ QPixmap ImageNotesWidget::renderPixmap(int width, int height, double dpr)
 
 bool ImageNotesWidget::saveImage(const QString &fileName, int width, int height)
 {
-    return renderPixmap(width, height, 1.0).save(fileName, "PNG");
+    return savePictureFile(fileName, renderPixmap(width, height, 1.0));
 }
 
 bool ImageNotesWidget::event(QEvent *event)

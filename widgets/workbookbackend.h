@@ -23,12 +23,13 @@ public:
             = 0;
 };
 
-// The module's entry point, "velmoraWorkbookBackend": the backend of the
-// process, with the version of this interface that the module was built with
-// in interfaceVersion (loadLibraryModule). Raise the version with every
-// change of the class above.
-constexpr int WorkbookBackendInterface = 2;
-using WorkbookBackendEntry = WorkbookBackend *(*)(int *interfaceVersion);
+// The module's two names (loadLibraryModule): the constant int
+// "velmoraWorkbookInterface", the version of this interface that the module
+// was built with, and the entry point "velmoraWorkbookBackend", which gives the
+// backend of the process. Raise the version with every change of the class
+// above.
+constexpr int WorkbookBackendInterface = 3;
+using WorkbookBackendEntry = WorkbookBackend *(*)();
 
 // The backend, the module loaded on the first call; null (and logged) when
 // the module cannot be loaded.

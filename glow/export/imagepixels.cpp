@@ -1,5 +1,7 @@
 #include "glow/export/imagepixels.h"
 
+#include "app/imagehelpers.h"
+
 #include <QImage>
 #include <QVector>
 
@@ -40,5 +42,5 @@ bool saveIndexedPng(const QString &path, const unsigned char *pixels, int width,
     for (int k = 0; k < 256; ++k)
         colours[k] = palette[k] | 0xff000000u;
     image.setColorTable(colours);
-    return image.save(path, "PNG");
+    return savePictureFile(path, image);
 }

@@ -44,9 +44,10 @@ public:
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT SampleTestsBackend *velmoraSampleTestsBackend(int *interfaceVersion)
+extern "C" Q_DECL_EXPORT const int velmoraSampleTestsInterface = SampleTestsBackendInterface;
+
+extern "C" Q_DECL_EXPORT SampleTestsBackend *velmoraSampleTestsBackend()
 {
-    *interfaceVersion = SampleTestsBackendInterface;
     static AlglibSampleTestsBackend backend;
     return &backend;
 }

@@ -10412,6 +10412,10 @@ Please check internet connection.</source>
         <source>End</source>
         <translation>النهاية</translation>
     </message>
+    <message>
+        <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
+        <translation>تعذّر حفظ صورة الإصبع على هذا الحاسوب. يُرجى تحرير بعض المساحة على القرص ومسح الإصبع مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

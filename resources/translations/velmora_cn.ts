@@ -10392,6 +10392,10 @@ Please check internet connection.</source>
         <source>End</source>
         <translation>结束</translation>
     </message>
+    <message>
+        <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
+        <translation>无法在此计算机上保存手指图片。请释放一些磁盘空间，然后重新扫描该手指。</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

@@ -10400,6 +10400,10 @@ Zkontrolujte prosím připojení k internetu.</translation>
         <source>End</source>
         <translation>Konec</translation>
     </message>
+    <message>
+        <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
+        <translation>Snímek prstu nelze na tomto počítači uložit. Uvolněte prosím místo na disku a naskenujte prst znovu.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

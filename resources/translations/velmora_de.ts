@@ -10396,6 +10396,10 @@ Bitte prüfen Sie die Internetverbindung.</translation>
         <source>End</source>
         <translation>Ende</translation>
     </message>
+    <message>
+        <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
+        <translation>Das Fingerbild konnte auf diesem Computer nicht gespeichert werden. Bitte geben Sie Speicherplatz frei und scannen Sie den Finger erneut.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

@@ -10396,6 +10396,10 @@ Please check internet connection.</source>
         <source>End</source>
         <translation>Τέλος</translation>
     </message>
+    <message>
+        <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
+        <translation>Η εικόνα του δακτύλου δεν ήταν δυνατό να αποθηκευτεί σε αυτόν τον υπολογιστή. Ελευθερώστε χώρο στον δίσκο και σαρώστε ξανά το δάχτυλο.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

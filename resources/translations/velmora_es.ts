@@ -10396,6 +10396,10 @@ Compruebe la conexión a Internet.</translation>
         <source>End</source>
         <translation>Fin</translation>
     </message>
+    <message>
+        <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
+        <translation>No se pudo guardar la imagen del dedo en este equipo. Libere espacio en el disco y vuelva a escanear el dedo.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

@@ -10396,6 +10396,10 @@ Veuillez vérifier la connexion Internet.</translation>
         <source>End</source>
         <translation>Fin</translation>
     </message>
+    <message>
+        <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
+        <translation>L&apos;image du doigt n&apos;a pas pu être enregistrée sur cet ordinateur. Libérez de l&apos;espace disque et scannez à nouveau le doigt.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

@@ -10392,6 +10392,10 @@ Ellenőrizze az internetkapcsolatot.</translation>
         <source>End</source>
         <translation>Vége</translation>
     </message>
+    <message>
+        <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
+        <translation>Az ujj képét nem sikerült menteni ezen a számítógépen. Szabadítson fel helyet a lemezen, és szkennelje be újra az ujjat.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

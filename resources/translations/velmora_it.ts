@@ -10396,6 +10396,10 @@ Verificare la connessione a Internet.</translation>
         <source>End</source>
         <translation>Fine</translation>
     </message>
+    <message>
+        <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
+        <translation>Impossibile salvare l&apos;immagine del dito su questo computer. Liberare spazio su disco e acquisire di nuovo il dito.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

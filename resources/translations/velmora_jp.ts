@@ -10392,6 +10392,10 @@ Please check internet connection.</source>
         <source>End</source>
         <translation>終了</translation>
     </message>
+    <message>
+        <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
+        <translation>このコンピューターに指の画像を保存できませんでした。ディスクの空き容量を確保してから、もう一度指をスキャンしてください。</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

@@ -10392,6 +10392,10 @@ Please check internet connection.</source>
         <source>End</source>
         <translation>끝</translation>
     </message>
+    <message>
+        <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
+        <translation>이 컴퓨터에 손가락 이미지를 저장할 수 없습니다. 디스크 공간을 확보한 후 손가락을 다시 스캔하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

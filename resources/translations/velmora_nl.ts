@@ -10396,6 +10396,10 @@ Controleer de internetverbinding.</translation>
         <source>End</source>
         <translation>Einde</translation>
     </message>
+    <message>
+        <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
+        <translation>De vingerafbeelding kon niet op deze computer worden opgeslagen. Maak wat schijfruimte vrij en scan de vinger opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

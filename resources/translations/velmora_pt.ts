@@ -10396,6 +10396,10 @@ Verifique a conexão com a Internet.</translation>
         <source>End</source>
         <translation>Fim</translation>
     </message>
+    <message>
+        <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
+        <translation>Não foi possível salvar a imagem do dedo neste computador. Libere espaço em disco e digitalize o dedo novamente.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

@@ -10400,6 +10400,10 @@ Verificați conexiunea la internet.</translation>
         <source>End</source>
         <translation>Sfârșit</translation>
     </message>
+    <message>
+        <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
+        <translation>Imaginea degetului nu a putut fi salvată pe acest computer. Eliberați spațiu pe disc și scanați din nou degetul.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

@@ -10400,6 +10400,10 @@ Please check internet connection.</source>
         <source>End</source>
         <translation>Конец</translation>
     </message>
+    <message>
+        <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
+        <translation>Не удалось сохранить снимок пальца на этом компьютере. Освободите место на диске и отсканируйте палец ещё раз.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

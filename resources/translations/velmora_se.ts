@@ -10396,6 +10396,10 @@ Kontrollera internetanslutningen.</translation>
         <source>End</source>
         <translation>Slut</translation>
     </message>
+    <message>
+        <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
+        <translation>Fingerbilden kunde inte sparas på den här datorn. Frigör diskutrymme och skanna fingret igen.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

@@ -10404,6 +10404,10 @@ Preverite internetno povezavo.</translation>
         <source>End</source>
         <translation>Konec</translation>
     </message>
+    <message>
+        <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
+        <translation>Slike prsta ni bilo mogoče shraniti v ta računalnik. Sprostite nekaj prostora na disku in znova skenirajte prst.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

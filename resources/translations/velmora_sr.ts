@@ -10400,6 +10400,10 @@ Proverite internet vezu.</translation>
         <source>End</source>
         <translation>Kraj</translation>
     </message>
+    <message>
+        <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
+        <translation>Slika prsta nije mogla da se sačuva na ovom računaru. Oslobodite malo prostora na disku i ponovo skenirajte prst.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

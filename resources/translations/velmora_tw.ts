@@ -10392,6 +10392,10 @@ Please check internet connection.</source>
         <source>End</source>
         <translation>結束</translation>
     </message>
+    <message>
+        <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
+        <translation>無法在此電腦上儲存手指圖片。請釋放一些磁碟空間，然後重新掃描該手指。</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

@@ -3,6 +3,7 @@
 
 #include "scan/videobackend.h"
 
+#include "app/imagehelpers.h"
 #include "app/texthelpers.h"
 
 #include <QFileInfo>
@@ -373,7 +374,7 @@ bool extractFrames(const QString &videoPath, const QString &outputFolder, VideoF
             continue; // beyond the last frame: nothing to write
         const QString name = outputFolder + baseName
                              + QStringLiteral("_%1.jpg").arg(k, digits, 10, QLatin1Char('0'));
-        if (!current.picture.save(name, "JPG", 100))
+        if (!savePictureFile(name, current.picture, "JPG", 100))
             return false;
     }
     return true;
@@ -392,9 +393,10 @@ public:
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT VideoBackend *velmoraVideoBackend(int *interfaceVersion)
+extern "C" Q_DECL_EXPORT const int velmoraVideoInterface = VideoBackendInterface;
+
+extern "C" Q_DECL_EXPORT VideoBackend *velmoraVideoBackend()
 {
-    *interfaceVersion = VideoBackendInterface;
     static FfmpegVideoBackend backend;
     return &backend;
 }

@@ -2,6 +2,7 @@
 #include "app/debuglogger.h"
 #include "app/filehelpers.h"
 
+#include "tests/support/failedwrite.h"
 #include "tests/support/testmain.h"
 
 #include <QBuffer>
@@ -618,6 +619,73 @@ private slots:
         config->setValue("theme/largeicons", true);
         AppConfig::release();
         QVERIFY(fileText().contains("largeicons=true"));
+    }
+
+    // A disk that takes only part of the settings file: the old file stays
+    // whole and the log says once that the settings were not saved, however
+    // often the store tries again.
+    void fileThatCannotBeWrittenWhole()
+    {
+        AppConfig *config = storeOverText("[keep]\nold=1\n");
+        QVERIFY(config);
+        const QByteArray before = fileText();
+        const QString logPath = DebugLogger::instance()->logFilePath();
+        const QString notSaved = QStringLiteral("Settings file %1 not saved").arg(m_path);
+        {
+            // Room for the log's next lines, not for the new settings file.
+            const FileSizeLimit limit(rlim_t(fileSize(logPath) + 64 * 1024));
+            QVERIFY(limit.refusesWritesIn(dataDirPath()));
+            config->setValue("big", QString(256 * 1024, QLatin1Char('x')));
+            QCoreApplication::sendPostedEvents();
+            config->setValue("more", 1);
+            QCoreApplication::sendPostedEvents();
+            QCOMPARE(fileText(), before);
+            AppConfig::release();
+        }
+        QCOMPARE(fileText(), before);
+        QCOMPARE(TestSupport::logText().count(notSaved), 1);
+    }
+
+    // The file changes on disk while the program runs (another instance, an
+    // editor): the store reads it again when it next writes, and a damaged
+    // entry of the new content is left out as at the start; what the other
+    // writer added and what the program set are both kept.
+    void fileChangedOnDisk_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("list of 2^31-1 values")
+                << QByteArray(R"ini(x=@Variant(\0\0\0\t\x7f\xff\xff\xff))ini");
+        QTest::newRow("string list of 2^31-1 texts")
+                << QByteArray(R"ini(x=@Variant(\0\0\0\v\x7f\xff\xff\xff))ini");
+        QTest::newRow("colour of model 9")
+                << QByteArray(R"ini(x=@Variant(\0\0\0\x43\t\xff\xff\x1\x1\x2\x2\x3\x3\0\0))ini");
+    }
+    void fileChangedOnDisk()
+    {
+        QFETCH(QByteArray, line);
+        AppConfig *config = storeOverText("a=1\n");
+        QVERIFY(config);
+        QCOMPARE(config->intValue("a"), 1);
+        QVERIFY(writeFileBytes(m_path, "a=1\nother=2\n" + line + "\n"));
+        {
+            // Seen as changed whatever the clock's resolution.
+            QFile file(m_path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(10),
+                                     QFileDevice::FileModificationTime));
+        }
+        config->setValue("mine", 3);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(config->intValue("other"), 2);
+        QCOMPARE(config->intValue("mine"), 3);
+        QVERIFY(!config->contains("x"));
+        QCOMPARE(config->colorValue("x", Qt::blue), QColor(Qt::blue));
+        QVERIFY(TestSupport::logText().contains(removedLine("x")));
+        const QByteArray text = fileText();
+        QVERIFY2(text.contains("other=2") && text.contains("mine=3"), text.constData());
+        QVERIFY2(!text.contains("x="), text.constData());
+        AppConfig::release();
+        QVERIFY(!fileText().contains("x="));
     }
 
     void releaseLogsAFileThatCannotBeWritten()

@@ -1,6 +1,8 @@
 #include "tests/support/testmain.h"
 
+#include "app/filehelpers.h"
 #include "app/imagehelpers.h"
+#include "tests/support/failedwrite.h"
 
 #include <QBuffer>
 #include <QPixmapCache>
@@ -24,6 +26,8 @@ private slots:
     void loadCachedPixmapLoadsOnce();
     void base64RoundTrip();
     void base64Failures();
+    void pictureFileWholeOrNotAtAll_data();
+    void pictureFileWholeOrNotAtAll();
 
 private:
     QTemporaryDir m_dir;
@@ -247,6 +251,58 @@ void TestImageHelpers::base64Failures()
     QCOMPARE(imageToBase64(QImage(), "PNG", -1), QString());
     QImage image(2, 2, QImage::Format_RGB32);
     QCOMPARE(imageToBase64(image, "NOSUCHFORMAT", -1), QString());
+}
+
+void TestImageHelpers::pictureFileWholeOrNotAtAll_data()
+{
+    QTest::addColumn<bool>("pixmap");
+    QTest::newRow("image") << false;
+    QTest::newRow("pixmap") << true;
+}
+
+// A picture file is the picture's whole encoding or, when the disk takes all
+// but its last kilobytes, an error with the old file of the name kept.
+void TestImageHelpers::pictureFileWholeOrNotAtAll()
+{
+    QFETCH(bool, pixmap);
+    QImage image(240, 200, QImage::Format_RGB32);
+    // Noise, so that the encoding is large.
+    quint32 seed = 12345;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            seed = seed * 1103515245u + 12345u;
+            image.setPixel(x, y, QRgb(seed >> 8));
+        }
+    }
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    QVERIFY(image.save(&buffer, "PNG"));
+    QVERIFY(encoded.size() > 16 * 1024);
+    const auto save = [&](const QString &path) {
+        return pixmap ? savePictureFile(path, QPixmap::fromImage(image))
+                      : savePictureFile(path, image);
+    };
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("picture.png"));
+    QVERIFY(save(path));
+    QCOMPARE(TestSupport::fileBytes(path), encoded);
+
+    const QByteArray old("the old picture");
+    QVERIFY(writeFileBytes(path, old));
+    {
+        const FileSizeLimit limit(rlim_t(encoded.size() - failedWriteShortBy));
+        QVERIFY(limit.refusesWritesIn(folder.path()));
+        QVERIFY(!save(path));
+    }
+    QCOMPARE(TestSupport::fileBytes(path), old);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList(QStringLiteral("picture.png")));
+
+    // Nothing to write: no file.
+    QVERIFY(!savePictureFile(folder.filePath(QStringLiteral("null.png")), QImage()));
+    QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("null.png"))));
 }
 
 VELMORA_TEST_MAIN(TestImageHelpers)

@@ -527,6 +527,7 @@ void TestCaptureSettingsDialog::copyAndSavePicture()
 void TestCaptureSettingsDialog::unwritablePictureReported_data()
 {
     addFailedWriteRows();
+    QTest::newRow("a few kilobytes too big") << int(FailedWrite::FullNearTheEnd);
 }
 
 void TestCaptureSettingsDialog::unwritablePictureReported()

@@ -3,6 +3,7 @@
 #include "app/filehelpers.h"
 #include "document/ellipse.h"
 #include "document/scanimageset.h"
+#include "tests/support/failedwrite.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,6 +50,7 @@ private slots:
     void staleFoldersOfEarlierRunsAreSwept();
     void indexesAndMaxIndex();
     void addingTwiceReplacesTheEntry();
+    void pictureThatCannotBeStored();
     void replaceKeepsTheText();
     void removeAndLoad();
     void ellipseOfSignalsOnlyChangedValues();
@@ -107,6 +109,49 @@ void TestScanImageSet::addingTwiceReplacesTheEntry()
     QCOMPARE(out.theta(), 0.5);
     QCOMPARE(text, QStringLiteral("two"));
     QCOMPARE(image.width(), 20);
+}
+
+// A picture whose file cannot be written whole (a full disk) is no entry:
+// the set, the old picture and entry of the index included, stays as it was.
+void TestScanImageSet::pictureThatCannotBeStored()
+{
+    QObject owner;
+    ScanImageSet set;
+    QVERIFY(set.addImage(1, 5, ellipse(&owner, 1, 2), picture(10), QStringLiteral("old")));
+    const QByteArray old = fileBytes(set.imagePath(1));
+    // Noise: a picture of some kilobytes.
+    QImage large(200, 150, QImage::Format_Grayscale8);
+    quint32 seed = 7;
+    for (int y = 0; y < large.height(); ++y) {
+        for (int x = 0; x < large.width(); ++x) {
+            seed = seed * 1103515245u + 12345u;
+            large.scanLine(y)[x] = uchar(seed >> 24);
+        }
+    }
+    {
+        const FileSizeLimit limit;
+        QVERIFY(limit.refusesWritesIn(set.imageFolder()));
+        QVERIFY(!set.addImage(1, 6, ellipse(&owner, 3, 4), large, QStringLiteral("new")));
+        QVERIFY(!set.addImage(2, 6, ellipse(&owner, 3, 4), large, QStringLiteral("new")));
+        QVERIFY(!set.replaceImage(1, 7, ellipse(&owner, 5, 6), large));
+    }
+    QCOMPARE(set.indexes(), QList<int>{1});
+    int tag = 0;
+    Ellipse out;
+    QImage image;
+    QString text;
+    QVERIFY(set.entry(1, tag, &out, image, text));
+    QCOMPARE(tag, 5);
+    QCOMPARE(out.cx(), 1.0);
+    QCOMPARE(text, QStringLiteral("old"));
+    QCOMPARE(fileBytes(set.imagePath(1)), old);
+    QCOMPARE(QDir(set.imageFolder()).entryList(QDir::Files | QDir::Hidden),
+             QStringList(QFileInfo(set.imagePath(1)).fileName()));
+    // Nothing to store: no entry either.
+    QVERIFY(!set.addImage(3, 1, ellipse(&owner, 1, 1), QImage(), QString()));
+    QVERIFY(!set.contains(3));
+    QVERIFY(set.addImage(2, 6, ellipse(&owner, 3, 4), large, QStringLiteral("new")));
+    QCOMPARE(set.indexes(), (QList<int>{1, 2}));
 }
 
 void TestScanImageSet::replaceKeepsTheText()

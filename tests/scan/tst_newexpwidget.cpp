@@ -24,6 +24,7 @@
 #include "tests/calibration/cylindercamera.h"
 #include "tests/scan/scanstandin.h"
 #include "tests/support/cloudstandin.h"
+#include "tests/support/failedwrite.h"
 #include "ui_newexpwidget.h"
 #include "widgets/overlaywidget.h"
 
@@ -107,6 +108,8 @@ private slots:
     void fingerMenusOfAFingerCamera();
     void panelClickChoosesTheFinger();
     void failedUploadShowsTheError();
+    void pictureThatCannotBeStoredIsShown_data();
+    void pictureThatCannotBeStoredIsShown();
     void fanButtons();
     void editedImageGoesBackToTheScanner();
     void failedCalculationKeepsTheScan();
@@ -676,6 +679,65 @@ void TestNewExpWidget::failedUploadShowsTheError()
     QVERIFY(scanByKey(page.get(), ui->Energy_GetDataButton));
     QCOMPARE(panel->panelState(), Scanner::IMG_OK);
     QCOMPARE(ui->ErrorLabel->isVisible(), page->scanner()->isError());
+}
+
+void TestNewExpWidget::pictureThatCannotBeStoredIsShown_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("shown");
+    const QString english = QStringLiteral("The finger picture could not be saved on this "
+                                           "computer. Please free some disk space and scan the "
+                                           "finger again.");
+    QTest::newRow("English, light") << QString() << false << english;
+    QTest::newRow("English, dark") << QString() << true << english;
+    QTest::newRow("Arabic") << "ar" << false
+                            << QString::fromUtf8("تعذّر حفظ صورة الإصبع على هذا الحاسوب. يُرجى "
+                                                 "تحرير بعض المساحة على القرص ومسح الإصبع مرة "
+                                                 "أخرى.");
+}
+
+// On a full disk the finger's picture cannot be kept: the page says so, in
+// full, and the finger is neither sent nor passed.
+void TestNewExpWidget::pictureThatCannotBeStoredIsShown()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, dark);
+    QFETCH(QString, shown);
+    QTranslator translator;
+    if (!code.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral(":/lang/velmora_%1.qm").arg(code)));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    }
+    const auto restore = qScopeGuard([&translator] {
+        QCoreApplication::removeTranslator(&translator);
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        ThemeManager::instance()->setDark(false);
+    });
+    ThemeManager::instance()->init(QStringLiteral(":/theme"), QStringLiteral("light"),
+                                   QStringLiteral("dark"));
+    ThemeManager::instance()->setDark(dark);
+    auto page = makePage();
+    applyLayoutDirection(page.get());
+    Ui::NewExpWidget *ui = page->form();
+    page->startMode(ExperimentTypes::FULL_SCAN);
+    {
+        const FileSizeLimit limit;
+        QVERIFY(limit.refusesWritesIn(page->scanner()->imageSet()->imageFolder()));
+        QVERIFY(scanByKey(page.get(), ui->Energy_GetDataButton));
+    }
+    QVERIFY(ui->ErrorLabel->isVisible());
+    QCOMPARE(ui->ErrorLabel->text(), shown);
+    QLabel *label = ui->ErrorLabel;
+    QTRY_VERIFY(label->heightForWidth(label->width()) <= label->height());
+    QVERIFY(page->rect().contains(QRect(label->mapTo(page.get(), QPoint(0, 0)), label->size())));
+    QVERIFY(page->scanner()->imageSet()->indexes().isEmpty());
+    FingerPanel *panel = page->fullScanGrid()->panel(0);
+    QCOMPARE(panel->panelState(), Scanner::NO_STATE);
+    QVERIFY(!panel->transferIndicator()->isVisible());
+    for (const CloudStandIn::RpcCall &call : m_service->calls())
+        QVERIFY(call.method != QLatin1String("exp_postNewFinger"));
+    pageSaveShot(page.get(), QStringLiteral("picturenotstored_") + (code.isEmpty() ? "en" : code));
 }
 
 void TestNewExpWidget::fanButtons()

@@ -16,6 +16,7 @@
 #include "scan/scanner.h"
 #include "tests/scan/scanstandin.h"
 #include "tests/support/cloudstandin.h"
+#include "tests/support/failedwrite.h"
 
 #include <QDir>
 #include <QImage>
@@ -72,6 +73,7 @@ private slots:
     void refusedExperiment();
     void unreachableUploadKeepsTheFinger();
     void failedOneFingerUploadLeavesTheSet();
+    void pictureThatCannotBeStoredStopsTheScan();
     void completeOnlyWhenEverySlotIsUploaded();
     void ellipseUpTurnsTheStoredEllipses();
     void offlineFullScanSendsNothing();
@@ -409,6 +411,49 @@ void TestScanner::unreachableUploadKeepsTheFinger()
     QCOMPARE(scanner.imageSet()->indexes(), QList<int>{0});
     QTRY_VERIFY(scanner.canScan());
     QVERIFY(scanner.canReset());
+}
+
+// On a full disk the finger's picture cannot be kept: the scan stops with a
+// message before the picture is sent, and the finger is captured again once
+// there is room.
+void TestScanner::pictureThatCannotBeStoredStopsTheScan()
+{
+    Scanner scanner;
+    scanner.startExperiment(ExperimentTypes::FULL_SCAN);
+    QVERIFY(captureOne(scanner));
+    QTRY_VERIFY(scanner.canScan());
+    QCOMPARE(scanner.currentFinger(), FingerType::FINGER_2R);
+    const QString folder = scanner.imageSet()->imageFolder();
+    QSignalSpy ended(&scanner, &Scanner::endUploadFinger);
+    QSignalSpy received(&scanner, &Scanner::imageReceived);
+    {
+        const FileSizeLimit limit;
+        QVERIFY(limit.refusesWritesIn(folder));
+        QVERIFY(captureOne(scanner));
+    }
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(ended.at(0).at(0).toInt(), 1);
+    QCOMPARE(ended.at(0).at(1).toBool(), true);
+    QVERIFY(received.isEmpty());
+    QVERIFY(scanner.isError());
+    QCOMPARE(scanner.errorString(),
+             QStringLiteral("The finger picture could not be saved on this computer. Please free "
+                            "some disk space and scan the finger again."));
+    // Nothing was sent, nothing is kept of it, and the finger stays.
+    QCOMPARE(scanCallsOf(m_service->calls(), "exp_postNewFinger").size(), 1);
+    QCOMPARE(scanner.imageSet()->indexes(), QList<int>{0});
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+             QStringList(QFileInfo(scanner.imageSet()->imagePath(0)).fileName()));
+    QCOMPARE(scanner.currentFinger(), FingerType::FINGER_2R);
+    QCOMPARE(scanner.fingerState(1), Scanner::NO_STATE);
+    QTRY_VERIFY(scanner.canScan());
+    QVERIFY(scanner.canReset());
+
+    // With room again the finger goes as usual.
+    QVERIFY(captureOne(scanner));
+    QCOMPARE(scanCallsOf(m_service->calls(), "exp_postNewFinger").size(), 2);
+    QCOMPARE(scanner.imageSet()->indexes(), (QList<int>{0, 1}));
+    QCOMPARE(scanner.currentFinger(), FingerType::FINGER_3R);
 }
 
 void TestScanner::failedOneFingerUploadLeavesTheSet()

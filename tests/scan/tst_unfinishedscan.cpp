@@ -7,6 +7,7 @@
 #include "document/datafile.h"
 #include "document/experimenttypes.h"
 #include "scan/unfinishedscan.h"
+#include "tests/support/failedwrite.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -44,6 +45,7 @@ private slots:
     void recordWithoutFileIsDropped();
     void headerWithoutRecords();
     void cutOffRecordEndsTheReading();
+    void recordThatDoesNotFitIsLeftOut();
     void unreadableHeaderIsReportedAndKept();
     void ownOlderRecordingBecomesAnOfflineFile();
     void otherUsersRecordingIsMovedAside();
@@ -134,6 +136,32 @@ void TestUnfinishedScan::lengthOfTheValueRecords()
     int cardId = 0;
     QVERIFY(loadUnfinishedScan(&document, login, cardId));
     QCOMPARE(document.expLength(), length);
+}
+
+// A disk that fills up during a recording takes part of a record: the
+// record goes again, so that the records after it, once there is room, are
+// read back as they were written.
+void TestUnfinishedScan::recordThatDoesNotFitIsLeftOut()
+{
+    unfinishedBegin("anna", "anna");
+    QVERIFY(appendUnfinishedScanRecord("1000;5000;120"));
+    const qint64 size = QFileInfo(unfinishedScanFilePath()).size();
+    const QString label = "lbl;0;" + QString(300, QLatin1Char('x'));
+    {
+        const FileSizeLimit limit(rlim_t(size + 100));
+        QVERIFY(limit.refusesWritesIn(unfinishedDir()));
+        QVERIFY(!appendUnfinishedScanRecord(label));
+    }
+    QCOMPARE(QFileInfo(unfinishedScanFilePath()).size(), size);
+    QVERIFY(appendUnfinishedScanRecord("1030;5000;121"));
+
+    DataFile document;
+    QString login;
+    int cardId = 0;
+    QVERIFY(loadUnfinishedScan(&document, login, cardId));
+    QCOMPARE(document.offlineDataString(),
+             QString("!expdatasplitter!1000;5000;120!expdatasplitter!1030;5000;121"));
+    QCOMPARE(document.expLength(), 30);
 }
 
 void TestUnfinishedScan::recordWithoutFileIsDropped()

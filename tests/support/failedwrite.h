@@ -26,23 +26,34 @@
 #include <unistd.h>
 
 // The places where a write fails, also for root: a file in a folder that
-// nobody may write into, /dev/full, which takes no byte, and a file system
-// that fills up part of the way through the file (a file-size limit on the
-// process: every byte past the limit is refused, as on a full disk).
-enum class FailedWrite { ReadOnlyFolder, FullDevice, FullFileSystem };
+// nobody may write into, /dev/full, which takes no byte, a file system that
+// fills up part of the way through the file (a file-size limit on the
+// process: every byte past the limit is refused, as on a full disk), and one
+// that takes all of the file but its last few kilobytes (a writer that
+// buffers them until it closes the file may not notice).
+enum class FailedWrite { ReadOnlyFolder, FullDevice, FullFileSystem, FullNearTheEnd };
+
+// The bytes short of the whole file that FailedWrite::FullNearTheEnd leaves.
+constexpr qint64 failedWriteShortBy = 2048;
 
 // The bytes a file may grow to while a FileSizeLimit is in force.
 constexpr rlim_t failedWriteSizeLimit = 1024;
 
 // Lowers the process's file-size limit for its lifetime (writes past it fail
-// with EFBIG instead of raising SIGXFSZ) and puts the old limit back.
+// with EFBIG instead of raising SIGXFSZ) and puts the old limit back. With
+// SignalLeftAlone the signal keeps the action the process gave it, for a test
+// of what the program itself does with it.
 class FileSizeLimit
 {
 public:
-    explicit FileSizeLimit(rlim_t bytes = failedWriteSizeLimit)
+    enum Signal { SignalIgnored, SignalLeftAlone };
+
+    explicit FileSizeLimit(rlim_t bytes = failedWriteSizeLimit, Signal signal = SignalIgnored)
         : m_bytes(bytes)
+        , m_ignores(signal == SignalIgnored)
     {
-        m_signal = ::signal(SIGXFSZ, SIG_IGN);
+        if (m_ignores)
+            m_signal = ::signal(SIGXFSZ, SIG_IGN);
         m_set = ::getrlimit(RLIMIT_FSIZE, &m_old) == 0;
         if (m_set) {
             rlimit limit = m_old;
@@ -54,7 +65,8 @@ public:
     {
         if (m_set)
             ::setrlimit(RLIMIT_FSIZE, &m_old);
-        ::signal(SIGXFSZ, m_signal);
+        if (m_ignores)
+            ::signal(SIGXFSZ, m_signal);
     }
     FileSizeLimit(const FileSizeLimit &) = delete;
     FileSizeLimit &operator=(const FileSizeLimit &) = delete;
@@ -77,6 +89,7 @@ public:
 
 private:
     rlim_t m_bytes;
+    bool m_ignores;
     rlimit m_old{};
     bool m_set = false;
     void (*m_signal)(int) = SIG_DFL;
@@ -115,7 +128,9 @@ struct FailedWriteOutcome
 // (created, with an old file of that name in it), or `name` in `folder` as a
 // full device (a node of its own, else a link to /dev/full; either way the
 // name keeps its suffix), or `name` with an old file of that name in `folder`
-// while files may grow only to failedWriteSizeLimit bytes. `write` answers the
+// while files may grow only to failedWriteSizeLimit bytes, or to
+// failedWriteShortBy bytes less than the file that `write` makes (measured by
+// a first run into a folder beside, which must not fail). `write` answers the
 // file dialog with the path and triggers the save; the first message box of
 // the program that comes up is read and closed.
 inline FailedWriteOutcome failedWrite(FailedWrite kind, const QString &folder, const QString &name,
@@ -173,6 +188,19 @@ inline FailedWriteOutcome failedWrite(FailedWrite kind, const QString &folder, c
             FileSizeLimit limit;
             outcome.refused = limit.refusesWritesIn(folder);
             write(path);
+        } else if (kind == FailedWrite::FullNearTheEnd) {
+            const QString measured = QDir::cleanPath(folder) + QStringLiteral("-measured");
+            QDir().mkpath(measured);
+            const QString whole = QDir(measured).filePath(name);
+            write(whole);
+            const qint64 size = QFileInfo(whole).size();
+            QDir(measured).removeRecursively();
+            // The old file fits, and so does part of the new one.
+            if (size > qint64(old.size()) + failedWriteShortBy + 1024) {
+                FileSizeLimit limit(rlim_t(size - failedWriteShortBy));
+                outcome.refused = limit.refusesWritesIn(folder);
+                write(path);
+            }
         } else {
             UnwritableFolder locked(folder);
             outcome.refused = locked.refusesWrites();

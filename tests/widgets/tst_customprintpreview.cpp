@@ -311,6 +311,9 @@ void TestCustomPrintPreview::unwritableFilesReported_data()
     QTest::newRow("picture, read-only folder") << int(FailedWrite::ReadOnlyFolder) << false;
     QTest::newRow("picture, full device") << int(FailedWrite::FullDevice) << false;
     QTest::newRow("PDF, full file system") << int(FailedWrite::FullFileSystem) << true;
+    // The picture writer keeps the last kilobytes until it closes the file
+    // and says nothing when they do not fit.
+    QTest::newRow("picture, a few kilobytes too big") << int(FailedWrite::FullNearTheEnd) << false;
 }
 
 void TestCustomPrintPreview::unwritableFilesReported()

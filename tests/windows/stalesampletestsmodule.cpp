@@ -1,10 +1,13 @@
-// A two-sample tests module left over from another release: its entry point
-// says it was built for an older interface, and its backend answers 0.5 to
-// every test, so that a caller that used it anyway would show.
+// A two-sample tests module left over from another release: it says it was
+// built for an older interface, and its backend answers 0.5 to every test, so
+// that a caller that used it anyway would show. Its entry point must never
+// run: it ends the process.
 
 #include "glow/sampletestsbackend.h"
 
 #include <QtGlobal>
+
+#include <cstdlib>
 
 namespace {
 
@@ -27,9 +30,11 @@ public:
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT SampleTestsBackend *velmoraSampleTestsBackend(int *interfaceVersion)
+extern "C" Q_DECL_EXPORT const int velmoraSampleTestsInterface = SampleTestsBackendInterface - 1;
+
+extern "C" Q_DECL_EXPORT SampleTestsBackend *velmoraSampleTestsBackend()
 {
-    *interfaceVersion = SampleTestsBackendInterface - 1;
+    std::abort();
     static StaleSampleTestsBackend backend;
     return &backend;
 }

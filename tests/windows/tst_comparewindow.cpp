@@ -1897,6 +1897,9 @@ void TestCompareWindow::stressTestOutputsNotWritten_data()
                                                << "Save as picture/The file";
     QTest::newRow("picture, full device") << int(FailedWrite::FullDevice) << "stress.png"
                                           << "Save as picture/The file";
+    QTest::newRow("picture, a few kilobytes too big")
+            << int(FailedWrite::FullNearTheEnd) << "stress.png"
+            << "Save as picture/The file";
 }
 
 void TestCompareWindow::stressTestOutputsNotWritten()

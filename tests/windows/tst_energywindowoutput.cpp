@@ -5,6 +5,7 @@
 #include "app/appconfig.h"
 #include "app/custommessageform.h"
 #include "app/debuglogger.h"
+#include "app/filehelpers.h"
 #include "audio/chakramusic.h"
 #include "cloud/contentsourcemanager.h"
 #include "cloud/sharebutton.h"
@@ -203,6 +204,9 @@ private slots:
     void saveAll();
     void saveAllRespectsRights();
     void saveAllReportsFailures();
+    void pictureAFewKilobytesTooBig_data();
+    void pictureAFewKilobytesTooBig();
+    void saveAllAFewKilobytesTooBig();
     void sharePictures();
     void productsPdf();
     void productsMessage();
@@ -589,6 +593,97 @@ void TestEnergyWindowOutput::saveAllReportsFailures()
     QVERIFY(!message.contains(QStringLiteral("(doshas)")));
     // The others are written all the same.
     QCOMPARE(energyOutputFiles(folder.path()).size(), 11);
+}
+
+void TestEnergyWindowOutput::pictureAFewKilobytesTooBig_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("energy field") << "EnergyFieldSaveAsPictureButton";
+    QTest::newRow("analysis") << "AnalysisSaveAsPictureButton";
+    QTest::newRow("biorhythms") << "BiorhytmsSaveAsPictureButton";
+    QTest::newRow("fingers") << "FingersSaveAsPictureButton";
+    QTest::newRow("doshas") << "DoshasSaveAsPictureButton";
+    QTest::newRow("organs energy") << "ScreenSaveAsPictureButton";
+}
+
+// A disk that takes all of a picture but its last kilobytes: the image
+// writer keeps them until it closes the file and does not hear that they
+// were refused. The user is told, and the old file of the name stays.
+void TestEnergyWindowOutput::pictureAFewKilobytesTooBig()
+{
+    QFETCH(QString, button);
+    EnergyOutputDocument document;
+    QVERIFY(document.loaded);
+    EnergyWindow window;
+    window.resize(1200, 800);
+    window.setDataFile(&document.file);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const FailedWriteOutcome outcome
+            = ::failedWrite(FailedWrite::FullNearTheEnd,
+                            m_dir.filePath(QStringLiteral("near_") + QTest::currentDataTag()),
+                            QStringLiteral("picture.png"), [&window, &button](const QString &path) {
+                                energyOutputClick(window, qPrintable(button), path, nullptr);
+                            });
+    QVERIFY(outcome.refused);
+    QVERIFY2(outcome.message.endsWith(QStringLiteral("picture.png could not be written.")),
+             qPrintable(outcome.message));
+    QVERIFY(outcome.leftAlone);
+}
+
+// The same in a save of all pictures: the pictures that do not fit are
+// listed, keep their old files, and the others are written whole.
+void TestEnergyWindowOutput::saveAllAFewKilobytesTooBig()
+{
+    EnergyOutputDocument document;
+    QVERIFY(document.loaded);
+    EnergyWindow window;
+    window.resize(1200, 800);
+    window.setDataFile(&document.file);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTemporaryDir whole;
+    energyOutputAnswerFolder(whole.path(), nullptr);
+    window.form()->EnergyFieldSaveAllPicturesButton->click();
+    const QStringList names = energyOutputFiles(whole.path());
+    QCOMPARE(names.size(), 13);
+    qint64 largest = 0;
+    for (const QString &name : names)
+        largest = qMax(largest, QFileInfo(whole.filePath(name)).size());
+
+    // Room for all but the last kilobytes of the largest picture.
+    QTemporaryDir folder;
+    const QByteArray old("an old picture");
+    for (const QString &name : names)
+        QVERIFY(writeFileBytes(folder.filePath(name), old));
+    QString message;
+    energyOutputAnswerFolder(folder.path(), nullptr);
+    QTimer *watch = energyOutputCatchMessage(&message);
+    {
+        const FileSizeLimit limit(rlim_t(largest - failedWriteShortBy));
+        QVERIFY(limit.refusesWritesIn(folder.path()));
+        window.form()->EnergyFieldSaveAllPicturesButton->click();
+    }
+    delete watch;
+    QVERIFY2(message.startsWith(QStringLiteral("These files could not be written:")),
+             qPrintable(message));
+    int failed = 0;
+    for (const QString &name : names) {
+        const QByteArray expected = TestSupport::fileBytes(whole.filePath(name));
+        const QByteArray written = TestSupport::fileBytes(folder.filePath(name));
+        const bool listed = message.contains(QDir::toNativeSeparators(folder.filePath(name)));
+        if (expected.size() > qint64(largest - failedWriteShortBy)) {
+            ++failed;
+            QVERIFY2(listed, qPrintable(name));
+            QCOMPARE(written, old);
+        } else {
+            QVERIFY2(!listed, qPrintable(name));
+            QCOMPARE(written, expected);
+        }
+    }
+    QVERIFY(failed >= 1);
+    QCOMPARE(energyOutputFiles(folder.path()), names);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), names.size());
 }
 
 void TestEnergyWindowOutput::sharePictures()

@@ -179,9 +179,10 @@ public:
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT WorkbookBackend *velmoraWorkbookBackend(int *interfaceVersion)
+extern "C" Q_DECL_EXPORT const int velmoraWorkbookInterface = WorkbookBackendInterface;
+
+extern "C" Q_DECL_EXPORT WorkbookBackend *velmoraWorkbookBackend()
 {
-    *interfaceVersion = WorkbookBackendInterface;
     static XlsxWorkbookBackend backend;
     return &backend;
 }

@@ -2,6 +2,7 @@
 
 #include "ui_comparefieldswidget.h"
 
+#include "app/imagehelpers.h"
 #include "app/sharedcolors.h"
 #include "app/texthelpers.h"
 #include "app/thememanager.h"
@@ -175,7 +176,7 @@ bool CompareFieldsWidget::saveImage(const QString &fileName)
             }
         }
     }
-    return picture.save(fileName, "PNG");
+    return savePictureFile(fileName, picture);
 }
 
 void CompareFieldsWidget::clear()

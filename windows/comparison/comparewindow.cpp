@@ -5,6 +5,7 @@
 #include "app/appconfig.h"
 #include "app/appenginewidgets.h"
 #include "app/drawhelpers.h"
+#include "app/imagehelpers.h"
 #include "app/sharedcolors.h"
 #include "app/texthelpers.h"
 #include "app/thememanager.h"
@@ -1245,7 +1246,7 @@ void CompareWindow::on_SaveAsPictureButton_clicked()
             const QPixmap picture
                     = joinPixmaps(pieces, false, 10, Qt::white, Qt::AlignLeft | Qt::AlignTop);
             savePicture(file,
-                        [&picture](const QString &path) { return picture.save(path, "PNG"); });
+                        [&picture](const QString &path) { return savePictureFile(path, picture); });
         } else if (ui->EnCloudButton->isChecked()) {
             const QString file = ask(tr("Compare %1 - cloud").arg(environment), QString());
             if (!file.isEmpty())
@@ -1288,7 +1289,8 @@ void CompareWindow::on_SaveAsPictureButton_clicked()
         }
         const QPixmap picture
                 = joinPixmaps(pieces, true, 0, Qt::white, Qt::AlignLeft | Qt::AlignTop);
-        savePicture(file, [&picture](const QString &path) { return picture.save(path, "PNG"); });
+        savePicture(file,
+                    [&picture](const QString &path) { return savePictureFile(path, picture); });
         break;
     }
     default:
@@ -1343,8 +1345,8 @@ void CompareWindow::saveFullScanPicture()
                                         rightEnergyChart->renderPixmap(-1, -1),
                                         chakraAlignmentChart->renderPixmap(-1, -1),
                                         LegendWidget::paintLegend(graphsLegend, 1.0, true)};
-            return joinPixmaps(pieces, false, 0, Qt::white, Qt::AlignLeft | Qt::AlignTop)
-                    .save(file, "PNG");
+            return savePictureFile(
+                    file, joinPixmaps(pieces, false, 0, Qt::white, Qt::AlignLeft | Qt::AlignTop));
         };
     } else if (ui->actionCompare->isChecked() && !compareFields->isEmpty()) {
         title = tr("Compare fields");

@@ -4,6 +4,7 @@
 
 #include "app/appenginewidgets.h"
 #include "app/filehelpers.h"
+#include "app/imagehelpers.h"
 #include "app/windowhelpers.h"
 #include "cloud/userdata.h"
 #include "device/deviceinfo.h"
@@ -491,8 +492,8 @@ void ViewFingerWindow::on_SaveAsPictureButton_clicked()
     const QPixmap pixmap = m_fingerPanel->renderPixmap(m_fingerPanel->showSectors());
     if (pixmap.isNull())
         return;
-    if (!produceFileSafely(chosen,
-                           [&pixmap](const QString &path) { return pixmap.save(path, "PNG"); })) {
+    if (!produceFileSafely(
+                chosen, [&pixmap](const QString &path) { return savePictureFile(path, pixmap); })) {
         QMessageBox::warning(
                 this, tr("Save finger picture"),
                 tr("The file %1 could not be written.").arg(QDir::toNativeSeparators(chosen)));

@@ -750,14 +750,14 @@ void EnergyWindow::on_FingersSaveAsPictureButton_clicked()
 void EnergyWindow::on_ScreenSaveAsPictureButton_clicked()
 {
     savePicture(tr("Save as picture"), tr("(organs energy)"), [this](const QString &fileName) {
-        return ui->ScreenWidget->grab().save(fileName, "PNG");
+        return savePictureFile(fileName, ui->ScreenWidget->grab());
     });
 }
 
 void EnergyWindow::on_YinYangSaveAsPictureButton_clicked()
 {
     savePicture(tr("Save as picture"), tr("(yin yang)"), [this](const QString &fileName) {
-        return ui->YinYangWidget->grab().save(fileName, "PNG");
+        return savePictureFile(fileName, ui->YinYangWidget->grab());
     });
 }
 
@@ -765,7 +765,7 @@ void EnergyWindow::on_VertebrasSaveAsPictureButton_clicked()
 {
     savePicture(tr("Save as picture"), textSuffix(ui->actionVertebras->text()),
                 [this](const QString &fileName) {
-                    return ui->VertebrasWidget->grab().save(fileName, "PNG");
+                    return savePictureFile(fileName, ui->VertebrasWidget->grab());
                 });
 }
 
@@ -828,7 +828,7 @@ void EnergyWindow::on_EnergyFieldSaveAllPicturesButton_clicked()
     write(ui->actionVertebras, textSuffix(ui->actionVertebras->text()),
           [this, &onPage](const QString &fileName) {
               return onPage(ui->VertebrasTab,
-                            [&] { return ui->VertebrasWidget->grab().save(fileName, "PNG"); });
+                            [&] { return savePictureFile(fileName, ui->VertebrasWidget->grab()); });
           });
     write(ui->actionDoshas, textSuffix(ui->actionDoshas->text()), [this](const QString &fileName) {
         return m_doshas->saveToFile(fileName, -1, -1, false);
