@@ -914,7 +914,17 @@ void MainWindow::on_actionLog_out_triggered()
     // Nothing may be cut off by the new sign-in.
     if (isBusy())
         return;
+    // The window of the next sign-in opens as this one was left.
+    storeLayout();
     QCoreApplication::exit(LogoutExitCode);
+}
+
+void MainWindow::storeLayout()
+{
+    AppConfig *config = AppConfig::instance();
+    config->setValue(geometryKey, saveGeometry());
+    config->setValue(cardsSplitterKey, databaseSplitter->saveState());
+    config->setValue(trackerSplitterKey, trackerSplitter->saveState());
 }
 
 bool MainWindow::isBusy()
@@ -936,10 +946,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    AppConfig *config = AppConfig::instance();
-    config->setValue(geometryKey, saveGeometry());
-    config->setValue(cardsSplitterKey, databaseSplitter->saveState());
-    config->setValue(trackerSplitterKey, trackerSplitter->saveState());
+    storeLayout();
     event->accept();
     QCoreApplication::quit();
 }

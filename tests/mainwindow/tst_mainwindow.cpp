@@ -490,10 +490,17 @@ void TestMainWindow::logViewerPassword()
 
 void TestMainWindow::logOutEndsTheLoopWith1000()
 {
-    MainWindow window;
-    window.show();
-    QTimer::singleShot(0, window.form()->actionLog_out, &QAction::trigger);
-    QCOMPARE(qApp->exec(), MainWindow::LogoutExitCode);
+    AppConfig::instance()->remove("main/geometry");
+    {
+        MainWindow window;
+        window.showMaximized();
+        QTimer::singleShot(0, window.form()->actionLog_out, &QAction::trigger);
+        QCOMPARE(qApp->exec(), MainWindow::LogoutExitCode);
+    }
+    // The window of the next sign-in comes back as it was left: maximised.
+    QVERIFY(!AppConfig::instance()->value("main/geometry").toByteArray().isEmpty());
+    MainWindow again;
+    QVERIFY(again.windowState() & Qt::WindowMaximized);
 }
 
 void TestMainWindow::closeStoresTheLayout()
