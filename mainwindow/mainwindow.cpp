@@ -1160,7 +1160,14 @@ void MainWindow::on_actionNews_triggered()
     auto *button = qobject_cast<QToolButton *>(ui->toolBar->widgetForAction(ui->actionNews));
     if (!button)
         return;
-    feedWindow->move(button->mapToGlobal(QPoint(0, button->height())));
+    // Below the button, and within the window: a button near the window's
+    // far edge opens the panel towards the window, not past its edge.
+    const QRect window = frameGeometry();
+    const QPoint below = button->mapToGlobal(QPoint(0, button->height()));
+    const int width = feedWindow->frameGeometry().width();
+    int x = layoutDirection() == Qt::RightToLeft ? below.x() + button->width() - width : below.x();
+    x = qMax(window.left(), qMin(x, window.left() + window.width() - width));
+    feedWindow->move(x, below.y());
     feedWindow->move(positionInsideScreen(feedWindow));
     feedWindow->show();
 }
