@@ -1162,13 +1162,10 @@ void MainWindow::on_actionNews_triggered()
         return;
     // Below the button, and within the window: a button near the window's
     // far edge opens the panel towards the window, not past its edge.
-    const QRect window = frameGeometry();
-    const QPoint below = button->mapToGlobal(QPoint(0, button->height()));
-    const int width = feedWindow->frameGeometry().width();
-    int x = layoutDirection() == Qt::RightToLeft ? below.x() + button->width() - width : below.x();
-    x = qMax(window.left(), qMin(x, window.left() + window.width() - width));
-    feedWindow->move(x, below.y());
-    feedWindow->move(positionInsideScreen(feedWindow));
+    const QRect anchor(button->mapToGlobal(QPoint(0, 0)), button->size());
+    feedWindow->move(popupPositionBelow(anchor, feedWindow->frameGeometry().size(), frameGeometry(),
+                                        availableScreenGeometry(this),
+                                        layoutDirection() == Qt::RightToLeft));
     feedWindow->show();
 }
 
