@@ -107,6 +107,19 @@ QPoint positionInsideScreen(QWidget *widget)
     return QPoint(x, y);
 }
 
+QPoint popupPositionBelow(const QRect &anchor, const QSize &popup, const QRect &window,
+                          const QRect &screen, bool rightToLeft)
+{
+    int x = rightToLeft ? anchor.right() + 1 - popup.width() : anchor.left();
+    x = qMax(window.left(), qMin(x, window.right() + 1 - popup.width()));
+    int y = anchor.bottom() + 1;
+    if (!screen.isNull()) {
+        x = qMax(screen.left(), qMin(x, screen.right() + 1 - popup.width()));
+        y = qMax(screen.top(), qMin(y, screen.bottom() + 1 - popup.height()));
+    }
+    return QPoint(x, y);
+}
+
 QSize screenSizeLessMargin(QWidget *widget, int margin)
 {
     if (!widget)

@@ -37,6 +37,12 @@ void centerWindow(QWidget *widget);
 // that paints itself does not get otherwise.
 void paintStyleBackground(QWidget *widget, QPainter *painter);
 QPoint positionInsideScreen(QWidget *widget);
+// Where a pop-up of the size opens below the anchor (global coordinates):
+// its near edge under the anchor's (the left one, the right one right to
+// left), moved towards the window where it would pass the window's far edge,
+// then into the screen.
+QPoint popupPositionBelow(const QRect &anchor, const QSize &popup, const QRect &window,
+                          const QRect &screen, bool rightToLeft);
 QSize screenSizeLessMargin(QWidget *widget, int margin);
 
 // File dialogs that start in the folder of the last file chosen in any of

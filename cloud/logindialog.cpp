@@ -183,6 +183,12 @@ void LoginDialog::on_LoginButton_clicked()
 
 void LoginDialog::on_WorkOfflineButton_clicked()
 {
+    // An error of the last sign-in belongs to that attempt: back from the
+    // offline scans, the dialog no longer shows it.
+    if (!ui->StatusLabel->isHidden()) {
+        ui->StatusLabel->hide();
+        fitHeight();
+    }
     // The window deletes itself when closed; this dialog stays as it is.
     auto *window = new NewExperimentWindow(this);
     window->exec();

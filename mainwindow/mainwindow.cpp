@@ -914,7 +914,17 @@ void MainWindow::on_actionLog_out_triggered()
     // Nothing may be cut off by the new sign-in.
     if (isBusy())
         return;
+    // The window of the next sign-in opens as this one was left.
+    storeLayout();
     QCoreApplication::exit(LogoutExitCode);
+}
+
+void MainWindow::storeLayout()
+{
+    AppConfig *config = AppConfig::instance();
+    config->setValue(geometryKey, saveGeometry());
+    config->setValue(cardsSplitterKey, databaseSplitter->saveState());
+    config->setValue(trackerSplitterKey, trackerSplitter->saveState());
 }
 
 bool MainWindow::isBusy()
@@ -936,10 +946,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    AppConfig *config = AppConfig::instance();
-    config->setValue(geometryKey, saveGeometry());
-    config->setValue(cardsSplitterKey, databaseSplitter->saveState());
-    config->setValue(trackerSplitterKey, trackerSplitter->saveState());
+    storeLayout();
     event->accept();
     QCoreApplication::quit();
 }
@@ -1153,8 +1160,12 @@ void MainWindow::on_actionNews_triggered()
     auto *button = qobject_cast<QToolButton *>(ui->toolBar->widgetForAction(ui->actionNews));
     if (!button)
         return;
-    feedWindow->move(button->mapToGlobal(QPoint(0, button->height())));
-    feedWindow->move(positionInsideScreen(feedWindow));
+    // Below the button, and within the window: a button near the window's
+    // far edge opens the panel towards the window, not past its edge.
+    const QRect anchor(button->mapToGlobal(QPoint(0, 0)), button->size());
+    feedWindow->move(popupPositionBelow(anchor, feedWindow->frameGeometry().size(), frameGeometry(),
+                                        availableScreenGeometry(this),
+                                        layoutDirection() == Qt::RightToLeft));
     feedWindow->show();
 }
 

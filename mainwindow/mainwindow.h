@@ -133,6 +133,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Stores the window's geometry and splitters, for the next window.
+    void storeLayout();
     // A list page's view: the list, its viewer and its comparison panel.
     ExpListView *makeListView(ExpListWidgetBase *list, const QString &settingsKey, int width);
     void returnToListPage();

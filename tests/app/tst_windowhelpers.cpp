@@ -72,6 +72,8 @@ private slots:
     void cleanupTestCase();
 
     void rememberedDialogs();
+    void popupBelowItsAnchorWithinTheWindow_data();
+    void popupBelowItsAnchorWithinTheWindow();
     void cancelledDialogKeepsTheFolder();
     void chooseExportFile_data();
     void chooseExportFile();
@@ -303,7 +305,8 @@ void TestWindowHelpers::saveDocumentAsPdfFailure()
     answerFileDialog(path);
     QVERIFY(::saveDocumentAsPdf(nullptr, QStringLiteral("Base"), &document));
     QVERIFY(QFileInfo(path).size() > qint64(failedWriteSizeLimit));
-    QVERIFY(TestSupport::toolOutput(QStringLiteral("pdfinfo"), {path}).contains(QStringLiteral("Pages:")));
+    QVERIFY(TestSupport::toolOutput(QStringLiteral("pdfinfo"), {path})
+                    .contains(QStringLiteral("Pages:")));
 }
 
 void TestWindowHelpers::wholePdfFile_data()
@@ -834,6 +837,35 @@ void TestWindowHelpers::applyActionOrder()
     QAction *c = actionByKey(&bar, QStringLiteral("c"), nullptr);
     QVERIFY(c->isVisible());
     QCOMPARE(c->property("hidden").toBool(), false);
+}
+
+void TestWindowHelpers::popupBelowItsAnchorWithinTheWindow_data()
+{
+    QTest::addColumn<QRect>("anchor");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<QPoint>("position");
+    // A window of 1000 x 700 at (100, 50) on a screen of 1920 x 1080; a pop-up
+    // of 700 x 600.
+    QTest::newRow("room to the right") << QRect(200, 90, 40, 40) << false << QPoint(200, 130);
+    // Near the window's right edge: towards the window, not past its edge
+    // onto the screen beyond it.
+    QTest::newRow("near the far edge") << QRect(900, 90, 40, 40) << false << QPoint(400, 130);
+    QTest::newRow("right to left") << QRect(900, 90, 40, 40) << true << QPoint(240, 130);
+    QTest::newRow("right to left, near the far edge")
+            << QRect(160, 90, 40, 40) << true << QPoint(100, 130);
+    // Low on the screen: moved up into it.
+    QTest::newRow("low on the screen") << QRect(200, 700, 40, 40) << false << QPoint(200, 480);
+}
+
+// The news panel below its button: within the window, then within the screen.
+void TestWindowHelpers::popupBelowItsAnchorWithinTheWindow()
+{
+    QFETCH(QRect, anchor);
+    QFETCH(bool, rightToLeft);
+    QFETCH(QPoint, position);
+    QCOMPARE(popupPositionBelow(anchor, QSize(700, 600), QRect(100, 50, 1000, 700),
+                                QRect(0, 0, 1920, 1080), rightToLeft),
+             position);
 }
 
 VELMORA_TEST_MAIN(TestWindowHelpers)

@@ -516,11 +516,16 @@ void TestLoginDialog::buttonsFollowTheTypedTexts()
     QSignalSpy begun(dialog.loginManager(), &LoginManager::beginlogin);
     QTest::keyClick(password, Qt::Key_Return);
     QCOMPARE(begun.count(), 0);
-    // Work offline runs the offline scan window over the dialog.
+    // Work offline runs the offline scan window over the dialog; the error
+    // of a failed sign-in before it is gone when the dialog comes back.
+    emit dialog.loginManager()->endlogin(QStringLiteral("Wrong login or password"));
+    auto *status = child<QLabel>(dialog, "StatusLabel");
+    QVERIFY(!status->isHidden());
     whenModalShown<NewExperimentWindow>([](NewExperimentWindow *window) { window->close(); });
     QTest::mouseClick(offline, Qt::LeftButton);
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QVERIFY(status->isHidden());
 }
 
 void TestLoginDialog::languageChooserSwitchesLanguageAndRegion()

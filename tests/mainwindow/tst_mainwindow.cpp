@@ -12,6 +12,7 @@
 #include "cards/explistwidget.h"
 #include "cards/jsontableview.h"
 #include "cloud/contentsourcemanager.h"
+#include "cloud/feedwindow.h"
 #include "cloud/items/cardsjsonmodel.h"
 #include "cloud/items/expmodel.h"
 #include "cloud/userdata.h"
@@ -34,6 +35,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -116,6 +118,7 @@ private slots:
     void importOnlyOnTheScanningPage();
     void logViewerPassword_data();
     void logViewerPassword();
+    void newsPanelStaysWithinTheWindow();
     void logOutEndsTheLoopWith1000();
     void closeRefusedWhileScanning();
     void debugArchive();
@@ -488,12 +491,49 @@ void TestMainWindow::logViewerPassword()
     logs->close();
 }
 
+// The news panel opens below its button and within the window, in both
+// directions of writing.
+void TestMainWindow::newsPanelStaysWithinTheWindow()
+{
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        QApplication::setLayoutDirection(direction);
+        // Narrower than the screen, so that the screen's edge is not the
+        // window's.
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        MainWindow window;
+        window.move(screen.topLeft());
+        window.resize(screen.width() * 9 / 10, screen.height() * 9 / 10);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.form()->actionNews->trigger();
+        FeedWindow *panel = window.findChild<FeedWindow *>();
+        QVERIFY(panel && panel->isVisible());
+        const QRect frame = window.frameGeometry();
+        const QRect shown = panel->frameGeometry();
+        QVERIFY2(shown.left() >= frame.left() && shown.right() <= frame.right(),
+                 qPrintable(QStringLiteral("%1..%2 in %3..%4")
+                                    .arg(shown.left())
+                                    .arg(shown.right())
+                                    .arg(frame.left())
+                                    .arg(frame.right())));
+        panel->close();
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
 void TestMainWindow::logOutEndsTheLoopWith1000()
 {
-    MainWindow window;
-    window.show();
-    QTimer::singleShot(0, window.form()->actionLog_out, &QAction::trigger);
-    QCOMPARE(qApp->exec(), MainWindow::LogoutExitCode);
+    AppConfig::instance()->remove("main/geometry");
+    {
+        MainWindow window;
+        window.showMaximized();
+        QTimer::singleShot(0, window.form()->actionLog_out, &QAction::trigger);
+        QCOMPARE(qApp->exec(), MainWindow::LogoutExitCode);
+    }
+    // The window of the next sign-in comes back as it was left: maximised.
+    QVERIFY(!AppConfig::instance()->value("main/geometry").toByteArray().isEmpty());
+    MainWindow again;
+    QVERIFY(again.windowState() & Qt::WindowMaximized);
 }
 
 void TestMainWindow::closeStoresTheLayout()
