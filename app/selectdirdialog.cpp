@@ -65,8 +65,7 @@ SelectDirDialog::SelectDirDialog(QWidget *parent)
     ui->DirTreeView->setModel(&m_model);
     // The scroll bar comes and goes as folders open: the button keeps clear
     // of it.
-    connect(ui->DirTreeView->verticalScrollBar(), &QScrollBar::rangeChanged, this,
-            [this] { placeNewFolderButton(); });
+    ui->DirTreeView->verticalScrollBar()->installEventFilter(this);
     for (int column = 1; column <= 3; ++column)
         ui->DirTreeView->hideColumn(column);
 
@@ -121,6 +120,14 @@ void SelectDirDialog::placeNewFolderButton()
     const int x = isRightToLeft() ? tree.left() + offset
                                   : tree.right() - m_newFolderButton->width() - offset;
     m_newFolderButton->move(x, tree.top() + 2);
+}
+
+bool SelectDirDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->DirTreeView->verticalScrollBar()
+        && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        placeNewFolderButton();
+    return QDialog::eventFilter(watched, event);
 }
 
 void SelectDirDialog::resizeEvent(QResizeEvent *event)

@@ -854,7 +854,8 @@ void EnergyWindow::on_EnergyFieldSaveAllPicturesButton_clicked()
                                       .arg(QDir::toNativeSeparators(QDir(folder).absolutePath())),
                               QMessageBox::Ok, this);
     done->setAttribute(Qt::WA_DeleteOnClose);
-    done->open();
+    done->setModal(false);
+    done->show();
 }
 
 void EnergyWindow::on_ProductsSaveAsPDFButton_clicked()
