@@ -5,13 +5,13 @@
 #include "app/windowhelpers.h"
 #include "ui_selectdirdialog.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -38,9 +38,20 @@ SelectDirDialog::SelectDirDialog(QWidget *parent)
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-    m_currentPath = AppConfig::instance()->stringValue(QLatin1String(currentPathKey), QString());
-    if (m_currentPath.isEmpty())
-        m_currentPath = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // The folder chosen here last, else where the user last saved or opened a
+    // file, else the documents folder; the nearest folder of it that still
+    // exists, else the home folder.
+    QString start = AppConfig::instance()->stringValue(QLatin1String(currentPathKey), QString());
+    if (start.isEmpty())
+        start = rememberedFileDialogFolder();
+    if (start.isEmpty())
+        start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString path = start.isEmpty() ? QString() : QDir::cleanPath(QDir(start).absolutePath());
+    while (!path.isEmpty() && !QFileInfo(path).isDir()) {
+        const QString up = QFileInfo(path).path();
+        path = up == path ? QString() : up;
+    }
+    m_currentPath = path.isEmpty() || QDir(path).isRoot() ? QDir::homePath() : path;
 
     m_newFolderButton = new QToolButton(this);
     m_newFolderButton->setFixedSize(28, 28);
@@ -52,6 +63,9 @@ SelectDirDialog::SelectDirDialog(QWidget *parent)
     connect(m_newFolderButton, &QToolButton::clicked, this, &SelectDirDialog::createDirClicked);
 
     ui->DirTreeView->setModel(&m_model);
+    // The scroll bar comes and goes as folders open: the button keeps clear
+    // of it.
+    ui->DirTreeView->verticalScrollBar()->installEventFilter(this);
     for (int column = 1; column <= 3; ++column)
         ui->DirTreeView->hideColumn(column);
 
@@ -72,17 +86,25 @@ void SelectDirDialog::setNameFilter(const QString &nameFilter)
         m_model.setNameFilterDisables(false);
     }
     m_model.setRootPath(QString());
-    m_model.setProperty("startup", true);
-    ui->DirTreeView->setCurrentIndex(m_model.index(m_currentPath));
-    connect(&m_model, &QFileSystemModel::layoutChanged, this, [this]() {
-        if (!m_model.property("startup").toBool())
+    // The folder chosen last (or the documents folder) is the current one,
+    // shown with the folders above it opened: not the root with the tree
+    // closed. The model reads folders in the background, so the view centres
+    // on it again once its folder is read.
+    const QModelIndex current = m_model.index(m_currentPath);
+    ui->DirTreeView->setCurrentIndex(current);
+    for (QModelIndex above = current.parent(); above.isValid(); above = above.parent())
+        ui->DirTreeView->expand(above);
+    // Each folder on the way that is read moves the rows below it: the view
+    // follows the current folder until the user picks another one.
+    connect(&m_model, &QFileSystemModel::directoryLoaded, this, [this](const QString &path) {
+        const QModelIndex shown = m_model.index(m_currentPath);
+        if (ui->DirTreeView->currentIndex() != shown
+            || !(m_currentPath + QLatin1Char('/'))
+                        .startsWith(path.endsWith(QLatin1Char('/')) ? path
+                                                                    : path + QLatin1Char('/')))
             return;
-        m_model.setProperty("startup", false);
-        QTimer::singleShot(0, ui->DirTreeView, [this]() {
-            ui->DirTreeView->scrollTo(m_model.index(m_currentPath),
-                                      QAbstractItemView::PositionAtCenter);
-            placeNewFolderButton();
-        });
+        ui->DirTreeView->scrollTo(shown, QAbstractItemView::PositionAtCenter);
+        placeNewFolderButton();
     });
 }
 
@@ -98,6 +120,14 @@ void SelectDirDialog::placeNewFolderButton()
     const int x = isRightToLeft() ? tree.left() + offset
                                   : tree.right() - m_newFolderButton->width() - offset;
     m_newFolderButton->move(x, tree.top() + 2);
+}
+
+bool SelectDirDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->DirTreeView->verticalScrollBar()
+        && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        placeNewFolderButton();
+    return QDialog::eventFilter(watched, event);
 }
 
 void SelectDirDialog::resizeEvent(QResizeEvent *event)

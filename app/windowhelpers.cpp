@@ -45,7 +45,7 @@ QString translated(const char *text)
 
 QString rememberedStartPath(const QString &fileName)
 {
-    QString folder = AppConfig::instance()->stringValue(fileDialogPathKey, QString());
+    QString folder = rememberedFileDialogFolder();
     if (folder.isEmpty())
         folder = QDir::homePath();
     return folder + QDir::separator() + fileName;
@@ -58,6 +58,11 @@ void rememberChosenPath(const QString &chosen)
 }
 
 } // namespace
+
+QString rememberedFileDialogFolder()
+{
+    return AppConfig::instance()->stringValue(fileDialogPathKey, QString());
+}
 
 QWidget *nativeWindowWidget(QWidget *widget)
 {

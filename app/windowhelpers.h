@@ -45,6 +45,9 @@ QPoint popupPositionBelow(const QRect &anchor, const QSize &popup, const QRect &
                           const QRect &screen, bool rightToLeft);
 QSize screenSizeLessMargin(QWidget *widget, int margin);
 
+// The folder of the last file chosen in the file dialogs below, or the empty
+// text when none was chosen yet.
+QString rememberedFileDialogFolder();
 // File dialogs that start in the folder of the last file chosen in any of
 // them ("fnamedialog/currentpath"). The empty text when cancelled.
 QString getSaveFileNameRemembered(QWidget *parent, const QString &caption, const QString &fileName,

@@ -4851,6 +4851,10 @@ Do you want to save your changes?</source>
         <source>The music cannot be created: the sound sample %1 is missing.</source>
         <translation>لا يمكن إنشاء الموسيقى: العينة الصوتية %1 مفقودة.</translation>
     </message>
+    <message>
+        <source>The pictures were saved in the folder %1.</source>
+        <translation>حُفظت الصور في المجلد %1.</translation>
+    </message>
 </context>
 <context>
     <name>EnneagramParams</name>

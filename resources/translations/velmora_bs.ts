@@ -4845,6 +4845,10 @@ Do you want to save your changes?</source>
         <source>The music cannot be created: the sound sample %1 is missing.</source>
         <translation>Muziku nije moguće stvoriti: nedostaje zvučni uzorak %1.</translation>
     </message>
+    <message>
+        <source>The pictures were saved in the folder %1.</source>
+        <translation>Slike su sačuvane u folderu %1.</translation>
+    </message>
 </context>
 <context>
     <name>EnneagramParams</name>

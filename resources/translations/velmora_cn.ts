@@ -4841,6 +4841,10 @@ Do you want to save your changes?</source>
         <source>The music cannot be created: the sound sample %1 is missing.</source>
         <translation>无法生成音乐：缺少声音样本 %1。</translation>
     </message>
+    <message>
+        <source>The pictures were saved in the folder %1.</source>
+        <translation>图片已保存到文件夹 %1。</translation>
+    </message>
 </context>
 <context>
     <name>EnneagramParams</name>

@@ -4845,6 +4845,10 @@ Chcete uložit změny?</translation>
         <source>The music cannot be created: the sound sample %1 is missing.</source>
         <translation>Hudbu nelze vytvořit: chybí zvukový vzorek %1.</translation>
     </message>
+    <message>
+        <source>The pictures were saved in the folder %1.</source>
+        <translation>Obrázky byly uloženy do složky %1.</translation>
+    </message>
 </context>
 <context>
     <name>EnneagramParams</name>

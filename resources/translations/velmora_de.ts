@@ -4843,6 +4843,10 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>The music cannot be created: the sound sample %1 is missing.</source>
         <translation>Die Musik kann nicht erstellt werden: Das Klangmuster %1 fehlt.</translation>
     </message>
+    <message>
+        <source>The pictures were saved in the folder %1.</source>
+        <translation>Die Bilder wurden im Ordner %1 gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>EnneagramParams</name>

@@ -4843,6 +4843,10 @@ Do you want to save your changes?</source>
         <source>The music cannot be created: the sound sample %1 is missing.</source>
         <translation>Δεν είναι δυνατή η δημιουργία της μουσικής: λείπει το ηχητικό δείγμα %1.</translation>
     </message>
+    <message>
+        <source>The pictures were saved in the folder %1.</source>
+        <translation>Οι εικόνες αποθηκεύτηκαν στον φάκελο %1.</translation>
+    </message>
 </context>
 <context>
     <name>EnneagramParams</name>

@@ -4843,6 +4843,10 @@ Do you want to save your changes?</source>
         <source>The music cannot be created: the sound sample %1 is missing.</source>
         <translation>No se puede crear la música: falta la muestra de sonido %1.</translation>
     </message>
+    <message>
+        <source>The pictures were saved in the folder %1.</source>
+        <translation>Las imágenes se guardaron en la carpeta %1.</translation>
+    </message>
 </context>
 <context>
     <name>EnneagramParams</name>

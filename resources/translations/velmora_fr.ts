@@ -4843,6 +4843,10 @@ Voulez-vous enregistrer vos modifications&#x202f;?</translation>
         <source>The music cannot be created: the sound sample %1 is missing.</source>
         <translation>La musique ne peut pas être créée&#xa0;: l&apos;échantillon sonore %1 est manquant.</translation>
     </message>
+    <message>
+        <source>The pictures were saved in the folder %1.</source>
+        <translation>Les images ont été enregistrées dans le dossier %1.</translation>
+    </message>
 </context>
 <context>
     <name>EnneagramParams</name>

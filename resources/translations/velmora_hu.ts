@@ -4841,6 +4841,10 @@ Menti a változtatásokat?</translation>
         <source>The music cannot be created: the sound sample %1 is missing.</source>
         <translation>A zene nem készíthető el: hiányzik a(z) %1 hangminta.</translation>
     </message>
+    <message>
+        <source>The pictures were saved in the folder %1.</source>
+        <translation>A képek mentése a(z) %1 mappába megtörtént.</translation>
+    </message>
 </context>
 <context>
     <name>EnneagramParams</name>

@@ -4843,6 +4843,10 @@ Salvare le modifiche?</translation>
         <source>The music cannot be created: the sound sample %1 is missing.</source>
         <translation>Impossibile creare la musica: manca il campione sonoro %1.</translation>
     </message>
+    <message>
+        <source>The pictures were saved in the folder %1.</source>
+        <translation>Le immagini sono state salvate nella cartella %1.</translation>
+    </message>
 </context>
 <context>
     <name>EnneagramParams</name>

@@ -4841,6 +4841,10 @@ Do you want to save your changes?</source>
         <source>The music cannot be created: the sound sample %1 is missing.</source>
         <translation>音楽を作成できません：サウンドサンプル %1 がありません。</translation>
     </message>
+    <message>
+        <source>The pictures were saved in the folder %1.</source>
+        <translation>画像はフォルダー %1 に保存されました。</translation>
+    </message>
 </context>
 <context>
     <name>EnneagramParams</name>

@@ -4841,6 +4841,10 @@ Do you want to save your changes?</source>
         <source>The music cannot be created: the sound sample %1 is missing.</source>
         <translation>음악을 만들 수 없습니다. 사운드 샘플 %1이(가) 없습니다.</translation>
     </message>
+    <message>
+        <source>The pictures were saved in the folder %1.</source>
+        <translation>이미지가 %1 폴더에 저장되었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>EnneagramParams</name>

@@ -4843,6 +4843,10 @@ Wilt u de wijzigingen opslaan?</translation>
         <source>The music cannot be created: the sound sample %1 is missing.</source>
         <translation>De muziek kan niet worden gemaakt: het geluidsfragment %1 ontbreekt.</translation>
     </message>
+    <message>
+        <source>The pictures were saved in the folder %1.</source>
+        <translation>De afbeeldingen zijn opgeslagen in de map %1.</translation>
+    </message>
 </context>
 <context>
     <name>EnneagramParams</name>

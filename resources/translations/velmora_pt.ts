@@ -4843,6 +4843,10 @@ Deseja salvar as alterações?</translation>
         <source>The music cannot be created: the sound sample %1 is missing.</source>
         <translation>Não é possível criar a música: falta a amostra de som %1.</translation>
     </message>
+    <message>
+        <source>The pictures were saved in the folder %1.</source>
+        <translation>As imagens foram guardadas na pasta %1.</translation>
+    </message>
 </context>
 <context>
     <name>EnneagramParams</name>

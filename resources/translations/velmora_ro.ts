@@ -4845,6 +4845,10 @@ Doriți să salvați modificările?</translation>
         <source>The music cannot be created: the sound sample %1 is missing.</source>
         <translation>Muzica nu poate fi creată: lipsește eșantionul de sunet %1.</translation>
     </message>
+    <message>
+        <source>The pictures were saved in the folder %1.</source>
+        <translation>Imaginile au fost salvate în dosarul %1.</translation>
+    </message>
 </context>
 <context>
     <name>EnneagramParams</name>

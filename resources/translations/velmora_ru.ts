@@ -4845,6 +4845,10 @@ Do you want to save your changes?</source>
         <source>The music cannot be created: the sound sample %1 is missing.</source>
         <translation>Не удалось создать музыку: отсутствует звуковой образец %1.</translation>
     </message>
+    <message>
+        <source>The pictures were saved in the folder %1.</source>
+        <translation>Изображения сохранены в папке %1.</translation>
+    </message>
 </context>
 <context>
     <name>EnneagramParams</name>

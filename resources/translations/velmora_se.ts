@@ -4843,6 +4843,10 @@ Vill du spara ändringarna?</translation>
         <source>The music cannot be created: the sound sample %1 is missing.</source>
         <translation>Musiken kan inte skapas: ljudprovet %1 saknas.</translation>
     </message>
+    <message>
+        <source>The pictures were saved in the folder %1.</source>
+        <translation>Bilderna sparades i mappen %1.</translation>
+    </message>
 </context>
 <context>
     <name>EnneagramParams</name>

@@ -4847,6 +4847,10 @@ Ali želite shraniti spremembe?</translation>
         <source>The music cannot be created: the sound sample %1 is missing.</source>
         <translation>Glasbe ni mogoče ustvariti: manjka zvočni vzorec %1.</translation>
     </message>
+    <message>
+        <source>The pictures were saved in the folder %1.</source>
+        <translation>Slike so bile shranjene v mapo %1.</translation>
+    </message>
 </context>
 <context>
     <name>EnneagramParams</name>

@@ -4845,6 +4845,10 @@ Da li želite da sačuvate izmene?</translation>
         <source>The music cannot be created: the sound sample %1 is missing.</source>
         <translation>Muziku nije moguće kreirati: nedostaje zvučni uzorak %1.</translation>
     </message>
+    <message>
+        <source>The pictures were saved in the folder %1.</source>
+        <translation>Slike su sačuvane u fascikli %1.</translation>
+    </message>
 </context>
 <context>
     <name>EnneagramParams</name>

@@ -4841,6 +4841,10 @@ Do you want to save your changes?</source>
         <source>The music cannot be created: the sound sample %1 is missing.</source>
         <translation>無法建立音樂：缺少音訊樣本 %1。</translation>
     </message>
+    <message>
+        <source>The pictures were saved in the folder %1.</source>
+        <translation>圖片已儲存到資料夾 %1。</translation>
+    </message>
 </context>
 <context>
     <name>EnneagramParams</name>

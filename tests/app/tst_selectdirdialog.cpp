@@ -70,6 +70,9 @@ private slots:
     void newFolderBesideFile();
     void cancelKeepsStoredPath();
     void firstUseOpensDocuments();
+    void opensAtTheRememberedFolder();
+    void startsWhereTheUserSavedLast_data();
+    void startsWhereTheUserSavedLast();
 
 private:
     QTemporaryDir m_dir;
@@ -266,19 +269,83 @@ void TestSelectDirDialog::cancelKeepsStoredPath()
 
 void TestSelectDirDialog::firstUseOpensDocuments()
 {
+    // The documents folder, or the home folder where there is none (never the
+    // root of the file system).
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString expected = QFileInfo(documents).isDir() ? documents : QDir::homePath();
     AppConfig::instance()->setValue(QLatin1String(key), QString());
+    AppConfig::instance()->remove(QStringLiteral("fnamedialog/currentpath"));
     {
         SelectDirDialog dialog;
         dialog.setNameFilter(QString());
-        if (QFileInfo(documents).isDir()) {
-            QTreeView *tree = treeOf(&dialog);
-            QCOMPARE(
-                    qobject_cast<QFileSystemModel *>(tree->model())->filePath(tree->currentIndex()),
-                    documents);
-        }
+        QTreeView *tree = treeOf(&dialog);
+        QCOMPARE(qobject_cast<QFileSystemModel *>(tree->model())->filePath(tree->currentIndex()),
+                 expected);
     }
-    QCOMPARE(AppConfig::instance()->stringValue(QLatin1String(key)), documents);
+    QCOMPARE(AppConfig::instance()->stringValue(QLatin1String(key)), expected);
+}
+
+void TestSelectDirDialog::startsWhereTheUserSavedLast_data()
+{
+    QTest::addColumn<QString>("chosenHere");
+    QTest::addColumn<QString>("savedLast");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("chosen here before") << "pictures"
+                                        << "reports"
+                                        << "pictures";
+    QTest::newRow("a file saved last") << ""
+                                       << "reports"
+                                       << "reports";
+    QTest::newRow("a folder since removed") << "pictures/gone/deeper"
+                                            << ""
+                                            << "pictures";
+}
+
+// Without a folder chosen in this dialog it starts where the user last saved
+// a file; a folder since removed gives the nearest one that is still there.
+void TestSelectDirDialog::startsWhereTheUserSavedLast()
+{
+    QFETCH(QString, chosenHere);
+    QFETCH(QString, savedLast);
+    QFETCH(QString, opened);
+    for (const char *name : {"pictures", "reports"})
+        QVERIFY(QDir().mkpath(m_dir.filePath(QLatin1String(name))));
+    const auto inTemp = [this](const QString &name) {
+        return name.isEmpty() ? QString() : m_dir.filePath(name);
+    };
+    AppConfig::instance()->setValue(QLatin1String(key), inTemp(chosenHere));
+    AppConfig::instance()->setValue(QStringLiteral("fnamedialog/currentpath"), inTemp(savedLast));
+    SelectDirDialog dialog;
+    dialog.setNameFilter(QString());
+    QTreeView *tree = treeOf(&dialog);
+    QCOMPARE(qobject_cast<QFileSystemModel *>(tree->model())->filePath(tree->currentIndex()),
+             m_dir.filePath(opened));
+    AppConfig::instance()->remove(QStringLiteral("fnamedialog/currentpath"));
+}
+
+// The folder chosen last is the current one when the dialog opens, with the
+// folders above it opened in the tree: not the root with the tree closed.
+void TestSelectDirDialog::opensAtTheRememberedFolder()
+{
+    const QString remembered = m_dir.filePath(QStringLiteral("pictures/january"));
+    QVERIFY(QDir().mkpath(remembered));
+    AppConfig::instance()->setValue(QLatin1String(key), remembered);
+    SelectDirDialog dialog;
+    dialog.setNameFilter(QString());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTreeView *tree = treeOf(&dialog);
+    auto *model = qobject_cast<QFileSystemModel *>(tree->model());
+    QCOMPARE(model->filePath(tree->currentIndex()), remembered);
+    int opened = 0;
+    for (QModelIndex above = tree->currentIndex().parent(); above.isValid();
+         above = above.parent()) {
+        QVERIFY2(tree->isExpanded(above), qPrintable(model->filePath(above)));
+        ++opened;
+    }
+    QVERIFY(opened >= 3);
+    // Shown in the view, once the folders are read.
+    QTRY_VERIFY(tree->viewport()->rect().intersects(tree->visualRect(tree->currentIndex())));
 }
 
 VELMORA_TEST_MAIN(TestSelectDirDialog)

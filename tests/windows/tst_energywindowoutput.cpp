@@ -200,6 +200,7 @@ private slots:
     void pictureNotWritten();
     void cancelledPictureWritesNothing();
     void chakraTitleFollowsCenters();
+    void saveAllSaysWhere();
     void balancePictures();
     void saveAll();
     void saveAllRespectsRights();
@@ -423,6 +424,27 @@ void TestEnergyWindowOutput::chakraTitleFollowsCenters()
     window.form()->EnergyFieldSaveAllPicturesButton->click();
     QVERIFY(energyOutputFiles(folder.path())
                     .contains(window.defaultFileName(QStringLiteral("png"), suffix)));
+}
+
+// After "Save all pictures" the window says where the pictures went, without
+// holding it up.
+void TestEnergyWindowOutput::saveAllSaysWhere()
+{
+    EnergyOutputDocument document;
+    EnergyWindow window;
+    window.setDataFile(&document.file);
+    QTemporaryDir folder;
+    energyOutputAnswerFolder(folder.path(), nullptr);
+    window.form()->EnergyFieldSaveAllPicturesButton->click();
+    QVERIFY(!energyOutputFiles(folder.path()).isEmpty());
+    QMessageBox *said = nullptr;
+    for (QMessageBox *box : window.findChildren<QMessageBox *>())
+        if (box->isVisible())
+            said = box;
+    QVERIFY(said);
+    QCOMPARE(said->text(), QStringLiteral("The pictures were saved in the folder %1.")
+                                   .arg(QDir::toNativeSeparators(folder.path())));
+    said->close();
 }
 
 void TestEnergyWindowOutput::balancePictures()

@@ -841,10 +841,21 @@ void EnergyWindow::on_EnergyFieldSaveAllPicturesButton_clicked()
           [this](const QString &fileName) {
               return m_enneagram->saveImage(fileName, -1, -1, false, false);
           });
-    if (!failed.isEmpty())
+    if (!failed.isEmpty()) {
         QMessageBox::warning(this, tr("Save all pictures"),
                              tr("These files could not be written:") + QLatin1Char('\n')
                                      + failed.join(QLatin1Char('\n')));
+        return;
+    }
+    // Where the pictures went, without holding up the window.
+    auto *done
+            = new QMessageBox(QMessageBox::Information, tr("Save all pictures"),
+                              tr("The pictures were saved in the folder %1.")
+                                      .arg(QDir::toNativeSeparators(QDir(folder).absolutePath())),
+                              QMessageBox::Ok, this);
+    done->setAttribute(Qt::WA_DeleteOnClose);
+    done->setModal(false);
+    done->show();
 }
 
 void EnergyWindow::on_ProductsSaveAsPDFButton_clicked()
