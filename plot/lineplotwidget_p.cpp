@@ -767,15 +767,35 @@ void LinePlotWidgetPrivate::paintPointView(QPainter *painter, int left, int top,
         const QPen pen(graphicColorOn(series.color(), m_darkPage), 1);
         painter->setPen(pen);
         painter->setBrush(Qt::NoBrush);
-        if (m_horizontalZoom <= 2)
-            drawPixelPolyline(painter, screen);
-        else
-            painter->drawPolyline(screen.constData(), screen.size());
+        // The line runs through the points with a value; a point without one
+        // (a shorter recording evened out) breaks it and is not drawn.
+        QVector<QPoint> run;
+        const auto drawRun = [&] {
+            if (run.size() == 1)
+                painter->drawPoint(run.first());
+            else if (m_horizontalZoom <= 2)
+                drawPixelPolyline(painter, run);
+            else
+                painter->drawPolyline(run.constData(), run.size());
+            run.clear();
+        };
+        for (int c = 0; c < screen.size(); ++c) {
+            if (points.at(indexes.at(c)).hasValue())
+                run.append(screen.at(c));
+            else if (!run.isEmpty())
+                drawRun();
+        }
+        if (!run.isEmpty())
+            drawRun();
         const bool current = j == m_currentSeries;
         if (current && m_horizontalZoom > 7 && m_showPoints) {
             painter->setBrush(dark ? colorDarkGray : colorWhite);
-            for (const QPoint &p : qAsConst(screen))
+            for (int c = 0; c < screen.size(); ++c) {
+                if (!points.at(indexes.at(c)).hasValue())
+                    continue;
+                const QPoint &p = screen.at(c);
                 painter->drawEllipse(QRect(p.x() - 2 * k, p.y() - 2 * k, 4 * k, 4 * k));
+            }
             painter->setBrush(Qt::NoBrush);
         }
         painter->setRenderHint(QPainter::Antialiasing, false);
@@ -940,9 +960,10 @@ void LinePlotWidgetPrivate::drawStatisticLine(QPainter *painter, QRect rect, con
     // On the page's colour: a label's line that passes the corner does not
     // cross the texts.
     const int whole = used + metrics.horizontalAdvance(QStringLiteral("%1:").arg(name));
-    const QRect box = painter->layoutDirection() == Qt::RightToLeft
-                              ? QRect(rect.left(), rect.top(), whole, metrics.height())
-                              : QRect(rect.right() - whole + 1, rect.top(), whole, metrics.height());
+    const QRect box
+            = painter->layoutDirection() == Qt::RightToLeft
+                      ? QRect(rect.left(), rect.top(), whole, metrics.height())
+                      : QRect(rect.right() - whole + 1, rect.top(), whole, metrics.height());
     painter->fillRect(box, pageColor(m_darkPage));
     painter->setPen(m_drawnAddNumbersColor);
     painter->drawText(rect, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine, text);

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QSignalSpy>
 
+#include <memory>
+
 namespace {
 
 const QRect drawing(0, 0, 600, 300);
@@ -283,7 +285,7 @@ private slots:
         QCOMPARE(lowest, int(int(s * -5 + 16) - s * -35));
     }
 
-    void missingValueDivesBelowTheArea()
+    void missingValueBreaksTheCurve()
     {
         LinePlotWidgetPrivate plot;
         plot.addSeries("a");
@@ -299,15 +301,52 @@ private slots:
         auto reddish = [](const QColor &c) { return c.red() > 200 && c.green() < 200; };
         QVERIFY(reddish(pixel(image, plotArea.left() + 50, 145))
                 || reddish(pixel(image, plotArea.left() + 50, 146)));
+        QVERIFY(reddish(pixel(image, plotArea.left() + 150, 145))
+                || reddish(pixel(image, plotArea.left() + 150, 146)));
         for (int x = x10 - 2; x <= x10 + 2; ++x)
             QCOMPARE(pixel(image, x, 146), QColor(Qt::white));
-        // The curve runs down to the bottom edge next to the gap.
+        // Nothing of the missing value is drawn: the curve does not run down
+        // towards the bottom edge beside the gap.
         int low = 0;
-        for (int x = x10 - 10; x <= x10 + 10; ++x) {
-            if (reddish(pixel(image, x, plotArea.bottom() - 3)))
-                ++low;
-        }
-        QVERIFY(low >= 2);
+        for (int x = x10 - 10; x <= x10 + 10; ++x)
+            for (int y = 150; y <= plotArea.bottom(); ++y)
+                if (reddish(pixel(image, x, y)))
+                    ++low;
+        QCOMPARE(low, 0);
+    }
+
+    void curveEvenedOutEndsWithItsValues()
+    {
+        // A shorter recording evened out with points without a value, beside
+        // a longer one, looks as the shorter recording alone.
+        const auto twoCurves = [](int padding) {
+            auto *plot = new LinePlotWidgetPrivate;
+            plot->addSeries("long");
+            plot->addSeries("short");
+            plot->series(1)->setColor(Qt::red);
+            for (int i = 0; i < 40; ++i)
+                plot->series(0)->appendValue(45.0 + i % 7, i);
+            for (int i = 0; i < 25; ++i)
+                plot->series(1)->appendValue(52.0 + i % 5, i);
+            for (int i = 0; i < padding; ++i)
+                plot->series(1)->appendValue(-2000000.0, 25 + i);
+            plot->setShowHighlightTime(false);
+            plot->setCurrentSeries(0);
+            return plot;
+        };
+        const std::unique_ptr<LinePlotWidgetPrivate> evened(twoCurves(15));
+        const std::unique_ptr<LinePlotWidgetPrivate> alone(twoCurves(0));
+        const QImage image = paintPlot(*evened);
+        // The short curve is drawn.
+        int reddish = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = pixel(image, x, y);
+                if (c.red() > 200 && c.green() < 120 && c.blue() < 120)
+                    ++reddish;
+            }
+        QVERIFY2(reddish > 20, qPrintable(QString::number(reddish)));
+        QCOMPARE(image, paintPlot(*alone));
     }
 
     void pixelPolyline()

@@ -2018,14 +2018,20 @@ void TestCompareWindow::comparisonReport()
 void TestCompareWindow::comparisonReportPages_data()
 {
     QTest::addColumn<QString>("code");
-    QTest::newRow("English") << QString();
-    QTest::newRow("German") << QStringLiteral("de");
-    QTest::newRow("Arabic") << QStringLiteral("ar");
+    // The second scan without lifestyle and enneagram.
+    QTest::addColumn<bool>("bare");
+    QTest::newRow("English") << QString() << false;
+    QTest::newRow("German") << QStringLiteral("de") << false;
+    QTest::newRow("Arabic") << QStringLiteral("ar") << false;
+    QTest::newRow("Korean") << QStringLiteral("ko") << false;
+    QTest::newRow("English, a scan without lifestyle and enneagram") << QString() << true;
+    QTest::newRow("Arabic, a scan without lifestyle and enneagram") << QStringLiteral("ar") << true;
 }
 
 void TestCompareWindow::comparisonReportPages()
 {
     QFETCH(QString, code);
+    QFETCH(bool, bare);
     QTranslator translator;
     if (!code.isEmpty()) {
         QVERIFY(translator.load(QStringLiteral(":/lang/velmora_%1.qm").arg(code)));
@@ -2042,7 +2048,16 @@ void TestCompareWindow::comparisonReportPages()
             = {"Alexandra Konstantinidou-Papadimitriou", "Maximilian Oberhollenzer",
                "Cleo Brandstaetter-Lindqvist", "Bartholomew Featherstonehaugh"};
     for (int i = 0; i < 4; ++i) {
-        compareTestCache(61 + i, compareLayoutDocument(names[i], i));
+        QByteArray text = compareLayoutDocument(names[i], i);
+        if (bare && i == 1)
+            for (const char *name : {"lifestyle", "enneagram"}) {
+                const QByteArray tag(name);
+                const int start = text.indexOf("<" + tag + ">");
+                const int end = text.indexOf("</" + tag + ">");
+                QVERIFY(start >= 0 && end > start);
+                text.remove(start, end + tag.size() + 3 - start);
+            }
+        compareTestCache(61 + i, text);
         compareTestEntry(61 + i, ExperimentTypes::FULL_SCAN, QString::fromLatin1(names[i]));
     }
     Compare::instance()->setExpType(ExperimentTypes::FULL_SCAN);
@@ -2060,12 +2075,12 @@ void TestCompareWindow::comparisonReportPages()
     QTextDocument *document = editor->editor()->document();
     const QString shots = qEnvironmentVariable("VELMORA_SHOT_DIR");
     if (!shots.isEmpty()) {
-        const QString pdf = shots + QStringLiteral("/compare_pages%1.pdf").arg(code);
+        const QString name = QStringLiteral("/compare_pages%1%2").arg(code, bare ? "bare" : "");
+        const QString pdf = shots + name + QStringLiteral(".pdf");
         answerFileDialog(pdf);
         editor->form()->actionSave->trigger();
-        compareOutputRun(QStringLiteral("pdftoppm"),
-                         {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), pdf,
-                          shots + QStringLiteral("/compare_pages") + code});
+        compareOutputRun(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
+                                                      QStringLiteral("50"), pdf, shots + name});
     }
     const CompareReportPages pages = compareReportPages(document);
     QVERIFY(pages.pageTexts.size() > 10);
@@ -2084,12 +2099,19 @@ void TestCompareWindow::comparisonReportPages()
         QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(QLatin1Char(','))));
         QCOMPARE(diagram->diagram()->elidedLabelCount(), 0);
     }
-    // Every table within the text area, every row whole on one page, and
-    // no page that holds nothing but (the end of) the disclaimer.
+    // Every table within the text area, every row whole on one page, no
+    // last row apart from its table, no page that holds nothing but (the end
+    // of) the disclaimer, and none that holds only a few rows left over from
+    // the page before (the end of a paragraph, the disclaimer, the closing
+    // line).
     const QStringList disclaimerPages = ReportPageTexts::lonePages(document, pages.pageTexts);
-    QVERIFY2(pages.widerTables.isEmpty() && pages.splitRows.isEmpty() && disclaimerPages.isEmpty(),
-             qPrintable((pages.widerTables + pages.splitRows + disclaimerPages)
-                                .join(QLatin1Char('\n'))));
+    const QStringList lastRows = ReportPageTexts::loneLastRows(document);
+    const QStringList remainders = ReportPageTexts::remainderPages(document);
+    QVERIFY2(pages.widerTables.isEmpty() && pages.splitRows.isEmpty() && disclaimerPages.isEmpty()
+                     && lastRows.isEmpty() && remainders.isEmpty(),
+             qPrintable(
+                     (pages.widerTables + pages.splitRows + disclaimerPages + lastRows + remainders)
+                             .join(QLatin1Char('\n'))));
 
     delete editor;
 }

@@ -4,6 +4,7 @@
 
 #include "tests/app/modaldialog.h"
 #include "tests/support/failedwrite.h"
+#include "tests/windows/reportpagetexts.h"
 
 #include "ui_editdocumentwindow.h"
 
@@ -142,6 +143,8 @@ private slots:
     void setHtmlLoadsTitleAndLaysOutAgain();
     void lonePagesAreJoined_data();
     void lonePagesAreJoined();
+    void remaindersKeepCompany_data();
+    void remaindersKeepCompany();
     void clipboardAndSelectionDriveTheEditActions();
     void boldTakesTheWordAndTheNextText();
     void textSize_data();
@@ -337,6 +340,35 @@ QString editDocumentModules(int lines)
     return html;
 }
 
+// A module of `lines` paragraphs followed by, as `shape` asks, a long
+// paragraph, its closing note and the next module on a page of its own
+// ("paragraph"), or a table, the closing note and the report's closing line
+// ("table"). The first line stands `space` pixels lower.
+QString editDocumentEnding(const QString &shape, int lines, int space)
+{
+    QString html = QStringLiteral("<h2 style=\"margin-bottom:%1px\">First module</h2>").arg(space);
+    for (int i = 0; i < lines; ++i)
+        html += QStringLiteral("<p>Line %1 of the first module.</p>").arg(i);
+    const QString note = QStringLiteral(
+            "<p><i>Closing note: this is no instrument for diagnostics, it shows energy and "
+            "stress of a person; with health concerns, please, consult your doctor.</i></p>");
+    if (shape == QLatin1String("paragraph")) {
+        html += QStringLiteral("<p>Long paragraph:");
+        for (int i = 0; i < 60; ++i)
+            html += QStringLiteral(" word%1").arg(i);
+        html += QStringLiteral(" end of the long paragraph.</p>") + note
+                + QStringLiteral("<h2 style=\"page-break-before:always\">Second module</h2>"
+                                 "<p>Text of the second module.</p>");
+        return html;
+    }
+    html += QStringLiteral("<table border=\"1\" width=\"100%\">");
+    for (int r = 0; r < 8; ++r)
+        html += QStringLiteral("<tr><td>Row %1</td><td>48%</td><td>42%</td></tr>").arg(r);
+    html += QStringLiteral("</table>") + note
+            + QStringLiteral("<p align=\"center\">This report was made by the program.</p>");
+    return html;
+}
+
 } // namespace
 
 void TestEditDocumentWindow::lonePagesAreJoined_data()
@@ -383,6 +415,79 @@ void TestEditDocumentWindow::lonePagesAreJoined()
                      .first,
              note.second);
     QCOMPARE(window->editor()->pageCount(), 2);
+}
+
+void TestEditDocumentWindow::remaindersKeepCompany_data()
+{
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<QString>("where");
+    // The end of a long paragraph and the note on a page before the next
+    // module.
+    QTest::newRow("end of a paragraph before a module") << "paragraph"
+                                                        << "paragraph end";
+    // The note and the closing line alone on the last page, after a table.
+    QTest::newRow("closing note and line after a table") << "table"
+                                                         << "note";
+    // The table's last row alone on the last page, with the note and the
+    // closing line.
+    QTest::newRow("last row of a table") << "table"
+                                         << "last row";
+}
+
+void TestEditDocumentWindow::remaindersKeepCompany()
+{
+    QFETCH(QString, shape);
+    QFETCH(QString, where);
+    EditDocumentWindow *window = newWindow();
+    window->resize(900, 700);
+    QTextDocument *document = window->editor()->document();
+    const auto pages = [document](const QString &start) {
+        return editDocumentBlockPages(document, editDocumentBlockStarting(document, start));
+    };
+    // The module length that puts the ending there.
+    int found = -1;
+    for (int step = 0; step < 2000 && found < 0; ++step) {
+        const int lines = 1 + step / 8;
+        window->setHtml(editDocumentEnding(shape, lines, 4 * (step % 8)), QStringLiteral("Report"));
+        bool there = false;
+        if (where == QLatin1String("paragraph end")) {
+            const QPair<int, int> paragraph = pages(QStringLiteral("Long paragraph"));
+            there = paragraph.first == 0 && paragraph.second == 1
+                    && pages(QStringLiteral("Second")).first == 2;
+        } else if (where == QLatin1String("note")) {
+            there = pages(QStringLiteral("Row 7")).second == 0
+                    && pages(QStringLiteral("Closing note")).first == 1;
+        } else {
+            there = pages(QStringLiteral("Row 6")).second == 0
+                    && pages(QStringLiteral("Row 7")).first == 1;
+        }
+        if (there)
+            found = step;
+    }
+    QVERIFY2(found >= 0, qPrintable(where));
+    QVERIFY(!ReportPageTexts::remainderPages(document).isEmpty()
+            || !ReportPageTexts::loneLastRows(document).isEmpty());
+    const int before = window->editor()->pageCount();
+
+    window->joinLonePages();
+    const QStringList lone
+            = ReportPageTexts::remainderPages(document) + ReportPageTexts::loneLastRows(document);
+    QVERIFY2(lone.isEmpty(), qPrintable(lone.join(QLatin1Char('\n'))));
+    if (shape == QLatin1String("paragraph")) {
+        // The next module starts on the page that holds the paragraph's end.
+        QCOMPARE(pages(QStringLiteral("Second")).first, 1);
+        QCOMPARE(window->editor()->pageCount(), before - 1);
+    } else {
+        // The table comes along, whole, onto the page of the note and the
+        // closing line; the module's first lines stay where they were.
+        QCOMPARE(pages(QStringLiteral("Row 0")).first, 1);
+        QCOMPARE(pages(QStringLiteral("Row 7")).second, 1);
+        QCOMPARE(pages(QStringLiteral("This report")).first, 1);
+        QCOMPARE(pages(QStringLiteral("Line 0 ")).first, 0);
+        QCOMPARE(window->editor()->pageCount(), before);
+    }
+    // No edit of the user's: nothing to undo.
+    QVERIFY(!document->isUndoAvailable());
 }
 
 void TestEditDocumentWindow::setHtmlLoadsTitleAndLaysOutAgain()

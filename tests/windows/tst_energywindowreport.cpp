@@ -154,8 +154,11 @@ void TestEnergyWindowReport::noPageForADisclaimerEnd()
     QCOMPARE(editors.size(), 1);
     QTextDocument *text = editors.first()->editor()->document();
     QVERIFY(ReportPageTexts::pageTexts(text).size() > 10);
-    const QStringList lone = ReportPageTexts::lonePages(text, ReportPageTexts::pageTexts(text));
-
+    // Nor one that holds only a few rows left over from the page before, or
+    // a table's last row.
+    const QStringList lone = ReportPageTexts::lonePages(text, ReportPageTexts::pageTexts(text))
+                             + ReportPageTexts::remainderPages(text)
+                             + ReportPageTexts::loneLastRows(text);
     QVERIFY2(lone.isEmpty(), qPrintable(lone.join(QLatin1Char('\n'))));
     qDeleteAll(editors);
 }

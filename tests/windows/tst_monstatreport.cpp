@@ -6,6 +6,7 @@
 #include "plot/qplothistogram.h"
 #include "plot/qplotnumericaxis.h"
 #include "plot/qplotsymbolicaxis.h"
+#include "tests/support/toolrun.h"
 #include "tests/windows/monstatfixture.h"
 #include "windows/detail/monstatwindow.h"
 
@@ -88,6 +89,24 @@ int monStatReportPaint(MonStatwindow &window, const QString &path)
         QFile::copy(path, copy);
     }
     return MonStatFixture::pdfPages(path);
+}
+
+// The dark pixels of the page's top right corner (a thirtieth of its height, a
+// quarter of its width), where a curve's name stands, as drawn at 50 dpi.
+int monStatReportDarkCorner(const QString &pdf, int page, const QString &dir)
+{
+    const QString base = QStringLiteral("%1/corner%2").arg(dir).arg(page);
+    if (!TestSupport::runTool(QStringLiteral("pdftoppm"),
+                              {"-png", "-r", "50", "-singlefile", "-f", QString::number(page), "-l",
+                               QString::number(page), pdf, base}))
+        return -1;
+    const QImage image(base + QStringLiteral(".png"));
+    int dark = 0;
+    for (int y = 0; y < image.height() / 30; ++y)
+        for (int x = image.width() * 3 / 4; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                ++dark;
+    return dark;
 }
 
 QStringList monStatReportEmpty(int count)
@@ -425,6 +444,13 @@ void TestMonStatReport::curveNames()
         QCOMPARE(text.contains(page <= 6 ? "morning" : "evening"), !activity);
         QVERIFY(!text.contains(page <= 6 ? "evening" : "morning"));
     }
+    // And it can be read: the second curve's first page, after the legend
+    // of the first curve's last, shows its name in black as the first page
+    // shows the first curve's.
+    const int first = monStatReportDarkCorner(pdf, 1, m_dir.path());
+    const int second = monStatReportDarkCorner(pdf, 7, m_dir.path());
+    QVERIFY2(first > 20 && second > first / 2,
+             qPrintable(QStringLiteral("%1 %2").arg(first).arg(second)));
 }
 
 void TestMonStatReport::tableBands_data()

@@ -13,8 +13,8 @@
 #include "reports/pageoptionsdialog.h"
 #include "reports/pagepicture.h"
 #include "widgets/exttextedit.h"
+#include "windows/detail/reportpagejoiner.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
@@ -34,10 +34,8 @@
 #include <QPrinterInfo>
 #include <QScopedPointer>
 #include <QScrollBar>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextLayout>
 
 namespace {
 
@@ -192,78 +190,10 @@ void EditDocumentWindow::setHtml(const QString &html, const QString &title)
     m_editor->verticalScrollBar()->setValue(0);
 }
 
-namespace {
-
-// The pages (from 0) of a block's first and last line: the lines, not the
-// block, move to the next page where the page ends.
-QPair<int, int> editDocumentLinePages(QAbstractTextDocumentLayout *layout, const QTextBlock &block,
-                                      qreal pageHeight)
-{
-    const QTextLayout *lines = block.layout();
-    if (!lines || lines->lineCount() == 0)
-        return {-1, -1};
-    // The block's place; its lines carry the moves to later pages.
-    const qreal top = layout->blockBoundingRect(block).top();
-    const QTextLine first = lines->lineAt(0);
-    const QTextLine last = lines->lineAt(lines->lineCount() - 1);
-    return {int((top + first.y()) / pageHeight),
-            int((top + last.y() + last.height() - 1) / pageHeight)};
-}
-
-} // namespace
-
 void EditDocumentWindow::joinLonePages()
 {
-    QTextDocument *document = m_editor->document();
-    const qreal pageHeight = document->pageSize().height();
-    if (!(pageHeight > 0))
-        return;
-    // Short: a few lines; a longer paragraph is content of its own.
-    const int shortLines = 6;
-    QAbstractTextDocumentLayout *layout = document->documentLayout();
-    // Each join moves the pages after it: look again from the start, at most
-    // once for every block.
-    for (int pass = 0; pass < document->blockCount(); ++pass) {
-        layout->documentSize();
-        bool joined = false;
-        QTextBlock previous;
-        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-            const QTextBlockFormat format = block.blockFormat();
-            if (previous.isValid()
-                && (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
-                && previous.layout()->lineCount() > 0
-                && previous.layout()->lineCount() <= shortLines
-                && !previous.text().trimmed().isEmpty()) {
-                const QPair<int, int> pages = editDocumentLinePages(layout, previous, pageHeight);
-                // The page holds that paragraph alone when whatever stands
-                // before it (empty paragraphs, such as the one after a
-                // table, aside) ended on an earlier page.
-                int before = -1;
-                for (QTextBlock earlier = previous.previous(); earlier.isValid();
-                     earlier = earlier.previous()) {
-                    if (earlier.text().trimmed().isEmpty())
-                        continue;
-                    before = editDocumentLinePages(layout, earlier, pageHeight).second;
-                    if (before >= 0)
-                        break;
-                }
-                // So does its last page when the page end splits it: the
-                // tail of a paragraph is no page's content of its own.
-                if (pages.first < pages.second
-                    || (pages.first == pages.second && before < pages.first)) {
-                    QTextBlockFormat joinedFormat = format;
-                    joinedFormat.setPageBreakPolicy(format.pageBreakPolicy()
-                                                    & ~QTextFormat::PageBreak_AlwaysBefore);
-                    QTextCursor(block).setBlockFormat(joinedFormat);
-                    joined = true;
-                    break;
-                }
-            }
-            previous = block;
-        }
-        if (!joined)
-            return;
-    }
+    if (ReportPageJoiner(m_editor->document()).join())
+        m_editor->updateDocument();
 }
 
 void EditDocumentWindow::closeEvent(QCloseEvent *event)

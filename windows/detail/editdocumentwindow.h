@@ -38,9 +38,10 @@ public:
     void addImageResource(const QString &name, const QImage &image);
     void addPixmapResource(const QString &name, const QPixmap &pixmap);
     void setHtml(const QString &html, const QString &title);
-    // A page that would hold nothing but one short paragraph (a section's
-    // closing note) before a section that starts a new page takes the start
-    // of that section instead.
+    // No page holds only the remainder of a section (the end of a
+    // paragraph, a closing note, the closing line, a table's last row):
+    // such a page takes the start of the next section, or else the last
+    // paragraph or table of the page before (ReportPageJoiner).
     void joinLonePages();
 
     // The share button's provider: writes the whole document as a PDF file

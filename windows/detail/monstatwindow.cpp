@@ -664,6 +664,8 @@ void MonStatwindow::paintStatistics(QPrinter *printer, QPainter *painter, int cu
 
         const int lineHeight = painter->fontMetrics().height();
         if (!title.isEmpty()) {
+            // In black, whatever the page before left the pen in.
+            painter->setPen(Qt::black);
             painter->setFont(monStatFont(base, 13));
             painter->drawText(page, Qt::AlignRight | Qt::AlignTop, title);
             painter->setFont(font);
@@ -795,6 +797,8 @@ void MonStatwindow::drawTable(QPainter *painter, QPrinter *printer, QRect area,
     const int h = metrics.height();
     QTextOption option(Qt::AlignCenter);
     option.setWrapMode(QTextOption::NoWrap);
+    // The cells' pens and brushes stay with the table.
+    painter->save();
     const int rowHeight = 5 * h / 4;
     const int band = rows * rowHeight + 5 * h / 16;
 
@@ -848,6 +852,7 @@ void MonStatwindow::drawTable(QPainter *painter, QPrinter *printer, QRect area,
             }
         }
     }
+    painter->restore();
     if (bounds)
         *bounds = drawn;
 }
