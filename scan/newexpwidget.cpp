@@ -26,6 +26,7 @@
 #include "scan/grabimagepreviewwidget.h"
 #include "scan/graphsform.h"
 #include "scan/imageareawidget.h"
+#include "scan/storedfingeranalysis.h"
 #include "ui_newexpwidget.h"
 
 #include <QAction>
@@ -38,6 +39,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -1210,10 +1212,16 @@ void NewExpWidget::oneFingerImageReceived(int index)
     panel->setStatSectorsMode(item);
     panel->addSelectedSector(ui->OneFingerSelectSectorCombo->currentIndex() - 1);
 
+    // The series holds what the scan will keep: the values of the stored
+    // picture, not those of the frame before its cleaning.
+    const std::unique_ptr<FingerParam> stored(StoredFingerAnalysis::measure(
+            *m_scanner->imageSet(), index,
+            Calibrator::calibrationMultiplier(DeviceController::instance()->chipId())));
+    const FingerParam *values = stored ? stored.get() : params;
     if (m_sectorStatistics.isEmpty())
         m_sectorStatistics.append(QList<double>());
-    m_sectorStatistics[0].append(newExpRounded(params->energyI()));
-    const QList<FingerSector *> sectors = item ? params->statSectorList() : params->sectorList();
+    m_sectorStatistics[0].append(newExpRounded(values->energyI()));
+    const QList<FingerSector *> sectors = item ? values->statSectorList() : values->sectorList();
     for (int k = 0; k < sectors.size(); ++k) {
         while (m_sectorStatistics.size() <= k + 1)
             m_sectorStatistics.append(QList<double>());

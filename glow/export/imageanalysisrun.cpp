@@ -78,8 +78,20 @@ int analyzeImageFile(const QString &imagePath, int finger, const QString &outPat
     int height = 0;
     if (!loadImagePixels(imagePath, buffer, width, height))
         return AnalysisImageNotRead;
-    unsigned char *pixels = buffer.data();
+    GlowCalibration calibration;
+    if (!calibPath.isEmpty())
+        readCalibrationIni(calibration, calibPath);
+    const int status
+            = analyzeImagePixels(buffer.data(), width, height, finger,
+                                 calibPath.isEmpty() ? nullptr : &calibration, ellipseText, result);
+    writeGlowResultIni(result, outPath);
+    return status;
+}
 
+int analyzeImagePixels(unsigned char *pixels, int width, int height, int finger,
+                       const GlowCalibration *calibration, const char *ellipseText,
+                       GlowResult &result)
+{
     // The two contour passes share the histogram and the rays; the sector
     // statistics and the uniformity are counted in one pass.
     GlowFrameAnalysis analysis;
@@ -112,22 +124,18 @@ int analyzeImageFile(const QString &imagePath, int finger, const QString &outPat
     analysis.sectorStatistics();
     analysis.finish(false);
 
-    if (!calibPath.isEmpty()) {
-        GlowCalibration calibration;
-        readCalibrationIni(calibration, calibPath);
+    if (calibration) {
         for (GlowSector &sector : result.sectors)
-            calibration.computeSectorEnergy(result, sector, 3.0);
-        calibration.computeSectorEnergy(result, result.sectorTop, 3.0);
-        calibration.computeSectorEnergy(result, result.sectorBottom, 3.0);
-        computeAreaSpreadCal(result, calibration);
+            calibration->computeSectorEnergy(result, sector, 3.0);
+        calibration->computeSectorEnergy(result, result.sectorTop, 3.0);
+        calibration->computeSectorEnergy(result, result.sectorBottom, 3.0);
+        computeAreaSpreadCal(result, *calibration);
         for (GlowSector &sector : result.stats)
-            calibration.computeSectorEnergy(result, sector, 3.0);
-        calibration.computeEnergy(result);
-        if (calibration.deviceType.type() > DeviceType::VELMORA)
-            computeContourStress(pixels, width, height, result, calibration);
+            calibration->computeSectorEnergy(result, sector, 3.0);
+        calibration->computeEnergy(result);
+        if (calibration->deviceType.type() > DeviceType::VELMORA)
+            computeContourStress(pixels, width, height, result, *calibration);
     }
-
-    writeGlowResultIni(result, outPath);
     return contourCheck(result, width, height, status);
 }
 

@@ -30,6 +30,14 @@ enum AnalysisStatus {
 int analyzeImageFile(const QString &imagePath, int finger, const QString &outPath,
                      const QString &calibPath, const char *ellipseText, GlowResult &result);
 
+// analyzeImageFile on a picture in memory, without a result file: the
+// width x height bytes (rows of width bytes, written into by the analysis),
+// with the energies, varSCal and stress computed only when a calibration is
+// given. Returns an AnalysisStatus other than AnalysisImageNotRead.
+int analyzeImagePixels(unsigned char *pixels, int width, int height, int finger,
+                       const GlowCalibration *calibration, const char *ellipseText,
+                       GlowResult &result);
+
 // varSCal: the spread of the stat sector areas about their mean reference area.
 void computeAreaSpreadCal(GlowResult &result, const GlowCalibration &calibration);
 

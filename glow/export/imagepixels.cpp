@@ -10,14 +10,25 @@
 bool loadImagePixels(const QString &path, std::vector<unsigned char> &pixels, int &width,
                      int &height)
 {
+    QImage image;
+    if (path.isEmpty() || !image.load(path)) {
+        pixels.clear();
+        width = 0;
+        height = 0;
+        return false;
+    }
+    return imagePixels(image, pixels, width, height);
+}
+
+bool imagePixels(const QImage &picture, std::vector<unsigned char> &pixels, int &width, int &height)
+{
     pixels.clear();
     width = 0;
     height = 0;
-    QImage image;
-    if (path.isEmpty() || !image.load(path) || image.isNull())
+    if (picture.isNull())
         return false;
-    if (image.depth() != 8)
-        image = image.convertToFormat(QImage::Format_Grayscale8);
+    const QImage image
+            = picture.depth() != 8 ? picture.convertToFormat(QImage::Format_Grayscale8) : picture;
     if (image.isNull())
         return false;
     const int w = image.width();

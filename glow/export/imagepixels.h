@@ -5,6 +5,8 @@
 
 #include <vector>
 
+class QImage;
+
 // Picture files of the result-file export.
 
 // Loads a picture file into a new buffer of width * height bytes, rows joined
@@ -14,6 +16,9 @@
 // width and height 0 and an empty buffer, when the file does not load.
 bool loadImagePixels(const QString &path, std::vector<unsigned char> &pixels, int &width,
                      int &height);
+// The same for a picture in memory (false for a null picture).
+bool imagePixels(const QImage &picture, std::vector<unsigned char> &pixels, int &width,
+                 int &height);
 
 // Saves width x height bytes (rows of width bytes) as an 8-bit indexed PNG
 // whose colour k is palette[k] made opaque. True when the file was written.

@@ -4,12 +4,18 @@
 #include "app/debuglogger.h"
 #include "calibration/calibrator.h"
 #include "calibration/capturetimes.h"
+#include "calibration/ellipsepossettings.h"
 #include "cloud/downloadsource.h"
+#include "cloud/rpcworker.h"
+#include "cloud/userdata.h"
 #include "device/devicecontroller.h"
 #include "device/deviceparametersmodel.h"
 #include "device/transports/lumexhardwareemulator.h"
 #include "document/datafile.h"
+#include "document/ellipse.h"
+#include "document/fingerparam.h"
 #include "document/fingerparams.h"
+#include "document/fingersector.h"
 #include "glow/export/fingerresultfiles.h"
 #include "glow/export/imageanalysisrun.h"
 #include "glow/export/inifile.h"
@@ -17,14 +23,24 @@
 #include "glow/glowcalibration.h"
 #include "glow/glowresult.h"
 #include "interpretation/analysisparams.h"
+#include "plot/onefingerstatplot.h"
+#include "plot/qplotnumericaxis.h"
+#include "plot/qplotpointsarray.h"
 #include "scan/newexpwidget.h"
 #include "scan/scanner.h"
+#include "scan/unfinishedscan.h"
 #include "tests/localservice/localservicefixture.h"
+#include "tests/support/textrecorder.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDir>
 #include <QImage>
+#include <QJsonArray>
 #include <QProcess>
+#include <QScopeGuard>
+
+#include <cmath>
 
 namespace {
 
@@ -85,6 +101,8 @@ private slots:
 
     void fullScanThroughThePageGivesTheExportValues();
     void demoSettingsLeaveNoCalibrationDue();
+    void oneFingerSeriesShowsTheStoredValues_data();
+    void oneFingerSeriesShowsTheStoredValues();
 
 private:
     std::unique_ptr<Mounted> m_mounted;
@@ -118,6 +136,7 @@ void TestLocalServiceScan::cleanup()
     DeviceController::release();
     m_mounted.reset();
     ContentSourceManager::destroyInstance();
+    UserData::instance()->reset();
 }
 
 void TestLocalServiceScan::fullScanThroughThePageGivesTheExportValues()
@@ -221,6 +240,155 @@ void TestLocalServiceScan::demoSettingsLeaveNoCalibrationDue()
     // Another device is not calibrated by it.
     QVERIFY(Calibrator::isCalibrationDue(false, "0011223344"));
     AppConfig::instance()->load(TestSupport::testDataDir() + "config.ini");
+}
+
+void TestLocalServiceScan::oneFingerSeriesShowsTheStoredValues_data()
+{
+    // Fingers: the organ sectors; items: the 16 statistic sectors.
+    // Offline, the series is stored when the saved scan is uploaded. A
+    // placed ellipse goes with each picture and is used for its sectors.
+    QTest::addColumn<bool>("items");
+    QTest::addColumn<bool>("offline");
+    QTest::addColumn<bool>("placed");
+    QTest::newRow("fingers") << false << false << false;
+    QTest::newRow("items") << true << false << false;
+    QTest::newRow("fingers offline") << false << true << false;
+    QTest::newRow("fingers, placed ellipse") << false << false << true;
+}
+
+void TestLocalServiceScan::oneFingerSeriesShowsTheStoredValues()
+{
+    QFETCH(bool, items);
+    QFETCH(bool, offline);
+    QFETCH(bool, placed);
+    EllipsePosSettings *placement = DeviceController::instance()->ellipsePosSettings();
+    QVERIFY(placement && placement->ellipse() && placement->isAuto());
+    const std::unique_ptr<Ellipse> automatic(new Ellipse);
+    automatic->assign(placement->ellipse());
+    const auto restore = qScopeGuard([placement, &automatic] {
+        placement->ellipse()->assign(automatic.get());
+        placement->setIsAuto(true);
+    });
+    if (placed) {
+        placement->setIsAuto(false);
+        placement->ellipse()->setCx(180.5);
+        placement->ellipse()->setCy(146.25);
+        placement->ellipse()->setAxisA(58.0);
+        placement->ellipse()->setAxisB(44.0);
+        placement->ellipse()->setTheta(4.2);
+    }
+    UserData::instance()->loadFunctions(QJsonObject{
+            {"functions", QJsonObject{{"scan", QJsonObject{{"one_finger", true},
+                                                           {"one_finger_not_finger", items}}}}}});
+    // Three captures of the right thumb on the one-finger page: the series
+    // that the page plots while scanning is the one the stored experiment
+    // holds, value for value, to the decimals the plot shows.
+    const int card = m_mounted->service().addCard(LocalServiceFixture::userLogin, "Series Person",
+                                                  0, "1980-02-03");
+    NewExpWidget page(offline);
+    page.scanner()->captureTimes()->setEnergyWaitTime(0);
+    page.scanner()->captureTimes()->setOneFingerMinImages(3);
+    page.resize(1034, 640);
+    page.show();
+    page.setCardId(card);
+    page.startMode(ExperimentTypes::ONEFINGER_SCAN);
+    Scanner *scanner = page.scanner();
+    QCOMPARE(int(scanner->currentFinger()), int(FingerType::FINGER_1R));
+    auto *scanButton = page.findChild<QAbstractButton *>("OneFinger_GetDataButton");
+    auto *analyzeButton = page.findChild<QAbstractButton *>("OneFinger_NextButton");
+    auto *sectorCombo = page.findChild<QComboBox *>("OneFingerSelectSectorCombo");
+    QVERIFY(scanButton && analyzeButton && sectorCombo);
+    for (int image = 0; image < 3; ++image) {
+        QSignalSpy ended(scanner, &Scanner::endUploadFinger);
+        QTRY_VERIFY(scanner->canScan());
+        QTest::mouseClick(scanButton, Qt::LeftButton);
+        QVERIFY2(ended.wait(20000), qPrintable(QString("image %1").arg(image)));
+        QCOMPARE(ended.at(0).at(1).toBool(), false);
+    }
+    QTRY_VERIFY(scanner->canScan());
+    if (placed) {
+        int withEllipse = 0;
+        for (const CloudStandIn::RpcCall &call : m_mounted->standIn().calls())
+            withEllipse += call.method == "exp_postNewFinger"
+                           && call.params.value("adddata").toString().contains("ellipse{180.5");
+        QCOMPARE(withEllipse, 3);
+    }
+
+    // What the plot shows: the value of each point, as its text is drawn.
+    OneFingerStatPlot *plot = page.oneFingerStatPlot();
+    const int decimals = plot->valueAxis()->valuePrecision();
+    const auto shown = [plot, decimals] {
+        QStringList texts;
+        for (const QPlotPoint &point : plot->points()->points())
+            texts << qplotFormatValue(point.value.value, QString(), decimals);
+        return texts;
+    };
+    const QStringList wholeImage = shown();
+    QCOMPARE(wholeImage.size(), 3);
+    TextRecorder drawn(plot->size());
+    plot->QWidget::render(&drawn);
+    for (const QString &text : wholeImage)
+        QVERIFY2(drawn.strings().contains(text), qPrintable(text));
+    // A sector's series, chosen after the captures.
+    const int sector = 3;
+    sectorCombo->setCurrentIndex(sector + 1);
+    const QStringList sectorSeries = shown();
+    QCOMPARE(sectorSeries.size(), 3);
+    sectorCombo->setCurrentIndex(0);
+    // The page's own series, in its two decimals.
+    const QList<double> pageWhole = page.sectorStatistics().at(0);
+    const QList<double> pageSector = page.sectorStatistics().at(sector + 1);
+
+    // The stored experiment, as the program downloads it.
+    int expid = scanner->expId();
+    QVERIFY(offline || expid > 0);
+    const QString offlineFile = nextOfflineExperimentPath();
+    QVERIFY(analyzeButton->isEnabled());
+    QSignalSpy expEnded(&page, &NewExpWidget::expEnded);
+    QTest::mouseClick(analyzeButton, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(expEnded.count(), 1, 20000);
+    QCOMPARE(expEnded.at(0).at(0).toBool(), true);
+    if (offline) {
+        DataFile saved;
+        QVERIFY(saved.load(offlineFile));
+        QCOMPARE(RPCWorker::uploadExperimentBlocking(saved, card), 0);
+        const QJsonObject last = m_mounted->callObject("exp_getLastExpList", {{"limit", 1}});
+        expid = last.value("explist").toArray().at(0).toObject().value("id").toInt();
+        QVERIFY(expid > 0);
+    }
+    DownloadSource *downloads = ContentSourceManager::instance()->getDownloadSource(
+            ContentSourceManager::EXP_DOWNLOAD_SOURCE);
+    QVERIFY(downloads);
+    downloads->setLoginPassword(LocalServiceFixture::userLogin,
+                                LocalService::passwordDigest(LocalServiceFixture::userPassword));
+    QSignalSpy finished(downloads, &DownloadSource::finished);
+    downloads->append(expid);
+    QVERIFY(finished.wait(20000));
+    QVERIFY2(!finished.at(0).at(1).toBool(), qPrintable(finished.at(0).at(2).toString()));
+    DataFile document;
+    QVERIFY(document.load(downloads->getTempCacheFileName(expid)));
+    QCOMPARE(document.expType(), ExperimentTypes::ONEFINGER_SCAN);
+    const QList<FingerParam *> stored = document.fingerParams()->fingerList();
+    QCOMPARE(stored.size(), 3);
+    QStringList storedWhole;
+    QStringList storedSector;
+    QList<double> storedWholeRounded;
+    QList<double> storedSectorRounded;
+    const auto twoDecimals = [](double value) { return std::floor(value * 100.0 + 0.5) / 100.0; };
+    for (const FingerParam *finger : stored) {
+        QCOMPARE(int(finger->finger()), int(FingerType::FINGER_1R));
+        storedWhole << qplotFormatValue(finger->energyI(), QString(), decimals);
+        const QList<FingerSector *> sectors
+                = items ? finger->statSectorList() : finger->sectorList();
+        QVERIFY(sectors.size() > sector);
+        storedSector << qplotFormatValue(sectors.at(sector)->energyI(), QString(), decimals);
+        storedWholeRounded << twoDecimals(finger->energyI());
+        storedSectorRounded << twoDecimals(sectors.at(sector)->energyI());
+    }
+    QCOMPARE(pageWhole, storedWholeRounded);
+    QCOMPARE(pageSector, storedSectorRounded);
+    QCOMPARE(wholeImage, storedWhole);
+    QCOMPARE(sectorSeries, storedSector);
 }
 
 VELMORA_TEST_MAIN(TestLocalServiceScan)
