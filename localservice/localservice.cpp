@@ -218,7 +218,12 @@ bool LocalService::WriteTransaction::commit()
     m_open = false;
     if (m_service->exec(QStringLiteral("COMMIT")))
         return true;
+    // The COMMIT's reason is the one to tell (a full disk): SQLite may have
+    // rolled the transaction back already, and the ROLLBACK's own failure
+    // ("no transaction is active") says nothing.
+    const QString reason = lastStatementError;
     m_service->exec(QStringLiteral("ROLLBACK"));
+    lastStatementError = reason;
     return false;
 }
 
