@@ -184,6 +184,10 @@ void ServiceHttpServer::accept()
         // client's delayed acknowledgement costs a call about 40 ms.
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         c->timer.setSingleShot(true);
+        // The time-outs are limits a client is told of: they end neither
+        // early nor late (a coarse timer may end 5 % early).
+        c->timer.setTimerType(Qt::PreciseTimer);
+        c->rateTimer.setTimerType(Qt::PreciseTimer);
         const quint64 id = c->id;
         connect(&c->timer, &QTimer::timeout, this, [this, id] { timedOut(id); });
         connect(&c->rateTimer, &QTimer::timeout, this, [this, id] { checkRate(id); });

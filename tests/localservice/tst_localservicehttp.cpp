@@ -134,6 +134,19 @@ QByteArray httpPost(const QByteArray &body, const QByteArray &extraHeaders = QBy
 
 const QByteArray httpNews = "GET /gb/get_news_rss.html HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
 
+// Runs the event loop until the monotonic clock (that of the timers) is at
+// phase milliseconds into a second.
+void httpWaitForPhase(int phase)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 now = clock.msecsSinceReference();
+    const int wait = int(((phase - now % 1000) + 2000) % 1000);
+    bool reached = false;
+    QTimer::singleShot(wait, Qt::PreciseTimer, [&reached] { reached = true; });
+    httpWaitUntil([&reached] { return reached; }, 5000);
+}
+
 } // namespace
 
 class TestLocalServiceHttp : public QObject
@@ -162,6 +175,7 @@ private slots:
     void writesCheckInTheirTransaction_data();
     void writesCheckInTheirTransaction();
     void unreadAnswersHoldBackTheNextRequest();
+    void timeLimitsDoNotEndEarly();
 
 private:
     // The service with the account, behind a server with these limits.
@@ -767,6 +781,43 @@ void TestLocalServiceHttp::unreadAnswersHoldBackTheNextRequest()
     QTRY_VERIFY_WITH_TIMEOUT(received.count("HTTP/1.1 200 OK") == requests, 30000);
     QCOMPARE(received.count("\"errorcode\":0"), requests);
     QTRY_COMPARE(m_server->unsentBytes(), qint64(0));
+}
+
+void TestLocalServiceHttp::timeLimitsDoNotEndEarly()
+{
+    ServiceHttpServer::Limits limits;
+    limits.headerTimeoutMs = 4000;
+    limits.rateWindowMs = 4000;
+    limits.minBodyBytesPerSecond = 1;
+    serve(limits);
+    // The limits begin just after a whole second of the timers' clock, where
+    // a coarse timer of 4 s ends up to 200 ms early; the rest of the header
+    // and the whole body come 100 ms before the limits.
+    httpWaitForPhase(150);
+    HttpProbe header(m_server->port());
+    HttpProbe body(m_server->port());
+    QVERIFY(header.connected() && body.connected());
+    const QByteArray call = rpc("labels_getLabels", {{"isexp", false}});
+    header.send("GET /gb/get_news_rss.html HTTP/1.1\r\n");
+    body.send("POST /svc/rpc.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: "
+              + QByteArray::number(call.size()) + "\r\n\r\n");
+    QTimer late;
+    late.setTimerType(Qt::PreciseTimer);
+    late.setSingleShot(true);
+    QObject::connect(&late, &QTimer::timeout, [&] {
+        header.send("Host: 127.0.0.1\r\n\r\n");
+        body.send(call);
+    });
+    late.start(limits.headerTimeoutMs - 100);
+    QCOMPARE(header.answer(), 200);
+    QVERIFY(header.body().contains("<rss"));
+    QCOMPARE(body.answer(), 200);
+    QCOMPARE(QJsonDocument::fromJson(body.body())
+                     .object()
+                     .value("result")
+                     .toObject()
+                     .value("errorcode"),
+             QJsonValue(0));
 }
 
 VELMORA_TEST_MAIN(TestLocalServiceHttp)
