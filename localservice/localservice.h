@@ -239,9 +239,13 @@ private:
     // a label of the account of that kind.
     bool labelAllowed(const QString &login, int label, bool forExperiments) const;
 
-    // The parts of the demonstration data (demodata.cpp).
+    // The parts of the demonstration data (demodata.cpp). demoCard() is the
+    // card of the recordings: 0 when the user removed it (it is not made
+    // again), -1 on failure.
     bool seedDemoAccount(int experimentCount);
     bool seedDemoAdditions();
+    bool seedDemoRecording(int card, const QDateTime &now, const QString &chipid);
+    bool seedDemoBeforeAfter(int card, const QDateTime &now, const QString &chipid);
     bool seedDemoMeditation();
     int demoCard();
     // The device of the account was calibrated at that time (in a transaction).
