@@ -86,6 +86,28 @@ qint64 unreadInKernel(const QTcpSocket *socket)
     return bytes;
 }
 
+// How long a refused client that is still sending is read (and what it sends
+// dropped) after its answer, so that it reads the answer and not a reset.
+const int drainMs = 2000;
+
+// Closes a connection whose client may still be sending its request: the
+// answer goes out with the end of the stream after it, and what still comes
+// is read and dropped for a while. Closed with bytes unread, the connection
+// would be reset, and the answer lost with it.
+void closeAfterDraining(QTcpSocket *socket)
+{
+    QObject::connect(socket, &QTcpSocket::readyRead, socket,
+                     [socket] { socket->skip(socket->bytesAvailable()); });
+    const auto endStream = [socket] {
+        if (socket->bytesToWrite() == 0 && socket->state() == QAbstractSocket::ConnectedState)
+            ::shutdown(int(socket->socketDescriptor()), SHUT_WR);
+    };
+    QObject::connect(socket, &QTcpSocket::bytesWritten, socket, endStream);
+    endStream();
+    socket->skip(socket->bytesAvailable());
+    QTimer::singleShot(drainMs, socket, [socket] { socket->abort(); });
+}
+
 // While every place is taken, how often the server looks again for a
 // connection that may make room.
 const int acceptRetryMs = 100;
@@ -339,7 +361,8 @@ bool ServiceHttpServer::closeIdlest()
     }
     if (!idlest)
         idlest = slowest;
-    if (!idlest && oldestBody) {
+    const bool draining = !idlest && oldestBody;
+    if (draining) {
         // Told to come again; its place is taken at once.
         write(oldestBody, Answer{503, "text/plain", "busy", true}, true);
         idlest = oldestBody;
@@ -349,7 +372,8 @@ bool ServiceHttpServer::closeIdlest()
     release(idlest);
     const quint64 id = idlest->id;
     idlest->socket->disconnect(this);
-    idlest->socket->disconnectFromHost();
+    if (!draining)
+        idlest->socket->disconnectFromHost();
     QTcpSocket *socket = idlest->socket;
     if (socket->state() == QAbstractSocket::UnconnectedState)
         socket->deleteLater();
@@ -837,12 +861,19 @@ void ServiceHttpServer::write(Connection *c, const Answer &answer, bool close,
         enterWaiting(c);
         return;
     }
+    // A client refused in the middle of its request may still be sending.
+    const bool mayStillSend = c->state == Connection::State::Header
+                              || c->state == Connection::State::Body
+                              || c->state == Connection::State::Room;
     release(c);
     c->state = Connection::State::Closing;
     // The answer still goes out; a client that does not take it is cut off
     // after the idle time.
     c->timer.start(m_limits.idleTimeoutMs);
-    c->socket->disconnectFromHost();
+    if (mayStillSend)
+        closeAfterDraining(c->socket);
+    else
+        c->socket->disconnectFromHost();
 }
 
 void ServiceHttpServer::timedOut(quint64 id)

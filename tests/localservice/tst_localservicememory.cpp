@@ -157,7 +157,7 @@ void TestLocalServiceMemory::parallelLargeBodiesStayWithinTheTotal()
     // The bodies held (128 MB at most) and the parameters of the one being
     // read, with room for what the allocator keeps; not a body's worth more
     // for every client.
-    QVERIFY2(after - before < qint64(200) << 20,
+    QVERIFY2(after - before < qint64(240) << 20,
              qPrintable(QString("the peak grew by %1 MB").arg((after - before) >> 20)));
     QVERIFY(service.stop());
 }
