@@ -129,7 +129,8 @@ public:
     }
 
     // A GET of a download address: "/svc/expget.php", "/svc/expreport.php",
-    // "/accounts/ajax.php", "/gb/get_news_rss.html" and "/share/<id>".
+    // "/accounts/ajax.php", "/gb/get_news_rss.html" and "/share/<token>" (a
+    // share made before the tokens also at "/share/<number>").
     Download download(const QString &path, const QUrlQuery &query);
     static bool servesPath(const QString &path);
 
