@@ -108,6 +108,9 @@ void closeAfterDraining(QTcpSocket *socket)
     QTimer::singleShot(drainMs, socket, [socket] { socket->abort(); });
 }
 
+// The nice value of the threads of analyses and large bodies.
+const int backgroundNiceness = 5;
+
 // While every place is taken, how often the server looks again for a
 // connection that may make room.
 const int acceptRetryMs = 100;
@@ -177,6 +180,10 @@ ServiceHttpServer::ServiceHttpServer(LocalService *service, const Limits &limits
     m_analyses = std::make_unique<WorkerPool>(analyses, threadEnd);
     m_analyses->setQueueLimit(m_limits.maxQueuedAnalyses);
     m_largeBodies = std::make_unique<WorkerPool>(1, threadEnd);
+    // The quick calls get the processor first when it is short, also while
+    // a burst of analyses and large bodies begins.
+    m_analyses->setNiceness(backgroundNiceness);
+    m_largeBodies->setNiceness(backgroundNiceness);
 }
 
 ServiceHttpServer::~ServiceHttpServer()

@@ -21,7 +21,9 @@ class WorkerPool;
 // threads: quick calls and downloads on a few request threads, analyses
 // (uploads, calculations, the pictures of a scan) on threads of their own, so
 // that a list call never waits behind an analysis; a picture's analysis goes
-// before the scans that wait. A connection answers its requests in order and
+// before the scans that wait, but a scan that has seen a few pictures go
+// ahead of it goes next (a steady stream of pictures does not starve the
+// calculations). A connection answers its requests in order and
 // reads the next one once the answer is written.
 //
 // What a client can hold is bounded: connections that send nothing, or send

@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 WorkerPool::WorkerPool(int threads, std::function<void()> threadEnd)
     : m_threadEnd(std::move(threadEnd))
 {
@@ -18,6 +22,12 @@ void WorkerPool::setQueueLimit(int jobs)
 {
     std::lock_guard<std::mutex> guard(m_lock);
     m_queueLimit = qMax(0, jobs);
+}
+
+void WorkerPool::setNiceness(int niceness)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_niceness = qBound(0, niceness, 19);
 }
 
 void WorkerPool::setMaxPassedOver(int jobs)
@@ -74,10 +84,16 @@ void WorkerPool::stop()
 
 void WorkerPool::run()
 {
+    int niceness = 0;
     while (true) {
         std::function<void()> job;
         {
             std::unique_lock<std::mutex> guard(m_lock);
+            if (m_niceness != niceness) {
+                // On Linux a thread's own priority, by its thread id.
+                niceness = m_niceness;
+                setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), niceness);
+            }
             m_wake.wait(guard,
                         [this] { return m_stopping || !m_jobs.empty() || !m_shortJobs.empty(); });
             if (m_stopping)

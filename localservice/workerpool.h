@@ -29,6 +29,10 @@ public:
     void setQueueLimit(int jobs);
     // The short jobs that may go ahead of a waiting job before it goes.
     void setMaxPassedOver(int jobs);
+    // The threads' scheduling priority as a nice value (0: the process's;
+    // higher: they get the processor after the other threads of the
+    // process). Applies to the jobs begun after the call.
+    void setNiceness(int niceness);
 
     // Runs job on one of the threads; false (the job dropped) when the queue
     // is full or the pool is stopping.
@@ -53,6 +57,7 @@ private:
     std::deque<std::function<void()>> m_shortJobs;
     int m_queueLimit = 0;
     int m_maxPassedOver = 4;
+    int m_niceness = 0;
     // Short jobs begun since the oldest waiting job was posted or last
     // passed over (its age).
     int m_passedOver = 0;

@@ -5,8 +5,13 @@
 #include <QStringList>
 #include <QTest>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
+
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace {
 
@@ -50,6 +55,7 @@ class TestLocalServiceWorkerPool : public QObject
 private slots:
     void waitingJobsAgeThroughShortOnes();
     void fullQueueTakesNoFurtherJob();
+    void backgroundThreadsYieldTheProcessor();
 };
 
 void TestLocalServiceWorkerPool::waitingJobsAgeThroughShortOnes()
@@ -112,6 +118,24 @@ void TestLocalServiceWorkerPool::fullQueueTakesNoFurtherJob()
         pool.stop();
     }
     QCOMPARE(ran, 4);
+}
+
+void TestLocalServiceWorkerPool::backgroundThreadsYieldTheProcessor()
+{
+    // The threads of a pool set to a nice value run at it; the others of
+    // the process keep theirs.
+    const int own = getpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)));
+    std::atomic<int> seen{-100};
+    {
+        WorkerPool pool(2);
+        pool.setNiceness(own + 5);
+        QVERIFY(pool.post(
+                [&seen] { seen = getpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid))); }));
+        QTRY_VERIFY_WITH_TIMEOUT(seen.load() != -100, 10000);
+        pool.stop();
+    }
+    QCOMPARE(seen.load(), qMin(19, own + 5));
+    QCOMPARE(getpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid))), own);
 }
 
 VELMORA_TEST_MAIN(TestLocalServiceWorkerPool)
