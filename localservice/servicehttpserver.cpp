@@ -835,7 +835,8 @@ void ServiceHttpServer::finish(quint64 id, qint64 reserved, const Answer &answer
     Connection *c = find(id);
     if (!c || c->gone || c->state != Connection::State::Answering)
         return;
-    write(c, answer, c->close || answer.retry);
+    // A call told "busy" has had its body read: the connection goes on.
+    write(c, answer, c->close);
     if (c->state == Connection::State::Waiting)
         process(c);
 }

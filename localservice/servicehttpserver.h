@@ -86,8 +86,10 @@ public:
         // A connection between requests makes room for a new client once it
         // has been idle so long; a body once it has been coming so long.
         int evictIdleAfterMs = 1000;
-        // The analyses that may wait for a thread; one more is told "busy".
-        int maxQueuedAnalyses = 64;
+        // The analyses that may wait for a thread; one more is told "busy"
+        // (a connection has one call under way at most: at half the
+        // connections, a client waits seconds, not minutes).
+        int maxQueuedAnalyses = 128;
         int requestThreads = 4;
         // 0: half the processor cores, at least two.
         int analysisThreads = 0;

@@ -1066,7 +1066,12 @@ void TestLocalServiceHttp::fullAnalysisQueueIsBusyAtOnce()
     QCOMPARE(refused.answer(60000), 503);
     QVERIFY(running.received().isEmpty());
     QVERIFY(refused.received().contains("Retry-After: 1"));
-    QVERIFY(refused.closedByServer());
+    // Its connection goes on serving.
+    refused.send(httpPost(rpc("labels_getLabels", {{"isexp", false}})));
+    QTRY_VERIFY(refused.received().count("HTTP/1.1 ") == 2);
+    QVERIFY(refused.received()
+                    .mid(refused.received().lastIndexOf("HTTP/1.1 "))
+                    .startsWith("HTTP/1.1 200"));
     QCOMPARE(running.answer(60000), 200);
     QCOMPARE(waiting.answer(60000), 200);
     QCOMPARE(httpDatabaseCount(m_dir->path(), "SELECT COUNT(*) FROM experiments"), 2);
