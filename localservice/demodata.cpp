@@ -19,6 +19,10 @@ namespace {
 // 3: also a meditation recording.
 const int demoDataVersion = 3;
 const QString demoVersionKey = QStringLiteral("demodata");
+// The parts of a version that are recorded each as it is made, so that a
+// start that failed half-way does not make them twice.
+const QString demoRecordingKey = QStringLiteral("demodata.recording");
+const QString demoPairKey = QStringLiteral("demodata.beforeafter");
 
 // Ten finger pictures of the device emulator, one frame per finger; with a
 // gain above 1 every pixel glows that much brighter.
@@ -151,14 +155,23 @@ bool LocalService::seedDemoData(int experimentCount)
 {
     const DemoData state = demoData();
     const int stored = state == DemoData::Missing ? 0 : demoDataStored();
-    if (state == DemoData::Missing && !seedDemoAccount(experimentCount))
+    // Each step adds what its version brought, once: it is recorded as soon
+    // as it is done, so that a start that fails further on does not make it
+    // again.
+    const auto record = [this](const QString &key, int value) {
+        return exec(QStringLiteral("INSERT OR REPLACE INTO meta(key, value) VALUES(?, ?)"),
+                    {key, QString::number(value)});
+    };
+    if (state == DemoData::Missing
+        && !(seedDemoAccount(experimentCount) && record(demoVersionKey, 1)))
         return false;
-    // Each step adds what its version brought, once.
-    if ((stored < 2 && !seedDemoAdditions()) || (stored < 3 && !seedDemoMeditation()))
+    // The version says that both parts are there: their own records go.
+    if (stored < 2
+        && !(seedDemoAdditions() && record(demoVersionKey, 2)
+             && exec(QStringLiteral("DELETE FROM meta WHERE key IN (?, ?)"),
+                     {demoRecordingKey, demoPairKey})))
         return false;
-    if (state != DemoData::Current
-        && !exec(QStringLiteral("INSERT OR REPLACE INTO meta(key, value) VALUES(?, ?)"),
-                 {demoVersionKey, QString::number(demoDataVersion)}))
+    if (stored < 3 && !(seedDemoMeditation() && record(demoVersionKey, 3)))
         return false;
     return keepDemoCalibrationCurrent();
 }
@@ -224,14 +237,13 @@ bool LocalService::seedDemoAccount(int experimentCount)
 
 int LocalService::demoCard()
 {
-    // The recordings are Anna's; a user who removed her card gets it back.
+    // The recordings are Anna's. A user who removed her card removed her
+    // recordings with it: the card is not brought back (0: none).
     const QString login = QLatin1String(DemoLogin);
     const QVariant anna = scalar(
             QStringLiteral("SELECT id FROM cards WHERE login = ? AND name = ? ORDER BY id"),
             {login, QStringLiteral("Anna Berg")});
-    return anna.isValid()
-                   ? anna.toInt()
-                   : addCard(login, QStringLiteral("Anna Berg"), 1, QStringLiteral("1985-04-12"));
+    return anna.isValid() ? anna.toInt() : 0;
 }
 
 bool LocalService::seedDemoAdditions()
@@ -240,9 +252,27 @@ bool LocalService::seedDemoAdditions()
     const int card = demoCard();
     if (card < 0 || !keepDemoCalibrationCurrent())
         return false;
+    if (card == 0)
+        return true;
     const QString chipid = QString::fromLatin1(LumexHardwareEmulator::ChipId);
     const QDateTime now = QDateTime::currentDateTimeUtc();
+    const auto done = [this](const QString &key) {
+        return scalar(QStringLiteral("SELECT value FROM meta WHERE key = ?"), {key}).toInt() > 0;
+    };
+    const auto record = [this](const QString &key) {
+        return exec(QStringLiteral("INSERT OR REPLACE INTO meta(key, value) VALUES(?, '1')"),
+                    {key});
+    };
 
+    if (!done(demoRecordingKey)
+        && !(seedDemoRecording(card, now, chipid) && record(demoRecordingKey)))
+        return false;
+    return done(demoPairKey) || (seedDemoBeforeAfter(card, now, chipid) && record(demoPairKey));
+}
+
+bool LocalService::seedDemoRecording(int card, const QDateTime &now, const QString &chipid)
+{
+    const QString login = QLatin1String(DemoLogin);
     NewExperiment recording;
     recording.login = login;
     recording.cardid = card;
@@ -253,9 +283,12 @@ bool LocalService::seedDemoAdditions()
     recording.length = length;
     recording.comments = QStringLiteral("Demonstration recording: music");
     recording.chipid = chipid;
-    if (addExperiment(recording) < 0)
-        return false;
+    return addExperiment(recording) > 0;
+}
 
+bool LocalService::seedDemoBeforeAfter(int card, const QDateTime &now, const QString &chipid)
+{
+    const QString login = QLatin1String(DemoLogin);
     // Before and after a treatment of three quarters of an hour, after
     // which the fingers glow a little brighter.
     LumexEmulator emulator;
@@ -277,8 +310,8 @@ bool LocalService::seedDemoMeditation()
 {
     const QString login = QLatin1String(DemoLogin);
     const int card = demoCard();
-    if (card < 0)
-        return false;
+    if (card <= 0)
+        return card == 0;
     NewExperiment recording;
     recording.login = login;
     recording.cardid = card;

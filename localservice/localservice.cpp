@@ -35,8 +35,8 @@ const QString databaseFileName = QStringLiteral("service.sqlite");
 // analyses run before their transactions).
 const QString connectOptions = QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000");
 // 2: calibrations by account and chip id, uploads marked with their key;
-// 3: devices by account and chip id.
-const int schemaVersion = 3;
+// 3: devices by account and chip id; 4: shares known by a random token.
+const int schemaVersion = 4;
 
 // Committed transactions survive a crash of the process in write-ahead mode
 // with NORMAL synchronisation, and the database stays whole after a power
@@ -218,7 +218,12 @@ bool LocalService::WriteTransaction::commit()
     m_open = false;
     if (m_service->exec(QStringLiteral("COMMIT")))
         return true;
+    // The COMMIT's reason is the one to tell (a full disk): SQLite may have
+    // rolled the transaction back already, and the ROLLBACK's own failure
+    // ("no transaction is active") says nothing.
+    const QString reason = lastStatementError;
     m_service->exec(QStringLiteral("ROLLBACK"));
+    lastStatementError = reason;
     return false;
 }
 
@@ -248,7 +253,8 @@ bool LocalService::createSchema(QString *error)
             " png BLOB, cx INTEGER DEFAULT 0, cy INTEGER DEFAULT 0, ellipse TEXT DEFAULT '')",
             "CREATE TABLE IF NOT EXISTS shares(id INTEGER PRIMARY KEY AUTOINCREMENT,"
             " login TEXT NOT NULL, title TEXT DEFAULT '', image TEXT DEFAULT '',"
-            " emailaddress TEXT DEFAULT '', type TEXT DEFAULT '', created INTEGER DEFAULT 0)",
+            " emailaddress TEXT DEFAULT '', type TEXT DEFAULT '', created INTEGER DEFAULT 0,"
+            " token TEXT)",
             // A calibration belongs to the account that set it: another
             // account's calibration of the same chip never reaches it.
             "CREATE TABLE IF NOT EXISTS calibrations(login TEXT NOT NULL, chipid TEXT NOT NULL,"
@@ -283,6 +289,8 @@ bool LocalService::createSchema(QString *error)
             " WHERE uploadkey <> ''",
             "CREATE INDEX IF NOT EXISTS experiments_login ON experiments(login, calculated)",
             "CREATE INDEX IF NOT EXISTS pictures_experiment ON pictures(expid, num)",
+            "CREATE UNIQUE INDEX IF NOT EXISTS shares_token ON shares(token) WHERE token IS NOT "
+            "NULL",
     };
     for (const char *statement : indexes) {
         QSqlQuery query(database());
@@ -365,6 +373,15 @@ bool LocalService::upgradeSchema(QString *error)
                   || column.value(QStringLiteral("name")).toString() == QLatin1String("uploadkey");
     if (!hasUploadKey)
         steps << QStringLiteral("ALTER TABLE experiments ADD COLUMN uploadkey TEXT DEFAULT ''");
+    // Shares were known by their row number alone, so that anyone could
+    // read every share by counting; the shares made since carry a token that
+    // cannot be guessed, the older ones keep their addresses.
+    bool hasToken = false;
+    for (const QVariantMap &column : rows(QStringLiteral("PRAGMA table_info(shares)")))
+        hasToken = hasToken
+                   || column.value(QStringLiteral("name")).toString() == QLatin1String("token");
+    if (!hasToken)
+        steps << QStringLiteral("ALTER TABLE shares ADD COLUMN token TEXT");
     // Label references stored unchecked: a card or an experiment carried
     // another account's label, or a label of the other kind.
     steps << QStringLiteral("UPDATE cards SET label = 0 WHERE label <> 0 AND NOT EXISTS"

@@ -129,7 +129,8 @@ public:
     }
 
     // A GET of a download address: "/svc/expget.php", "/svc/expreport.php",
-    // "/accounts/ajax.php", "/gb/get_news_rss.html" and "/share/<id>".
+    // "/accounts/ajax.php", "/gb/get_news_rss.html" and "/share/<token>" (a
+    // share made before the tokens also at "/share/<number>").
     Download download(const QString &path, const QUrlQuery &query);
     static bool servesPath(const QString &path);
 
@@ -239,9 +240,13 @@ private:
     // a label of the account of that kind.
     bool labelAllowed(const QString &login, int label, bool forExperiments) const;
 
-    // The parts of the demonstration data (demodata.cpp).
+    // The parts of the demonstration data (demodata.cpp). demoCard() is the
+    // card of the recordings: 0 when the user removed it (it is not made
+    // again), -1 on failure.
     bool seedDemoAccount(int experimentCount);
     bool seedDemoAdditions();
+    bool seedDemoRecording(int card, const QDateTime &now, const QString &chipid);
+    bool seedDemoBeforeAfter(int card, const QDateTime &now, const QString &chipid);
     bool seedDemoMeditation();
     int demoCard();
     // The device of the account was calibrated at that time (in a transaction).

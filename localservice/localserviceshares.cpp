@@ -2,6 +2,7 @@
 
 #include "localservice/serviceparams.h"
 
+#include <QRandomGenerator>
 #include <QUrl>
 
 using namespace ServiceParams;
@@ -15,6 +16,27 @@ const QString accountsPathText = QStringLiteral("/accounts/ajax.php");
 const QString newsPathText = QStringLiteral("/gb/get_news_rss.html");
 const QString sharePathText = QStringLiteral("/share/");
 
+// The token of a share's address: 128 bits from the system's
+// cryptographically secure generator, as 32 hexadecimal digits.
+QString newShareToken()
+{
+    quint32 words[4];
+    QRandomGenerator::system()->fillRange(words);
+    return QString::fromLatin1(
+            QByteArray(reinterpret_cast<const char *>(words), sizeof words).toHex());
+}
+
+bool isShareToken(const QString &text)
+{
+    if (text.size() != 32)
+        return false;
+    for (const QChar c : text)
+        if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+              || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))))
+            return false;
+    return true;
+}
+
 } // namespace
 
 // Shared results and the download addresses (documents, report data, the
@@ -27,18 +49,17 @@ void LocalService::registerShareMethods()
 LocalService::Reply LocalService::sharePut(const QString &login, const QJsonObject &params)
 {
     Reply reply;
-    QVariant id;
-    if (!exec(QStringLiteral("INSERT INTO shares(login, title, image, emailaddress, type, created)"
-                             " VALUES(?, ?, ?, ?, ?, ?)"),
+    const QString token = newShareToken();
+    if (!exec(QStringLiteral("INSERT INTO shares(login, title, image, emailaddress, type, created,"
+                             " token) VALUES(?, ?, ?, ?, ?, ?, ?)"),
               {login, textParam(params, "title"), textParam(params, "image"),
                textParam(params, "emailaddress"), textParam(params, "type"),
-               QDateTime::currentSecsSinceEpoch()},
-              &id)) {
+               QDateTime::currentSecsSinceEpoch(), token})) {
         reply.result = codeObject(codeCannotDo);
         return reply;
     }
     QJsonObject result = codeObject(codeOk);
-    result.insert(QStringLiteral("url"), m_baseUrl + sharePathText + QString::number(id.toInt()));
+    result.insert(QStringLiteral("url"), m_baseUrl + sharePathText + token);
     reply.result = result;
     return reply;
 }
@@ -123,11 +144,19 @@ LocalService::Download LocalService::download(const QString &path, const QUrlQue
         return answer;
     }
     if (path.startsWith(sharePathText)) {
-        bool ok = false;
-        const int id = path.mid(sharePathText.size()).toInt(&ok);
+        // A share by its token; one made before the tokens by its number.
+        const QString key = path.mid(sharePathText.size());
+        bool numbered = !key.isEmpty();
+        for (const QChar c : key)
+            numbered = numbered && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        const int id = numbered && key.size() < 10 ? key.toInt() : 0;
         const QList<QVariantMap> found
-                = ok ? rows(QStringLiteral("SELECT title, image FROM shares WHERE id = ?"), {id})
-                     : QList<QVariantMap>();
+                = isShareToken(key) ? rows(
+                          QStringLiteral("SELECT title, image FROM shares WHERE token = ?"), {key})
+                  : id > 0 ? rows(QStringLiteral("SELECT title, image FROM shares WHERE id = ?"
+                                                 " AND token IS NULL"),
+                                  {id})
+                           : QList<QVariantMap>();
         if (found.isEmpty())
             return answer;
         const QString title = found.first().value(QStringLiteral("title")).toString();

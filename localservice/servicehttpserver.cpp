@@ -15,6 +15,9 @@
 #include <QUrlQuery>
 #include <algorithm>
 
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+
 namespace {
 
 // What the socket buffers ahead of what the server has taken: the header
@@ -73,6 +76,47 @@ bool isToken(const QByteArray &text)
     return true;
 }
 
+// The bytes that came on the socket and wait in the kernel, not yet read.
+qint64 unreadInKernel(const QTcpSocket *socket)
+{
+    int bytes = 0;
+    const qintptr fd = socket->socketDescriptor();
+    if (fd < 0 || ::ioctl(int(fd), FIONREAD, &bytes) != 0)
+        return 0;
+    return bytes;
+}
+
+// How long a refused client that is still sending is read (and what it sends
+// dropped) after its answer, so that it reads the answer and not a reset.
+const int drainMs = 2000;
+
+// Closes a connection whose client may still be sending its request: the
+// answer goes out with the end of the stream after it, and what still comes
+// is read and dropped for a while. Closed with bytes unread, the connection
+// would be reset, and the answer lost with it.
+void closeAfterDraining(QTcpSocket *socket)
+{
+    QObject::connect(socket, &QTcpSocket::readyRead, socket,
+                     [socket] { socket->skip(socket->bytesAvailable()); });
+    const auto endStream = [socket] {
+        if (socket->bytesToWrite() == 0 && socket->state() == QAbstractSocket::ConnectedState)
+            ::shutdown(int(socket->socketDescriptor()), SHUT_WR);
+    };
+    QObject::connect(socket, &QTcpSocket::bytesWritten, socket, endStream);
+    endStream();
+    socket->skip(socket->bytesAvailable());
+    QTimer::singleShot(drainMs, socket, [socket] { socket->abort(); });
+}
+
+// The nice value of the threads of analyses and large bodies.
+const int backgroundNiceness = 5;
+
+// While every place is taken, how often the server looks again for a
+// connection that may make room.
+const int acceptRetryMs = 100;
+// The listen backlog in which new clients wait while every place is taken.
+const int listenBacklog = 1024;
+
 } // namespace
 
 struct ServiceHttpServer::Connection
@@ -124,6 +168,9 @@ ServiceHttpServer::ServiceHttpServer(LocalService *service, const Limits &limits
     , m_server(new QTcpServer(this))
 {
     connect(m_server, &QTcpServer::newConnection, this, &ServiceHttpServer::accept);
+    m_acceptRetry = new QTimer(this);
+    m_acceptRetry->setInterval(acceptRetryMs);
+    connect(m_acceptRetry, &QTimer::timeout, this, &ServiceHttpServer::admitWaitingClients);
     // Each worker thread has a database connection of its own, closed as
     // the thread ends.
     const auto threadEnd = [service] { service->closeThreadConnection(); };
@@ -131,12 +178,19 @@ ServiceHttpServer::ServiceHttpServer(LocalService *service, const Limits &limits
                                                       : qMax(2, QThread::idealThreadCount() / 2);
     m_requests = std::make_unique<WorkerPool>(qMax(1, m_limits.requestThreads), threadEnd);
     m_analyses = std::make_unique<WorkerPool>(analyses, threadEnd);
+    m_analyses->setQueueLimit(m_limits.maxQueuedAnalyses);
+    m_largeBodies = std::make_unique<WorkerPool>(1, threadEnd);
+    // The quick calls get the processor first when it is short, also while
+    // a burst of analyses and large bodies begins.
+    m_analyses->setNiceness(backgroundNiceness);
+    m_largeBodies->setNiceness(backgroundNiceness);
 }
 
 ServiceHttpServer::~ServiceHttpServer()
 {
     // The calls that run end first; their answers are dropped.
     m_requests->stop();
+    m_largeBodies->stop();
     m_analyses->stop();
     for (auto &entry : m_connections) {
         entry.second->socket->disconnect(this);
@@ -148,7 +202,12 @@ ServiceHttpServer::~ServiceHttpServer()
 
 bool ServiceHttpServer::listen(quint16 port)
 {
-    return m_server->listen(QHostAddress::LocalHost, port);
+    if (!m_server->listen(QHostAddress::LocalHost, port))
+        return false;
+    // Room in the backlog for the clients that wait while every place is
+    // taken (the socket listens with a short backlog of its own).
+    ::listen(int(m_server->socketDescriptor()), listenBacklog);
+    return true;
 }
 
 quint16 ServiceHttpServer::port() const
@@ -163,18 +222,22 @@ QString ServiceHttpServer::errorString() const
 
 void ServiceHttpServer::accept()
 {
-    while (QTcpSocket *socket = m_server->nextPendingConnection()) {
+    while (m_server->hasPendingConnections()) {
         if (int(m_connections.size()) >= m_limits.maxConnections && !closeIdlest()) {
-            // Every connection is busy: this one is told so and closed.
-            const QByteArray text = "too many connections";
-            socket->write("HTTP/1.1 503 Service Unavailable\r\nContent-Type: text/plain\r\n"
-                          "Retry-After: 1\r\nContent-Length: "
-                          + QByteArray::number(text.size()) + "\r\nConnection: close\r\n\r\n"
-                          + text);
-            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            socket->disconnectFromHost();
-            continue;
+            // Every place is taken by a connection that may not go: the new
+            // clients wait in the backlog (those that came already, unread)
+            // until a place is free; the connections being served keep
+            // being served.
+            if (!m_acceptPaused) {
+                m_acceptPaused = true;
+                m_server->pauseAccepting();
+                m_acceptRetry->start();
+            }
+            return;
         }
+        QTcpSocket *socket = m_server->nextPendingConnection();
+        if (!socket)
+            break;
         auto connection = std::make_unique<Connection>();
         Connection *c = connection.get();
         c->id = m_nextId++;
@@ -184,6 +247,10 @@ void ServiceHttpServer::accept()
         // client's delayed acknowledgement costs a call about 40 ms.
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         c->timer.setSingleShot(true);
+        // The time-outs are limits a client is told of: they end neither
+        // early nor late (a coarse timer may end 5 % early).
+        c->timer.setTimerType(Qt::PreciseTimer);
+        c->rateTimer.setTimerType(Qt::PreciseTimer);
         const quint64 id = c->id;
         connect(&c->timer, &QTimer::timeout, this, [this, id] { timedOut(id); });
         connect(&c->rateTimer, &QTimer::timeout, this, [this, id] { checkRate(id); });
@@ -218,6 +285,20 @@ void ServiceHttpServer::accept()
     }
 }
 
+void ServiceHttpServer::admitWaitingClients()
+{
+    if (!m_acceptPaused)
+        return;
+    if (int(m_connections.size()) >= m_limits.maxConnections && !closeIdlest())
+        return;
+    m_acceptPaused = false;
+    m_acceptRetry->stop();
+    m_server->resumeAccepting();
+    // Those taken from the backlog already; the others come with the
+    // listening socket's next notice.
+    QMetaObject::invokeMethod(this, &ServiceHttpServer::accept, Qt::QueuedConnection);
+}
+
 int ServiceHttpServer::idleConnectionCount() const
 {
     int count = 0;
@@ -250,35 +331,56 @@ void ServiceHttpServer::remove(quint64 id)
     c->socket->disconnect(this);
     c->socket->deleteLater();
     m_connections.erase(found);
+    admitWaitingClients();
 }
 
 bool ServiceHttpServer::closeIdlest()
 {
     // The connection idle longest; else the one whose header has come in
     // for longest (a client that sends its header byte by byte holds a
-    // place without making a request).
+    // place without making a request); else the body that began longest
+    // ago (a client that sends a large body slowly holds a place for long).
+    // A connection between requests whose client has sent its next one
+    // (still unread in the kernel) is not idle: closed, it would be reset,
+    // and the client would come back for another place. Nor is one that
+    // was idle only for a moment: its client is reading its answer.
     Connection *idlest = nullptr;
     Connection *slowest = nullptr;
+    Connection *oldestBody = nullptr;
     for (const auto &entry : m_connections) {
         Connection *c = entry.second.get();
         if (c->gone)
             continue;
         if (c->state == Connection::State::Waiting && c->socket->bytesToWrite() == 0
             && c->socket->bytesAvailable() == 0
-            && (!idlest || c->idleSince.elapsed() > idlest->idleSince.elapsed()))
+            && c->idleSince.elapsed() >= m_limits.evictIdleAfterMs
+            && (!idlest || c->idleSince.elapsed() > idlest->idleSince.elapsed())
+            && unreadInKernel(c->socket) == 0)
             idlest = c;
         if (c->state == Connection::State::Header
             && (!slowest || c->headerSince.elapsed() > slowest->headerSince.elapsed()))
             slowest = c;
+        if ((c->state == Connection::State::Body || c->state == Connection::State::Room)
+            && c->bodyOrder != 0 && c->bodySince.isValid()
+            && c->bodyMs + c->bodySince.elapsed() >= m_limits.evictIdleAfterMs
+            && (!oldestBody || c->bodyOrder < oldestBody->bodyOrder))
+            oldestBody = c;
     }
     if (!idlest)
         idlest = slowest;
+    const bool draining = !idlest && oldestBody;
+    if (draining) {
+        // Told to come again; its place is taken at once.
+        write(oldestBody, Answer{503, "text/plain", "busy", true}, true);
+        idlest = oldestBody;
+    }
     if (!idlest)
         return false;
     release(idlest);
     const quint64 id = idlest->id;
     idlest->socket->disconnect(this);
-    idlest->socket->disconnectFromHost();
+    if (!draining)
+        idlest->socket->disconnectFromHost();
     QTcpSocket *socket = idlest->socket;
     if (socket->state() == QAbstractSocket::UnconnectedState)
         socket->deleteLater();
@@ -305,9 +407,46 @@ void ServiceHttpServer::enterWaiting(Connection *c)
     c->timer.start(m_limits.idleTimeoutMs);
 }
 
+void ServiceHttpServer::count(qint64 bytes, bool large)
+{
+    m_buffered += bytes;
+    if (large)
+        m_bufferedLarge += bytes;
+}
+
+qint64 ServiceHttpServer::quickShare() const
+{
+    return qBound<qint64>(0, m_limits.maxBufferedBodies - m_limits.maxBodySize,
+                          m_limits.quickBodiesShare);
+}
+
+qint64 ServiceHttpServer::roomFor(const Connection *c) const
+{
+    const qint64 total = m_limits.maxBufferedBodies;
+    const qint64 free = total - m_buffered;
+    if (c->contentLength <= m_limits.quickBodyBytes) {
+        // A quick call's body has its share, whatever the large ones hold.
+        const qint64 quickHeld = m_buffered - m_bufferedLarge;
+        return qMax<qint64>(0, qMax(free, quickShare() - quickHeld));
+    }
+    return qMax<qint64>(0, qMin(free, total - quickShare() - m_bufferedLarge));
+}
+
+bool ServiceHttpServer::refuseYoungestBody(const Connection *keep)
+{
+    for (auto at = m_bodies.rbegin(); at != m_bodies.rend(); ++at) {
+        Connection *c = find(at->second);
+        if (!c || c == keep || c->gone || c->reserved == 0)
+            continue;
+        write(c, Answer{503, "text/plain", "busy", true}, true);
+        return true;
+    }
+    return false;
+}
+
 void ServiceHttpServer::release(Connection *c)
 {
-    m_buffered -= c->reserved;
+    count(-c->reserved, c->contentLength > m_limits.quickBodyBytes);
     const bool made = c->reserved > 0 || endBody(c);
     c->reserved = 0;
     c->body = QByteArray();
@@ -387,12 +526,14 @@ void ServiceHttpServer::process(Connection *c)
             const qint64 available = socket->bytesAvailable();
             if (wanted > 0 && available == 0)
                 return;
-            // The total counts the bytes that came. The oldest body may go
-            // beyond it, so that bodies waiting for room never wait for
-            // each other; the total is exceeded by one body at most.
-            const qint64 room = isOldestBody(c)
-                                        ? wanted
-                                        : qMax<qint64>(0, m_limits.maxBufferedBodies - m_buffered);
+            // The total counts the bytes that came; it is never exceeded.
+            // The oldest body that finds no room gets it from the younger
+            // ones when no call under way will free any: the youngest is
+            // told "busy", so that the bodies never wait for each other.
+            qint64 room = roomFor(c);
+            while (room == 0 && wanted > 0 && isOldestBody(c) && m_dispatched == 0
+                   && refuseYoungestBody(c))
+                room = roomFor(c);
             const qint64 take = qMin(wanted, qMin(available, room));
             if (wanted > 0 && take == 0) {
                 // The client waits (TCP holds its body back) until answers
@@ -414,7 +555,7 @@ void ServiceHttpServer::process(Connection *c)
                 c->body.resize(int(c->received + got));
                 c->received += got;
                 c->reserved += got;
-                m_buffered += got;
+                count(got, c->contentLength > m_limits.quickBodyBytes);
                 c->windowBytes += got;
                 c->timer.start(m_limits.bodyTimeoutMs);
             }
@@ -566,7 +707,7 @@ void ServiceHttpServer::roomMade()
             this,
             [this] {
                 m_admitQueued = false;
-                // The oldest body first: it may go beyond the total.
+                // The oldest body first.
                 for (auto at = m_waitingForRoom.begin(); at != m_waitingForRoom.end(); ++at) {
                     Connection *c = find(*at);
                     if (c && !c->gone && c->state == Connection::State::Room && isOldestBody(c)) {
@@ -581,8 +722,26 @@ void ServiceHttpServer::roomMade()
                         m_waitingForRoom.pop_front();
                         continue;
                     }
-                    if (m_buffered >= m_limits.maxBufferedBodies && !isOldestBody(c))
-                        return;
+                    if (roomFor(c) == 0 && !(isOldestBody(c) && m_dispatched == 0)) {
+                        // A quick call's body further on may still have room.
+                        bool resumed = false;
+                        for (auto at = std::next(m_waitingForRoom.begin());
+                             at != m_waitingForRoom.end(); ++at) {
+                            Connection *quick = find(*at);
+                            if (quick && !quick->gone && quick->state == Connection::State::Room
+                                && quick->contentLength <= m_limits.quickBodyBytes
+                                && roomFor(quick) > 0) {
+                                m_waitingForRoom.erase(at);
+                                resume(quick);
+                                process(quick);
+                                resumed = true;
+                                break;
+                            }
+                        }
+                        if (!resumed)
+                            return;
+                        continue;
+                    }
                     m_waitingForRoom.pop_front();
                     resume(c);
                     process(c);
@@ -610,8 +769,13 @@ void ServiceHttpServer::dispatch(Connection *c)
     c->reserved = 0;
     QByteArray body = std::move(c->body);
     c->body = QByteArray();
-    m_requests->post([this, id, reserved, method = c->method, target = c->target,
-                      body = std::move(body)]() mutable {
+    m_dispatched += reserved;
+    // A large body is read (parsed) apart, one at a time: the request
+    // threads stay free for the quick calls.
+    WorkerPool *pool
+            = c->contentLength > m_limits.quickBodyBytes ? m_largeBodies.get() : m_requests.get();
+    pool->post([this, id, reserved, method = c->method, target = c->target,
+                body = std::move(body)]() mutable {
         run(id, reserved, method, target, std::move(body));
     });
 }
@@ -635,10 +799,13 @@ void ServiceHttpServer::run(quint64 id, qint64 reserved, const QByteArray &metho
         };
         if (request.refusal.isEmpty() && m_service->runsAnalysis(request.method)) {
             const auto job = [this, request, answered] { answered(m_service->answerRpc(request)); };
-            if (m_service->runsPictureAnalysis(request.method))
-                m_analyses->postShort(job);
-            else
-                m_analyses->post(job);
+            const bool queued = m_service->runsPictureAnalysis(request.method)
+                                        ? m_analyses->postShort(job)
+                                        : m_analyses->post(job);
+            // Every analysis thread is taken and enough wait: the client is
+            // told at once, not after the others.
+            if (!queued)
+                deliver(id, reserved, Answer{503, "text/plain", "busy", true});
             return;
         }
         answered(m_service->answerRpc(request));
@@ -661,12 +828,14 @@ void ServiceHttpServer::deliver(quint64 id, qint64 reserved, const Answer &answe
 
 void ServiceHttpServer::finish(quint64 id, qint64 reserved, const Answer &answer)
 {
-    m_buffered -= reserved;
+    count(-reserved, reserved > m_limits.quickBodyBytes);
+    m_dispatched -= reserved;
     if (reserved > 0)
         roomMade();
     Connection *c = find(id);
     if (!c || c->gone || c->state != Connection::State::Answering)
         return;
+    // A call told "busy" has had its body read: the connection goes on.
     write(c, answer, c->close);
     if (c->state == Connection::State::Waiting)
         process(c);
@@ -691,6 +860,8 @@ void ServiceHttpServer::write(Connection *c, const Answer &answer, bool close,
     if (answer.status != 204)
         bytes += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
     bytes += extraHeaders;
+    if (answer.retry && !extraHeaders.contains("Retry-After"))
+        bytes += "Retry-After: 1\r\n";
     bytes += close ? "Connection: close\r\n\r\n" : "Connection: keep-alive\r\n\r\n";
     bytes += answer.body;
     c->socket->write(bytes);
@@ -698,12 +869,19 @@ void ServiceHttpServer::write(Connection *c, const Answer &answer, bool close,
         enterWaiting(c);
         return;
     }
+    // A client refused in the middle of its request may still be sending.
+    const bool mayStillSend = c->state == Connection::State::Header
+                              || c->state == Connection::State::Body
+                              || c->state == Connection::State::Room;
     release(c);
     c->state = Connection::State::Closing;
     // The answer still goes out; a client that does not take it is cut off
     // after the idle time.
     c->timer.start(m_limits.idleTimeoutMs);
-    c->socket->disconnectFromHost();
+    if (mayStillSend)
+        closeAfterDraining(c->socket);
+    else
+        c->socket->disconnectFromHost();
 }
 
 void ServiceHttpServer::timedOut(quint64 id)
@@ -721,7 +899,7 @@ void ServiceHttpServer::timedOut(quint64 id)
         refuse(c, 408, "request timed out");
         return;
     case Connection::State::Room:
-        write(c, Answer{503, "text/plain", "busy"}, true, "Retry-After: 1\r\n");
+        write(c, Answer{503, "text/plain", "busy", true}, true);
         return;
     case Connection::State::Answering:
         return;

@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 WorkerPool::WorkerPool(int threads, std::function<void()> threadEnd)
     : m_threadEnd(std::move(threadEnd))
 {
@@ -14,25 +18,54 @@ WorkerPool::~WorkerPool()
     stop();
 }
 
-void WorkerPool::post(std::function<void()> job)
+void WorkerPool::setQueueLimit(int jobs)
 {
-    enqueue(m_jobs, std::move(job));
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_queueLimit = qMax(0, jobs);
 }
 
-void WorkerPool::postShort(std::function<void()> job)
+void WorkerPool::setNiceness(int niceness)
 {
-    enqueue(m_shortJobs, std::move(job));
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_niceness = qBound(0, niceness, 19);
 }
 
-void WorkerPool::enqueue(std::deque<std::function<void()>> &queue, std::function<void()> job)
+void WorkerPool::setMaxPassedOver(int jobs)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_maxPassedOver = qMax(0, jobs);
+}
+
+bool WorkerPool::post(std::function<void()> job)
+{
+    return enqueue(m_jobs, std::move(job));
+}
+
+bool WorkerPool::postShort(std::function<void()> job)
+{
+    return enqueue(m_shortJobs, std::move(job));
+}
+
+int WorkerPool::queued() const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return int(m_jobs.size() + m_shortJobs.size());
+}
+
+bool WorkerPool::enqueue(std::deque<std::function<void()>> &queue, std::function<void()> job)
 {
     {
         std::lock_guard<std::mutex> guard(m_lock);
         if (m_stopping)
-            return;
+            return false;
+        if (m_queueLimit > 0 && int(m_jobs.size() + m_shortJobs.size()) >= m_queueLimit)
+            return false;
+        if (&queue == &m_jobs && m_jobs.empty())
+            m_passedOver = 0;
         queue.push_back(std::move(job));
     }
     m_wake.notify_one();
+    return true;
 }
 
 void WorkerPool::stop()
@@ -51,15 +84,29 @@ void WorkerPool::stop()
 
 void WorkerPool::run()
 {
+    int niceness = 0;
     while (true) {
         std::function<void()> job;
         {
             std::unique_lock<std::mutex> guard(m_lock);
+            if (m_niceness != niceness) {
+                // On Linux a thread's own priority, by its thread id.
+                niceness = m_niceness;
+                setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), niceness);
+            }
             m_wake.wait(guard,
                         [this] { return m_stopping || !m_jobs.empty() || !m_shortJobs.empty(); });
             if (m_stopping)
                 break;
-            std::deque<std::function<void()>> &queue = m_shortJobs.empty() ? m_jobs : m_shortJobs;
+            // A short job goes first unless the oldest other job has waited
+            // behind enough of them.
+            const bool takeShort
+                    = !m_shortJobs.empty() && (m_jobs.empty() || m_passedOver < m_maxPassedOver);
+            std::deque<std::function<void()>> &queue = takeShort ? m_shortJobs : m_jobs;
+            if (takeShort && !m_jobs.empty())
+                ++m_passedOver;
+            else if (!takeShort)
+                m_passedOver = 0;
             job = std::move(queue.front());
             queue.pop_front();
         }

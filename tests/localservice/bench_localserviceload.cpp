@@ -5,11 +5,21 @@
 // calculated), all over keep-alive HTTP/1.1 connections of their own. Prints
 // the requests per second and the median and 99th percentile of each call,
 // then the calls of one connection that asks for the last experiments (an
-// answer of about 50 kB) one after the other. Measures only; nothing is
-// checked.
+// answer of about 50 kB) one after the other, and the service's peak memory
+// (its peak resident set). The list calls are also given for the first
+// second, when every client starts at once, and without the first three
+// seconds. Measures only; nothing is checked.
 //
 //   bench_localserviceload [--clients N] [--seconds S] [--analysts-every K]
-//                          [--slow-clients 0|1] [--service EXECUTABLE]
+//                          [--slow-clients 0|1] [--large-bodies N]
+//                          [--slow-bodies N] [--slow-seconds S]
+//                          [--service EXECUTABLE]
+//
+// --large-bodies N sends, after the load, N bodies of 63 MB at once (the
+// service's peak memory before and after); --slow-bodies N holds N
+// connections that each announce a body of 64 MB and send it at 17 kB/s
+// (coming again when refused) for --slow-seconds (20), beside a probe client
+// that makes a quick call on a new connection every 100 ms.
 //
 // Every K-th client is an analyst and the one after it makes scans (K = 4: a
 // quarter of them each); the service is the one built beside the benchmark
@@ -43,6 +53,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <map>
 #include <mutex>
@@ -273,16 +284,21 @@ int benchStatus(int fd, int timeoutMs)
     return received.split(' ').value(1).toInt();
 }
 
-// The service's resident memory in MB.
-double benchResidentMb(qint64 pid)
+// The service's resident memory in MB (VmRSS), or its peak so far (VmHWM).
+double benchResidentMb(qint64 pid, const char *field = "VmRSS:")
 {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return -1;
+}
+
+double benchPeakMb(qint64 pid)
+{
+    return benchResidentMb(pid, "VmHWM:");
 }
 
 double percentile(std::vector<double> values, double fraction)
@@ -303,6 +319,9 @@ int main(int argc, char *argv[])
     double seconds = 20.0;
     int analystsEvery = 4;
     bool slowClients = false;
+    int largeBodies = 0;
+    int slowBodies = 0;
+    double slowSeconds = 20.0;
     QString executable = QStringLiteral(VELMORA_LOCALSERVICE_EXECUTABLE);
     const QStringList arguments = app.arguments();
     for (int i = 1; i + 1 < arguments.size(); i += 2) {
@@ -316,6 +335,12 @@ int main(int argc, char *argv[])
             slowClients = arguments.at(i + 1).toInt() != 0;
         else if (arguments.at(i) == QLatin1String("--service"))
             executable = arguments.at(i + 1);
+        else if (arguments.at(i) == QLatin1String("--large-bodies"))
+            largeBodies = qMax(0, arguments.at(i + 1).toInt());
+        else if (arguments.at(i) == QLatin1String("--slow-bodies"))
+            slowBodies = qMax(0, arguments.at(i + 1).toInt());
+        else if (arguments.at(i) == QLatin1String("--slow-seconds"))
+            slowSeconds = qMax(1.0, arguments.at(i + 1).toDouble());
     }
 
     // The service with its demonstration data, as a user starts it.
@@ -402,6 +427,10 @@ int main(int argc, char *argv[])
             loginData);
 
     BenchSamples samples;
+    // The list calls with the moment each began (s since the clients began).
+    std::vector<std::pair<double, double>> listTimeline;
+    QElapsedTimer begun;
+    begun.start();
     std::atomic<bool> stop{false};
     std::atomic<int> uploads{0};
     std::atomic<long> total{0};
@@ -415,6 +444,7 @@ int main(int argc, char *argv[])
                     = analyst ? analysing : (scanner ? scanning : browsing);
             std::map<std::string, std::vector<double>> mine;
             std::map<std::string, int> failed;
+            std::vector<std::pair<double, double>> myList;
             for (size_t turn = size_t(c); !stop.load(); ++turn) {
                 const BenchCall &call = calls.at(turn % calls.size());
                 QByteArray request = call.request;
@@ -481,6 +511,7 @@ int main(int argc, char *argv[])
                             loginData);
                 QElapsedTimer timer;
                 timer.start();
+                const double at = double(begun.nsecsElapsed()) / 1e9;
                 QByteArray answer;
                 const int status = connection.exchange(request, &answer);
                 const double elapsed = double(timer.nsecsElapsed()) / 1e6;
@@ -490,6 +521,8 @@ int main(int argc, char *argv[])
                     ++failed[call.name];
                 else
                     mine[call.name].push_back(elapsed);
+                if (status == 200 && call.name == "exp_getLastExpList")
+                    myList.emplace_back(at, elapsed);
                 ++total;
             }
             std::lock_guard<std::mutex> guard(samples.lock);
@@ -498,6 +531,7 @@ int main(int argc, char *argv[])
                                                    entry.second.begin(), entry.second.end());
             for (auto &entry : failed)
                 samples.failures[entry.first] += entry.second;
+            listTimeline.insert(listTimeline.end(), myList.begin(), myList.end());
         });
     }
     QElapsedTimer run;
@@ -545,6 +579,106 @@ int main(int argc, char *argv[])
                          std::accumulate(listMillis.begin(), listMillis.end(), 0.0) / 1000.0);
 
     QStringList slowLines;
+    if (largeBodies > 0) {
+        // Bodies of 63 MB, all at once: what the service holds.
+        const double before = benchPeakMb(service.processId());
+        std::atomic<int> ok{0};
+        std::atomic<int> busy{0};
+        std::vector<std::thread> senders;
+        for (int i = 0; i < largeBodies; ++i)
+            senders.emplace_back([&] {
+                const int fd = benchConnect(port);
+                const int status = benchSend(fd, large) ? benchStatus(fd, 120000) : 0;
+                ok += status == 200 ? 1 : 0;
+                busy += status == 503 ? 1 : 0;
+                ::close(fd);
+            });
+        for (std::thread &sender : senders)
+            sender.join();
+        slowLines << QStringLiteral("%1 bodies of 63 MB at once: %2 answered, %3 told busy; the"
+                                    " service's peak memory %4 MB before, %5 MB after")
+                             .arg(largeBodies)
+                             .arg(ok.load())
+                             .arg(busy.load())
+                             .arg(before, 0, 'f', 0)
+                             .arg(benchPeakMb(service.processId()), 0, 'f', 0);
+    }
+    if (slowBodies > 0) {
+        // Connections that announce 64 MB and send 1,740 bytes every 100 ms
+        // (17 kB/s), made again when the service closes them.
+        const QByteArray head = "POST /svc/rpc.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                "Content-Length: 67108864\r\n\r\n{\"padding\":\"";
+        const QByteArray chunk(1740, 'p');
+        const QByteArray quick
+                = rpcRequest(QStringLiteral("cards_getCards"), {{"limit", 5}}, loginData);
+        std::atomic<bool> held{true};
+        std::atomic<long> reconnects{0};
+        std::thread holder([&] {
+            std::vector<int> fds(size_t(slowBodies), -1);
+            while (held.load()) {
+                for (int &fd : fds) {
+                    if (fd >= 0) {
+                        // Drop what the service says; a closed connection is made again.
+                        char sink[4096];
+                        const ssize_t n = ::recv(fd, sink, sizeof sink, MSG_DONTWAIT);
+                        if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
+                            || ::send(fd, chunk.constData(), size_t(chunk.size()),
+                                      MSG_NOSIGNAL | MSG_DONTWAIT)
+                                       < 0) {
+                            if (errno != EAGAIN && errno != EWOULDBLOCK) {
+                                ::close(fd);
+                                fd = -1;
+                            }
+                        }
+                    }
+                    if (fd < 0 && held.load()) {
+                        fd = benchConnect(port);
+                        if (fd >= 0 && !benchSend(fd, head)) {
+                            ::close(fd);
+                            fd = -1;
+                        }
+                        ++reconnects;
+                    }
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+            for (const int fd : fds)
+                if (fd >= 0)
+                    ::close(fd);
+        });
+        std::vector<double> probeMillis;
+        int probes = 0;
+        int busy = 0;
+        QElapsedTimer slowRun;
+        slowRun.start();
+        while (slowRun.elapsed() < qint64(slowSeconds * 1000)) {
+            QElapsedTimer one;
+            one.start();
+            const int fd = benchConnect(port);
+            const int status = fd >= 0 && benchSend(fd, quick) ? benchStatus(fd, 20000) : 0;
+            if (fd >= 0)
+                ::close(fd);
+            ++probes;
+            if (status == 200)
+                probeMillis.push_back(double(one.nsecsElapsed()) / 1e6);
+            busy += status == 503 ? 1 : 0;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        held = false;
+        holder.join();
+        slowLines << QStringLiteral("beside %1 bodies of 64 MB at 17 kB/s for %2 s: %3 of %4"
+                                    " probe calls answered (%5 told 503), p50 %6 ms, p99 %7 ms;"
+                                    " %8 connections made; peak memory %9 MB")
+                             .arg(slowBodies)
+                             .arg(slowSeconds, 0, 'f', 0)
+                             .arg(probeMillis.size())
+                             .arg(probes)
+                             .arg(busy)
+                             .arg(percentile(probeMillis, 0.5), 0, 'f', 1)
+                             .arg(percentile(probeMillis, 0.99), 0, 'f', 1)
+                             .arg(reconnects.load())
+                             .arg(benchPeakMb(service.processId()), 0, 'f', 0);
+    }
     if (slowClients) {
         const QByteArray quick
                 = rpcRequest(QStringLiteral("cards_getCards"), {{"limit", 5}}, loginData);
@@ -655,6 +789,7 @@ int main(int argc, char *argv[])
                                  .arg(busy);
         }
     }
+    const double peakMb = benchPeakMb(service.processId());
     service.terminate();
     service.waitForFinished(10000);
 
@@ -680,7 +815,20 @@ int main(int argc, char *argv[])
     std::printf("one connection of exp_getLastExpList (%d bytes an answer): %zu calls,"
                 " %.0f calls/s, p50 %.1f ms\n",
                 listBytes, listMillis.size(), listRate, percentile(listMillis, 0.5));
+    std::vector<double> firstSecond;
+    std::vector<double> afterThree;
+    for (const auto &sample : listTimeline) {
+        if (sample.first < 1.0)
+            firstSecond.push_back(sample.second);
+        if (sample.first >= 3.0)
+            afterThree.push_back(sample.second);
+    }
+    std::printf("exp_getLastExpList p99: %.1f ms in the first second (%zu calls), %.1f ms"
+                " without the first 3 s (%zu calls)\n",
+                percentile(firstSecond, 0.99), firstSecond.size(), percentile(afterThree, 0.99),
+                afterThree.size());
     for (const QString &line : slowLines)
         std::printf("%s\n", qPrintable(line));
+    std::printf("the service's peak memory: %.0f MB\n", peakMb);
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "document/experimenttypes.h"
 #include "tests/localservice/localservicefixture.h"
 #include "tests/localservice/serviceprocess.h"
+#include "tests/support/failedwrite.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -272,11 +273,15 @@ void TestLocalServiceFaults::fullDiskRefusesTheCalculation()
 void TestLocalServiceFaults::unwritableDatabaseEndsTheStartWithItsReason_data()
 {
     // How far the service's files may grow; -1: the database file is
-    // read-only (in a folder that can be written).
+    // read-only (in a folder that can be written); -2: the disk is full
+    // (the database's write-ahead log takes no byte).
     QTest::addColumn<int>("room");
     QTest::addColumn<QByteArray>("reason");
     QTest::newRow("read-only database") << -1 << QByteArray("readonly database");
     QTest::newRow("full disk") << 8192 << QByteArray("disk I/O error");
+    // The COMMIT fails and SQLite rolls back: its reason is told, not that
+    // of the ROLLBACK after it.
+    QTest::newRow("no space left") << -2 << QByteArray("database or disk is full");
 }
 
 void TestLocalServiceFaults::unwritableDatabaseEndsTheStartWithItsReason()
@@ -286,7 +291,10 @@ void TestLocalServiceFaults::unwritableDatabaseEndsTheStartWithItsReason()
     const QString folder = m_dir.filePath(QString("unwritable-%1").arg(room));
     QVERIFY(faultsSeedAccount(folder) > 0);
     ServiceProcess service(folder, {"--no-demo"});
-    if (room < 0) {
+    if (room == -2) {
+        if (!makeFullDevice(QDir(folder).filePath("service.sqlite-wal")))
+            QSKIP("no device node that takes no byte can be made here");
+    } else if (room < 0) {
         const QString database = QDir(folder).filePath("service.sqlite");
         QVERIFY(QFile::setPermissions(database,
                                       QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));

@@ -15,8 +15,16 @@
 #include <QTimer>
 #include <QUuid>
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
 
 namespace {
 
@@ -134,6 +142,143 @@ QByteArray httpPost(const QByteArray &body, const QByteArray &extraHeaders = QBy
 
 const QByteArray httpNews = "GET /gb/get_news_rss.html HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
 
+// A client on a thread of its own, with blocking calls, that makes its calls
+// one after the other on one keep-alive connection; a connection that is
+// told 503 is made again. What it met is counted.
+class HttpKeepAliveClient
+{
+public:
+    HttpKeepAliveClient(quint16 port, QByteArray request, int calls)
+        : m_port(port)
+        , m_request(std::move(request))
+        , m_calls(calls)
+    {}
+    ~HttpKeepAliveClient()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+        drop();
+    }
+
+    void start()
+    {
+        m_thread = std::thread([this] { run(); });
+    }
+    bool done() const { return m_done.load(); }
+    int answered() const { return m_answered.load(); }
+    int busy() const { return m_busy.load(); }
+    // Connections that ended (reset or closed) before their answer came.
+    int broken() const { return m_broken.load(); }
+
+private:
+    void run()
+    {
+        for (int attempts = 0; m_answered < m_calls && attempts < 4 * m_calls; ++attempts) {
+            if (m_fd < 0 && !connectNow())
+                break;
+            const int status = exchange();
+            if (status == 200) {
+                ++m_answered;
+            } else if (status == 503) {
+                ++m_busy;
+                drop();
+            } else {
+                ++m_broken;
+                drop();
+            }
+        }
+        m_done = true;
+    }
+
+    bool connectNow()
+    {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (m_fd < 0)
+            return false;
+        // No call waits for ever, whatever the server does.
+        timeval limit{30, 0};
+        ::setsockopt(m_fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+        ::setsockopt(m_fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(m_port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::connect(m_fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
+            drop();
+            return false;
+        }
+        m_buffer.clear();
+        return true;
+    }
+
+    void drop()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+
+    // The answer's status; 0 when the connection ended first.
+    int exchange()
+    {
+        for (qint64 sent = 0; sent < m_request.size();) {
+            const ssize_t n = ::send(m_fd, m_request.constData() + sent,
+                                     size_t(m_request.size() - sent), MSG_NOSIGNAL);
+            if (n <= 0)
+                return 0;
+            sent += n;
+        }
+        int end;
+        while ((end = m_buffer.indexOf("\r\n\r\n")) < 0)
+            if (!fill())
+                return 0;
+        const QList<QByteArray> lines = m_buffer.left(end).split('\n');
+        qint64 length = 0;
+        for (const QByteArray &line : lines)
+            if (line.toLower().startsWith("content-length:"))
+                length = line.mid(15).trimmed().toLongLong();
+        while (m_buffer.size() < end + 4 + length)
+            if (!fill())
+                return 0;
+        m_buffer.remove(0, int(end + 4 + length));
+        return lines.value(0).split(' ').value(1).toInt();
+    }
+
+    bool fill()
+    {
+        char chunk[16384];
+        const ssize_t n = ::recv(m_fd, chunk, sizeof chunk, 0);
+        if (n <= 0)
+            return false;
+        m_buffer.append(chunk, int(n));
+        return true;
+    }
+
+    quint16 m_port;
+    QByteArray m_request;
+    int m_calls;
+    int m_fd = -1;
+    QByteArray m_buffer;
+    std::thread m_thread;
+    std::atomic<bool> m_done{false};
+    std::atomic<int> m_answered{0};
+    std::atomic<int> m_busy{0};
+    std::atomic<int> m_broken{0};
+};
+
+// Runs the event loop until the monotonic clock (that of the timers) is at
+// phase milliseconds into a second.
+void httpWaitForPhase(int phase)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 now = clock.msecsSinceReference();
+    const int wait = int(((phase - now % 1000) + 2000) % 1000);
+    bool reached = false;
+    QTimer::singleShot(wait, Qt::PreciseTimer, [&reached] { reached = true; });
+    httpWaitUntil([&reached] { return reached; }, 5000);
+}
+
 } // namespace
 
 class TestLocalServiceHttp : public QObject
@@ -162,6 +307,12 @@ private slots:
     void writesCheckInTheirTransaction_data();
     void writesCheckInTheirTransaction();
     void unreadAnswersHoldBackTheNextRequest();
+    void slowBodiesLeaveRoomForQuickCalls_data();
+    void slowBodiesLeaveRoomForQuickCalls();
+    void clientsBeyondTheCapWaitTheirTurn();
+    void fullAnalysisQueueIsBusyAtOnce();
+    void quickCallsGoAheadOfLargeBodies();
+    void timeLimitsDoNotEndEarly();
 
 private:
     // The service with the account, behind a server with these limits.
@@ -337,15 +488,19 @@ void TestLocalServiceHttp::connectionsAreCapped()
     QVERIFY(first.closedByServer());
     QCOMPARE(second.socket().state(), QAbstractSocket::ConnectedState);
 
-    // Two connections in the middle of a body: a third one is told that
-    // the service is busy.
+    // Two connections in the middle of a body: a new client waits until the
+    // body begun longest ago has been coming for a while; that one is told
+    // that the service is busy, and the new client takes its place.
     const QByteArray partial = httpPost(rpc("labels_getLabels", {{"isexp", false}})).chopped(4);
     second.send(partial);
     third.send(partial);
     QTRY_COMPARE(m_server->idleConnectionCount(), 0);
     HttpProbe fourth(m_server->port());
-    QCOMPARE(fourth.answer(), 503);
-    QVERIFY(fourth.closedByServer());
+    fourth.send(httpPost(rpc("labels_getLabels", {{"isexp", false}})));
+    QCOMPARE(fourth.answer(), 200);
+    QVERIFY(second.closedByServer());
+    QVERIFY2(second.received().startsWith("HTTP/1.1 503"), second.received().constData());
+    QCOMPARE(third.socket().state(), QAbstractSocket::ConnectedState);
     QCOMPARE(m_server->connectionCount(), 2);
 }
 
@@ -391,7 +546,7 @@ void TestLocalServiceHttp::slowHeadersMakeRoom()
 void TestLocalServiceHttp::bufferedBodiesHaveATotal_data()
 {
     QTest::addColumn<bool>("firstEnds");
-    QTest::newRow("room made by an answer") << true;
+    QTest::newRow("the oldest body comes whole") << true;
     QTest::newRow("no room in time") << false;
 }
 
@@ -427,12 +582,21 @@ void TestLocalServiceHttp::bufferedBodiesHaveATotal()
         dripper.stop();
         return;
     }
-    // The first body, the older one, comes whole beyond the total; once it
-    // is answered, the rest of the second one is taken in.
+    // The first body, the older one, finds the total taken by the younger
+    // one, which no call under way will free: the younger is told to come
+    // again, and the older comes whole, within the total.
+    qint64 most = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout,
+                     [&] { most = qMax(most, m_server->bufferedBodyBytes()); });
+    watch.start(0);
     first.send(request.mid(request.size() / 2));
     QCOMPARE(first.answer(), 200);
-    QCOMPARE(second.answer(), 200);
-    for (const QByteArray &body : {first.body(), second.body()})
+    QCOMPARE(second.answer(), 503);
+    QVERIFY(second.closedByServer());
+    watch.stop();
+    QVERIFY2(most <= limits.maxBufferedBodies, qPrintable(QString::number(most)));
+    for (const QByteArray &body : {first.body()})
         QCOMPARE(QJsonDocument::fromJson(body)
                          .object()
                          .value("result")
@@ -767,6 +931,219 @@ void TestLocalServiceHttp::unreadAnswersHoldBackTheNextRequest()
     QTRY_VERIFY_WITH_TIMEOUT(received.count("HTTP/1.1 200 OK") == requests, 30000);
     QCOMPARE(received.count("\"errorcode\":0"), requests);
     QTRY_COMPARE(m_server->unsentBytes(), qint64(0));
+}
+
+void TestLocalServiceHttp::slowBodiesLeaveRoomForQuickCalls_data()
+{
+    QTest::addColumn<bool>("everyPlace");
+    // Every place is held by a client that sends a large body slowly.
+    QTest::newRow("every place held") << true;
+    // The total is held by large bodies that wait for room.
+    QTest::newRow("the total held") << false;
+}
+
+void TestLocalServiceHttp::slowBodiesLeaveRoomForQuickCalls()
+{
+    QFETCH(bool, everyPlace);
+    ServiceHttpServer::Limits limits;
+    limits.maxConnections = 4;
+    limits.minBodyBytesPerSecond = 0;
+    limits.evictIdleAfterMs = 200;
+    limits.maxBodySize = 2 * 1000 * 1000;
+    limits.maxBufferedBodies = 4 * 1000 * 1000;
+    serve(limits);
+    const QByteArray head = "POST /svc/rpc.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                            "Content-Length: 2000000\r\n\r\n{\"padding\":\"";
+    std::vector<std::unique_ptr<HttpProbe>> slow;
+    const auto addSlow = [&] {
+        slow.push_back(std::make_unique<HttpProbe>(m_server->port()));
+        slow.back()->send(everyPlace ? head : head + QByteArray(1500 * 1000, 'p'));
+    };
+    // One after the other: the older bodies are taken in first (the larger
+    // bodies' share of the total holds 2 MB).
+    const qint64 taken[] = {1500 * 1000 + 12, 2000 * 1000, 2000 * 1000};
+    for (int i = 0; i < (everyPlace ? 4 : 3); ++i) {
+        addSlow();
+        QTRY_COMPARE(m_server->connectionCount(), i + 1);
+        QTRY_COMPARE(m_server->idleConnectionCount(), 0);
+        if (!everyPlace)
+            QTRY_VERIFY(m_server->bufferedBodyBytes() >= taken[i]);
+    }
+    QTimer dripper;
+    QObject::connect(&dripper, &QTimer::timeout, [&slow] {
+        for (auto &probe : slow)
+            probe->send("p");
+    });
+    dripper.start(20);
+    // Quick calls, one after the other, are answered; a slow client that
+    // is told to come again comes again.
+    for (int round = 0; round < 3; ++round) {
+        HttpProbe quick(m_server->port());
+        quick.send(httpPost(rpc("labels_getLabels", {{"isexp", false}})));
+        QCOMPARE(quick.answer(), 200);
+        QCOMPARE(QJsonDocument::fromJson(quick.body())
+                         .object()
+                         .value("result")
+                         .toObject()
+                         .value("errorcode"),
+                 QJsonValue(0));
+        quick.socket().disconnectFromHost();
+        if (everyPlace) {
+            // The body begun longest ago gave its place.
+            QVERIFY(slow.at(size_t(round))->closedByServer());
+            QVERIFY(slow.at(size_t(round))->received().startsWith("HTTP/1.1 503"));
+            QTRY_COMPARE(m_server->connectionCount(), 3);
+            addSlow();
+            QTRY_COMPARE(m_server->connectionCount(), 4);
+        }
+        QVERIFY(m_server->bufferedBodyBytes() <= limits.maxBufferedBodies);
+    }
+    if (!everyPlace)
+        for (auto &probe : slow)
+            QCOMPARE(probe->socket().state(), QAbstractSocket::ConnectedState);
+}
+
+void TestLocalServiceHttp::clientsBeyondTheCapWaitTheirTurn()
+{
+    ServiceHttpServer::Limits limits;
+    limits.maxConnections = 3;
+    serve(limits);
+    // Twice as many clients as places, each making its calls one after the
+    // other on its connection: those beyond the cap wait, and those being
+    // served are never cut off.
+    const QByteArray request = httpPost(rpc("labels_getLabels", {{"isexp", false}}));
+    std::vector<std::unique_ptr<HttpKeepAliveClient>> clients;
+    for (int i = 0; i < 6; ++i) {
+        clients.push_back(std::make_unique<HttpKeepAliveClient>(m_server->port(), request, 40));
+        clients.back()->start();
+    }
+    QVERIFY(httpWaitUntil(
+            [&] {
+                return std::all_of(clients.begin(), clients.end(),
+                                   [](const auto &client) { return client->done(); });
+            },
+            120000));
+    int broken = 0;
+    int answered = 0;
+    for (const auto &client : clients) {
+        broken += client->broken();
+        answered += client->answered();
+    }
+    QCOMPARE(broken, 0);
+    QCOMPARE(answered, 6 * 40);
+}
+
+void TestLocalServiceHttp::fullAnalysisQueueIsBusyAtOnce()
+{
+    ServiceHttpServer::Limits limits;
+    limits.analysisThreads = 1;
+    limits.maxQueuedAnalyses = 1;
+    serve(limits);
+    QString expdata;
+    for (const ExperimentBuilder::Picture &picture : LocalServiceFixture::emulatorPictures())
+        expdata += QString("!expdatasplitter!%1!expdatasplitter_int!185!expdatasplitter_int!142"
+                           "!expdatasplitter_int!%2!expdatasplitter_int!")
+                           .arg(picture.finger)
+                           .arg(QString::fromLatin1(picture.png.toBase64()));
+    const auto upload = [&](int created) {
+        return httpPost(
+                rpc("exp_uploadExperiment", {{"fieldsarray", QJsonObject{{"name", "Queued"}}},
+                                             {"exptype", ExperimentTypes::FULL_SCAN},
+                                             {"chipid", "EMU"},
+                                             {"created", created},
+                                             {"expdata", expdata},
+                                             {"cardid", -1}}));
+    };
+    // One analysis runs, one waits; the third finds the queue full and is
+    // told so at once, before the first has ended.
+    HttpProbe running(m_server->port());
+    running.send(upload(1700000000));
+    QTRY_COMPARE(m_service->analysesRunning(), 1);
+    HttpProbe waiting(m_server->port());
+    waiting.send(upload(1700000100));
+    HttpProbe refused(m_server->port());
+    refused.send(upload(1700000200));
+    QCOMPARE(refused.answer(60000), 503);
+    QVERIFY(running.received().isEmpty());
+    QVERIFY(refused.received().contains("Retry-After: 1"));
+    // Its connection goes on serving.
+    refused.send(httpPost(rpc("labels_getLabels", {{"isexp", false}})));
+    QTRY_VERIFY(refused.received().count("HTTP/1.1 ") == 2);
+    QVERIFY(refused.received()
+                    .mid(refused.received().lastIndexOf("HTTP/1.1 "))
+                    .startsWith("HTTP/1.1 200"));
+    QCOMPARE(running.answer(60000), 200);
+    QCOMPARE(waiting.answer(60000), 200);
+    QCOMPARE(httpDatabaseCount(m_dir->path(), "SELECT COUNT(*) FROM experiments"), 2);
+    QTRY_COMPARE(m_server->bufferedBodyBytes(), qint64(0));
+}
+
+void TestLocalServiceHttp::quickCallsGoAheadOfLargeBodies()
+{
+    ServiceHttpServer::Limits limits;
+    limits.requestThreads = 1;
+    serve(limits);
+    const int card = m_service->addCard(userLogin, "Read", 0, "1970-01-01");
+    QVERIFY(card > 0);
+    // A large body is being read (a call with 16 MB of padding); a list
+    // call that comes after it is answered first.
+    const QByteArray large
+            = httpPost(rpc("cards_getCard", {{"id", card}, {"padding", QString(16 << 20, 'p')}}));
+    QStringList order;
+    HttpProbe big(m_server->port());
+    QObject::connect(&big.socket(), &QTcpSocket::readyRead, [&order] { order << "large"; });
+    big.send(large);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->bufferedBodyBytes(),
+                              qint64(large.size() - large.indexOf("\r\n\r\n") - 4), 20000);
+    HttpProbe lister(m_server->port());
+    QObject::connect(&lister.socket(), &QTcpSocket::readyRead, [&order] { order << "list"; });
+    lister.send(httpPost(rpc("cards_getCards", {{"limit", 5}})));
+    QCOMPARE(lister.answer(), 200);
+    QCOMPARE(big.answer(60000), 200);
+    QCOMPARE(order.first(), QString("list"));
+    QCOMPARE(QJsonDocument::fromJson(big.body())
+                     .object()
+                     .value("result")
+                     .toObject()
+                     .value("errorcode"),
+             QJsonValue(0));
+}
+
+void TestLocalServiceHttp::timeLimitsDoNotEndEarly()
+{
+    ServiceHttpServer::Limits limits;
+    limits.headerTimeoutMs = 4000;
+    limits.rateWindowMs = 4000;
+    limits.minBodyBytesPerSecond = 1;
+    serve(limits);
+    // The limits begin just after a whole second of the timers' clock, where
+    // a coarse timer of 4 s ends up to 200 ms early; the rest of the header
+    // and the whole body come 100 ms before the limits.
+    httpWaitForPhase(150);
+    HttpProbe header(m_server->port());
+    HttpProbe body(m_server->port());
+    QVERIFY(header.connected() && body.connected());
+    const QByteArray call = rpc("labels_getLabels", {{"isexp", false}});
+    header.send("GET /gb/get_news_rss.html HTTP/1.1\r\n");
+    body.send("POST /svc/rpc.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: "
+              + QByteArray::number(call.size()) + "\r\n\r\n");
+    QTimer late;
+    late.setTimerType(Qt::PreciseTimer);
+    late.setSingleShot(true);
+    QObject::connect(&late, &QTimer::timeout, [&] {
+        header.send("Host: 127.0.0.1\r\n\r\n");
+        body.send(call);
+    });
+    late.start(limits.headerTimeoutMs - 100);
+    QCOMPARE(header.answer(), 200);
+    QVERIFY(header.body().contains("<rss"));
+    QCOMPARE(body.answer(), 200);
+    QCOMPARE(QJsonDocument::fromJson(body.body())
+                     .object()
+                     .value("result")
+                     .toObject()
+                     .value("errorcode"),
+             QJsonValue(0));
 }
 
 VELMORA_TEST_MAIN(TestLocalServiceHttp)

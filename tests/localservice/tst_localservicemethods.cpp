@@ -23,6 +23,9 @@
 #include <QNetworkReply>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 namespace {
 
@@ -627,6 +630,38 @@ void TestLocalServiceMethods::shareGivesAPage()
     QCOMPARE(status, 200);
     QVERIFY(page.contains("&lt;b&gt;Result&lt;/b&gt;"));
     QVERIFY(!page.contains("<b>Result"));
+
+    // The address cannot be guessed: no number counted up, but a token of
+    // 128 bits, another for every share; the shares cannot be read by
+    // counting.
+    QString second;
+    QVERIFY(worker.sharePut("Second", QString(), "", "image", second));
+    const QString base = m_mounted->standIn().hostSetting() + "/share/";
+    const QString token = url.mid(base.size());
+    QCOMPARE(token.size(), 32);
+    QVERIFY2(QRegularExpression("^[0-9a-f]{32}$").match(token).hasMatch(), qPrintable(token));
+    QVERIFY(second.mid(base.size()) != token);
+    for (int id = 0; id <= 3; ++id) {
+        methodsGet(QUrl(base + QString::number(id)), &status);
+        QCOMPARE(status, 404);
+    }
+    methodsGet(QUrl(base + token.left(31)), &status);
+    QCOMPARE(status, 404);
+
+    // A share made before the tokens keeps its numbered address.
+    const QString connection = "methods-old-share";
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", connection);
+        database.setDatabaseName(m_mounted->folder() + "/service.sqlite");
+        QVERIFY(database.open());
+        QSqlQuery query(database);
+        QVERIFY(query.exec("INSERT INTO shares(id, login, title, image) VALUES(77, 'anna',"
+                           " 'Shared long ago', '')"));
+    }
+    QSqlDatabase::removeDatabase(connection);
+    const QByteArray old = methodsGet(QUrl(base + "77"), &status);
+    QCOMPARE(status, 200);
+    QVERIFY(old.contains("Shared long ago"));
 }
 
 void TestLocalServiceMethods::downloadsCheckTheCredentials()

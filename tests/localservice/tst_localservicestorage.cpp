@@ -117,6 +117,29 @@ QList<QVariantList> storageRows(const QString &file, const QString &sql)
     return result;
 }
 
+// Runs statements on the database file beside the service; false when one fails.
+bool storageExec(const QString &file, const QStringList &statements)
+{
+    const QString name = QUuid::createUuid().toString();
+    bool done = false;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", name);
+        database.setDatabaseName(file);
+        done = database.open();
+        for (const QString &statement : statements) {
+            QSqlQuery query(database);
+            done = done && query.exec(statement);
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return done;
+}
+
+// The demonstration account's recordings and before/after scans, by type:
+// {type, count} rows.
+const char storageDemoKinds[] = "SELECT exptype, COUNT(*) FROM experiments WHERE login = 'demo'"
+                                " AND exptype IN (1, 5, 6) GROUP BY exptype ORDER BY exptype";
+
 } // namespace
 
 class TestLocalServiceStorage : public QObject
@@ -137,6 +160,8 @@ private slots:
     void requestTextsThatAreRefused_data();
     void requestTextsThatAreRefused();
     void duplicatedKeysLeakNothing();
+    void demoSeedingGoesOnWhereItFailed();
+    void deletedDemoCardStaysDeleted();
 
 private:
     double energyOf(int expid);
@@ -451,6 +476,54 @@ void TestLocalServiceStorage::duplicatedKeysLeakNothing()
     QVERIFY2(TestSupport::keepsNothingOnTheHeap(
                      500, 512 * 1024, [&] { service.handleRpcBody(body); }, &growth),
              qPrintable(QString::number(growth)));
+}
+
+void TestLocalServiceStorage::demoSeedingGoesOnWhereItFailed()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("service.sqlite");
+    LocalService service;
+    QVERIFY(service.open(dir.path()));
+    // The first start fails at the before/after scan (it cannot be stored),
+    // after the environment recording.
+    QVERIFY(storageExec(file, {"CREATE TRIGGER storage_no_pair BEFORE INSERT ON experiments"
+                               " WHEN NEW.exptype = 5 BEGIN SELECT RAISE(ABORT, 'full'); END"}));
+    QVERIFY(!service.seedDemoData(1));
+    QCOMPARE(storageRows(file, storageDemoKinds), (QList<QVariantList>{{1, 1}}));
+    // The next start makes what is missing, and nothing twice.
+    QVERIFY(storageExec(file, {"DROP TRIGGER storage_no_pair"}));
+    QVERIFY(service.seedDemoData(1));
+    QCOMPARE(storageRows(file, storageDemoKinds), (QList<QVariantList>{{1, 1}, {5, 1}, {6, 1}}));
+    QCOMPARE(storageRows(file, "SELECT COUNT(*) FROM cards WHERE login = 'demo'"),
+             QList<QVariantList>{{4}});
+    QCOMPARE(service.demoData(), LocalService::DemoData::Current);
+    QVERIFY(service.seedDemoData(1));
+    QCOMPARE(storageRows(file, storageDemoKinds), (QList<QVariantList>{{1, 1}, {5, 1}, {6, 1}}));
+}
+
+void TestLocalServiceStorage::deletedDemoCardStaysDeleted()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("service.sqlite");
+    LocalService service;
+    QVERIFY(service.open(dir.path()));
+    QVERIFY(service.seedDemoData(1));
+    // As a service of the first version left the data, and the user deleted
+    // the card that the newer recordings belong to, with its experiments.
+    QVERIFY(storageExec(file,
+                        {"DELETE FROM experiments WHERE exptype IN (1, 5, 6)",
+                         "UPDATE meta SET value = '1' WHERE key = 'demodata'",
+                         "DELETE FROM experiments WHERE cardid IN"
+                         " (SELECT id FROM cards WHERE login = 'demo' AND name = 'Anna Berg')",
+                         "DELETE FROM cards WHERE login = 'demo' AND name = 'Anna Berg'"}));
+    QVERIFY(service.seedDemoData(1));
+    QCOMPARE(storageRows(file, "SELECT COUNT(*) FROM cards WHERE login = 'demo'"
+                               " AND name = 'Anna Berg'"),
+             QList<QVariantList>{{0}});
+    QCOMPARE(storageRows(file, "SELECT COUNT(*) FROM cards WHERE login = 'demo'"),
+             QList<QVariantList>{{3}});
+    QCOMPARE(storageRows(file, storageDemoKinds), QList<QVariantList>());
+    QCOMPARE(service.demoData(), LocalService::DemoData::Current);
 }
 
 VELMORA_TEST_MAIN(TestLocalServiceStorage)
