@@ -426,10 +426,18 @@ void QPlotWidgetPrivate::drawFrameAxesAndLegend(QPainter *painter, bool dark)
     const int ny = m_yAxis->tickCount();
     if (m_yAxis->type() == QPlotAxis::Numeric) {
         const auto *axis = static_cast<const QPlotNumericAxis *>(m_yAxis);
+        // Where the ticks lie closer than a label is high, every second (or
+        // third...) tick is labelled from the lowest: an axis without any
+        // label says nothing of the values.
+        const bool overlapAllowed = axis->labelsOverlapAllowed();
+        int labelEvery = 1;
+        while (!overlapAllowed && labelEvery < ny && H * labelEvery / ny <= m_yLabelHeight)
+            ++labelEvery;
+        const bool roomForLabels = overlapAllowed || H * labelEvery / ny > m_yLabelHeight;
         int previous = bottom + 1;
         for (int i = 0; i < ny; ++i) {
             const int y = top + H * (ny - 1 - i) / (ny - 1);
-            if (axis->labelsVisible() && (H / ny > m_yLabelHeight || axis->labelsOverlapAllowed()))
+            if (axis->labelsVisible() && roomForLabels && i % labelEvery == 0)
                 drawLabelText(painter, left - s - m_yLabelWidth, y - m_yLabelHeight / 2,
                               m_yLabelWidth, axis->label(i), false);
             if (i > 0) {

@@ -1,10 +1,12 @@
 #include "tests/support/testmain.h"
+#include "tests/support/textrecorder.h"
 
 #include "plot/onefingerstatplot.h"
 #include "plot/qplotnumericaxis.h"
 #include "plot/qplotpointsarray.h"
 #include "plot/qplotsymbolicaxis.h"
 
+#include <QPainter>
 #include <QSet>
 
 namespace {
@@ -37,6 +39,7 @@ private slots:
     void autoFitWidensByOneStep();
     void autoFitOff();
     void captureLabelsReadApart();
+    void lowPlotLabelsEveryOtherTick();
     void replaceSeries_data();
     void replaceSeries();
     void emptySeriesKeepsRange();
@@ -109,6 +112,41 @@ void TestOneFingerStatPlot::captureLabelsReadApart()
     QCOMPARE(labels.first(), QStringLiteral("2.26"));
     QCOMPARE(labels.last(), QStringLiteral("4.26"));
     QCOMPARE(axis->valuePrecision(), 2);
+}
+
+// A plot lower than its eleven labels are high labels every second tick
+// (or every third...), from the lowest: not none at all.
+void TestOneFingerStatPlot::lowPlotLabelsEveryOtherTick()
+{
+    OneFingerStatPlot plot;
+    for (const double value : {3.26, 3.29, 3.32})
+        plot.addCaptureValues(value);
+    QStringList ticks;
+    for (int i = 0; i < plot.valueAxis()->tickCount(); ++i)
+        ticks.append(plot.valueAxis()->label(i));
+    for (const int height : {150, 400}) {
+        TextRecorder recorder(QSize(600, height));
+        {
+            QPainter painter(&recorder);
+            plot.render(&painter, QRect(0, 0, 600, height), false);
+        }
+        QList<double> rows;
+        QStringList drawn;
+        for (const TextRecorder::Text &text : recorder.texts())
+            if (ticks.contains(text.text) && text.position.x() < 60) {
+                drawn.append(text.text);
+                rows.append(text.position.y());
+            }
+        QVERIFY2(drawn.size() >= 3, qPrintable(QString::number(height)));
+        QCOMPARE(drawn.first(), ticks.first());
+        if (height == 400)
+            QCOMPARE(drawn, ticks);
+        // Apart by more than a line of text.
+        const int line = QFontMetrics(plot.font()).height();
+        for (int k = 1; k < rows.size(); ++k)
+            QVERIFY2(qAbs(rows.at(k) - rows.at(k - 1)) >= line * 0.8,
+                     qPrintable(drawn.join(QLatin1Char(' '))));
+    }
 }
 
 void TestOneFingerStatPlot::autoFitOff()
