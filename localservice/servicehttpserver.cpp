@@ -299,6 +299,11 @@ void ServiceHttpServer::admitWaitingClients()
     QMetaObject::invokeMethod(this, &ServiceHttpServer::accept, Qt::QueuedConnection);
 }
 
+int ServiceHttpServer::queuedAnalyses() const
+{
+    return m_analyses ? m_analyses->queued() : 0;
+}
+
 int ServiceHttpServer::idleConnectionCount() const
 {
     int count = 0;

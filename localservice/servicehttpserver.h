@@ -107,6 +107,8 @@ public:
     int connectionCount() const { return int(m_connections.size()); }
     // The connections between two requests (those that make room first).
     int idleConnectionCount() const;
+    // The analyses waiting for a thread.
+    int queuedAnalyses() const;
     // The body bytes held now (what the total limit counts).
     qint64 bufferedBodyBytes() const { return m_buffered; }
     // The answer bytes not yet taken by their clients.

@@ -89,15 +89,17 @@ void WorkerPool::run()
         std::function<void()> job;
         {
             std::unique_lock<std::mutex> guard(m_lock);
+            m_wake.wait(guard,
+                        [this] { return m_stopping || !m_jobs.empty() || !m_shortJobs.empty(); });
+            if (m_stopping)
+                break;
+            // Taken up before each job: the pool may have been set while the
+            // thread waited.
             if (m_niceness != niceness) {
                 // On Linux a thread's own priority, by its thread id.
                 niceness = m_niceness;
                 setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), niceness);
             }
-            m_wake.wait(guard,
-                        [this] { return m_stopping || !m_jobs.empty() || !m_shortJobs.empty(); });
-            if (m_stopping)
-                break;
             // A short job goes first unless the oldest other job has waited
             // behind enough of them.
             const bool takeShort

@@ -1061,6 +1061,8 @@ void TestLocalServiceHttp::fullAnalysisQueueIsBusyAtOnce()
     QTRY_COMPARE(m_service->analysesRunning(), 1);
     HttpProbe waiting(m_server->port());
     waiting.send(upload(1700000100));
+    // Its body is read and parsed in the background before it is queued.
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->queuedAnalyses(), 1, 30000);
     HttpProbe refused(m_server->port());
     refused.send(upload(1700000200));
     QCOMPARE(refused.answer(60000), 503);
