@@ -15,6 +15,21 @@ const QString reportPathText = QStringLiteral("/svc/expreport.php");
 const QString accountsPathText = QStringLiteral("/accounts/ajax.php");
 const QString newsPathText = QStringLiteral("/gb/get_news_rss.html");
 const QString sharePathText = QStringLiteral("/share/");
+const QString accountPagePathText = QStringLiteral("/accounts/");
+const QString helpPathText = QStringLiteral("/help");
+
+// A short page of the local service's own, for an address that the account
+// gives the program (Help, My Account) and that shows a page of the maker's
+// web site with the real service.
+QByteArray localServicePage(const QString &title, const QString &text)
+{
+    return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>"
+           + title.toHtmlEscaped().toUtf8() + "</title></head><body><h1>"
+           + title.toHtmlEscaped().toUtf8() + "</h1><p>" + text.toHtmlEscaped().toUtf8()
+           + "</p><p>The local service runs on this computer for trying and testing the program."
+             " It stands in for the maker's service and has no web pages of its own beyond this"
+             " one.</p></body></html>\n";
+}
 
 // The token of a share's address: 128 bits from the system's
 // cryptographically secure generator, as 32 hexadecimal digits.
@@ -69,7 +84,8 @@ LocalService::Reply LocalService::sharePut(const QString &login, const QJsonObje
 bool LocalService::servesPath(const QString &path)
 {
     return path == rpcPathText || path == experimentPathText || path == reportPathText
-           || path == accountsPathText || path == newsPathText || path.startsWith(sharePathText);
+           || path == accountsPathText || path == newsPathText || path.startsWith(sharePathText)
+           || path == accountPagePathText || path == helpPathText;
 }
 
 LocalService::Download LocalService::download(const QString &path, const QUrlQuery &query)
@@ -121,6 +137,23 @@ LocalService::Download LocalService::download(const QString &path, const QUrlQue
         answer.contentType = "application/json";
         answer.body = jsonBytes(QJsonObject{{QStringLiteral("errorcode"), codeOk},
                                             {QStringLiteral("service"), QStringLiteral("local")}});
+        return answer;
+    }
+    if (path == helpPathText || path == accountPagePathText) {
+        answer.status = 200;
+        answer.contentType = "text/html; charset=utf-8";
+        answer.body = path == helpPathText
+                              ? localServicePage(QStringLiteral("Help"),
+                                                 QStringLiteral("With the maker's service, Help "
+                                                                "opens the program's online help: "
+                                                                "how to scan, and what the results "
+                                                                "and the reports show."))
+                              : localServicePage(QStringLiteral("My account"),
+                                                 QStringLiteral("With the maker's service, My "
+                                                                "Account opens the account's page "
+                                                                "on the maker's web site: its "
+                                                                "details, devices and "
+                                                                "subscription."));
         return answer;
     }
     if (path == newsPathText) {

@@ -157,6 +157,17 @@ void TestLocalServiceMethods::signInGivesTheClinicAccount()
     QVERIFY(account->loaded());
     QCOMPARE(account->fname(), QString("Anna"));
 
+    // Help and My Account lead to pages of the local service's own that say
+    // what the addresses show with the maker's service, not to "not found".
+    for (const char *option : {"help", "account"}) {
+        const QString address
+                = account->getFunctionOptionString("urls", QLatin1String(option), QString());
+        int status = 0;
+        const QByteArray page = methodsGet(QUrl(address), &status);
+        QCOMPARE(status, 200);
+        QVERIFY2(page.contains("With the maker's service"), page.constData());
+    }
+
     // Every right that the program asks for, as the program reads it.
     const QMap<QString, QStringList> granted{
             {"addons", {"record_video", "tracker"}},
