@@ -765,11 +765,14 @@ void TestLocalServiceHttp::picturesAreAnalysedOffTheRequestThreads()
     track(firstUpload, "first upload");
     firstUpload.send(first);
     QTRY_COMPARE(m_server->bufferedBodyBytes(), bodySize(first));
+    // Its body is parsed in the background before its analysis begins.
+    QTRY_COMPARE_WITH_TIMEOUT(m_service->analysesRunning(), 1, 30000);
     const QByteArray second = upload(1700000100);
     HttpProbe secondUpload(m_server->port());
     track(secondUpload, "second upload");
     secondUpload.send(second);
     QTRY_COMPARE(m_server->bufferedBodyBytes(), bodySize(first) + bodySize(second));
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->queuedAnalyses(), 1, 30000);
     // A picture of a scan being made comes: its ellipse is fitted on the
     // analysis thread, not on the request thread, and before the scan that
     // waits.
@@ -995,6 +998,10 @@ void TestLocalServiceHttp::slowBodiesLeaveRoomForQuickCalls()
             QTRY_COMPARE(m_server->connectionCount(), 3);
             addSlow();
             QTRY_COMPARE(m_server->connectionCount(), 4);
+        } else {
+            // The quick call's place is free again before the next one comes:
+            // otherwise the next would find no place and take a body's.
+            QTRY_COMPARE(m_server->connectionCount(), 3);
         }
         QVERIFY(m_server->bufferedBodyBytes() <= limits.maxBufferedBodies);
     }
