@@ -6,6 +6,7 @@
 #include "plot/qplothistogram.h"
 #include "plot/qplotnumericaxis.h"
 #include "plot/qplotsymbolicaxis.h"
+#include "tests/support/cataloguelanguage.h"
 #include "tests/support/toolrun.h"
 #include "tests/windows/monstatfixture.h"
 #include "windows/detail/monstatwindow.h"
@@ -44,6 +45,8 @@ private slots:
     void tableBands_data();
     void tableBands();
     void tableStyles();
+    void legendBesideItsTable_data();
+    void legendBesideItsTable();
     void charts_data();
     void charts();
 
@@ -107,6 +110,42 @@ int monStatReportDarkCorner(const QString &pdf, int page, const QString &dir)
             if (qGray(image.pixel(x, y)) < 128)
                 ++dark;
     return dark;
+}
+
+// Per colour of the activity classes, the runs of pixel rows of the page (or
+// of its lower half), as drawn at 50 dpi, that show it: one run is one strip.
+QVector<int> monStatReportClassStrips(const QString &pdf, int page, bool lowerHalf,
+                                      const QString &dir)
+{
+    const QString base = QStringLiteral("%1/classes%2").arg(dir).arg(page);
+    if (!TestSupport::runTool(QStringLiteral("pdftoppm"),
+                              {"-png", "-r", "50", "-singlefile", "-f", QString::number(page), "-l",
+                               QString::number(page), pdf, base}))
+        return {};
+    const QImage image(base + QStringLiteral(".png"));
+    const QVector<QColor> colours{QColor("#004693"), QColor("#00A14B"), QColor("#6CB33E"),
+                                  QColor("#FFF353"), QColor("#E87D1D"), QColor("#D31145")};
+    QVector<int> strips;
+    for (const QColor &colour : colours) {
+        int runs = 0;
+        bool inRun = false;
+        for (int y = lowerHalf ? image.height() / 2 : 0; y < image.height(); ++y) {
+            int shown = 0;
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel(image.pixel(x, y));
+                if (std::abs(pixel.red() - colour.red()) <= 8
+                    && std::abs(pixel.green() - colour.green()) <= 8
+                    && std::abs(pixel.blue() - colour.blue()) <= 8)
+                    ++shown;
+            }
+            const bool row = shown >= 3;
+            if (row && !inRun)
+                ++runs;
+            inRun = row;
+        }
+        strips.append(runs);
+    }
+    return strips;
 }
 
 QStringList monStatReportEmpty(int count)
@@ -541,6 +580,74 @@ void TestMonStatReport::tableStyles()
     QCOMPARE(QColor(image.pixel(topRight)), QColor("#004693"));
     // Grid lines in the grid colour.
     QCOMPARE(QColor(image.pixel(bounds.topLeft())), QColor(Qt::black));
+}
+
+void TestMonStatReport::legendBesideItsTable_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("areas");
+    QTest::addColumn<QStringList>("curves");
+
+    QTest::newRow("three areas") << "en" << 3 << QStringList{"recording"};
+    // The activity table fills two bands: the legend's room below it is short.
+    QTest::newRow("twenty areas, two recordings")
+            << "en" << 20 << QStringList{"morning", "evening"};
+    QTest::newRow("German") << "de" << 3 << QStringList{"recording"};
+    QTest::newRow("Russian") << "ru" << 20 << QStringList{"recording"};
+    QTest::newRow("Arabic") << "ar" << 20 << QStringList{"morning", "evening"};
+}
+
+// The legend explains the activity table: all its rows and columns side by
+// side on the activity page, none of them on a page of their own.
+void TestMonStatReport::legendBesideItsTable()
+{
+    QFETCH(QString, language);
+    QFETCH(int, areas);
+    QFETCH(QStringList, curves);
+    const TestSupport::CatalogueLanguage catalogue(language);
+    QVERIFY(language == QLatin1String("en") || catalogue.isInstalled());
+    MonStatReportWindow opened(400 * areas + 1, MonStatFixture::everyPoints(400, 400 * areas),
+                               curves);
+    const QString pdf
+            = m_dir.filePath(QStringLiteral("legend %1.pdf").arg(QTest::currentDataTag()));
+    // Five plot pages and the activity page per recording.
+    QCOMPARE(monStatReportPaint(opened.window, pdf), 6 * curves.size());
+
+    const auto tr
+            = [](const char *text) { return QCoreApplication::translate("MonStatwindow", text); };
+    // Each legend row by its first and last cell.
+    const QList<QPair<QString, QString>> rows{
+            {tr("Type of the environment"), tr("Activity Level of Environment, rel. units")},
+            {tr("Hypoactive / geopatogenic stress"), tr("<25")},
+            {tr("Low activity"), tr("26-40")},
+            {tr("Normal activity"), tr("41-55")},
+            {tr("High activity"), tr("56-75")},
+            {tr("Hyperactive"), tr("76-100")},
+            {tr("Abnormal"), tr(">100")}};
+    for (int page = 1; page <= 6 * curves.size(); ++page) {
+        const bool activity = page % 6 == 0;
+        // Each class's row in one strip below the activity chart, and no
+        // class colour on any other page.
+        QCOMPARE(monStatReportClassStrips(pdf, page, activity, m_dir.path()),
+                 QVector<int>(6, activity ? 1 : 0));
+        // The text read back from Arabic pages comes in shaped forms and
+        // broken lines: the strips above stand for it.
+        if (language == QLatin1String("ar"))
+            continue;
+        const QString text = MonStatFixture::pdfPageText(pdf, page);
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        for (const auto &row : rows) {
+            const auto line = std::find_if(lines.cbegin(), lines.cend(),
+                                           [&](const QString &l) { return l.contains(row.first); });
+            if (!activity) {
+                QVERIFY2(line == lines.cend() && !text.contains(row.second),
+                         qPrintable(QStringLiteral("page %1:\n%2").arg(page).arg(text)));
+                continue;
+            }
+            QVERIFY2(line != lines.cend() && line->contains(row.second),
+                     qPrintable(QStringLiteral("page %1, %2:\n%3").arg(page).arg(row.first, text)));
+        }
+    }
 }
 
 void TestMonStatReport::charts_data()

@@ -18,6 +18,7 @@
 #include "widgets/menubuttonaction.h"
 #include "windows/viewer/labelsdialog.h"
 
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QPainter>
 #include <QPrinter>
@@ -31,6 +32,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -180,6 +182,52 @@ QPlotWidget *monStatBarChart(const QString &title, const QString &yTitle,
                        barColor && value != QPlotHistogram::GapValue ? barColor(value) : QColor());
     chart->addPlot(bars);
     return chart;
+}
+
+// The widths of a drawn table's columns: the widest cell of each and a "0".
+QVector<int> monStatColumnWidths(const QFontMetrics &metrics, const QStringList &cells, int rows,
+                                 int columns)
+{
+    QVector<int> widths;
+    for (int c = 0; c < columns; ++c) {
+        int width = 0;
+        for (int r = 0; r < rows; ++r)
+            width = std::max(width, metrics.horizontalAdvance(cells.value(r * columns + c)));
+        widths.append(width + metrics.horizontalAdvance(QLatin1Char('0')));
+    }
+    return widths;
+}
+
+// The painter's font, made smaller in half points (down to 7) until a table
+// of these cells fits across the area in one band and, where it can, in the
+// height left above the area's bottom. A table that fits across the area at
+// no size gets the smallest one.
+QFont monStatFittingFont(QPainter *painter, const QRect &area, const QStringList &cells, int rows,
+                         int columns)
+{
+    const QFont base = painter->font();
+    const qreal largest = base.pointSizeF() > 0 ? base.pointSizeF() : 11.0;
+    QFont acrossOnly;
+    bool across = false;
+    QFont font = base;
+    for (qreal size = largest; size >= 7.0; size -= 0.5) {
+        font.setPointSizeF(size);
+        const QFontMetrics metrics(font, painter->device());
+        const QVector<int> widths = monStatColumnWidths(metrics, cells, rows, columns);
+        const int width = std::accumulate(widths.cbegin(), widths.cend(), 0);
+        const int h = metrics.height();
+        const int height = rows * (5 * h / 4) + 5 * h / 16;
+        // As the table breaks: a column passing the right edge goes below.
+        if (area.left() + width > area.right())
+            continue;
+        if (area.top() + height <= area.bottom() + 1)
+            return font;
+        if (!across) {
+            acrossOnly = font;
+            across = true;
+        }
+    }
+    return across ? acrossOnly : font;
 }
 
 // The legend of the activity page: heading row and the six classes.
@@ -786,7 +834,13 @@ void MonStatwindow::paintActivityPage(QPrinter *printer, QPainter *painter, cons
     QStringList legend;
     QVector<CellStyle> styles;
     monStatLegend(legend, styles);
+    // The legend explains the table above it: it goes below it whole, its
+    // columns side by side, in a smaller font where the page asks for one.
+    tableRect.setBottom(std::min(tableRect.bottom(), page.bottom()));
+    const QFont font = painter->font();
+    painter->setFont(monStatFittingFont(painter, tableRect, legend, 7, 4));
     drawTable(painter, printer, tableRect, legend, styles, Qt::black, 7, 4, &bounds);
+    painter->setFont(font);
 }
 
 void MonStatwindow::drawTable(QPainter *painter, QPrinter *printer, QRect area,
@@ -802,13 +856,7 @@ void MonStatwindow::drawTable(QPainter *painter, QPrinter *printer, QRect area,
     const int rowHeight = 5 * h / 4;
     const int band = rows * rowHeight + 5 * h / 16;
 
-    QVector<int> widths;
-    for (int c = 0; c < columns; ++c) {
-        int width = 0;
-        for (int r = 0; r < rows; ++r)
-            width = std::max(width, metrics.horizontalAdvance(cells.value(r * columns + c)));
-        widths.append(width + metrics.horizontalAdvance(QLatin1Char('0')));
-    }
+    QVector<int> widths = monStatColumnWidths(metrics, cells, rows, columns);
     widths.append(0);
 
     QRect drawn(area.topLeft(), QSize(1, 1));
