@@ -56,6 +56,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -66,6 +67,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSplitter>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -161,9 +163,22 @@ MainWindow::MainWindow(QWidget *parent)
     accountMenu->addSeparator();
     accountMenu->addAction(ui->actionLog_out);
     ui->actionAccount->setMenu(accountMenu);
-    if (QToolButton *button
-        = addToolbarAction(ui->toolBar, ui->actionAccount, QString(), Qt::ToolButtonTextUnderIcon))
+    if (QToolButton *button = addToolbarAction(ui->toolBar, ui->actionAccount, QString(),
+                                               Qt::ToolButtonTextUnderIcon)) {
         button->setPopupMode(QToolButton::InstantPopup);
+        // An entry of the menu that opens a dialog (Settings, Tune device)
+        // keeps the pointer from leaving the button as the toolkit sees it:
+        // the button stayed lit on every page after. Once the menu is gone it
+        // is lit only while the pointer is really over it.
+        connect(accountMenu, &QMenu::aboutToHide, button, [button] {
+            QTimer::singleShot(0, button, [button] {
+                if (!button->rect().contains(button->mapFromGlobal(QCursor::pos()))) {
+                    button->setAttribute(Qt::WA_UnderMouse, false);
+                    button->update();
+                }
+            });
+        });
+    }
 
     ui->toolBar->setIconSize(toolbarIconSize());
     auto *toolBarStyle = new MainToolBarStyle;

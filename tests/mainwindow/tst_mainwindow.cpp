@@ -30,6 +30,7 @@
 #include "ui_settingsdialog.h"
 #include "widgets/itemorderlist.h"
 
+#include <QCursor>
 #include <QDesktopServices>
 #include <QInputDialog>
 #include <QMenu>
@@ -119,6 +120,7 @@ private slots:
     void logViewerPassword_data();
     void logViewerPassword();
     void newsPanelStaysWithinTheWindow();
+    void accountButtonUnlitAfterItsMenu();
     void logOutEndsTheLoopWith1000();
     void closeRefusedWhileScanning();
     void debugArchive();
@@ -519,6 +521,25 @@ void TestMainWindow::newsPanelStaysWithinTheWindow()
         panel->close();
     }
     QApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+// A dialog opened from the Account menu leaves the button lit as if the
+// pointer were still over it; once the menu is gone it is not.
+void TestMainWindow::accountButtonUnlitAfterItsMenu()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *button = qobject_cast<QToolButton *>(
+            window.form()->toolBar->widgetForAction(window.form()->actionAccount));
+    QVERIFY(button);
+    QCursor::setPos(window.mapToGlobal(QPoint(window.width() / 2, window.height() - 5)));
+    // The pointer left the button while a dialog held it, without a word.
+    button->setAttribute(Qt::WA_UnderMouse, true);
+    QMenu *menu = window.form()->actionAccount->menu();
+    QVERIFY(menu);
+    emit menu->aboutToHide();
+    QTRY_VERIFY(!button->testAttribute(Qt::WA_UnderMouse));
 }
 
 void TestMainWindow::logOutEndsTheLoopWith1000()
