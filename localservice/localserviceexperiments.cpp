@@ -3,6 +3,7 @@
 #include "document/experimenttypes.h"
 #include "document/vdfdocument.h"
 #include "document/vdfnode.h"
+#include "glow/export/imageanalysisrun.h"
 #include "localservice/serviceparams.h"
 
 #include <QCryptographicHash>
@@ -73,29 +74,6 @@ private:
     QDate m_to;
     int m_offset = 0;
 };
-
-// Five values "cx|cy|a|b|theta" from the text of a scan's extra data
-// ("... ellipse{cx|cy|a|b|theta} ..."); empty when it holds none.
-QString ellipseOfExtraData(const QString &adddata)
-{
-    const int start = adddata.indexOf(QLatin1String("ellipse{"));
-    if (start < 0)
-        return QString();
-    const int end = adddata.indexOf(QLatin1Char('}'), start);
-    if (end < 0)
-        return QString();
-    const QString values = adddata.mid(start + 8, end - start - 8);
-    const QStringList parts = values.split(QLatin1Char('|'));
-    if (parts.size() != 5)
-        return QString();
-    for (const QString &part : parts) {
-        bool ok = false;
-        part.toDouble(&ok);
-        if (!ok)
-            return QString();
-    }
-    return values;
-}
 
 // The item at a path such as "//*/params/common/Energy": node names below the
 // root tag ("*" for any), the last part the item's key.

@@ -46,22 +46,5 @@ FingerParam *StoredFingerAnalysis::measure(const ScanImageSet &images, int index
 
 QString StoredFingerAnalysis::ellipseText(const QString &additionalData)
 {
-    const QLatin1String opening("ellipse{");
-    const int start = additionalData.indexOf(opening);
-    if (start < 0)
-        return QString();
-    const int end = additionalData.indexOf(QLatin1Char('}'), start);
-    if (end < 0)
-        return QString();
-    const QString values = additionalData.mid(start + opening.size(), end - start - opening.size());
-    const QStringList parts = values.split(QLatin1Char('|'));
-    if (parts.size() != 5)
-        return QString();
-    for (const QString &part : parts) {
-        bool ok = false;
-        part.toDouble(&ok);
-        if (!ok)
-            return QString();
-    }
-    return values;
+    return ellipseOfExtraData(additionalData);
 }

@@ -14,6 +14,8 @@
 #include "glow/glowsectortables.h"
 #include "glow/glowsegmentation.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -69,6 +71,28 @@ int contourCheck(const GlowResult &result, int width, int height, int status)
 }
 
 } // namespace
+
+QString ellipseOfExtraData(const QString &extraData)
+{
+    const QLatin1String opening("ellipse{");
+    const int start = extraData.indexOf(opening);
+    if (start < 0)
+        return QString();
+    const int end = extraData.indexOf(QLatin1Char('}'), start);
+    if (end < 0)
+        return QString();
+    const QString values = extraData.mid(start + opening.size(), end - start - opening.size());
+    const QStringList parts = values.split(QLatin1Char('|'));
+    if (parts.size() != 5)
+        return QString();
+    for (const QString &part : parts) {
+        bool ok = false;
+        part.toDouble(&ok);
+        if (!ok)
+            return QString();
+    }
+    return values;
+}
 
 int analyzeImageFile(const QString &imagePath, int finger, const QString &outPath,
                      const QString &calibPath, const char *ellipseText, GlowResult &result)

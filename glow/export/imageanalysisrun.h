@@ -38,6 +38,12 @@ int analyzeImagePixels(unsigned char *pixels, int width, int height, int finger,
                        const GlowCalibration *calibration, const char *ellipseText,
                        GlowResult &result);
 
+// The five values "cx|cy|a|b|theta" of the ellipse placed on a picture, from
+// the text of its extra data ("... ellipse{cx|cy|a|b|theta} ..."): what
+// analyzeImageFile and analyzeImagePixels take as ellipseText. Empty when the
+// text holds no such five numbers.
+QString ellipseOfExtraData(const QString &extraData);
+
 // varSCal: the spread of the stat sector areas about their mean reference area.
 void computeAreaSpreadCal(GlowResult &result, const GlowCalibration &calibration);
 

@@ -318,6 +318,9 @@ private:
     // The service with the account, behind a server with these limits.
     void serve(const ServiceHttpServer::Limits &limits);
     QByteArray rpc(const QString &method, QJsonObject params) const;
+    // An upload of a full scan of the emulator's ten pictures, named, made at
+    // the time, on the card (-1: none).
+    QByteArray uploadRequest(const QString &name, int created, int card = -1) const;
     // A full scan started on the card, straight through the service (-1: refused).
     int startFullScan(int card) const;
 
@@ -365,6 +368,22 @@ QByteArray TestLocalServiceHttp::rpc(const QString &method, QJsonObject params) 
                    QJsonObject{
                            {"jsonrpc", "2.0"}, {"id", 7}, {"method", method}, {"params", params}})
             .toJson(QJsonDocument::Compact);
+}
+
+QByteArray TestLocalServiceHttp::uploadRequest(const QString &name, int created, int card) const
+{
+    QString expdata;
+    for (const ExperimentBuilder::Picture &picture : LocalServiceFixture::emulatorPictures())
+        expdata += QString("!expdatasplitter!%1!expdatasplitter_int!185!expdatasplitter_int!142"
+                           "!expdatasplitter_int!%2!expdatasplitter_int!")
+                           .arg(picture.finger)
+                           .arg(QString::fromLatin1(picture.png.toBase64()));
+    return httpPost(rpc("exp_uploadExperiment", {{"fieldsarray", QJsonObject{{"name", name}}},
+                                                 {"exptype", ExperimentTypes::FULL_SCAN},
+                                                 {"chipid", "EMU"},
+                                                 {"created", created},
+                                                 {"expdata", expdata},
+                                                 {"cardid", card}}));
 }
 
 int TestLocalServiceHttp::startFullScan(int card) const
@@ -694,20 +713,8 @@ void TestLocalServiceHttp::largeBodyArrivesWhole()
 void TestLocalServiceHttp::quickCallsDoNotWaitForAnAnalysis()
 {
     serve(ServiceHttpServer::Limits());
-    QString expdata;
-    for (const ExperimentBuilder::Picture &picture : LocalServiceFixture::emulatorPictures())
-        expdata += QString("!expdatasplitter!%1!expdatasplitter_int!185!expdatasplitter_int!142"
-                           "!expdatasplitter_int!%2!expdatasplitter_int!")
-                           .arg(picture.finger)
-                           .arg(QString::fromLatin1(picture.png.toBase64()));
     HttpProbe uploader(m_server->port());
-    uploader.send(httpPost(
-            rpc("exp_uploadExperiment", {{"fieldsarray", QJsonObject{{"name", "Analysed"}}},
-                                         {"exptype", ExperimentTypes::FULL_SCAN},
-                                         {"chipid", "EMU"},
-                                         {"created", 1700000000},
-                                         {"expdata", expdata},
-                                         {"cardid", -1}})));
+    uploader.send(uploadRequest("Analysed", 1700000000));
     QTRY_VERIFY(uploader.socket().bytesToWrite() == 0);
     // While the scan is analysed, list calls and downloads are answered one
     // after the other.
@@ -733,21 +740,7 @@ void TestLocalServiceHttp::picturesAreAnalysedOffTheRequestThreads()
     QVERIFY(expid > 0);
     const QVector<ExperimentBuilder::Picture> pictures = LocalServiceFixture::emulatorPictures();
     QCOMPARE(pictures.size(), 10);
-    QString expdata;
-    for (const ExperimentBuilder::Picture &picture : pictures)
-        expdata += QString("!expdatasplitter!%1!expdatasplitter_int!185!expdatasplitter_int!142"
-                           "!expdatasplitter_int!%2!expdatasplitter_int!")
-                           .arg(picture.finger)
-                           .arg(QString::fromLatin1(picture.png.toBase64()));
-    const auto upload = [&](int created) {
-        return httpPost(
-                rpc("exp_uploadExperiment", {{"fieldsarray", QJsonObject{{"name", "Uploaded"}}},
-                                             {"exptype", ExperimentTypes::FULL_SCAN},
-                                             {"chipid", "EMU"},
-                                             {"created", created},
-                                             {"expdata", expdata},
-                                             {"cardid", -1}}));
-    };
+    const auto upload = [this](int created) { return uploadRequest("Uploaded", created); };
     const auto bodySize = [](const QByteArray &request) {
         return qint64(request.size() - request.indexOf("\r\n\r\n") - 4);
     };
@@ -822,20 +815,7 @@ void TestLocalServiceHttp::writesCheckInTheirTransaction()
     QByteArray request;
     QByteArray deletion;
     if (upload) {
-        QString expdata;
-        for (const ExperimentBuilder::Picture &picture : pictures)
-            expdata += QString("!expdatasplitter!%1!expdatasplitter_int!185"
-                               "!expdatasplitter_int!142!expdatasplitter_int!%2"
-                               "!expdatasplitter_int!")
-                               .arg(picture.finger)
-                               .arg(QString::fromLatin1(picture.png.toBase64()));
-        request = httpPost(
-                rpc("exp_uploadExperiment", {{"fieldsarray", QJsonObject{{"name", "Deleted"}}},
-                                             {"exptype", ExperimentTypes::FULL_SCAN},
-                                             {"chipid", "EMU"},
-                                             {"created", 1700000000},
-                                             {"expdata", expdata},
-                                             {"cardid", card}}));
+        request = uploadRequest("Deleted", 1700000000, card);
         deletion = rpc("cards_deleteCard", {{"id", card}});
     } else {
         const int expid = startFullScan(card);
@@ -1046,21 +1026,7 @@ void TestLocalServiceHttp::fullAnalysisQueueIsBusyAtOnce()
     limits.analysisThreads = 1;
     limits.maxQueuedAnalyses = 1;
     serve(limits);
-    QString expdata;
-    for (const ExperimentBuilder::Picture &picture : LocalServiceFixture::emulatorPictures())
-        expdata += QString("!expdatasplitter!%1!expdatasplitter_int!185!expdatasplitter_int!142"
-                           "!expdatasplitter_int!%2!expdatasplitter_int!")
-                           .arg(picture.finger)
-                           .arg(QString::fromLatin1(picture.png.toBase64()));
-    const auto upload = [&](int created) {
-        return httpPost(
-                rpc("exp_uploadExperiment", {{"fieldsarray", QJsonObject{{"name", "Queued"}}},
-                                             {"exptype", ExperimentTypes::FULL_SCAN},
-                                             {"chipid", "EMU"},
-                                             {"created", created},
-                                             {"expdata", expdata},
-                                             {"cardid", -1}}));
-    };
+    const auto upload = [this](int created) { return uploadRequest("Queued", created); };
     // One analysis runs, one waits; the third finds the queue full and is
     // told so at once, before the first has ended.
     HttpProbe running(m_server->port());
