@@ -459,7 +459,7 @@
     <message>
         <location line="+15"/>
         <source>Compare fields</source>
-        <translation>Felder vergleichen</translation>
+        <translation>Feldervergleich</translation>
     </message>
 </context>
 <context>
@@ -2219,7 +2219,7 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <location line="+14"/>
         <source>Compare fields</source>
-        <translation>Felder vergleichen</translation>
+        <translation>Feldervergleich</translation>
     </message>
     <message>
         <location line="+33"/>

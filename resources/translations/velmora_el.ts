@@ -2209,7 +2209,7 @@ Do you want to save your changes?</source>
         <location line="+15"/>
         <location line="+4"/>
         <source>Compare diagram</source>
-        <translation>Διάγραμμα σύγκρισης</translation>
+        <translation>Σύγκριση διαγράμματος</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -459,7 +459,7 @@
     <message>
         <location line="+15"/>
         <source>Compare fields</source>
-        <translation>Comparer les champs</translation>
+        <translation>Comparaison des champs</translation>
     </message>
 </context>
 <context>

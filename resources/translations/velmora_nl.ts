@@ -459,7 +459,7 @@
     <message>
         <location line="+15"/>
         <source>Compare fields</source>
-        <translation>Velden vergelijken</translation>
+        <translation>Veldvergelijking</translation>
     </message>
 </context>
 <context>
@@ -2209,7 +2209,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <location line="+15"/>
         <location line="+4"/>
         <source>Compare diagram</source>
-        <translation>Diagram vergelijken</translation>
+        <translation>Diagramvergelijking</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2219,7 +2219,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location line="+14"/>
         <source>Compare fields</source>
-        <translation>Velden vergelijken</translation>
+        <translation>Veldvergelijking</translation>
     </message>
     <message>
         <location line="+33"/>
