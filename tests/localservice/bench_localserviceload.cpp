@@ -32,6 +32,7 @@
 #include "cloud/stringcipher.h"
 #include "localservice/localservice.h"
 #include "tests/localservice/localservicefixture.h"
+#include "tests/localservice/loopbacksocket.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -106,19 +107,9 @@ public:
 private:
     bool connectNow()
     {
-        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        m_fd = connectLoopback(m_port, 0, true);
         if (m_fd < 0)
             return false;
-        int one = 1;
-        ::setsockopt(m_fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(m_port);
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (::connect(m_fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
-            drop();
-            return false;
-        }
         m_buffer.clear();
         return true;
     }

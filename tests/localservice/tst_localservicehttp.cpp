@@ -5,6 +5,7 @@
 #include "document/experimenttypes.h"
 #include "localservice/servicehttpserver.h"
 #include "tests/localservice/localservicefixture.h"
+#include "tests/localservice/loopbacksocket.h"
 
 #include <QElapsedTimer>
 #include <QJsonDocument>
@@ -192,21 +193,10 @@ private:
 
     bool connectNow()
     {
-        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        // No call waits for ever, whatever the server does.
+        m_fd = connectLoopback(m_port, 30, false);
         if (m_fd < 0)
             return false;
-        // No call waits for ever, whatever the server does.
-        timeval limit{30, 0};
-        ::setsockopt(m_fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-        ::setsockopt(m_fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(m_port);
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (::connect(m_fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
-            drop();
-            return false;
-        }
         m_buffer.clear();
         return true;
     }

@@ -4,6 +4,7 @@
 #include "cloud/stringcipher.h"
 #include "localservice/localservice.h"
 #include "tests/localservice/localservicefixture.h"
+#include "tests/localservice/loopbacksocket.h"
 #include "tests/localservice/serviceprocess.h"
 
 #include <QFile>
@@ -45,18 +46,11 @@ qint64 memoryPeakOf(qint64 pid)
 // (0 when the connection ended first); blocking, within 60 s.
 int memoryExchange(quint16 port, const QByteArray &request)
 {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int fd = connectLoopback(port, 60, false);
     if (fd < 0)
         return 0;
-    timeval limit{60, 0};
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(port);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     int status = 0;
-    if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0) {
+    {
         qint64 sent = 0;
         while (sent < request.size()) {
             const ssize_t n = ::send(fd, request.constData() + sent, size_t(request.size() - sent),
