@@ -42,6 +42,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <private/qzipreader_p.h>
 
 #include <memory>
