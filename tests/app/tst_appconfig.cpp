@@ -18,6 +18,21 @@
 
 #include <memory>
 
+namespace {
+
+// The colour model a colour is held in (QColor::Rgb, QColor::ExtendedRgb,
+// ...), as its data stream writes it first. Equality cannot tell: an RGB
+// colour and an extended-RGB one of the same values compare equal.
+int appConfigColourModel(const QColor &colour)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << colour;
+    return bytes.isEmpty() ? -1 : int(qint8(bytes.at(0)));
+}
+
+} // namespace
+
 class TestAppConfig : public QObject
 {
     Q_OBJECT
@@ -378,7 +393,8 @@ private slots:
         QCOMPARE(config->colorValue("theme/color", Qt::blue), QColor(Qt::blue));
         QVERIFY(TestSupport::logText().contains(removedLine("color")));
         QCOMPARE(config->colorValue("theme/good"), QColor(1, 2, 3));
-        QCOMPARE(config->value("theme/wide").value<QColor>().spec(), QColor::ExtendedRgb);
+        QCOMPARE(appConfigColourModel(config->value("theme/wide").value<QColor>()),
+                 int(QColor::ExtendedRgb));
     }
 
     void pointThatDoesNotConvert()
