@@ -74,6 +74,9 @@ function(velmora_add_folder_sources)
     ${CMAKE_CURRENT_SOURCE_DIR}/*.ui ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   target_sources(velmora PRIVATE ${sources})
+  set(forms ${sources})
+  list(FILTER forms INCLUDE REGEX "\\.ui$")
+  set_property(GLOBAL APPEND PROPERTY VELMORA_FORMS ${forms})
   # The folder's sources are compiled as one unit (VELMORA_UNITY): the Qt
   # headers are parsed once per folder, and two files of a folder that give
   # one name two meanings fail to compile at once, whatever files are added.
@@ -81,6 +84,42 @@ function(velmora_add_folder_sources)
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
   set_source_files_properties(${sources} TARGET_DIRECTORY velmora
     PROPERTIES UNITY_GROUP ${group})
+endfunction()
+
+# The library's forms: uic turns each .ui file into its ui_<name>.h in one
+# folder, velmora_forms/ of the build, as a build rule of its own, so that
+# Ninja knows who writes each header and one build after a form's change
+# compiles everything that includes it. (AUTOUIC declares the headers at other
+# paths than it writes them, so a form's change took two builds to arrive.)
+# The folder is on the library's public include path: the tests reach the
+# windows' widgets through the same headers. Called once the folders are added.
+function(velmora_compile_forms)
+  get_property(forms GLOBAL PROPERTY VELMORA_FORMS)
+  set(folder ${CMAKE_BINARY_DIR}/velmora_forms)
+  set(headers)
+  foreach(form IN LISTS forms)
+    get_filename_component(name ${form} NAME_WE)
+    set(header ${folder}/ui_${name}.h)
+    if(header IN_LIST headers)
+      message(FATAL_ERROR "Two forms are named ${name}.ui: their headers would be one")
+    endif()
+    file(RELATIVE_PATH shown ${CMAKE_SOURCE_DIR} ${form})
+    add_custom_command(OUTPUT ${header}
+      COMMAND Qt5::uic -o ${header} ${form}
+      DEPENDS ${form} Qt5::uic
+      COMMENT "Compiling form ${shown}"
+      VERBATIM)
+    list(APPEND headers ${header})
+  endforeach()
+  target_sources(velmora PRIVATE ${headers})
+  target_include_directories(velmora PUBLIC $<BUILD_INTERFACE:${folder}>)
+  # Headers that AUTOUIC wrote into a build folder made before would come
+  # first on the include path, stale.
+  file(GLOB stale ${CMAKE_BINARY_DIR}/velmora_autogen/include/ui_*.h
+       ${CMAKE_BINARY_DIR}/tests/*/*_autogen/include/ui_*.h)
+  if(stale)
+    file(REMOVE ${stale})
+  endif()
 endfunction()
 
 # The tests of a folder: every tst_<topic>.cpp of the calling folder goes into
