@@ -324,12 +324,18 @@ void TestContentSource::asynchronousTimeOutAnswersThroughReady()
     const QJsonRpcMessage response = ready.first().first().value<QJsonRpcMessage>();
     QCOMPARE(response.errorCode(), -32100);
     QCOMPARE(response.errorMessage(), QStringLiteral("request timed out"));
-    QVERIFY(abandoned.count() == 1 || abandoned.wait(10000));
 
     // The source goes on working.
     source->sendRequest(QStringLiteral("echo"), QJsonObject());
     QVERIFY(ready.wait(10000));
     QCOMPARE(ready.last().first().value<QJsonRpcMessage>().type(), QJsonRpcMessage::Response);
+
+    // The timed-out request was dropped: if the service read it before the client
+    // gave up (on a loaded machine it may not have), it sees its client go.
+    QTRY_VERIFY_WITH_TIMEOUT(m_service->waitingRequests() == 0
+                                     && abandoned.count() == m_service->heldRequests(),
+                             10000);
+    QVERIFY(abandoned.count() <= 1);
     delete source;
 }
 

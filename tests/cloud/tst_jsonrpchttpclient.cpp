@@ -298,9 +298,14 @@ void TestJsonRpcHttpClient::timeOutAbortsAnAsynchronousTransfer()
     QCOMPARE(reply->response().id(), sent.id());
     QVERIFY(reply->response().errorData().isUndefined());
 
-    // The transfer was aborted: the service sees its client go.
-    QVERIFY(abandoned.count() == 1 || abandoned.wait(10000));
-    QCOMPARE(abandoned.first().first().toString(), QStringLiteral("/svc/rpc.php"));
+    // The transfer was aborted: a request that the service had read (on a loaded
+    // machine the client may give up before) is seen abandoned by its client.
+    QTRY_VERIFY_WITH_TIMEOUT(m_service->waitingRequests() == 0
+                                     && abandoned.count() == m_service->heldRequests(),
+                             10000);
+    QVERIFY(abandoned.count() <= 1);
+    if (abandoned.count() == 1)
+        QCOMPARE(abandoned.first().first().toString(), QStringLiteral("/svc/rpc.php"));
     QCOMPARE(finished.count(), 1);
     delete reply;
 
@@ -320,7 +325,9 @@ void TestJsonRpcHttpClient::timeOutAbortsABlockingTransfer()
     QCOMPARE(outcome.errorCode(), -32100);
     QCOMPARE(outcome.errorMessage(), QStringLiteral("request timed out"));
     QCOMPARE(outcome.id(), sent.id());
-    QVERIFY(abandoned.count() == 1 || abandoned.wait(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(m_service->waitingRequests() == 0
+                                     && abandoned.count() == m_service->heldRequests(),
+                             10000);
 }
 
 void TestJsonRpcHttpClient::slowAnswerBeyondTheTimeOutFails()
@@ -332,7 +339,9 @@ void TestJsonRpcHttpClient::slowAnswerBeyondTheTimeOutFails()
     const QJsonRpcMessage outcome
             = m_client->sendMessageBlocking(request(QJsonObject{{"text", QString(200, 'x')}}), 300);
     QCOMPARE(outcome.errorCode(), -32100);
-    QVERIFY(abandoned.count() == 1 || abandoned.wait(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(m_service->waitingRequests() == 0
+                                     && abandoned.count() == m_service->heldRequests(),
+                             10000);
 }
 
 void TestJsonRpcHttpClient::uploadProgressRestartsTheTimeOut()

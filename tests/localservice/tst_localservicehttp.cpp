@@ -1081,34 +1081,38 @@ void TestLocalServiceHttp::timeLimitsDoNotEndEarly()
     limits.rateWindowMs = 4000;
     limits.minBodyBytesPerSecond = 1;
     serve(limits);
-    // The limits begin just after a whole second of the timers' clock, where
-    // a coarse timer of 4 s ends up to 200 ms early; the rest of the header
-    // and the whole body come 100 ms before the limits.
+    // A header and a body that stop coming are refused once their limits have
+    // run out, and not before: from before their first bytes were sent to the
+    // server's answer takes at least the limit. A stall of this thread only
+    // makes the time longer, never shorter. The limits begin just after a
+    // whole second of the timers' clock, where a coarse timer of 4 s would end
+    // up to 200 ms early.
     httpWaitForPhase(150);
     HttpProbe header(m_server->port());
     HttpProbe body(m_server->port());
     QVERIFY(header.connected() && body.connected());
-    const QByteArray call = rpc("labels_getLabels", {{"isexp", false}});
+    QElapsedTimer clock;
+    qint64 headerAnswered = -1;
+    qint64 bodyAnswered = -1;
+    const auto noteAnswer = [&clock](HttpProbe &probe, qint64 &at) {
+        const auto note = [&clock, &at] {
+            if (at < 0)
+                at = clock.elapsed();
+        };
+        QObject::connect(&probe.socket(), &QTcpSocket::readyRead, note);
+        QObject::connect(&probe.socket(), &QTcpSocket::disconnected, note);
+    };
+    noteAnswer(header, headerAnswered);
+    noteAnswer(body, bodyAnswered);
+    clock.start();
     header.send("GET /gb/get_news_rss.html HTTP/1.1\r\n");
-    body.send("POST /svc/rpc.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: "
-              + QByteArray::number(call.size()) + "\r\n\r\n");
-    QTimer late;
-    late.setTimerType(Qt::PreciseTimer);
-    late.setSingleShot(true);
-    QObject::connect(&late, &QTimer::timeout, [&] {
-        header.send("Host: 127.0.0.1\r\n\r\n");
-        body.send(call);
-    });
-    late.start(limits.headerTimeoutMs - 100);
-    QCOMPARE(header.answer(), 200);
-    QVERIFY(header.body().contains("<rss"));
-    QCOMPARE(body.answer(), 200);
-    QCOMPARE(QJsonDocument::fromJson(body.body())
-                     .object()
-                     .value("result")
-                     .toObject()
-                     .value("errorcode"),
-             QJsonValue(0));
+    body.send("POST /svc/rpc.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 40\r\n\r\n");
+    QCOMPARE(header.answer(), 408);
+    QCOMPARE(body.answer(), 408);
+    QVERIFY2(headerAnswered >= limits.headerTimeoutMs,
+             qPrintable(QStringLiteral("the header was refused after %1 ms").arg(headerAnswered)));
+    QVERIFY2(bodyAnswered >= limits.rateWindowMs,
+             qPrintable(QStringLiteral("the body was refused after %1 ms").arg(bodyAnswered)));
 }
 
 VELMORA_TEST_MAIN(TestLocalServiceHttp)

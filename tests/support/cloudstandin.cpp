@@ -7,6 +7,8 @@
 #include "app/appconfig.h"
 #include "localservice/localservice.h"
 
+#include <algorithm>
+
 #include <QCryptographicHash>
 #include <QHostAddress>
 #include <QJsonDocument>
@@ -336,6 +338,7 @@ void CloudStandIn::clearRecords()
     m_requests.clear();
     m_calls.clear();
     m_abandoned = 0;
+    m_held = 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -380,6 +383,12 @@ void CloudStandIn::acceptConnection(qintptr descriptor)
         if (m_connections.contains(connection))
             sendSlowPiece(connection);
     });
+}
+
+int CloudStandIn::waitingRequests() const
+{
+    return int(std::count_if(m_connections.cbegin(), m_connections.cend(),
+                             [](const Connection *connection) { return connection->waiting; }));
 }
 
 void CloudStandIn::dropConnection(Connection *connection)
@@ -580,6 +589,7 @@ void CloudStandIn::handleRequest(Connection *connection, const HttpRequest &requ
     }
     if (response.stall) {
         connection->waiting = true;
+        ++m_held;
         return;
     }
     send(connection, response, fault == Fault::Slow);
@@ -769,6 +779,7 @@ void CloudStandIn::send(Connection *connection, const Response &response, bool s
 
     if (slow) {
         connection->waiting = true;
+        ++m_held;
         connection->slowBody = response.body;
         connection->slowPosition = 0;
         connection->slowChunked = chunked;

@@ -212,6 +212,12 @@ public:
     // Connections that a client closed before its answer was complete (a stalled
     // or slow answer that the client gave up on).
     int abandonedRequests() const { return m_abandoned; }
+    // Requests read whose answer was held back (a stall) or trickled (slow), and
+    // those of them still waiting on an open connection. A client that gives up
+    // on a request may do so before the stand-in has read it: once nothing is
+    // waiting, every held request was abandoned or answered.
+    int heldRequests() const { return m_held; }
+    int waitingRequests() const;
 
 signals:
     void requestReceived(const QString &path);
@@ -275,4 +281,5 @@ private:
     QList<HttpRequest> m_requests;
     QList<RpcCall> m_calls;
     int m_abandoned = 0;
+    int m_held = 0;
 };
