@@ -14,16 +14,27 @@ build's unit that holds it (-fsyntax-only, nothing is written).
 The default choice is what a branch changed since it left main, uncommitted
 changes included; it is empty (and the check passes at once) on main itself
 or outside a git checkout. The build must have been built (generated headers).
+
+A file's verdict depends only on the compiler, its arguments, the file and the
+files it includes, so a file that compiled on its own is remembered with the
+list of what it included (the compiler writes it, -MD) and the contents of
+each; it is compiled again only when one of them changed, or a file of the
+same name as one of them came or went in the tree. The record lives in the
+user's cache folder (${XDG_CACHE_HOME:-~/.cache}/velmora-ostrela/standalone),
+with the paths of the tree and its build written relative to them, so a fresh
+clone in another folder finds it too; --no-cache compiles every file.
 """
 
 import argparse
 import concurrent.futures
+import hashlib
 import json
 import os
 import re
 import shlex
 import subprocess
 import sys
+import tempfile
 
 
 def compile_database(build_dir):
@@ -77,6 +88,144 @@ def syntax_only(arguments, unit_file, source):
     return result + ["-fsyntax-only", source]
 
 
+class VerdictCache:
+    """Files that compiled on their own, by their inputs (see the top)."""
+
+    VERSION = 1
+
+    def __init__(self, folder, top, build_dir, compiler):
+        self.folder = folder
+        self.top = top
+        self.build_dir = build_dir
+        self.file = os.path.join(folder, "verdicts.json") if folder else None
+        self.digests = {}
+        self.names = {}
+        self.entries = {}
+        self.added = {}
+        with open(os.path.abspath(__file__), "rb") as script:
+            own = hashlib.sha256(script.read()).hexdigest()
+        self.salt = json.dumps([self.VERSION, own, compiler_identity(compiler)])
+        if self.file and os.path.exists(self.file):
+            try:
+                with open(self.file, encoding="utf-8") as stored:
+                    data = json.load(stored)
+                if data.get("salt") == self.salt:
+                    paths = data["paths"]
+                    self.entries = {key: ([paths[i] for i in entry[0]], entry[1])
+                                    for key, entry in data["entries"].items()}
+            except (OSError, ValueError, KeyError, IndexError, TypeError):
+                self.entries = {}
+
+    def relative(self, path):
+        """A path of the build or the tree as the same text in any clone."""
+        path = os.path.normpath(path)
+        for root, mark in ((self.build_dir, "@BUILD@"), (self.top, "@TOP@")):
+            if path == root or path.startswith(root + os.sep):
+                return mark + path[len(root):]
+        return path
+
+    def absolute(self, path):
+        if path.startswith("@BUILD@"):
+            return self.build_dir + path[len("@BUILD@"):]
+        if path.startswith("@TOP@"):
+            return self.top + path[len("@TOP@"):]
+        return path
+
+    def neutral(self, text):
+        return text.replace(self.build_dir, "@BUILD@").replace(self.top, "@TOP@")
+
+    def key(self, directory, command, text):
+        words = [self.neutral(w) for w in command]
+        return hashlib.sha256(json.dumps(
+            [self.salt, self.neutral(directory), words, self.neutral(text or "")]
+        ).encode("utf-8")).hexdigest()
+
+    def digest_of(self, path):
+        """The content of an included file; generated files of the build name
+        the tree's folder in their text, which is taken out."""
+        if path not in self.digests:
+            try:
+                with open(path, "rb") as read:
+                    data = read.read()
+                if path.startswith(self.build_dir + os.sep):
+                    data = data.replace(self.build_dir.encode(), b"@BUILD@")
+                    data = data.replace(self.top.encode(), b"@TOP@")
+                self.digests[path] = hashlib.sha256(data).hexdigest()
+            except OSError:
+                self.digests[path] = "missing"
+        return self.digests[path]
+
+    def index_names(self, files):
+        for path in files:
+            self.names.setdefault(os.path.basename(path), []).append(self.relative(path))
+        for same in self.names.values():
+            same.sort()
+
+    def inputs_digest(self, dependencies):
+        """The contents of what was included, and every file of the tree that
+        bears one of their names (a new one could be found first)."""
+        total = hashlib.sha256()
+        for path in dependencies:
+            total.update(path.encode("utf-8"))
+            total.update(self.digest_of(self.absolute(path)).encode())
+            total.update(json.dumps(self.names.get(os.path.basename(path), [])).encode())
+        return total.hexdigest()
+
+    def known_good(self, key):
+        entry = self.entries.get(key)
+        return bool(entry) and entry[1] == self.inputs_digest(entry[0])
+
+    def remember(self, key, depfile, directory):
+        dependencies = sorted({self.relative(os.path.join(directory, d))
+                               for d in read_depfile(depfile)})
+        self.added[key] = (dependencies, self.inputs_digest(dependencies))
+
+    def save(self):
+        if not self.file or not self.added:
+            return
+        self.entries.update(self.added)
+        paths = sorted({p for deps, _ in self.entries.values() for p in deps})
+        number = {p: i for i, p in enumerate(paths)}
+        data = {"salt": self.salt, "paths": paths,
+                "entries": {key: [[number[p] for p in deps], digest]
+                            for key, (deps, digest) in self.entries.items()}}
+        try:
+            os.makedirs(self.folder, exist_ok=True)
+            handle, name = tempfile.mkstemp(dir=self.folder, prefix=".verdicts-")
+            with os.fdopen(handle, "w", encoding="utf-8") as out:
+                json.dump(data, out, separators=(",", ":"))
+            os.replace(name, self.file)
+        except OSError as error:
+            print("The verdicts could not be kept for the next run: %s" % error)
+
+
+def compiler_identity(compiler):
+    """The compiler's own path, size, time and version."""
+    path = os.path.realpath(compiler)
+    try:
+        done = subprocess.run([compiler, "-dumpfullversion", "-dumpmachine"],
+                              capture_output=True, text=True)
+        info = os.stat(path)
+        return [path, info.st_size, info.st_mtime_ns, done.stdout]
+    except OSError:
+        return [path]
+
+
+def read_depfile(path):
+    """The prerequisites of a make rule as the compiler writes it."""
+    try:
+        with open(path, encoding="utf-8") as rule:
+            text = rule.read()
+    except OSError:
+        return []
+    text = text.replace("\\\n", " ")
+    words = re.findall(r"(?:\\.|[^\s\\])+", text)
+    words = [w.replace("\\ ", " ") for w in words]
+    if words and words[0].endswith(":"):
+        words = words[1:]
+    return [w for w in words if w != "-"]
+
+
 def changed_files(top):
     def git(*arguments):
         done = subprocess.run(["git", "-C", top] + list(arguments),
@@ -97,6 +246,9 @@ def main():
     parser.add_argument("files", nargs="*")
     parser.add_argument("--all", action="store_true", help="every source and header")
     parser.add_argument("-j", "--jobs", type=int, default=2)
+    parser.add_argument("--no-cache", action="store_true",
+                        help="compile every file, whatever the last runs found")
+    parser.add_argument("--cache-dir", help="where the verdicts are kept")
     options = parser.parse_args()
 
     top = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -134,20 +286,55 @@ def main():
                 jobs.append((path, unit[0], syntax_only(unit[1], unit[2], "-"),
                              '#include "%s"\n' % path))
 
-    def run(job):
-        path, directory, command, text = job
-        done = subprocess.run(command, cwd=directory, input=text, capture_output=True,
-                              text=True)
-        return path, done.returncode, done.stderr
+    folder = None
+    if not options.no_cache:
+        folder = options.cache_dir or os.path.join(
+            os.environ.get("XDG_CACHE_HOME") or os.path.join(os.path.expanduser("~"), ".cache"),
+            "velmora-ostrela", "standalone")
+    compiler = jobs[0][2][0] if jobs else "c++"
+    cache = VerdictCache(folder, top, build_dir, compiler)
+    if folder:
+        tree = subprocess.run(["git", "-C", top, "ls-files", "--cached", "--others",
+                               "--exclude-standard"], capture_output=True, text=True)
+        cache.index_names(os.path.join(top, f) for f in tree.stdout.split())
+        cache.index_names(os.path.join(root, name)
+                          for root, _, names in os.walk(build_dir) for name in names
+                          if "_autogen" in root or root.endswith("velmora_forms"))
+    scratch = tempfile.mkdtemp(prefix="velmora-standalone-")
+
+    def run(numbered):
+        number, (path, directory, command, text) = numbered
+        key = cache.key(directory, command, text) if folder else None
+        if key and cache.known_good(key):
+            return path, 0, "", True
+        depfile = os.path.join(scratch, "%d.d" % number)
+        done = subprocess.run(command + ["-MD", "-MF", depfile, "-MT", "checked"],
+                              cwd=directory, input=text, capture_output=True, text=True)
+        if key and done.returncode == 0:
+            cache.remember(key, depfile, directory)
+        return path, done.returncode, done.stderr, False
 
     failures = 0
-    with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, options.jobs)) as pool:
-        for path, code, errors in pool.map(run, jobs):
-            if code != 0:
-                failures += 1
-                lines = list(dict.fromkeys(l for l in errors.splitlines() if "error" in l))[:5]
-                print("%s does not compile on its own:\n  %s"
-                      % (os.path.relpath(path, top), "\n  ".join(lines)))
+    remembered = 0
+    try:
+        # The digests are worked out once per file: a pool of threads shares them.
+        with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, options.jobs)) as pool:
+            for path, code, errors, known in pool.map(run, enumerate(jobs)):
+                remembered += known
+                if code != 0:
+                    failures += 1
+                    lines = list(dict.fromkeys(l for l in errors.splitlines()
+                                               if "error" in l))[:5]
+                    print("%s does not compile on its own:\n  %s"
+                          % (os.path.relpath(path, top), "\n  ".join(lines)))
+    finally:
+        cache.save()
+        for name in os.listdir(scratch):
+            os.remove(os.path.join(scratch, name))
+        os.rmdir(scratch)
+    if folder:
+        print("%d of %d files unchanged since they last compiled on their own, "
+              "%d compiled" % (remembered, len(jobs), len(jobs) - remembered))
     print("%d of %d files compile on their own" % (len(jobs) - failures, len(jobs)))
     return 1 if failures else 0
 
