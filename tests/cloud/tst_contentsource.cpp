@@ -325,7 +325,9 @@ void TestContentSource::asynchronousTimeOutAnswersThroughReady()
     QCOMPARE(response.errorCode(), -32100);
     QCOMPARE(response.errorMessage(), QStringLiteral("request timed out"));
 
-    // The source goes on working.
+    // The source goes on working (with a time-out that a loaded machine cannot
+    // run out).
+    source->setRequestTimeout(60000);
     source->sendRequest(QStringLiteral("echo"), QJsonObject());
     QVERIFY(ready.wait(10000));
     QCOMPARE(ready.last().first().value<QJsonRpcMessage>().type(), QJsonRpcMessage::Response);

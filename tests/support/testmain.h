@@ -61,6 +61,11 @@ public:
     TestRegistration(const char *sourceFile, TestRunner runner);
 };
 
+// The QtTest arguments of a test class: those given, and when the process was
+// started with "--part i/n" (CTest runs a long test in parts side by side),
+// every n-th of the class's test functions from the i-th on.
+QStringList testArguments(const QObject *test, int argc, char **argv);
+
 // The name this process was started with ("tst_appconfig"), and the arguments
 // that start the same test class again in a child process.
 QString currentTestName();
@@ -87,7 +92,7 @@ QStringList childProcessArguments();
         TestSupport::initTestEnvironment();                                                        \
         TestObject tc;                                                                             \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
-        return QTest::qExec(&tc, argc, argv);                                                      \
+        return QTest::qExec(&tc, TestSupport::testArguments(&tc, argc, argv));                     \
     }                                                                                              \
     }                                                                                              \
     VELMORA_TEST_RUNNER(velmoraRunTest_##TestObject)

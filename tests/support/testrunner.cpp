@@ -23,6 +23,20 @@ std::string &selectedName()
     return name;
 }
 
+// The part of the test's functions to run ("--part 2/3": the second of three),
+// 0 of 0 for all of them.
+int &partIndex()
+{
+    static int index = 0;
+    return index;
+}
+
+int &partCount()
+{
+    static int count = 0;
+    return count;
+}
+
 std::string baseName(const char *path)
 {
     std::string name(path);
@@ -37,7 +51,10 @@ std::string baseName(const char *path)
 
 void printUsage(const char *program)
 {
-    std::fprintf(stderr, "Usage: %s <test> [QtTest options]\nTests:\n", program);
+    std::fprintf(stderr,
+                 "Usage: %s <test> [--part i/n] [QtTest options]\n"
+                 "  --part i/n  runs the i-th of n parts of the test's functions\nTests:\n",
+                 program);
     for (const auto &entry : registry())
         std::fprintf(stderr, "  %s\n", entry.first.c_str());
 }
@@ -51,6 +68,33 @@ TestRegistration::TestRegistration(const char *sourceFile, TestRunner runner)
         std::fprintf(stderr, "Test %s is registered twice\n", name.c_str());
         std::abort();
     }
+}
+
+QStringList testArguments(const QObject *test, int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (partCount() == 0)
+        return arguments;
+    // The test functions as QtTest finds them: private slots without
+    // arguments, less the set-up and clean-up slots and the data tables.
+    static const QStringList frame{QStringLiteral("initTestCase"),
+                                   QStringLiteral("cleanupTestCase"), QStringLiteral("init"),
+                                   QStringLiteral("cleanup")};
+    const QMetaObject *meta = test->metaObject();
+    int number = 0;
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        const QString name = QString::fromLatin1(method.name());
+        if (method.methodType() != QMetaMethod::Slot || method.access() != QMetaMethod::Private
+            || method.parameterCount() != 0 || frame.contains(name)
+            || name.endsWith(QLatin1String("_data")))
+            continue;
+        if (number++ % partCount() == partIndex() - 1)
+            arguments << name;
+    }
+    return arguments;
 }
 
 QString currentTestName()
@@ -81,9 +125,18 @@ int main(int argc, char *argv[])
     selectedName() = found->first;
 
     // The test sees the program name and its own options only.
+    int first = 2;
+    if (argc >= 4 && std::string(argv[2]) == "--part") {
+        if (std::sscanf(argv[3], "%d/%d", &partIndex(), &partCount()) != 2 || partCount() < 1
+            || partIndex() < 1 || partIndex() > partCount()) {
+            std::fprintf(stderr, "A part is given as i/n, 1 <= i <= n: %s\n", argv[3]);
+            return 2;
+        }
+        first = 4;
+    }
     std::vector<char *> arguments;
     arguments.push_back(argv[0]);
-    for (int i = 2; i < argc; ++i)
+    for (int i = first; i < argc; ++i)
         arguments.push_back(argv[i]);
     arguments.push_back(nullptr);
     return found->second(int(arguments.size()) - 1, arguments.data());

@@ -415,7 +415,14 @@ void TestBAWindow::savesPictures()
         answerFileDialog(target, &seen);
         c.button->click();
         QCOMPARE(seen.title, c.title);
-        QCOMPARE(QFileInfo(seen.selectedFiles.value(0)).fileName(), c.suggested);
+        // A name of this minute may be made in the next one.
+        const QString later
+                = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh_mm"));
+        const QString proposed = QFileInfo(seen.selectedFiles.value(0)).fileName();
+        if (proposed != c.suggested && c.suggested.contains(now))
+            QCOMPARE(proposed, QString(c.suggested).replace(now, later));
+        else
+            QCOMPARE(proposed, c.suggested);
         QImage picture(target);
         QVERIFY2(!picture.isNull(), qPrintable(c.file));
         QVERIFY(picture.width() > 100 && picture.height() > 100);
