@@ -54,6 +54,7 @@
 #include "ui_comparefieldswidget.h"
 #include "ui_comparewindow.h"
 #include "ui_editdocumentwindow.h"
+#include "widgets/customprintpreviewdialog.h"
 #include "widgets/exttextedit.h"
 #include "widgets/menubuttonaction.h"
 #include "widgets/overlaywidget.h"
@@ -579,6 +580,8 @@ private slots:
     void comparisonReportPages();
     void parametersReport();
     void statisticsWindow();
+    void statisticsNamesAnyFolderTakes_data();
+    void statisticsNamesAnyFolderTakes();
     void neurodynamicText();
     void balanceViewKeepsSystem();
 };
@@ -2225,7 +2228,7 @@ void TestCompareWindow::statisticsWindow()
         window->reject();
     });
     page.form()->StatisticsButton->click();
-    QCOMPARE(title, ownTitle + QStringLiteral(" - Compare Room Air[*]"));
+    QCOMPARE(title, ownTitle + QStringLiteral(" - Compare Room Air [*]"));
     QCOMPARE(plots, page.envPlots->entries().size());
     // The user starts without labels, on the compared curves; the page
     // keeps its own.
@@ -2233,6 +2236,67 @@ void TestCompareWindow::statisticsWindow()
     QCOMPARE(labels, 0);
     QCOMPARE(page.envPlots->currentLabelCount(), 2);
     QVERIFY(page.findChildren<MonStatwindow *>().isEmpty());
+}
+
+void TestCompareWindow::statisticsNamesAnyFolderTakes_data()
+{
+    QTest::addColumn<QString>("code");
+    const QStringList catalogues
+            = QDir(QStringLiteral(":/lang")).entryList({QStringLiteral("velmora_*.qm")});
+    QVERIFY(catalogues.size() > 10);
+    for (const QString &file : catalogues) {
+        const QString code = file.mid(8).chopped(3);
+        QTest::newRow(qPrintable(code)) << code;
+    }
+}
+
+// The statistics of the compared recordings propose names for the preview's
+// picture, PDF and table that any folder takes (no "*" of the title's change
+// mark, no ":" of a catalogue's "Compare %1"), in every language.
+void TestCompareWindow::statisticsNamesAnyFolderTakes()
+{
+    QFETCH(QString, code);
+    const TestSupport::CatalogueLanguage translator(code);
+    QVERIFY(translator.isInstalled());
+    compareOutputRights();
+    compareTestCache(
+            31, compareTestRecording({10, 30, 20, 25}, {5, 7, 9, 8},
+                                     {{0, QStringLiteral("Start")}, {2, QStringLiteral("Door")}}));
+    compareTestEntry(31, ExperimentTypes::ENVIRONMENT_SCAN, QStringLiteral("Room 31"));
+    Compare::instance()->setExpType(ExperimentTypes::ENVIRONMENT_SCAN);
+    CompareWindow page;
+    page.loadExperiments(ExperimentTypes::ENVIRONMENT_SCAN);
+    QString title;
+    QString previewTitle;
+    QStringList proposed;
+    whenModalShown<MonStatwindow>([&](MonStatwindow *window) {
+        title = window->windowTitle();
+        window->plot->addLabel(QStringLiteral("A"), 1);
+        window->plot->addLabel(QStringLiteral("B"), 3);
+        auto *calculate = window->findChild<QAction *>(QStringLiteral("actionCalculate"));
+        whenModalShown<CustomPrintPreviewDialog>([&](CustomPrintPreviewDialog *preview) {
+            previewTitle = preview->windowTitle();
+            proposed << preview->fileBaseName();
+            FileDialogSeen seen;
+            answerFileDialog(QString(), &seen);
+            emit preview->onExportToCSV();
+            proposed << QFileInfo(seen.selectedFiles.value(0)).fileName();
+            preview->reject();
+        });
+        QVERIFY(calculate && calculate->isEnabled());
+        calculate->trigger();
+        window->reject();
+    });
+    page.form()->StatisticsButton->click();
+    QVERIFY2(title.endsWith(QStringLiteral(" [*]")), qPrintable(title));
+    QVERIFY2(!previewTitle.contains(QLatin1Char('*')), qPrintable(previewTitle));
+    QCOMPARE(proposed.size(), 2);
+    QVERIFY(proposed.last().endsWith(QStringLiteral(".csv")));
+    for (const QString &name : qAsConst(proposed)) {
+        QVERIFY2(!name.isEmpty(), qPrintable(code));
+        for (const QChar refused : QStringLiteral("\\/:*?\"<>|"))
+            QVERIFY2(!name.contains(refused), qPrintable(name));
+    }
 }
 
 void TestCompareWindow::neurodynamicText()

@@ -344,7 +344,7 @@ void TestMedWindow::statisticsCopiesLabelsBack()
     // mark of a change.
     const DataFile *shown = window.dataFile();
     QVERIFY(shown->userName().isEmpty());
-    QCOMPARE(title, QStringLiteral("Statistics - %1[*]")
+    QCOMPARE(title, QStringLiteral("Statistics - %1 [*]")
                             .arg(shown->created().toLocalTime().toString("yyyy-MM-dd hh:mm")));
     QCOMPARE(plots, 7);
     QCOMPARE(copied, QStringList{"3:Start"});

@@ -581,7 +581,7 @@ void TestMonWindow::statisticsCopiesLabelsBack()
     // mark of a change.
     const DataFile *shown = window.dataFile();
     QVERIFY(shown->userName().isEmpty());
-    QCOMPARE(title, QStringLiteral("Statistics - %1[*]")
+    QCOMPARE(title, QStringLiteral("Statistics - %1 [*]")
                             .arg(shown->created().toLocalTime().toString("yyyy-MM-dd hh:mm")));
     QCOMPARE(points, 40);
     QCOMPARE(copied, QStringList{"3:Start"});

@@ -1623,10 +1623,7 @@ void CompareWindow::on_actionPrintParameters_triggered()
 void CompareWindow::on_StatisticsButton_clicked()
 {
     auto *window = new MonStatwindow(this);
-    window->setWindowTitle(
-            QStringLiteral("%1 - %2[*]")
-                    .arg(window->windowTitle(),
-                         tr("Compare %1").arg(compareOutputOption("scan", "environment_name"))));
+    window->setSubject(tr("Compare %1").arg(compareOutputOption("scan", "environment_name")));
     window->setSourcePlot(envPlots);
     // The user starts without labels.
     window->addIndexLabels();

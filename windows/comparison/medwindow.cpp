@@ -348,8 +348,7 @@ void MedWindow::on_actionEdit_labels_triggered()
 void MedWindow::on_actionStatistics_triggered()
 {
     auto *window = new MonStatwindow(this);
-    window->setWindowTitle(
-            QStringLiteral("%1 - %2[*]").arg(window->windowTitle(), dataFile()->displayTitle()));
+    window->setSubject(dataFile()->displayTitle());
     // The same plots as this window, so that the copy takes them all.
     window->plot->addEntropyPlots();
     window->setSourcePlot(m_plot);

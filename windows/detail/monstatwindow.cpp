@@ -6,6 +6,7 @@
 #include "cloud/userdata.h"
 #include "display/multiplotwidget.h"
 #include "display/qplotwidget.h"
+#include "document/datafile.h"
 #include "glow/glowsampletests.h"
 #include "plot/lineplotseries.h"
 #include "plot/qplothistogram.h"
@@ -380,9 +381,16 @@ void MonStatwindow::applyLabelRule()
     ui->actionCalculate->setEnabled(plot->currentLabelCount() >= 2);
 }
 
+void MonStatwindow::setSubject(const QString &subject)
+{
+    if (m_baseTitle.isNull())
+        m_baseTitle = windowTitle();
+    setWindowTitle(QStringLiteral("%1 - %2").arg(m_baseTitle, subject) + monStatPlaceholder);
+}
+
 QString MonStatwindow::plainTitle() const
 {
-    return QString(windowTitle()).remove(monStatPlaceholder);
+    return QString(windowTitle()).remove(monStatPlaceholder).remove(QStringLiteral("[*]"));
 }
 
 // Navigation and zoom.
@@ -497,6 +505,8 @@ void MonStatwindow::on_actionCalculate_triggered()
     printer.setPageOrientation(QPageLayout::Landscape);
     auto *preview = new CustomPrintPreviewDialog(&printer, this);
     preview->setWindowTitle(plainTitle());
+    // The picture and PDF names: a title may hold what folders refuse (":").
+    preview->setFileBaseName(DataFile::fileNameSafe(plainTitle()));
     preview->setExportVisible(UserData::instance()->checkPermission(
             QStringLiteral("view"), QStringLiteral("export_to_csv")));
     connect(preview, &QPrintPreviewDialog::paintRequested, this, &MonStatwindow::paintRequested);
@@ -508,7 +518,8 @@ void MonStatwindow::on_actionCalculate_triggered()
 void MonStatwindow::onExport()
 {
     QSharedPointer<BaseOutFile> out;
-    if (!chooseExportFileOrWarn(out, this, plainTitle() + QStringLiteral(".csv")))
+    if (!chooseExportFileOrWarn(out, this,
+                                DataFile::fileNameSafe(plainTitle()) + QStringLiteral(".csv")))
         return;
     for (int row = 0; row < m_table.rowCount(); ++row) {
         if (row > 0)

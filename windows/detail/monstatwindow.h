@@ -84,6 +84,9 @@ public:
     // curves only when both have as many plots) and evens out the curves'
     // lengths with points of the missing value.
     void setSourcePlot(MultiPlotWidget *source);
+    // The title names what the statistics are of: "<title> - <subject>", with
+    // the mark of unsaved label changes.
+    void setSubject(const QString &subject);
     // Writes an empty label at every point index of every curve, which
     // removes every label; the Calculate action and the modified flag stay as
     // they are.
@@ -154,6 +157,7 @@ private:
                            HtmlTable &table);
 
     HtmlTable m_table;
+    QString m_baseTitle;
     // The report has said that the two-sample tests are not available.
     bool m_testsMissingNoted = false;
 };

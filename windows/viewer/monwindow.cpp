@@ -396,8 +396,7 @@ void MonWindow::on_actionEdit_labels_triggered()
 void MonWindow::on_actionStatistics_triggered()
 {
     auto *window = new MonStatwindow(this);
-    window->setWindowTitle(
-            QStringLiteral("%1 - %2[*]").arg(window->windowTitle(), dataFile()->displayTitle()));
+    window->setSubject(dataFile()->displayTitle());
     window->setSourcePlot(m_plot);
     window->exec();
     if (window->isWindowModified() && !window->plot->entries().isEmpty()) {
