@@ -8780,11 +8780,6 @@ Do you want to save your changes?</source>
         <translation>الصورة %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>finger</source>
-        <translation>الإصبع</translation>
-    </message>
-    <message>
         <location line="+79"/>
         <location line="+26"/>
         <source>(fingers)</source>
@@ -11396,11 +11391,6 @@ Please check internet connection.</source>
         <location line="+17"/>
         <source>Device information</source>
         <translation>معلومات الجهاز</translation>
-    </message>
-    <message>
-        <location filename="../../windows/detail/viewfingerwindow.cpp" line="-453"/>
-        <source>finger</source>
-        <translation>الإصبع</translation>
     </message>
     <message>
         <location line="+35"/>

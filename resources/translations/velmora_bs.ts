@@ -8768,11 +8768,6 @@ Do you want to save your changes?</source>
         <translation>Slika %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>finger</source>
-        <translation>prst</translation>
-    </message>
-    <message>
         <location line="+79"/>
         <location line="+26"/>
         <source>(fingers)</source>
@@ -11384,11 +11379,6 @@ Provjerite internet vezu.</translation>
         <location line="+17"/>
         <source>Device information</source>
         <translation>Informacije o uređaju</translation>
-    </message>
-    <message>
-        <location filename="../../windows/detail/viewfingerwindow.cpp" line="-453"/>
-        <source>finger</source>
-        <translation>prst</translation>
     </message>
     <message>
         <location line="+35"/>

@@ -8764,11 +8764,6 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>Bild %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>finger</source>
-        <translation>Finger</translation>
-    </message>
-    <message>
         <location line="+79"/>
         <location line="+26"/>
         <source>(fingers)</source>
@@ -11380,11 +11375,6 @@ Bitte prüfen Sie die Internetverbindung.</translation>
         <location line="+17"/>
         <source>Device information</source>
         <translation>Geräteinformationen</translation>
-    </message>
-    <message>
-        <location filename="../../windows/detail/viewfingerwindow.cpp" line="-453"/>
-        <source>finger</source>
-        <translation>Finger</translation>
     </message>
     <message>
         <location line="+35"/>

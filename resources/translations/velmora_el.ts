@@ -8764,11 +8764,6 @@ Do you want to save your changes?</source>
         <translation>Εικόνα %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>finger</source>
-        <translation>δάκτυλο</translation>
-    </message>
-    <message>
         <location line="+79"/>
         <location line="+26"/>
         <source>(fingers)</source>
@@ -11380,11 +11375,6 @@ Please check internet connection.</source>
         <location line="+17"/>
         <source>Device information</source>
         <translation>Πληροφορίες συσκευής</translation>
-    </message>
-    <message>
-        <location filename="../../windows/detail/viewfingerwindow.cpp" line="-453"/>
-        <source>finger</source>
-        <translation>δάκτυλο</translation>
     </message>
     <message>
         <location line="+35"/>

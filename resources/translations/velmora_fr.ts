@@ -8764,11 +8764,6 @@ Voulez-vous enregistrer vos modifications&#x202f;?</translation>
         <translation>Image %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>finger</source>
-        <translation>doigt</translation>
-    </message>
-    <message>
         <location line="+79"/>
         <location line="+26"/>
         <source>(fingers)</source>
@@ -11380,11 +11375,6 @@ Veuillez vérifier la connexion Internet.</translation>
         <location line="+17"/>
         <source>Device information</source>
         <translation>Informations sur l&apos;appareil</translation>
-    </message>
-    <message>
-        <location filename="../../windows/detail/viewfingerwindow.cpp" line="-453"/>
-        <source>finger</source>
-        <translation>doigt</translation>
     </message>
     <message>
         <location line="+35"/>

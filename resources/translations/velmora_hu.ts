@@ -8760,11 +8760,6 @@ Menti a változtatásokat?</translation>
         <translation>%1. kép</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>finger</source>
-        <translation>ujj</translation>
-    </message>
-    <message>
         <location line="+79"/>
         <location line="+26"/>
         <source>(fingers)</source>
@@ -11376,11 +11371,6 @@ Ellenőrizze az internetkapcsolatot.</translation>
         <location line="+17"/>
         <source>Device information</source>
         <translation>Eszközinformáció</translation>
-    </message>
-    <message>
-        <location filename="../../windows/detail/viewfingerwindow.cpp" line="-453"/>
-        <source>finger</source>
-        <translation>ujj</translation>
     </message>
     <message>
         <location line="+35"/>

@@ -8764,11 +8764,6 @@ Salvare le modifiche?</translation>
         <translation>Immagine %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>finger</source>
-        <translation>dito</translation>
-    </message>
-    <message>
         <location line="+79"/>
         <location line="+26"/>
         <source>(fingers)</source>
@@ -11380,11 +11375,6 @@ Verificare la connessione a Internet.</translation>
         <location line="+17"/>
         <source>Device information</source>
         <translation>Informazioni sul dispositivo</translation>
-    </message>
-    <message>
-        <location filename="../../windows/detail/viewfingerwindow.cpp" line="-453"/>
-        <source>finger</source>
-        <translation>dito</translation>
     </message>
     <message>
         <location line="+35"/>

@@ -8764,11 +8764,6 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>Afbeelding %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>finger</source>
-        <translation>vinger</translation>
-    </message>
-    <message>
         <location line="+79"/>
         <location line="+26"/>
         <source>(fingers)</source>
@@ -11380,11 +11375,6 @@ Controleer de internetverbinding.</translation>
         <location line="+17"/>
         <source>Device information</source>
         <translation>Apparaatinformatie</translation>
-    </message>
-    <message>
-        <location filename="../../windows/detail/viewfingerwindow.cpp" line="-453"/>
-        <source>finger</source>
-        <translation>vinger</translation>
     </message>
     <message>
         <location line="+35"/>

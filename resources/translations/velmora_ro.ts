@@ -8768,11 +8768,6 @@ Doriți să salvați modificările?</translation>
         <translation>Imaginea %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>finger</source>
-        <translation>deget</translation>
-    </message>
-    <message>
         <location line="+79"/>
         <location line="+26"/>
         <source>(fingers)</source>
@@ -11384,11 +11379,6 @@ Verificați conexiunea la internet.</translation>
         <location line="+17"/>
         <source>Device information</source>
         <translation>Informații despre dispozitiv</translation>
-    </message>
-    <message>
-        <location filename="../../windows/detail/viewfingerwindow.cpp" line="-453"/>
-        <source>finger</source>
-        <translation>deget</translation>
     </message>
     <message>
         <location line="+35"/>

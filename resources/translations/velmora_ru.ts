@@ -8768,11 +8768,6 @@ Do you want to save your changes?</source>
         <translation>Изображение %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>finger</source>
-        <translation>палец</translation>
-    </message>
-    <message>
         <location line="+79"/>
         <location line="+26"/>
         <source>(fingers)</source>
@@ -11384,11 +11379,6 @@ Please check internet connection.</source>
         <location line="+17"/>
         <source>Device information</source>
         <translation>Сведения об устройстве</translation>
-    </message>
-    <message>
-        <location filename="../../windows/detail/viewfingerwindow.cpp" line="-453"/>
-        <source>finger</source>
-        <translation>палец</translation>
     </message>
     <message>
         <location line="+35"/>

@@ -8764,11 +8764,6 @@ Vill du spara ändringarna?</translation>
         <translation>Bild %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>finger</source>
-        <translation>finger</translation>
-    </message>
-    <message>
         <location line="+79"/>
         <location line="+26"/>
         <source>(fingers)</source>
@@ -11380,11 +11375,6 @@ Kontrollera internetanslutningen.</translation>
         <location line="+17"/>
         <source>Device information</source>
         <translation>Enhetsinformation</translation>
-    </message>
-    <message>
-        <location filename="../../windows/detail/viewfingerwindow.cpp" line="-453"/>
-        <source>finger</source>
-        <translation>finger</translation>
     </message>
     <message>
         <location line="+35"/>

@@ -8772,11 +8772,6 @@ Ali želite shraniti spremembe?</translation>
         <translation>Slika %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>finger</source>
-        <translation>prst</translation>
-    </message>
-    <message>
         <location line="+79"/>
         <location line="+26"/>
         <source>(fingers)</source>
@@ -11388,11 +11383,6 @@ Preverite internetno povezavo.</translation>
         <location line="+17"/>
         <source>Device information</source>
         <translation>Podatki o napravi</translation>
-    </message>
-    <message>
-        <location filename="../../windows/detail/viewfingerwindow.cpp" line="-453"/>
-        <source>finger</source>
-        <translation>prst</translation>
     </message>
     <message>
         <location line="+35"/>

@@ -8760,11 +8760,6 @@ Do you want to save your changes?</source>
         <translation>影像 %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>finger</source>
-        <translation>手指</translation>
-    </message>
-    <message>
         <location line="+79"/>
         <location line="+26"/>
         <source>(fingers)</source>
@@ -11376,11 +11371,6 @@ Please check internet connection.</source>
         <location line="+17"/>
         <source>Device information</source>
         <translation>裝置資訊</translation>
-    </message>
-    <message>
-        <location filename="../../windows/detail/viewfingerwindow.cpp" line="-453"/>
-        <source>finger</source>
-        <translation>手指</translation>
     </message>
     <message>
         <location line="+35"/>

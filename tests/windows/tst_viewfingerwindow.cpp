@@ -1,3 +1,4 @@
+#include "tests/support/cataloguelanguage.h"
 #include "tests/support/contrastprobe.h"
 #include "tests/support/testmain.h"
 
@@ -264,6 +265,8 @@ private slots:
     void exportXlsxKeepsFullPrecision();
     void exportThatCannotBeWrittenIsReported();
     void savePictureProposesTheFingerName();
+    void pictureNameInTheLanguage_data();
+    void pictureNameInTheLanguage();
     void printedPageCarriesHeaderAndPicture();
     void printPreviewProposesTheFingerName_data();
     void printPreviewProposesTheFingerName();
@@ -661,6 +664,35 @@ void TestViewFingerWindow::savePictureProposesTheFingerName()
 
     window->form()->CopyToClipBoardButton->click();
     QCOMPARE(QApplication::clipboard()->pixmap().size(), saved.size());
+}
+
+void TestViewFingerWindow::pictureNameInTheLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("proposed");
+    // The finger's whole name, with no second word for "finger" after it.
+    QTest::newRow("de") << "de"
+                        << "Anna (Rechter Daumen).png";
+    QTest::newRow("hu") << "hu"
+                        << "Anna (Jobb hüvelykujj).png";
+    QTest::newRow("ko") << "ko"
+                        << "Anna (오른손 엄지손가락).png";
+}
+
+void TestViewFingerWindow::pictureNameInTheLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, proposed);
+    const TestSupport::CatalogueLanguage catalogue(code);
+    QVERIFY(catalogue.isInstalled());
+    auto param = fingerWindowParam();
+    ViewFingerWindow *window
+            = ViewFingerWindow::showFinger(param.get(), 1, QStringLiteral("Anna"), false, 1);
+    QVERIFY(window);
+    FileDialogSeen seen;
+    answerFileDialog(QString(), &seen);
+    window->form()->SaveAsPictureButton->click();
+    QCOMPARE(QFileInfo(seen.selectedFiles.value(0)).fileName(), proposed);
 }
 
 void TestViewFingerWindow::printPreviewProposesTheFingerName_data()

@@ -224,8 +224,8 @@ void OfWindow::showPanelInView(FingerPanel *panel)
     if (ofWindowNotFinger())
         m_fingerView->setFileNamePattern(tr("Image %1").arg(index + 1));
     else
-        m_fingerView->setFileNamePattern(QStringLiteral("(%1 ") + tr("finger")
-                                         + QStringLiteral(" %1)").arg(index + 1));
+        m_fingerView->setFileNamePattern(QStringLiteral("(%1 ") + QString::number(index + 1)
+                                         + QStringLiteral(")"));
 }
 
 void OfWindow::fingerPanelClicked(FingerType::Type)

@@ -166,13 +166,16 @@ ViewFingerWindow *ViewFingerWindow::showFinger(FingerParam *param, int sector,
 
 QString ViewFingerWindow::fileTitle() const
 {
+    // The finger's whole name as the language writes it ("Right thumb finger",
+    // "Rechter Daumen"): a word for "finger" put after the short name doubled
+    // it in languages whose finger names hold it already.
     if (!m_fileNamePattern.isEmpty())
         return QString(m_fileNamePattern)
-                .replace(QStringLiteral("%1"), FingerType::name(m_fingerPanel->finger()));
+                .replace(QStringLiteral("%1"), FingerType::fullName(m_fingerPanel->finger()));
     if (!m_hasFileName)
         return QString();
-    const QString finger = QStringLiteral("(") + FingerType::name(m_fingerPanel->finger())
-                           + QStringLiteral(" ") + tr("finger") + QStringLiteral(")");
+    const QString finger = QStringLiteral("(") + FingerType::fullName(m_fingerPanel->finger())
+                           + QStringLiteral(")");
     return m_fileNameBase.isEmpty() ? finger : m_fileNameBase + QLatin1Char(' ') + finger;
 }
 
