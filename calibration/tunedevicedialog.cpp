@@ -24,6 +24,11 @@ TuneDeviceDialog::TuneDeviceDialog(QWidget *parent)
     m_events->setObjectName(QStringLiteral("EventsList"));
     m_events->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_events->setSelectionMode(QAbstractItemView::NoSelection);
+    // A long line breaks within the dialog's width rather than running past
+    // its edge behind a horizontal scroll bar.
+    m_events->setWordWrap(true);
+    m_events->setResizeMode(QListView::Adjust);
+    m_events->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_buttons->setObjectName(QStringLiteral("buttonBox"));
     layout->addWidget(m_events);
     layout->addWidget(m_buttons);

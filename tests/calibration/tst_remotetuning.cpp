@@ -7,10 +7,12 @@
 #include "calibration/tunedevicedialog.h"
 #include "device/devicecontroller.h"
 
+#include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QListWidget>
 #include <QPointer>
+#include <QScrollBar>
 #include <QUrlQuery>
 #include <QWebSocket>
 #include <QWebSocketServer>
@@ -77,6 +79,7 @@ private slots:
     void imageSettings();
     void ignoredMessages();
     void closingEndsTheConnection();
+    void longLinesBreakWithinTheDialog();
     void eventListKeepsTheNewest();
     void unreachableRelayIsSaidOnce();
 
@@ -208,6 +211,26 @@ void TestRemoteTuning::closingEndsTheConnection()
     m_dialog->close();
     QTRY_COMPARE(gone.count(), 1);
     QVERIFY(!m_dialog); // deleted on close
+}
+
+void TestRemoteTuning::longLinesBreakWithinTheDialog()
+{
+    const QString text = QDateTime::currentDateTime().toString(Qt::TextDate)
+                         + QStringLiteral(" The tuning relay cannot be reached. The program keeps "
+                                          "trying, less and less often.");
+    m_dialog->resize(320, 240);
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
+    m_dialog->textEvent(text);
+    auto *list = m_dialog->findChild<QListWidget *>(QStringLiteral("EventsList"));
+    QTRY_VERIFY(list->visualItemRect(list->item(list->count() - 1)).isValid());
+    const QRect shown = list->visualItemRect(list->item(list->count() - 1));
+    QVERIFY(!list->horizontalScrollBar()->isVisible());
+    QVERIFY2(shown.right() <= list->viewport()->width(),
+             qPrintable(
+                     QStringLiteral("%1 > %2").arg(shown.right()).arg(list->viewport()->width())));
+    // The line is whole: broken over lines of the list's width.
+    QVERIFY(shown.height() >= 2 * list->fontMetrics().height());
 }
 
 void TestRemoteTuning::eventListKeepsTheNewest()
