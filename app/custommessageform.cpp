@@ -83,6 +83,10 @@ void CustomMessageForm::applyType()
         icon = QStringLiteral(":/images/icons/alert-circle-outline_white.svg");
         showClose = false;
         break;
+    case Information:
+        m_background = colorLightBlue;
+        icon = QStringLiteral(":/images/icons/information_white.svg");
+        break;
     default:
         m_background = Qt::white;
         margins = QMargins(16, 8, 0, 8);

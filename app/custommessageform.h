@@ -17,7 +17,15 @@ class CustomMessageForm : public QWidget
     Q_OBJECT
 
 public:
-    enum MessageType { DeviceMissing = 0, Progress = 1, Tip = 2, Error = 3, Warning = 4 };
+    // Information: a note that says all is well (blue, not the alarm of Error).
+    enum MessageType {
+        DeviceMissing = 0,
+        Progress = 1,
+        Tip = 2,
+        Error = 3,
+        Warning = 4,
+        Information = 5
+    };
 
     CustomMessageForm(int type, const QString &topText, const QString &bottomText, QWidget *parent);
     ~CustomMessageForm() override;

@@ -367,6 +367,8 @@ void NewExpWidget::createOverlays()
                "calibration wire and try again. If this message will appear again - please "
                "contact your dealer."),
             this);
+    m_noCalibrationMessage = new CustomMessageForm(CustomMessageForm::Information,
+                                                   tr("No calibration needed"), QString(), this);
     m_cylinderMessage = new CustomMessageForm(
             CustomMessageForm::Progress, cylinderText(m_calibrator->calibrationInterval() / 1000),
             QString(), this);
@@ -378,8 +380,8 @@ void NewExpWidget::createOverlays()
 
 QList<CustomMessageForm *> NewExpWidget::overlays() const
 {
-    return {m_deviceMissingMessage, m_calibrationFailedMessage, m_cylinderMessage,
-            m_preparingMessage, m_recalculatingMessage};
+    return {m_deviceMissingMessage, m_calibrationFailedMessage, m_noCalibrationMessage,
+            m_cylinderMessage,      m_preparingMessage,         m_recalculatingMessage};
 }
 
 QString NewExpWidget::cylinderText(int seconds)
@@ -1341,6 +1343,7 @@ void NewExpWidget::calibrationWorking()
     if (working) {
         ui->Calibration_ResetButton->setEnabled(false);
         m_calibrationFailedMessage->hide();
+        m_noCalibrationMessage->hide();
         m_cylinderMessage->hide();
         ui->CalibrationProgressBar->setValue(0);
         ui->CalibrationProgressWidget->show();
@@ -1420,9 +1423,15 @@ void NewExpWidget::completeCalibration(bool ok)
 
 void NewExpWidget::errorCalibration(const QString &error)
 {
-    m_calibrationFailedMessage->setText(m_calibrator->nothingToAdjust()
-                                                ? tr("No calibration needed")
-                                                : tr("Calibration failed!"));
+    // A device with nothing to adjust (the emulator) is told as a note, not
+    // as an alarm: nothing is wrong.
+    if (m_calibrator->nothingToAdjust()) {
+        m_calibrationFailedMessage->hide();
+        m_noCalibrationMessage->showText(error);
+        m_noCalibrationMessage->show();
+        return;
+    }
+    m_noCalibrationMessage->hide();
     m_calibrationFailedMessage->showText(error);
     m_calibrationFailedMessage->show();
 }

@@ -71,6 +71,7 @@ public:
     GrabImagePreviewWidget *previewWidget() const { return m_previewWidget; }
     CustomMessageForm *deviceMissingMessage() const { return m_deviceMissingMessage; }
     CustomMessageForm *calibrationFailedMessage() const { return m_calibrationFailedMessage; }
+    CustomMessageForm *noCalibrationMessage() const { return m_noCalibrationMessage; }
     CustomMessageForm *cylinderMessage() const { return m_cylinderMessage; }
     CustomMessageForm *preparingMessage() const { return m_preparingMessage; }
     CustomMessageForm *recalculatingMessage() const { return m_recalculatingMessage; }
@@ -201,6 +202,7 @@ private:
     GrabImagePreviewWidget *m_previewWidget = nullptr;
     CustomMessageForm *m_deviceMissingMessage = nullptr;
     CustomMessageForm *m_calibrationFailedMessage = nullptr;
+    CustomMessageForm *m_noCalibrationMessage = nullptr;
     CustomMessageForm *m_cylinderMessage = nullptr;
     CustomMessageForm *m_preparingMessage = nullptr;
     CustomMessageForm *m_recalculatingMessage = nullptr;

@@ -227,7 +227,8 @@ void TestCalibrationResult::emulatorOutsideTheBandsNeedsNoCalibration()
     QVERIFY(calibrator.nothingToAdjust());
     QVERIFY(Calibrator::isCalibrationDue(false, emulatorChip));
 
-    // On the scan page the box says so in its title, not "Calibration failed!".
+    // On the scan page a blue note says so in its title, not the red alarm of
+    // "Calibration failed!": nothing is wrong.
     NewExpWidget page(false);
     page.resize(1034, 640);
     page.show();
@@ -235,14 +236,18 @@ void TestCalibrationResult::emulatorOutsideTheBandsNeedsNoCalibration()
     QSignalSpy pageComplete(page.calibrator(), &Calibrator::complete);
     page.calibrator()->start();
     QVERIFY(pageComplete.count() > 0 || pageComplete.wait(30000));
-    QVERIFY(page.calibrationFailedMessage()->isVisible());
+    QVERIFY(!page.calibrationFailedMessage()->isVisible());
+    QVERIFY(page.noCalibrationMessage()->isVisible());
     QStringList shown;
-    for (const QLabel *label : page.calibrationFailedMessage()->findChildren<QLabel *>())
+    for (const QLabel *label : page.noCalibrationMessage()->findChildren<QLabel *>())
         if (!label->isHidden())
             shown.append(label->text());
     QVERIFY2(shown.contains(QStringLiteral("No calibration needed")),
              qPrintable(shown.join(QLatin1Char('|'))));
     QVERIFY(!shown.contains(QStringLiteral("Calibration failed!")));
+    const QImage drawn = page.noCalibrationMessage()->grab().toImage();
+    const QColor background = drawn.pixelColor(3, drawn.height() / 2);
+    QVERIFY2(background.blue() > background.red(), qPrintable(background.name()));
 }
 
 void TestCalibrationResult::refusedUpload()
