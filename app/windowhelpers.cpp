@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
+#include <QCursor>
 #include <QDataStream>
 #include <QDesktopServices>
 #include <QDir>
@@ -19,6 +20,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLayout>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPageSize>
 #include <QPainter>
@@ -29,6 +31,7 @@
 #include <QStyleOption>
 #include <QTabWidget>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWindow>
@@ -453,6 +456,29 @@ int fontPixelSize(const QFont &font, QWidget *widget)
     if (dpi < 1)
         return points * 4 / 3;
     return points * dpi / 72;
+}
+
+void setInstantMenuPopup(QToolButton *button)
+{
+    if (!button)
+        return;
+    button->setPopupMode(QToolButton::InstantPopup);
+    const auto unlight = [button] {
+        QTimer::singleShot(0, button, [button] {
+            if (!button->rect().contains(button->mapFromGlobal(QCursor::pos()))) {
+                button->setAttribute(Qt::WA_UnderMouse, false);
+                button->update();
+            }
+        });
+    };
+    // After an entry's own work (a dialog it opened has closed), and when the
+    // menu goes without a choice.
+    QObject::connect(button, &QToolButton::triggered, button, unlight);
+    QMenu *menu = button->menu();
+    if (!menu && button->defaultAction())
+        menu = button->defaultAction()->menu();
+    if (menu)
+        QObject::connect(menu, &QMenu::aboutToHide, button, unlight);
 }
 
 QToolButton *addToolbarAction(QWidget *bar, QAction *action, const QString &styleClass,

@@ -120,6 +120,11 @@ int fontPixelSize(const QFont &font, QWidget *widget);
 QToolButton *addToolbarAction(QWidget *bar, QAction *action, const QString &styleClass,
                               Qt::ToolButtonStyle style);
 QToolButton *toolButtonOfAction(QAction *action);
+// A button that pops up a menu at once: an entry that opens a dialog keeps
+// the pointer from leaving the button as the toolkit sees it, and the button
+// stayed lit on every page after. Sets the popup mode and, after each use of
+// the menu, lights the button only while the pointer is really over it.
+void setInstantMenuPopup(QToolButton *button);
 QWidget *addToolbarSpacer(QToolBar *bar, QAction *beforeAction, int width);
 // Gives the style class "left_border" to the first visible button (when
 // leftBorderOnFirst) and takes it from every other visible button.

@@ -62,11 +62,11 @@ CardListWidget::CardListWidget(bool editable, QWidget *parent)
     addToolbarAction(m_toolBar, ui->actionDeleteCard, right, Qt::ToolButtonIconOnly);
     if (QToolButton *button
         = addToolbarAction(m_toolBar, ui->actionCardLabel, right, Qt::ToolButtonIconOnly))
-        button->setPopupMode(QToolButton::InstantPopup);
+        setInstantMenuPopup(button);
     addToolbarSpacer(m_toolBar, nullptr, 0);
     if (QToolButton *button = addToolbarAction(
                 m_toolBar, ui->actionFilter, QStringLiteral("left_border"), Qt::ToolButtonIconOnly))
-        button->setPopupMode(QToolButton::InstantPopup);
+        setInstantMenuPopup(button);
     updateToolbarBorders(m_toolBar, false);
 
     if (m_editable)

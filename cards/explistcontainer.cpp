@@ -80,13 +80,13 @@ ExpListContainer::ExpListContainer(ExpModel *model, JSONTableView *table,
     addToolbarAction(m_toolBar, ui->actionDelete, right, Qt::ToolButtonIconOnly);
     if (QToolButton *button
         = addToolbarAction(m_toolBar, ui->actionExpLabel, right, Qt::ToolButtonIconOnly))
-        button->setPopupMode(QToolButton::InstantPopup);
+        setInstantMenuPopup(button);
     addToolbarSpacer(m_toolBar, nullptr, 0);
     m_dateButton
             = addToolbarAction(m_toolBar, ui->actionFilterByDate, left, Qt::ToolButtonIconOnly);
     if (QToolButton *button
         = addToolbarAction(m_toolBar, ui->actionFilterByType, left, Qt::ToolButtonIconOnly))
-        button->setPopupMode(QToolButton::InstantPopup);
+        setInstantMenuPopup(button);
     updateToolbarBorders(m_toolBar, false);
 
     // Search bar.

@@ -30,7 +30,6 @@ ShareButton::ShareButton(QWidget *parent, const CheckedContentProvider &contentP
 
 void ShareButton::setUp()
 {
-    setPopupMode(QToolButton::InstantPopup);
     setIcon(QIcon(QStringLiteral(":/images/icons/share-variant.svg")));
     setIconSize(QSize(24, 24));
     setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -55,6 +54,8 @@ void ShareButton::setUp()
         connect(action, &QAction::triggered, this, &ShareButton::share);
     }
     setMenu(menu);
+    // Sharing opens a window of its own.
+    setInstantMenuPopup(this);
 }
 
 void ShareButton::share()

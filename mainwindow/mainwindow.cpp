@@ -56,7 +56,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QCursor>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -67,7 +66,6 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSplitter>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -165,19 +163,8 @@ MainWindow::MainWindow(QWidget *parent)
     ui->actionAccount->setMenu(accountMenu);
     if (QToolButton *button = addToolbarAction(ui->toolBar, ui->actionAccount, QString(),
                                                Qt::ToolButtonTextUnderIcon)) {
-        button->setPopupMode(QToolButton::InstantPopup);
-        // An entry of the menu that opens a dialog (Settings, Tune device)
-        // keeps the pointer from leaving the button as the toolkit sees it:
-        // the button stayed lit on every page after. Once the menu is gone it
-        // is lit only while the pointer is really over it.
-        connect(accountMenu, &QMenu::aboutToHide, button, [button] {
-            QTimer::singleShot(0, button, [button] {
-                if (!button->rect().contains(button->mapFromGlobal(QCursor::pos()))) {
-                    button->setAttribute(Qt::WA_UnderMouse, false);
-                    button->update();
-                }
-            });
-        });
+        // Settings and Tune device open dialogs from the menu.
+        setInstantMenuPopup(button);
     }
 
     ui->toolBar->setIconSize(toolbarIconSize());
@@ -359,6 +346,7 @@ MainWindow::MainWindow(QWidget *parent)
     feedReader = new FeedReader(this);
     connect(feedReader, &FeedReader::newItemsChanged, this, &MainWindow::feedNewItemsChanged);
     feedWindow = new FeedWindow(feedReader, this);
+    feedSize = feedWindow->size();
 
     if (!geometryRestored)
         widenForToolBar();
@@ -1178,6 +1166,12 @@ void MainWindow::on_actionNews_triggered()
     // Below the button, and within the window: a button near the window's
     // far edge opens the panel towards the window, not past its edge.
     const QRect anchor(button->mapToGlobal(QPoint(0, 0)), button->size());
+    // No lower than the window below the button: an unmaximised window's
+    // panel hung past its bottom edge.
+    const int below = frameGeometry().bottom() - anchor.bottom();
+    const int frameExtra = feedWindow->frameGeometry().height() - feedWindow->height();
+    feedWindow->resize(feedSize.width(), qMax(feedWindow->minimumSizeHint().height(),
+                                              qMin(feedSize.height(), below - frameExtra)));
     feedWindow->move(popupPositionBelow(anchor, feedWindow->frameGeometry().size(), frameGeometry(),
                                         availableScreenGeometry(this),
                                         layoutDirection() == Qt::RightToLeft));

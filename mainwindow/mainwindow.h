@@ -167,5 +167,7 @@ private:
     VideoListWindow *videoListWindow = nullptr;
     FeedReader *feedReader = nullptr;
     FeedWindow *feedWindow = nullptr;
+    // The panel's own size; it is made lower where the window is.
+    QSize feedSize;
     int previousPageIndex = 0;
 };

@@ -11,6 +11,7 @@
 
 #include <QActionGroup>
 #include <QComboBox>
+#include <QCursor>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
@@ -26,6 +27,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTranslator>
@@ -72,6 +74,7 @@ private slots:
     void cleanupTestCase();
 
     void rememberedDialogs();
+    void menuButtonUnlitAfterADialogFromItsMenu();
     void popupBelowItsAnchorWithinTheWindow_data();
     void popupBelowItsAnchorWithinTheWindow();
     void cancelledDialogKeepsTheFolder();
@@ -866,6 +869,46 @@ void TestWindowHelpers::popupBelowItsAnchorWithinTheWindow()
     QCOMPARE(popupPositionBelow(anchor, QSize(700, 600), QRect(100, 50, 1000, 700),
                                 QRect(0, 0, 1920, 1080), rightToLeft),
              position);
+}
+
+// An entry of a button's menu that opens a dialog: when the dialog is done,
+// the pointer is elsewhere and the button is not lit as if it were over it.
+void TestWindowHelpers::menuButtonUnlitAfterADialogFromItsMenu()
+{
+    QWidget window;
+    window.resize(400, 300);
+    auto *button = new QToolButton(&window);
+    button->setGeometry(10, 10, 40, 40);
+    auto *menu = new QMenu(button);
+    QAction *entry = menu->addAction(QStringLiteral("Settings..."));
+    bool dialogShown = false;
+    connect(entry, &QAction::triggered, &window, [&] {
+        QDialog dialog(&window);
+        whenModalShown<QDialog>([&dialogShown](QDialog *shown) {
+            dialogShown = true;
+            shown->reject();
+        });
+        dialog.exec();
+    });
+    button->setMenu(menu);
+    setInstantMenuPopup(button);
+    QCOMPARE(button->popupMode(), QToolButton::InstantPopup);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // The pointer was over the button when it was pressed, and is elsewhere
+    // once the dialog is gone.
+    button->setAttribute(Qt::WA_UnderMouse, true);
+    QCursor::setPos(window.mapToGlobal(QPoint(300, 250)));
+    QTimer::singleShot(0, &window, [entry] {
+        auto *shown = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(shown);
+        shown->setActiveAction(entry);
+        QTest::keyClick(shown, Qt::Key_Return);
+    });
+    button->showMenu();
+    QVERIFY(dialogShown);
+    QTRY_VERIFY(!button->testAttribute(Qt::WA_UnderMouse));
 }
 
 VELMORA_TEST_MAIN(TestWindowHelpers)

@@ -519,6 +519,13 @@ void TestMainWindow::newsPanelStaysWithinTheWindow()
                                     .arg(shown.right())
                                     .arg(frame.left())
                                     .arg(frame.right())));
+        QVERIFY2(shown.top() > window.form()->toolBar->mapToGlobal(QPoint(0, 0)).y()
+                         && shown.bottom() <= frame.bottom(),
+                 qPrintable(QStringLiteral("%1..%2 in %3..%4")
+                                    .arg(shown.top())
+                                    .arg(shown.bottom())
+                                    .arg(frame.top())
+                                    .arg(frame.bottom())));
         panel->close();
     }
     QApplication::setLayoutDirection(Qt::LeftToRight);
