@@ -27,6 +27,12 @@ void initTestEnvironment()
             delete dataDir;
             dataDir = nullptr;
         });
+        // As the program's engine does at its end: the log's picture thread
+        // writes what it was handed and ends while the application and the
+        // data folder are there (the post routines run last added first). A
+        // picture still being written at the process's exit crashed it in
+        // the image plugins' teardown.
+        qAddPostRoutine([] { DebugLogger::release(); });
     }
 }
 
