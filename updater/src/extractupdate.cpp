@@ -400,6 +400,15 @@ std::string resolveEntry(const std::string &home, const std::string &name, bool 
     return HomePaths::resolve(home, name, followLast);
 }
 
+void reportTakenBack(bool whole)
+{
+    if (whole)
+        Routes::info("The patch was not applied; the installation is unchanged.");
+    else
+        Routes::error("The patch was not applied, and the installation could not be put back "
+                      "completely.");
+}
+
 // Puts one extracted entry in its place; what stood there is moved aside.
 // Returns true when it replaced the running updater.
 bool placeEntry(const MyZipDecompress::Entry &entry, const std::string &home,
@@ -678,9 +687,9 @@ void executeActionLine(const std::string &line, const std::string &homeFolder)
     throw Poco::InvalidArgumentException("Invalid command " + line);
 }
 
-void recoverInterruptedPatches(const std::string &homeFolder)
+bool recoverInterruptedPatches(const std::string &homeFolder)
 {
-    PatchWork::recoverInterrupted(homeFolder);
+    return PatchWork::recoverInterrupted(homeFolder);
 }
 
 bool applyPatchArchive(const std::string &patchFile, const std::string &homeFolder,
@@ -766,11 +775,14 @@ bool applyVerifiedPatch(const std::string &archive, const std::string &homeFolde
             }
         } catch (const Poco::Exception &e) {
             Routes::error(Routes::displayText(e));
-            work.takeBack();
-            Routes::info("The patch was not applied; the installation is unchanged.");
+            reportTakenBack(work.takeBack());
             return false;
         }
-        work.finish();
+        if (!work.finish()) {
+            // what is in place is not surely on the disk: taken back
+            reportTakenBack(work.takeBack());
+            return false;
+        }
         Routes::info("End extracting patch archive.");
 
         Routes::phase("Executing commands");

@@ -41,8 +41,8 @@ bool applyPatchArchive(const std::string &patchFile, const std::string &homeFold
 // undone, the last first, so that the installation is the old release again;
 // the patch's work folder goes, as does that of a patch that was finished. A
 // patch whose journal another updater holds is left to it (PatchWork).
-// Failures are reported.
-void recoverInterruptedPatches(const std::string &homeFolder);
+// Failures are reported. True when no work folder of a patch is left.
+bool recoverInterruptedPatches(const std::string &homeFolder);
 
 // The archive's comment (at its end, behind the central directory) names the
 // release the patch was made from: "skerrow patch from <a.b.c.d>". The

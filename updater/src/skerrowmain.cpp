@@ -5,6 +5,7 @@
 #include "elevation.h"
 #include "extractupdate.h"
 #include "messageroutes.h"
+#include "patchwork.h"
 #include "processwaiter.h"
 #include "programstarter.h"
 #include "updatebaserunnable.h"
@@ -287,16 +288,33 @@ int runWithUI(SkerrowPlatform &platform, UpdateUI &ui, const std::string &name, 
         refusals.message(usageText(name));
         return 1;
     }
-    // An apply that was cut short is taken back before anything else, also
-    // the updater's own file that it had renamed.
-    {
-        const std::string home = homeFolder(platform);
-        if (!home.empty())
-            recoverInterruptedPatches(home);
-    }
-    removeOldVersions(platform.ownExecutable);
-
     const std::string mode = commandLine.option('c');
+    // One updater at a time on an installation: the lock is held from here
+    // to the end of the run, over the recovery, the removal of old versions,
+    // the apply and its take-back.
+    const std::string lockedHome = homeFolder(platform);
+    std::unique_ptr<InstallationLock> lock;
+    if (!lockedHome.empty())
+        lock = std::make_unique<InstallationLock>(lockedHome);
+    if (lock && lock->state() == InstallationLock::Busy) {
+        if (mode == "F" || mode == "U") {
+            refusals.fatal("Another updater is applying a patch to " + lockedHome
+                           + "; nothing was changed. Try again when it has ended.");
+            return -1;
+        }
+        Routes::log("Another updater is applying a patch to " + lockedHome + "; left to it.");
+    } else {
+        // An apply that was cut short is taken back before anything else,
+        // also the updater's own file that it had renamed.
+        const bool clear = lockedHome.empty() || recoverInterruptedPatches(lockedHome);
+        // an old version that a kept journal names is what its take-back
+        // puts back
+        if (clear)
+            removeOldVersions(platform.ownExecutable);
+        else
+            Routes::log("Old updater files kept: a patch's work folder is left.");
+    }
+
     const std::string publicKey
             = platform.publicKeyFile.empty()
                       ? Poco::Path(platform.ownExecutable).parent().toString() + publicKeyFileName
