@@ -133,7 +133,7 @@ private slots:
         QVERIFY(result.log.contains(":\tCall help.\n"));
         QCOMPARE(result.messages.size(), std::size_t(1));
         const QStringList usage = QString::fromStdString(result.messages.front()).split('\n');
-        QCOMPARE(usage.size(), 43); // 42 lines, each ended by a newline
+        QCOMPARE(usage.size(), 46); // 45 lines, each ended by a newline
         QCOMPARE(usage[0], QString("Skerrow version 1.0.0.0"));
         QCOMPARE(usage[2], QString("usage: Skerrow -c<command> <command params>"));
         // The signing key of a new patch.
@@ -141,10 +141,10 @@ private slots:
                  QString("        -k<private key file> Sign the patch (<output>.sig) with "
                          "this PEM key."));
         // The release a new patch is made from.
-        QCOMPARE(usage[14], QString("        -b<version X.X.X.X> The release of the previous "
+        QCOMPARE(usage[15], QString("        -b<version X.X.X.X> The release of the previous "
                                     "directory: the patch"));
-        QCOMPARE(usage[32], QString("       Skerrow -cF -fDownloads/myprog_1.2.0.0.zip"));
-        QCOMPARE(usage[41], QString("   -r\"<program full path>\" Run program after update."));
+        QCOMPARE(usage[33], QString("       Skerrow -cF -fDownloads/myprog_1.2.0.0.zip"));
+        QCOMPARE(usage[44], QString("   -r\"<program full path>\" Run program after update."));
     }
 
     void failedInit()

@@ -1,5 +1,7 @@
 #include "extractupdate.h"
 
+#include "version.h"
+
 #include "homepaths.h"
 #include "messageroutes.h"
 #include "patchwork.h"
@@ -473,13 +475,13 @@ std::string patchMadeFromComment(const std::string &version)
 
 bool patchMadeFrom(const std::string &archive, std::string &version)
 {
-    // the end record whose comment reaches the end of the archive
-    const std::size_t lowest = archive.size() > 22 + 65535 ? archive.size() - 22 - 65535 : 0;
-    for (std::size_t at = archive.size() >= 22 ? archive.size() - 22 + 1 : 0; at-- > lowest;) {
+    // the last end record whose comment lies inside the archive; bytes may
+    // follow it
+    for (std::size_t at = archive.size() >= 22 ? archive.size() - 22 + 1 : 0; at-- > 0;) {
         if (littleEndian(archive, at, 4) != 0x06054b50
-            || at + 22 + littleEndian(archive, at + 20, 2) != archive.size())
+            || at + 22 + littleEndian(archive, at + 20, 2) > archive.size())
             continue;
-        const std::string comment = archive.substr(at + 22);
+        const std::string comment = archive.substr(at + 22, littleEndian(archive, at + 20, 2));
         const std::string prefix = patchFromPrefix;
         if (comment.compare(0, prefix.size(), prefix) != 0)
             return false;
@@ -694,7 +696,7 @@ bool recoverInterruptedPatches(const std::string &homeFolder)
 
 bool applyPatchArchive(const std::string &patchFile, const std::string &homeFolder,
                        const std::string &ownExecutable, const std::string &publicKeyFile,
-                       bool &selfUpdate)
+                       bool &selfUpdate, const std::string &installedRelease)
 {
     selfUpdate = false;
     std::string archive;
@@ -704,6 +706,23 @@ bool applyPatchArchive(const std::string &patchFile, const std::string &homeFold
         // the bytes that are checked are the bytes that are applied
         archive = readWholeFile(patchFile);
         verifyPatchSignature(archive, patchFile + ".sig", publicKeyFile);
+        // A patch holds the changes from one release to the next: applied
+        // onto another release, it would leave a mix of both.
+        std::string madeFrom;
+        if (patchMadeFrom(archive, madeFrom)) {
+            Version from;
+            Version installed;
+            if (installedRelease.empty()) {
+                Routes::info("The patch was made from release " + madeFrom
+                             + "; the installed release is not known (-v), so it is not "
+                               "checked.");
+            } else if (!installed.parse(installedRelease) || !from.parse(madeFrom)
+                       || from.compare(installed) != 0) {
+                Routes::error("The patch cannot be applied: it was made from release " + madeFrom
+                              + ", and the installed release is " + installedRelease + ".");
+                return false;
+            }
+        }
     } catch (const Poco::Exception &e) {
         Routes::error(Routes::displayText(e));
         return false;

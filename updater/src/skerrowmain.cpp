@@ -53,7 +53,8 @@ std::string usageText(const std::string &name)
             "",
             "       Optional parameters:",
             "        -k<private key file> Sign the patch (<output>.sig) with this PEM key.",
-            "        -v<version X.X.X.X> Also sign it for the update server as this version.",
+            "        -v<version X.X.X.X> Also sign it for the update server as this version",
+            "                            (needs -b).",
             "        -b<version X.X.X.X> The release of the previous directory: the patch",
             "                            applies only onto it.",
             "",
@@ -78,6 +79,8 @@ std::string usageText(const std::string &name)
             "",
             "       Optional parameters:",
             "        -h<home directory> Target home directory.",
+            "        -v<version X.X.X.X> The installed release: a patch made from another",
+            "                            one is refused.",
             "",
             "",
             "  Common optional parameters:",
@@ -328,6 +331,12 @@ int runWithUI(SkerrowPlatform &platform, UpdateUI &ui, const std::string &name, 
             refusals.fatal("Error: missing arhive file name.");
             return 1;
         }
+        // a patch for the update server is applied onto the release it names
+        if (commandLine.hasOption('v') && !commandLine.hasOption('b')) {
+            refusals.fatal("Error: a patch for the update server (-v) needs the release of the "
+                           "previous directory (-b).");
+            return 1;
+        }
         Version target;
         Version madeFrom;
         if ((commandLine.hasOption('v') && !target.parse(commandLine.option('v')))
@@ -372,8 +381,14 @@ int runWithUI(SkerrowPlatform &platform, UpdateUI &ui, const std::string &name, 
             return 255;
         }
         if (mode == "F") {
-            ExtractUpdateRunnable runnable(commandLine.option('f'), home, platform.ownExecutable,
-                                           publicKey);
+            Version installed;
+            if (commandLine.hasOption('v') && !installed.parse(commandLine.option('v'))) {
+                refusals.fatal("Error: wrong version string.");
+                return 1;
+            }
+            ExtractUpdateRunnable runnable(
+                    commandLine.option('f'), home, platform.ownExecutable, publicKey,
+                    commandLine.hasOption('v') ? installed.text() : std::string());
             const int code = runMode(runnable, ui);
             if (code == 0 && commandLine.hasOption('r'))
                 startProgram(platform, commandLine.option('r'), {});
