@@ -92,9 +92,10 @@ private slots:
         QVERIFY2(point > 8, qPrintable(QString::number(point)));
     }
 
-    // Two updaters started at once with the same patch: the installation
-    // ends exactly old or exactly new, never between, and nothing of a
-    // patch is left in it.
+    // Two updaters applying the same patch at once: the second started
+    // while the first stands at each of its points, and both started
+    // together. The installation ends exactly new, never between, and
+    // nothing of a patch is left in it.
     void twoAppliesAtOnce()
     {
         TestSupport::writeFile(inst() + "/old.txt", "old");
@@ -110,7 +111,22 @@ private slots:
         QCOMPARE(run({"-l", "-cF", "-f" + file}).code, 0);
         const QMap<QString, QByteArray> after = UpdaterTest::snapshot(inst());
         QVERIFY(after != before);
-        for (int round = 0; round < 8; ++round) {
+        int point = 1;
+        for (; point < 100; ++point) {
+            QVERIFY(QDir(inst()).removeRecursively());
+            QVERIFY(UpdaterTest::runTool("cp", {"-a", root() + "/pristine", inst()}));
+            QProcess first;
+            if (!startPaused(first, {"-l", "-cF", "-f" + file}, point))
+                break;
+            run({"-l", "-cF", "-f" + file});
+            first.write("\n");
+            QVERIFY(first.waitForFinished(60000));
+            QCOMPARE(first.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(first.exitCode(), 0);
+            QVERIFY2(UpdaterTest::snapshot(inst()) == after, qPrintable(QString::number(point)));
+        }
+        QVERIFY2(point > 8, qPrintable(QString::number(point)));
+        for (int round = 0; round < 4; ++round) {
             QVERIFY(QDir(inst()).removeRecursively());
             QVERIFY(UpdaterTest::runTool("cp", {"-a", root() + "/pristine", inst()}));
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
