@@ -88,6 +88,40 @@ private slots:
         QCOMPARE(static_cast<RunningForever *>(m_waiter.get())->asked.front(), 1234L);
     }
 
+    // The old updater that a kept journal names (its take-back failed, and
+    // the next start tries again) is what that take-back puts back: a start
+    // leaves it, and removes it once the journal is done with.
+    void oldVersionNamedByAKeptJournalStays()
+    {
+        const QString inst = QString::fromStdString(folder()) + "inst";
+        TestSupport::writeFile(inst + "/Skerrow", "the new updater");
+        TestSupport::writeFile(inst + "/Skerrow.oldversion", "the old updater");
+        // its place taken by a folder: the old updater cannot go back yet
+        QVERIFY(QDir().mkpath(inst + "/.skerrow-patch-kept"));
+        const QByteArray place = QFile::encodeName(inst + "/Skerrow");
+        const QByteArray saved = QFile::encodeName(inst + "/Skerrow.oldversion");
+        TestSupport::writeFile(inst + "/.skerrow-patch-kept/journal",
+                               "skerrow journal 1\naside " + QByteArray::number(place.size()) + ':'
+                                       + place + ' ' + QByteArray::number(saved.size()) + ':'
+                                       + saved + "\nmade " + QByteArray::number(place.size()) + ':'
+                                       + place + " 1\n");
+        QVERIFY(QFile::remove(inst + "/Skerrow"));
+        QVERIFY(QDir().mkpath(inst + "/Skerrow/someone"));
+        const MainRun kept = runMain({"-l", "-cF", "-f" + folder() + "none.zip"});
+        QVERIFY(kept.log.contains("The patch could not be taken back completely"));
+        QVERIFY(kept.log.contains(":\tOld updater files kept: a patch's work folder is left.\n"));
+        QCOMPARE(TestSupport::fileBytes(inst + "/Skerrow.oldversion"),
+                 QByteArray("the old updater"));
+
+        QVERIFY(QDir(inst + "/Skerrow").removeRecursively());
+        const MainRun back = runMain({"-l", "-cF", "-f" + folder() + "none.zip"});
+        // the log holds both runs
+        QCOMPARE(back.log.count("Old updater files kept"), 1);
+        QCOMPARE(TestSupport::fileBytes(inst + "/Skerrow"), QByteArray("the old updater"));
+        QVERIFY(!QFile::exists(inst + "/Skerrow.oldversion"));
+        QVERIFY(QDir(inst).entryList({".skerrow-*"}, QDir::AllEntries | QDir::Hidden).isEmpty());
+    }
+
     void elevatedRestartKeepsTheWait()
     {
         const MainRun result = runMain({"-a", "-w1234", "-cF", "-f/tmp/a b.zip", "-rprog"});

@@ -293,8 +293,8 @@ int runWithUI(SkerrowPlatform &platform, UpdateUI &ui, const std::string &name, 
     }
     const std::string mode = commandLine.option('c');
     // One updater at a time on an installation: the lock is held from here
-    // to the end of the run, over the recovery, the removal of old versions,
-    // the apply and its take-back.
+    // to the end of an apply's run, over the recovery, the removal of old
+    // versions, the apply and its take-back.
     const std::string lockedHome = homeFolder(platform);
     std::unique_ptr<InstallationLock> lock;
     if (!lockedHome.empty())
@@ -317,6 +317,9 @@ int runWithUI(SkerrowPlatform &platform, UpdateUI &ui, const std::string &name, 
         else
             Routes::log("Old updater files kept: a patch's work folder is left.");
     }
+    // the creation of a patch leaves the installation alone
+    if (mode != "F" && mode != "U")
+        lock.reset();
 
     const std::string publicKey
             = platform.publicKeyFile.empty()
