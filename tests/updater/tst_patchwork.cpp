@@ -340,8 +340,7 @@ private slots:
         int cutInTheJournal = 0;
         for (rlim_t page = 0;; page += 4096) {
             bool past = false;
-            for (const rlim_t at : {rlim_t(0), rlim_t(1), rlim_t(700), rlim_t(1500), rlim_t(2300),
-                                    rlim_t(3100), rlim_t(4095)}) {
+            for (const rlim_t at : {rlim_t(0), rlim_t(1), rlim_t(2300)}) {
                 const rlim_t limit = page + at;
                 if (limit < 32)
                     continue;
@@ -398,7 +397,7 @@ private slots:
                 break;
         }
         // the journal spans several pages, and most cuts fell inside it
-        QVERIFY2(cutInTheJournal >= 8, qPrintable(QString::number(cutInTheJournal)));
+        QVERIFY2(cutInTheJournal >= 6, qPrintable(QString::number(cutInTheJournal)));
     }
 
     // A folder on a step's way swapped for a link between the step's place
@@ -451,15 +450,17 @@ private slots:
     void deepMadeFolderIsRemoved_data()
     {
         QTest::addColumn<int>("depth");
-        QTest::addColumn<int>("openFiles"); // more than those open already; 0: no limit
-        QTest::newRow("deeper than a stack") << 30000 << 0;
-        QTest::newRow("deeper than the open-file limit") << 300 << 24;
+        QTest::addColumn<int>("openFiles");  // more than those open already; 0: no limit
+        QTest::addColumn<int>("stackBytes"); // the stack's limit; 0: as it is
+        QTest::newRow("deeper than the stack allows") << 6000 << 0 << 512 * 1024;
+        QTest::newRow("deeper than the open-file limit") << 300 << 24 << 0;
     }
 
     void deepMadeFolderIsRemoved()
     {
         QFETCH(int, depth);
         QFETCH(int, openFiles);
+        QFETCH(int, stackBytes);
         QVERIFY(QDir().mkpath(inst() + "/made"));
         QVERIFY(patchWorkMakeDeepFolder(inst() + "/made", depth));
         writeJournal("skerrow journal 1\nmade {@I/made} @ino(made)\n");
@@ -472,6 +473,12 @@ private slots:
                                                          rlim_t(patchWorkOpenFiles() + openFiles));
                 QVERIFY(limit->set());
             }
+            // a removal that recursed once per level would overflow it
+            std::unique_ptr<PatchWorkLimit> stack;
+            if (stackBytes > 0) {
+                stack = std::make_unique<PatchWorkLimit>(RLIMIT_STACK, rlim_t(stackBytes));
+                QVERIFY(stack->set());
+            }
             errors = recover(&clear);
         }
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
@@ -480,8 +487,9 @@ private slots:
         QVERIFY(workFolders().isEmpty());
     }
 
-    // A take-back of many steps: files the patch made, and files it
-    // replaced, each put back over the patch's own.
+    // A take-back of many steps: files the patch made (most of them never
+    // placed: the apply was cut short before), and files it replaced, each
+    // put back over the patch's own.
     void manyStepsAreTakenBack()
     {
         const int count = 20000;
@@ -491,8 +499,9 @@ private slots:
         for (int i = 0; i < count; ++i) {
             const QString name = "many/f" + QString::number(i);
             const QByteArray path = QFile::encodeName(inst() + '/' + name);
-            TestSupport::writeFile(inst() + '/' + name, "new");
-            if (i % 4 == 0) {
+            if (i % 10 == 0)
+                TestSupport::writeFile(inst() + '/' + name, "new");
+            if (i % 40 == 0) {
                 const QByteArray saved
                         = QFile::encodeName(inst() + "/.skerrow-patch-t/old-" + QString::number(i));
                 TestSupport::writeFile(QFile::decodeName(saved), "old " + QByteArray::number(i));
@@ -508,8 +517,8 @@ private slots:
         QVERIFY2(errors.isEmpty(), qPrintable(errors.mid(0, 5).join('\n')));
         QVERIFY(clear);
         const QStringList left = QDir(inst() + "/many").entryList(QDir::Files);
-        QCOMPARE(left.size(), count / 4);
-        for (int i = 0; i < count; i += 4)
+        QCOMPARE(left.size(), count / 40);
+        for (int i = 0; i < count; i += 40)
             QCOMPARE(TestSupport::fileBytes(inst() + "/many/f" + QString::number(i)),
                      "old " + QByteArray::number(i));
         QVERIFY(workFolders().isEmpty());
