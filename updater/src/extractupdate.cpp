@@ -1,11 +1,10 @@
 #include "extractupdate.h"
 
-#include "version.h"
-
 #include "homepaths.h"
 #include "messageroutes.h"
 #include "patchwork.h"
 #include "sizetext.h"
+#include "version.h"
 
 #include <Poco/Checksum.h>
 #include <Poco/Crypto/RSADigestEngine.h>
