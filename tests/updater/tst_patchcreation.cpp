@@ -1,4 +1,5 @@
 #include "createpatch.h"
+#include "extractupdate.h"
 #include "updatehttpserver.h"
 #include "updaterfakes.h"
 #include "updatertestsupport.h"
@@ -339,6 +340,51 @@ private slots:
         QCOMPARE(creationZipEntries(out()).value("a.txt"), QByteArray("a"));
     }
 
+    // A patch for the update server (-v) names the release it is made
+    // from: without -b it is refused, and nothing is written.
+    void serverPatchNeedsItsBase()
+    {
+        creationFile(cur() + "/a.txt", "new");
+        const UpdaterTest::ProgramRun made
+                = skerrow({"-cC", "-d" + cur(), "-o" + out(), "-k" + m_keys.path() + "/private.pem",
+                           "-v1.2.0.5"});
+        QCOMPARE(made.code, 1);
+        QVERIFY2(made.err.contains("Error: a patch for the update server (-v) needs the release "
+                                   "of the previous directory (-b)."),
+                 qPrintable(made.err));
+        QVERIFY(!QFile::exists(out()));
+    }
+
+    // The release an archive names is read from its end record's comment,
+    // also with bytes behind the record.
+    void baseIsReadBehindTrailingBytes_data()
+    {
+        QTest::addColumn<QByteArray>("comment");
+        QTest::addColumn<QByteArray>("behind");
+        QTest::addColumn<QString>("base"); // empty: none named
+        QTest::newRow("at the end")
+                << QByteArray("skerrow patch from 1.2.0.4") << QByteArray() << "1.2.0.4";
+        QTest::newRow("bytes behind it") << QByteArray("skerrow patch from 1.2.0.4")
+                                         << QByteArray("\0\0trailing", 10) << "1.2.0.4";
+        QTest::newRow("another comment")
+                << QByteArray("made by hand") << QByteArray("x") << QString();
+        QTest::newRow("no comment") << QByteArray() << QByteArray("xyz") << QString();
+    }
+
+    void baseIsReadBehindTrailingBytes()
+    {
+        QFETCH(QByteArray, comment);
+        QFETCH(QByteArray, behind);
+        QFETCH(QString, base);
+        const QString path = root() + "/commented.zip";
+        QVERIFY(UpdaterTest::writeZip(path, {{"a.txt", "a", 0100644}}, false, comment));
+        const QByteArray archive = TestSupport::fileBytes(path) + behind;
+        std::string version;
+        QCOMPARE(patchMadeFrom(archive.toStdString(), version), !base.isEmpty());
+        if (!base.isEmpty())
+            QCOMPARE(QString::fromStdString(version), base);
+    }
+
     void signedForTheServerAndAppliedFromIt()
     {
         creationFile(prev() + "/a.txt", "old");
@@ -346,7 +392,7 @@ private slots:
         creationFile(cur() + "/b.txt", "added");
         const UpdaterTest::ProgramRun made
                 = skerrow({"-cC", "-p" + prev(), "-d" + cur(), "-o" + out(),
-                           "-k" + m_keys.path() + "/private.pem", "-v1.2.0.5"});
+                           "-k" + m_keys.path() + "/private.pem", "-v1.2.0.5", "-b1.2.0.0"});
         QCOMPARE(made.err, QString());
         QCOMPARE(made.code, 0);
         const QString publicKey = m_keys.path() + "/public.pem";
@@ -356,7 +402,7 @@ private slots:
                 root() + "/signed.txt",
                 "Skerrow update patch\nversion=1.2.0.5\nsha256="
                         + QCryptographicHash::hash(archive, QCryptographicHash::Sha256).toHex()
-                        + "\n");
+                        + "\nbase=1.2.0.0\n");
         QVERIFY(creationVerifies(publicKey, out() + ".1.2.0.5.sig", root() + "/signed.txt"));
 
         // the maker's three files served as they are

@@ -1,4 +1,4 @@
-#include "updatertestsupport.h"
+#include "updaterclifixture.h"
 
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -9,108 +9,15 @@
 
 using UpdaterTest::ZipEntry;
 
-namespace {
+using UpdaterTest::CliRun;
 
-struct CliRun
-{
-    int code = -100;
-    QString out;
-    QString err;
-};
-
-} // namespace
-
-// The updater program as a user meets it: started with options, console
-// output (-l), a copy of the executable with its public key in a temporary
-// installation folder, its log in a temporary home folder.
-class TestSkerrowCli : public QObject
+// The updater program as a user meets it: its options, its log, its
+// messages, the patches it applies and refuses.
+class TestSkerrowCli : public QObject, public UpdaterTest::CliFixture
 {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_keys;
-    QTemporaryDir *m_root = nullptr;
-
-    QString root() const { return m_root->path(); }
-    QString inst() const { return root() + "/inst"; }
-    QString exe() const { return inst() + "/Skerrow"; }
-    QString logPath() const { return root() + "/home/.local/share/trevlo/Skerrow/app.log"; }
-    QString log() const { return QString::fromUtf8(TestSupport::fileBytes(logPath())); }
-
-    // unset: variables taken out of the environment; prefix: a program that
-    // starts the updater (with its arguments before the updater's path)
-    CliRun run(const QStringList &arguments, const QStringList &unset = QStringList(),
-               const QStringList &prefix = QStringList(), const QString &killAt = QString())
-    {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("HOME", root() + "/home");
-        environment.remove("SKERROW_TEST_KILL_AT");
-        if (!killAt.isEmpty())
-            environment.insert("SKERROW_TEST_KILL_AT", killAt);
-        environment.remove("XDG_DATA_HOME");
-        for (const QString &name : unset)
-            environment.remove(name);
-        process.setProcessEnvironment(environment);
-        process.setWorkingDirectory(root());
-        if (prefix.isEmpty())
-            process.start(exe(), arguments);
-        else
-            process.start(prefix.first(), prefix.mid(1) + QStringList{exe()} + arguments);
-        CliRun result;
-        if (!process.waitForStarted() || !process.waitForFinished(120000))
-            return result;
-        result.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -200;
-        // whole: a zero byte in an echoed line does not end the text
-        const QByteArray out = process.readAllStandardOutput();
-        const QByteArray err = process.readAllStandardError();
-        result.out = QString::fromUtf8(out.constData(), out.size());
-        result.err = QString::fromUtf8(err.constData(), err.size());
-        return result;
-    }
-
-    // Starts the updater with the arguments and waits until it stands still
-    // at the point (it goes on when a line is written to it); false when it
-    // never got there.
-    bool startPaused(QProcess &process, const QStringList &arguments, int point)
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("HOME", root() + "/home");
-        environment.remove("SKERROW_TEST_KILL_AT");
-        environment.insert("SKERROW_TEST_PAUSE_AT", QString::number(point));
-        process.setProcessEnvironment(environment);
-        process.setWorkingDirectory(root());
-        process.setReadChannel(QProcess::StandardError);
-        process.start(exe(), arguments);
-        if (!process.waitForStarted())
-            return false;
-        QByteArray said;
-        while (!said.contains("skerrow paused") && process.state() == QProcess::Running
-               && process.waitForReadyRead(60000))
-            said += process.readAllStandardError();
-        return said.contains("skerrow paused");
-    }
-
-    // A patch archive in the scratch folder, signed with the test key.
-    QString patch(const QList<ZipEntry> &entries, const QString &name = "patch.zip")
-    {
-        const QString path = root() + '/' + name;
-        if (!UpdaterTest::writeZip(path, entries)
-            || !UpdaterTest::signFile(path, m_keys.path() + "/private.pem"))
-            return QString();
-        return path;
-    }
-
-    // A program for -r that leaves a marker file when it runs.
-    QString restartProgram()
-    {
-        const QString path = root() + "/restart.sh";
-        TestSupport::writeFile(path, "#!/bin/sh\ntouch \"" + root().toUtf8() + "/restarted\"\n");
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                            | QFileDevice::ExeOwner);
-        return path;
-    }
-
     // The usage text of the updater named Skerrow, each line ended by a newline.
     static QString usageText()
     {
@@ -129,7 +36,8 @@ private:
                "\n"
                "       Optional parameters:\n"
                "        -k<private key file> Sign the patch (<output>.sig) with this PEM key.\n"
-               "        -v<version X.X.X.X> Also sign it for the update server as this version.\n"
+               "        -v<version X.X.X.X> Also sign it for the update server as this version\n"
+               "                            (needs -b).\n"
                "        -b<version X.X.X.X> The release of the previous directory: the patch\n"
                "                            applies only onto it.\n"
                "\n"
@@ -154,6 +62,8 @@ private:
                "\n"
                "       Optional parameters:\n"
                "        -h<home directory> Target home directory.\n"
+               "        -v<version X.X.X.X> The installed release: a patch made from another\n"
+               "                            one is refused.\n"
                "\n"
                "\n"
                "  Common optional parameters:\n"
@@ -163,28 +73,9 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_keys.isValid());
-        QVERIFY(UpdaterTest::makeKeyPair(m_keys.path()));
-    }
-
-    void init()
-    {
-        m_root = new QTemporaryDir;
-        QVERIFY(m_root->isValid());
-        QVERIFY(QDir().mkpath(inst()));
-        QVERIFY(QDir().mkpath(root() + "/home"));
-        QVERIFY(QFile::copy(SKERROW_EXECUTABLE, exe()));
-        QVERIFY(QFile::copy(m_keys.path() + "/public.pem", inst() + "/skerrow-update.pem"));
-        TestSupport::writeFile(inst() + "/keep.txt", "installed");
-    }
-
-    void cleanup()
-    {
-        delete m_root;
-        m_root = nullptr;
-    }
+    void initTestCase() { makeKeys(); }
+    void init() { makeInstallation(); }
+    void cleanup() { removeInstallation(); }
 
     void refusedOptions_data()
     {
@@ -740,231 +631,6 @@ sys.exit(os.waitstatus_to_exitcode(status))
         QCOMPARE(TestSupport::fileBytes(root() + "/other/sub/a.txt"), QByteArray("a"));
         QVERIFY(!QFile::exists(inst() + "/sub"));
     }
-    // The updater killed at each point of an apply, one run after another:
-    // the next start takes back what the cut-short apply had done, and the
-    // installation is the old release byte for byte, with nothing of the
-    // patch left in it. The take-back is cut short as well, at every one of
-    // its points, and the start after it once more: the start after that
-    // still leaves the old release. A run that is not killed applies the
-    // whole patch.
-    void interruptedApplyIsTakenBackAtTheNextStart_data()
-    {
-        QTest::addColumn<bool>("self");        // the patch replaces the updater too
-        QTest::addColumn<bool>("throughLink"); // the home folder named through a link
-        QTest::newRow("entries and removals") << false << false;
-        QTest::newRow("with the updater itself") << true << false;
-        QTest::newRow("home named through a link") << false << true;
-    }
-
-    void interruptedApplyIsTakenBackAtTheNextStart()
-    {
-        QFETCH(bool, self);
-        QFETCH(bool, throughLink);
-        QStringList home;
-        if (throughLink) {
-            QVERIFY(QFile::link(inst(), root() + "/installed"));
-            home << "-h" + root() + "/installed";
-        }
-        QVERIFY(QDir().mkpath(inst() + "/gonedir/inner"));
-        QVERIFY(QDir().mkpath(inst() + "/sub"));
-        TestSupport::writeFile(inst() + "/old.txt", "old");
-        TestSupport::writeFile(inst() + "/gonedir/inner/x", "x");
-        TestSupport::writeFile(inst() + "/sub/kept.txt", "kept");
-        ::chmod(QFile::encodeName(inst() + "/sub/kept.txt").constData(), 0640);
-        QList<ZipEntry> entries{
-                {"keep.txt", "replaced", 0100644},
-                {"sub/kept.txt", "changed", 0100600},
-                {"emptydir/", QByteArray(), 040755, false},
-                {"newdir/deep/n.txt", "new", 0100644},
-                {"sub/added.txt", "added", 0100644},
-                {"__app_upd_actions.txt", "rm===old.txt\nrm===gonedir\nmkd===made\n"}};
-        // A new updater: the same program with bytes behind it.
-        const QByteArray newUpdater = TestSupport::fileBytes(exe()) + "a newer release";
-        if (self)
-            entries.insert(1, {"Skerrow", newUpdater, 0100755});
-        const QString file = patch(entries);
-        QVERIFY(!file.isEmpty());
-        const QMap<QString, QByteArray> before = UpdaterTest::snapshot(inst());
-        const QStringList applyPatch = QStringList{"-l", "-cF", "-f" + file} + home;
-        // The next start, here with a patch file that is not there.
-        const QStringList nextStart = QStringList{"-l", "-cF", "-f" + root() + "/none.zip"} + home;
-        const auto tookBack = [&](const QString &when) {
-            const QMap<QString, QByteArray> after = UpdaterTest::snapshot(inst());
-            if (after != before) {
-                for (auto it = after.begin(); it != after.end(); ++it) {
-                    if (before.value(it.key()) != it.value())
-                        qWarning() << when << "differs:" << it.key();
-                }
-                for (auto it = before.begin(); it != before.end(); ++it) {
-                    if (!after.contains(it.key()))
-                        qWarning() << when << "missing:" << it.key();
-                }
-            }
-            return after == before;
-        };
-        const auto takeBackCut = [&](int point, int cut, int cutAgain) {
-            const QString when = QString("apply cut at %1, take-back at %2, then at %3")
-                                         .arg(point)
-                                         .arg(cut)
-                                         .arg(cutAgain);
-            const int said = log().count("Taking back the patch that was interrupted");
-            if (run(applyPatch, {}, {}, QString::number(point)).code != -200)
-                return false;
-            const bool cutShort = run(nextStart, {}, {}, QString::number(cut)).code == -200;
-            if (cutShort)
-                run(nextStart, {}, {}, QString::number(cutAgain));
-            [&] { QCOMPARE(run(nextStart).code, 255); }();
-            [&] { QVERIFY2(tookBack(when), qPrintable(when)); }();
-            [&] {
-                QVERIFY2(log().count("Taking back the patch that was interrupted") > said,
-                         qPrintable(when));
-            }();
-            return cutShort;
-        };
-        QVERIFY(UpdaterTest::runTool("cp", {"-a", inst(), root() + "/pristine"}));
-        int killed = 0;
-        int lastPoint = 0;
-        for (int point = 1; point < 200; ++point) {
-            const CliRun applied = run(applyPatch, {}, {}, QString::number(point));
-            if (applied.code != -200) {
-                // past the last point
-                QCOMPARE(applied.code, 0);
-                break;
-            }
-            ++killed;
-            lastPoint = point;
-            const int said = log().count("Taking back the patch that was interrupted");
-            const CliRun next = run(nextStart);
-            QCOMPARE(next.code, 255);
-            QVERIFY2(tookBack(QString("apply cut at %1").arg(point)),
-                     qPrintable(QString::number(point)));
-            // and the log says so, once
-            QCOMPARE(log().count("Taking back the patch that was interrupted"), said + 1);
-            // the same cut, its take-back cut as well at one of its first points
-            takeBackCut(point, 1 + point % 7, 1 + point % 2);
-            if (QTest::currentTestFailed())
-                return;
-        }
-        // Every step was cut at least once: the removals, the replaced and
-        // the new files, the new folders.
-        QVERIFY2(killed >= 10, qPrintable(QString::number(killed)));
-        QCOMPARE(TestSupport::fileBytes(inst() + "/keep.txt"), QByteArray("replaced"));
-        QCOMPARE(TestSupport::fileBytes(inst() + "/newdir/deep/n.txt"), QByteArray("new"));
-        QVERIFY(!QFile::exists(inst() + "/old.txt"));
-        QVERIFY(QFileInfo(inst() + "/made").isDir());
-        QVERIFY(QDir(inst())
-                        .entryList({".skerrow-patch-*"}, QDir::AllEntries | QDir::Hidden)
-                        .isEmpty());
-        if (self) {
-            QCOMPARE(TestSupport::fileBytes(exe()), newUpdater);
-            QVERIFY(QFile::exists(exe() + ".oldversion"));
-        }
-
-        // The old release again, and the longest take-back (the apply cut at
-        // its last point) cut at each of its points, the start after it at
-        // its first or its second.
-        QVERIFY(QDir(inst()).removeRecursively());
-        QVERIFY(UpdaterTest::runTool("cp", {"-a", root() + "/pristine", inst()}));
-        QVERIFY(tookBack("the old release"));
-        int cut = 1;
-        for (; cut < 400; ++cut) {
-            if (!takeBackCut(lastPoint, cut, 1 + cut % 2))
-                break;
-            if (QTest::currentTestFailed())
-                return;
-        }
-        // at least one point for each of its steps (the apply has two)
-        QVERIFY2(cut > killed / 2, qPrintable(QString::number(cut)));
-    }
-
-    // A second updater started while the first applies a patch leaves that
-    // patch alone: the first holds its journal, and ends with the whole
-    // patch in place.
-    void secondUpdaterLeavesARunningApplyAlone()
-    {
-        TestSupport::writeFile(inst() + "/old.txt", "old");
-        const QString file = patch({{"keep.txt", "replaced", 0100644},
-                                    {"sub/a.txt", "a", 0100644},
-                                    {"sub/b.txt", "b", 0100644},
-                                    {"__app_upd_actions.txt", "rm===old.txt\n"}});
-        QProcess first;
-        // after keep.txt and the folder sub are in place
-        QVERIFY(startPaused(first, {"-l", "-cF", "-f" + file}, 8));
-        QCOMPARE(TestSupport::fileBytes(inst() + "/keep.txt"), QByteArray("replaced"));
-
-        const CliRun second = run({"-l", "-cF", "-f" + root() + "/none.zip"});
-        QCOMPARE(second.code, 255);
-        QVERIFY(!log().contains("Taking back the patch that was interrupted"));
-        QVERIFY(log().contains("Another updater is applying the patch in "));
-
-        first.write("\n");
-        QVERIFY(first.waitForFinished(60000));
-        QCOMPARE(first.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(first.exitCode(), 0);
-        QCOMPARE(TestSupport::fileBytes(inst() + "/keep.txt"), QByteArray("replaced"));
-        QCOMPARE(TestSupport::fileBytes(inst() + "/sub/a.txt"), QByteArray("a"));
-        QCOMPARE(TestSupport::fileBytes(inst() + "/sub/b.txt"), QByteArray("b"));
-        QVERIFY(!QFile::exists(inst() + "/old.txt"));
-        QVERIFY(QDir(inst()).entryList({".skerrow-*"}, QDir::AllEntries | QDir::Hidden).isEmpty());
-    }
-
-    // An undo that cannot put an original back (another folder stands in
-    // its place) keeps the patch's folder and its journal, says so, and the
-    // next start tries again: once the place is free, the old release is
-    // back whole. The take-back is the next start's (the apply killed), or
-    // the apply's own (a later entry cannot be put in place).
-    void failedUndoIsTriedAgainAtTheNextStart_data()
-    {
-        QTest::addColumn<bool>("inTheRun");
-        QTest::newRow("at the next start") << false;
-        QTest::newRow("in the apply's own take-back") << true;
-    }
-
-    void failedUndoIsTriedAgainAtTheNextStart()
-    {
-        QFETCH(bool, inTheRun);
-        QVERIFY(QDir().mkpath(inst() + "/gonedir/inner"));
-        TestSupport::writeFile(inst() + "/gonedir/inner/x", "x");
-        QVERIFY(QDir().mkpath(root() + "/outside"));
-        QVERIFY(QFile::link(root() + "/outside", inst() + "/out"));
-        QList<ZipEntry> entries{{"keep.txt", "replaced", 0100644},
-                                {"__app_upd_actions.txt", "rm===gonedir\n"}};
-        // an entry through a link out of the installation, which is refused
-        if (inTheRun)
-            entries.insert(1, {"out/x", "evil", 0100644});
-        const QString file = patch(entries);
-        const QMap<QString, QByteArray> before = UpdaterTest::snapshot(inst());
-        CliRun next;
-        if (inTheRun) {
-            QProcess apply;
-            // once gonedir is aside
-            QVERIFY(startPaused(apply, {"-l", "-cF", "-f" + file}, 2));
-            QVERIFY(QDir().mkpath(inst() + "/gonedir/someone"));
-            apply.write("\n");
-            QVERIFY(apply.waitForFinished(60000));
-            QCOMPARE(apply.exitCode(), 255);
-            next.err = QString::fromUtf8(apply.readAllStandardError());
-        } else {
-            // killed once gonedir is aside
-            QCOMPARE(run({"-l", "-cF", "-f" + file}, {}, {}, "2").code, -200);
-            QVERIFY(!QFile::exists(inst() + "/gonedir"));
-            QVERIFY(QDir().mkpath(inst() + "/gonedir/someone"));
-            next = run({"-l", "-cF", "-f" + root() + "/none.zip"});
-            QCOMPARE(next.code, 255);
-        }
-        QVERIFY2(next.err.contains("The patch could not be taken back completely"),
-                 qPrintable(next.err));
-        QVERIFY(log().contains("the next start of the updater tries again."));
-        QCOMPARE(QDir(inst())
-                         .entryList({".skerrow-patch-*"}, QDir::AllEntries | QDir::Hidden)
-                         .size(),
-                 1);
-
-        QVERIFY(QDir(inst() + "/gonedir").removeRecursively());
-        QCOMPARE(run({"-l", "-cF", "-f" + root() + "/none.zip"}).code, 255);
-        QCOMPARE(UpdaterTest::snapshot(inst()), before);
-    }
-
     // What the patch put in place is on the disk before the closing record
     // that lets the next start remove the originals: the file system is
     // flushed before it is written.
@@ -989,77 +655,6 @@ sys.exit(os.waitstatus_to_exitcode(status))
         QVERIFY2(flushed >= 0, qPrintable(lines.right(2000)));
         // and nothing of the patch written after it
         QVERIFY(lines.indexOf(QRegularExpression("write\\(\\d+, \"(made|aside) "), flushed) < 0);
-    }
-
-    // A journal that the updater never wrote (a damaged disk, or someone who
-    // can write the installation) is refused, not followed: no step whose
-    // path is no place strictly below the installation is taken back, no
-    // link is followed, nothing outside is touched, and the journal is set
-    // aside with one error, not read again at the next start. In the
-    // journal text, {...} is a length-prefixed field, @I the installation
-    // and @R the folder around it.
-    void damagedJournalIsSetAsideOnce_data()
-    {
-        QTest::addColumn<QByteArray>("journal");
-        const QByteArray header = "skerrow journal 1\n";
-        QTest::newRow("zero byte in a path")
-                << header + "made {@I/sub" + QByteArray(1, '\0') + "x}\n";
-        QTest::newRow("path ending in /.") << header + "made {@I/sub/.}\n";
-        QTest::newRow("path ending in /..") << header + "made {@I/sub/..}\n";
-        QTest::newRow("the installation itself") << header + "made {@I}\n";
-        QTest::newRow("a path through a link") << header + "made {@I/out/x}\n";
-        QTest::newRow("a link up") << header + "made {@I/up/outside/x}\n";
-        QTest::newRow("a link loop") << header + "made {@I/loop/x}\n";
-        QTest::newRow("restored from outside") << header + "aside {@I/taken.txt} {@I/out/x}\n";
-        QTest::newRow("restored to outside") << header + "aside {@I/out/y} {@I/sub/kept.txt}\n";
-        QTest::newRow("a path outside") << header + "made {@R/outside/x}\n";
-        QTest::newRow("unreadable records") << header + "made x\nmade {@I/sub}\n";
-        QTest::newRow("not a journal") << QByteArray("PK\3\4 something else\n");
-    }
-
-    void damagedJournalIsSetAsideOnce()
-    {
-        QFETCH(QByteArray, journal);
-        QVERIFY(QDir().mkpath(root() + "/outside"));
-        TestSupport::writeFile(root() + "/outside/x", "outside");
-        QVERIFY(QFile::link(root() + "/outside", inst() + "/out"));
-        QVERIFY(QFile::link("..", inst() + "/up"));
-        QVERIFY(QFile::link("loop", inst() + "/loop"));
-        QVERIFY(QDir().mkpath(inst() + "/sub"));
-        TestSupport::writeFile(inst() + "/sub/kept.txt", "kept");
-        const QMap<QString, QByteArray> before = UpdaterTest::snapshot(inst());
-
-        journal.replace("@I", QFile::encodeName(inst())).replace("@R", QFile::encodeName(root()));
-        QByteArray text;
-        for (int at = 0; at < journal.size(); ++at) {
-            const int end = journal.indexOf('}', at);
-            if (journal[at] == '{' && end > at) {
-                const QByteArray field = journal.mid(at + 1, end - at - 1);
-                text += QByteArray::number(field.size()) + ':' + field;
-                at = end;
-            } else {
-                text += journal[at];
-            }
-        }
-        QVERIFY(QDir().mkpath(inst() + "/.skerrow-patch-damage"));
-        TestSupport::writeFile(inst() + "/.skerrow-patch-damage/journal", text);
-
-        const CliRun first = run({"-l", "-cF", "-f" + root() + "/none.zip"});
-        QCOMPARE(first.code, 255);
-        QCOMPARE(first.err.count("The journal of an interrupted patch cannot be read"), 1);
-        const CliRun second = run({"-l", "-cF", "-f" + root() + "/none.zip"});
-        QCOMPARE(second.code, 255);
-        QVERIFY2(!second.err.contains("journal"), qPrintable(second.err));
-        QCOMPARE(log().count("The journal of an interrupted patch cannot be read"), 1);
-
-        QMap<QString, QByteArray> after = UpdaterTest::snapshot(inst());
-        const QByteArray setAside = after.take(".skerrow-damaged-damage/journal");
-        QCOMPARE(setAside.mid(setAside.indexOf(':') + 1), text);
-        after.remove(".skerrow-damaged-damage");
-        QCOMPARE(after, before);
-        QCOMPARE(TestSupport::fileBytes(root() + "/outside/x"), QByteArray("outside"));
-        QCOMPARE(QDir(root() + "/outside").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-                 QStringList{"x"});
     }
 
     // With no byte to spare (files may not grow at all) the apply is refused

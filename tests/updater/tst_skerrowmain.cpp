@@ -88,6 +88,40 @@ private slots:
         QCOMPARE(static_cast<RunningForever *>(m_waiter.get())->asked.front(), 1234L);
     }
 
+    // The old updater that a kept journal names (its take-back failed, and
+    // the next start tries again) is what that take-back puts back: a start
+    // leaves it, and removes it once the journal is done with.
+    void oldVersionNamedByAKeptJournalStays()
+    {
+        const QString inst = QString::fromStdString(folder()) + "inst";
+        TestSupport::writeFile(inst + "/Skerrow", "the new updater");
+        TestSupport::writeFile(inst + "/Skerrow.oldversion", "the old updater");
+        // its place taken by a folder: the old updater cannot go back yet
+        QVERIFY(QDir().mkpath(inst + "/.skerrow-patch-kept"));
+        const QByteArray place = QFile::encodeName(inst + "/Skerrow");
+        const QByteArray saved = QFile::encodeName(inst + "/Skerrow.oldversion");
+        TestSupport::writeFile(inst + "/.skerrow-patch-kept/journal",
+                               "skerrow journal 1\naside " + QByteArray::number(place.size()) + ':'
+                                       + place + ' ' + QByteArray::number(saved.size()) + ':'
+                                       + saved + "\nmade " + QByteArray::number(place.size()) + ':'
+                                       + place + " 1\n");
+        QVERIFY(QFile::remove(inst + "/Skerrow"));
+        QVERIFY(QDir().mkpath(inst + "/Skerrow/someone"));
+        const MainRun kept = runMain({"-l", "-cF", "-f" + folder() + "none.zip"});
+        QVERIFY(kept.log.contains("The patch could not be taken back completely"));
+        QVERIFY(kept.log.contains(":\tOld updater files kept: a patch's work folder is left.\n"));
+        QCOMPARE(TestSupport::fileBytes(inst + "/Skerrow.oldversion"),
+                 QByteArray("the old updater"));
+
+        QVERIFY(QDir(inst + "/Skerrow").removeRecursively());
+        const MainRun back = runMain({"-l", "-cF", "-f" + folder() + "none.zip"});
+        // the log holds both runs
+        QCOMPARE(back.log.count("Old updater files kept"), 1);
+        QCOMPARE(TestSupport::fileBytes(inst + "/Skerrow"), QByteArray("the old updater"));
+        QVERIFY(!QFile::exists(inst + "/Skerrow.oldversion"));
+        QVERIFY(QDir(inst).entryList({".skerrow-*"}, QDir::AllEntries | QDir::Hidden).isEmpty());
+    }
+
     void elevatedRestartKeepsTheWait()
     {
         const MainRun result = runMain({"-a", "-w1234", "-cF", "-f/tmp/a b.zip", "-rprog"});
@@ -133,7 +167,7 @@ private slots:
         QVERIFY(result.log.contains(":\tCall help.\n"));
         QCOMPARE(result.messages.size(), std::size_t(1));
         const QStringList usage = QString::fromStdString(result.messages.front()).split('\n');
-        QCOMPARE(usage.size(), 43); // 42 lines, each ended by a newline
+        QCOMPARE(usage.size(), 46); // 45 lines, each ended by a newline
         QCOMPARE(usage[0], QString("Skerrow version 1.0.0.0"));
         QCOMPARE(usage[2], QString("usage: Skerrow -c<command> <command params>"));
         // The signing key of a new patch.
@@ -141,10 +175,10 @@ private slots:
                  QString("        -k<private key file> Sign the patch (<output>.sig) with "
                          "this PEM key."));
         // The release a new patch is made from.
-        QCOMPARE(usage[14], QString("        -b<version X.X.X.X> The release of the previous "
+        QCOMPARE(usage[15], QString("        -b<version X.X.X.X> The release of the previous "
                                     "directory: the patch"));
-        QCOMPARE(usage[32], QString("       Skerrow -cF -fDownloads/myprog_1.2.0.0.zip"));
-        QCOMPARE(usage[41], QString("   -r\"<program full path>\" Run program after update."));
+        QCOMPARE(usage[33], QString("       Skerrow -cF -fDownloads/myprog_1.2.0.0.zip"));
+        QCOMPARE(usage[44], QString("   -r\"<program full path>\" Run program after update."));
     }
 
     void failedInit()

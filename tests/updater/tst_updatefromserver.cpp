@@ -8,11 +8,14 @@ using UpdaterTest::ZipEntry;
 
 namespace {
 
-// The signed text of a downloaded patch of that version.
+// The signed text of a downloaded patch of that version; the archives of
+// these tests name their base, if at all, at their very end.
 QByteArray serverSignedText(const QString &version, const QByteArray &archive)
 {
+    const int from = archive.lastIndexOf("skerrow patch from ");
+    const QByteArray base = from >= 0 ? "base=" + archive.mid(from + 19) + "\n" : QByteArray();
     return "Skerrow update patch\nversion=" + version.toLatin1() + "\nsha256="
-           + QCryptographicHash::hash(archive, QCryptographicHash::Sha256).toHex() + "\n";
+           + QCryptographicHash::hash(archive, QCryptographicHash::Sha256).toHex() + "\n" + base;
 }
 
 } // namespace
@@ -190,6 +193,10 @@ private slots:
                  QStringList({"/list?v=1.0.0.6", "/p/seven.zip", "/p/seven.zip.1.0.0.7.sig",
                               "/p/eight.zip", "/p/eight.zip.1.0.0.8.sig"}));
         QVERIFY(log().contains(":\tSkip old version: 1.0.0.5\n"));
+        // patches that name no release they were made from, as older ones
+        QVERIFY(log().contains(":\tWarning: the update to version 1.0.0.7 names no release it "
+                               "was made from; it is applied onto the installed release 1.0.0.6 "
+                               "unchecked.\n"));
         QVERIFY(!QFile::exists(inst() + "/old.txt"));
         QCOMPARE(TestSupport::fileBytes(inst() + "/f.txt"), QByteArray("eight"));
         QCOMPARE(TestSupport::fileBytes(inst() + "/bin/tool"), QByteArray(30000, 't'));

@@ -4,6 +4,7 @@
 #include "messageroutes.h"
 #include "patchwork.h"
 #include "sizetext.h"
+#include "version.h"
 
 #include <Poco/Checksum.h>
 #include <Poco/Crypto/RSADigestEngine.h>
@@ -400,6 +401,15 @@ std::string resolveEntry(const std::string &home, const std::string &name, bool 
     return HomePaths::resolve(home, name, followLast);
 }
 
+void reportTakenBack(bool whole)
+{
+    if (whole)
+        Routes::info("The patch was not applied; the installation is unchanged.");
+    else
+        Routes::error("The patch was not applied, and the installation could not be put back "
+                      "completely.");
+}
+
 // Puts one extracted entry in its place; what stood there is moved aside.
 // Returns true when it replaced the running updater.
 bool placeEntry(const MyZipDecompress::Entry &entry, const std::string &home,
@@ -464,13 +474,13 @@ std::string patchMadeFromComment(const std::string &version)
 
 bool patchMadeFrom(const std::string &archive, std::string &version)
 {
-    // the end record whose comment reaches the end of the archive
-    const std::size_t lowest = archive.size() > 22 + 65535 ? archive.size() - 22 - 65535 : 0;
-    for (std::size_t at = archive.size() >= 22 ? archive.size() - 22 + 1 : 0; at-- > lowest;) {
+    // the last end record whose comment lies inside the archive; bytes may
+    // follow it
+    for (std::size_t at = archive.size() >= 22 ? archive.size() - 22 + 1 : 0; at-- > 0;) {
         if (littleEndian(archive, at, 4) != 0x06054b50
-            || at + 22 + littleEndian(archive, at + 20, 2) != archive.size())
+            || at + 22 + littleEndian(archive, at + 20, 2) > archive.size())
             continue;
-        const std::string comment = archive.substr(at + 22);
+        const std::string comment = archive.substr(at + 22, littleEndian(archive, at + 20, 2));
         const std::string prefix = patchFromPrefix;
         if (comment.compare(0, prefix.size(), prefix) != 0)
             return false;
@@ -678,14 +688,14 @@ void executeActionLine(const std::string &line, const std::string &homeFolder)
     throw Poco::InvalidArgumentException("Invalid command " + line);
 }
 
-void recoverInterruptedPatches(const std::string &homeFolder)
+bool recoverInterruptedPatches(const std::string &homeFolder)
 {
-    PatchWork::recoverInterrupted(homeFolder);
+    return PatchWork::recoverInterrupted(homeFolder);
 }
 
 bool applyPatchArchive(const std::string &patchFile, const std::string &homeFolder,
                        const std::string &ownExecutable, const std::string &publicKeyFile,
-                       bool &selfUpdate)
+                       bool &selfUpdate, const std::string &installedRelease)
 {
     selfUpdate = false;
     std::string archive;
@@ -695,6 +705,23 @@ bool applyPatchArchive(const std::string &patchFile, const std::string &homeFold
         // the bytes that are checked are the bytes that are applied
         archive = readWholeFile(patchFile);
         verifyPatchSignature(archive, patchFile + ".sig", publicKeyFile);
+        // A patch holds the changes from one release to the next: applied
+        // onto another release, it would leave a mix of both.
+        std::string madeFrom;
+        if (patchMadeFrom(archive, madeFrom)) {
+            Version from;
+            Version installed;
+            if (installedRelease.empty()) {
+                Routes::info("The patch was made from release " + madeFrom
+                             + "; the installed release is not known (-v), so it is not "
+                               "checked.");
+            } else if (!installed.parse(installedRelease) || !from.parse(madeFrom)
+                       || from.compare(installed) != 0) {
+                Routes::error("The patch cannot be applied: it was made from release " + madeFrom
+                              + ", and the installed release is " + installedRelease + ".");
+                return false;
+            }
+        }
     } catch (const Poco::Exception &e) {
         Routes::error(Routes::displayText(e));
         return false;
@@ -766,11 +793,14 @@ bool applyVerifiedPatch(const std::string &archive, const std::string &homeFolde
             }
         } catch (const Poco::Exception &e) {
             Routes::error(Routes::displayText(e));
-            work.takeBack();
-            Routes::info("The patch was not applied; the installation is unchanged.");
+            reportTakenBack(work.takeBack());
             return false;
         }
-        work.finish();
+        if (!work.finish()) {
+            // what is in place is not surely on the disk: taken back
+            reportTakenBack(work.takeBack());
+            return false;
+        }
         Routes::info("End extracting patch archive.");
 
         Routes::phase("Executing commands");

@@ -30,10 +30,13 @@ bool applyVerifiedPatch(const std::string &archive, const std::string &homeFolde
                         const std::string &ownExecutable, bool &selfUpdate);
 
 // Verifies "<patchFile>.sig", extracts every entry and runs the action script.
-// selfUpdate tells whether the archive replaced the running updater.
+// selfUpdate tells whether the archive replaced the running updater. A patch
+// that names the release it was made from is refused onto another installed
+// release; where the installed release is not known (empty), that is said
+// before the patch is applied.
 bool applyPatchArchive(const std::string &patchFile, const std::string &homeFolder,
                        const std::string &ownExecutable, const std::string &publicKeyFile,
-                       bool &selfUpdate);
+                       bool &selfUpdate, const std::string &installedRelease = std::string());
 
 // Takes back every patch of the home folder whose apply, or take-back, was
 // cut short (the updater killed, or the power gone, while the entries were
@@ -41,15 +44,16 @@ bool applyPatchArchive(const std::string &patchFile, const std::string &homeFold
 // undone, the last first, so that the installation is the old release again;
 // the patch's work folder goes, as does that of a patch that was finished. A
 // patch whose journal another updater holds is left to it (PatchWork).
-// Failures are reported.
-void recoverInterruptedPatches(const std::string &homeFolder);
+// Failures are reported. True when no work folder of a patch is left.
+bool recoverInterruptedPatches(const std::string &homeFolder);
 
 // The archive's comment (at its end, behind the central directory) names the
 // release the patch was made from: "skerrow patch from <a.b.c.d>". The
 // signature covers it with the rest of the archive; a patch without it (one
 // made before patches named their release) names none.
 std::string patchMadeFromComment(const std::string &version);
-// The release the archive names; false when it names none.
+// The release the archive names; false when it names none. Bytes behind the
+// archive's end record do not hide it.
 bool patchMadeFrom(const std::string &archive, std::string &version);
 
 // One trimmed line of "__app_upd_actions.txt"; throws on failure.

@@ -9,10 +9,14 @@
 
 #include <Poco/Crypto/Crypto.h>
 
+#include <csignal>
 #include <unistd.h>
 
 int main(int argc, char **argv)
 {
+    // a write past the file-size limit fails (EFBIG) and is reported, instead
+    // of ending the updater half-way without a word
+    ::signal(SIGXFSZ, SIG_IGN);
     Poco::Crypto::initializeCrypto();
     PocoDataFolder dataFolder;
     ProcProcessWaiter waiter;

@@ -16,6 +16,8 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -43,36 +45,56 @@ std::string shownPath(const std::string &path)
 }
 
 // Renames without replacing what stands at to: 0, or the failure's errno
-// (EEXIST when to is taken).
-int renameWithoutReplacing(const std::string &from, const std::string &to)
+// (EEXIST when to is taken). Both names are relative to their folders.
+int renameWithoutReplacingAt(int fromFolder, const std::string &from, int toFolder,
+                             const std::string &to)
 {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+    if (::renameat2(fromFolder, from.c_str(), toFolder, to.c_str(), RENAME_NOREPLACE) == 0)
         return 0;
     if (errno != EINVAL && errno != ENOSYS)
         return errno;
     // a file system that cannot be asked so
     struct stat info;
-    if (::lstat(to.c_str(), &info) == 0)
+    if (::fstatat(toFolder, to.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0)
         return EEXIST;
-    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+    return ::renameat(fromFolder, from.c_str(), toFolder, to.c_str()) == 0 ? 0 : errno;
 }
 
-void appendToJournal(int journal, const std::string &text, const std::string &folder)
+int renameWithoutReplacing(const std::string &from, const std::string &to)
 {
+    return renameWithoutReplacingAt(AT_FDCWD, from, AT_FDCWD, to);
+}
+
+// Appends a record. A record that cannot be written whole (a full disk, a
+// size limit) is cut off again, so that the journal always ends with a whole
+// record and what is appended after it can still be read. With flush, the
+// record is on the disk before it returns.
+void appendToJournal(int journal, const std::string &text, const std::string &folder,
+                     bool flush = true)
+{
+    struct stat info;
+    const off_t whole = ::fstat(journal, &info) == 0 ? info.st_size : off_t(-1);
     const char *data = text.data();
     std::size_t size = text.size();
+    int error = 0;
     while (size > 0) {
         const ssize_t written = ::write(journal, data, size);
         if (written < 0) {
             if (errno == EINTR)
                 continue;
-            throwWorkError("Cannot write the patch journal in " + folder, errno);
+            error = errno;
+            break;
         }
         data += written;
         size -= static_cast<std::size_t>(written);
     }
-    if (::fsync(journal) != 0)
-        throwWorkError("Cannot write the patch journal in " + folder, errno);
+    if (error == 0 && flush && ::fsync(journal) != 0)
+        error = errno;
+    if (error != 0) {
+        if (whole >= 0 && ::ftruncate(journal, whole) == 0)
+            ::fsync(journal);
+        throwWorkError("Cannot write the patch journal in " + folder, error);
+    }
 }
 
 void syncWorkFolder(const std::string &folder)
@@ -84,83 +106,191 @@ void syncWorkFolder(const std::string &folder)
     }
 }
 
-// Removes what stands at name in the folder dirFd: a file or a link (never
-// followed), or a folder with its content, each folder opened below the one
-// before it, so that no link on the way is followed.
-void removeBelow(int dirFd, const std::string &name, const std::string &shown)
+// A descriptor that is closed when it goes.
+class Descriptor
 {
-    struct stat info;
-    if (::fstatat(dirFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
-        if (errno == ENOENT)
-            return;
-        throwWorkError("Cannot remove " + shown, errno);
+public:
+    explicit Descriptor(int fd = -1)
+        : m_fd(fd)
+    {}
+    ~Descriptor() { reset(); }
+    Descriptor(Descriptor &&other) noexcept
+        : m_fd(other.m_fd)
+    {
+        other.m_fd = -1;
     }
-    if (S_ISDIR(info.st_mode)) {
-        const int fd
-                = ::openat(dirFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0)
-            throwWorkError("Cannot remove " + shown, errno);
-        DIR *folder = ::fdopendir(fd);
-        if (!folder) {
-            const int error = errno;
-            ::close(fd);
-            throwWorkError("Cannot remove " + shown, error);
+    Descriptor &operator=(Descriptor &&other) noexcept
+    {
+        if (this != &other) {
+            reset(other.m_fd);
+            other.m_fd = -1;
         }
-        std::vector<std::string> names;
-        while (const dirent *entry = ::readdir(folder)) {
-            const std::string entryName = entry->d_name;
-            if (entryName != "." && entryName != "..")
-                names.push_back(entryName);
-        }
-        try {
-            for (const std::string &entryName : names)
-                removeBelow(::dirfd(folder), entryName, shown + '/' + entryName);
-        } catch (...) {
-            ::closedir(folder);
-            throw;
-        }
-        ::closedir(folder);
-        if (::unlinkat(dirFd, name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT)
-            throwWorkError("Cannot remove " + shown, errno);
-    } else if (::unlinkat(dirFd, name.c_str(), 0) != 0 && errno != ENOENT) {
-        throwWorkError("Cannot remove " + shown, errno);
+        return *this;
     }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+
+    int get() const { return m_fd; }
+    void reset(int fd = -1)
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = fd;
+    }
+
+private:
+    int m_fd;
+};
+
+int openFolderAt(int folder, const char *name, bool follow = false)
+{
+    return ::openat(folder, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW));
 }
 
-// Removes a file, a link or a folder with its content; path is absolute.
-void removeWorkTree(const std::string &path)
+bool sameEntry(const struct stat &a, const struct stat &b)
 {
-    const std::size_t slash = path.rfind('/');
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    if (slash == std::string::npos || name.empty() || name == "." || name == "..")
-        throw Poco::PathSyntaxException("Cannot remove", shownPath(path));
-    const std::string parent = slash == 0 ? std::string("/") : path.substr(0, slash);
-    const int fd = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT)
-            return;
-        throwWorkError("Cannot remove " + path, errno);
-    }
-    try {
-        removeBelow(fd, name, path);
-    } catch (...) {
+    return a.st_ino == b.st_ino && a.st_dev == b.st_dev;
+}
+
+// Errors that say that nothing can stand at a name: it is not there, a part
+// of its way is a file, or a part is longer than a name can be.
+bool nothingCanStandThere(int error)
+{
+    return error == ENOENT || error == ENOTDIR || error == ENAMETOOLONG;
+}
+
+// The names in the folder, "." and ".." left out.
+std::vector<std::string> folderNames(int folder, const std::string &shown)
+{
+    const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        throwWorkError("Cannot remove " + shown, errno);
+    DIR *listing = ::fdopendir(fd);
+    if (!listing) {
+        const int error = errno;
         ::close(fd);
-        throw;
+        throwWorkError("Cannot remove " + shown, error);
     }
-    ::close(fd);
+    std::vector<std::string> names;
+    while (const dirent *entry = ::readdir(listing)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..")
+            names.push_back(name);
+    }
+    ::closedir(listing);
+    return names;
 }
 
-// Removes a work folder, its journal first: a folder that cannot lose its
-// journal keeps what the patch moved aside as well.
-void removeWorkFolder(const std::string &folder)
+// Removes what stands at name in the folder: a file or a link (never
+// followed), or a folder with its content. The walk keeps one folder open at
+// a time and no recursion on the stack, so that no depth is too deep; it goes
+// down by name without following links and up by "..", which must be the
+// folder it came from.
+void removeTreeAt(int folder, const std::string &name, const std::string &shown)
+{
+    struct stat top;
+    if (::fstatat(folder, name.c_str(), &top, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (nothingCanStandThere(errno))
+            return;
+        throwWorkError("Cannot remove " + shown, errno);
+    }
+    if (!S_ISDIR(top.st_mode)) {
+        if (::unlinkat(folder, name.c_str(), 0) != 0 && errno != ENOENT)
+            throwWorkError("Cannot remove " + shown, errno);
+        return;
+    }
+    if (::unlinkat(folder, name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT)
+        return;
+    if (errno != ENOTEMPTY && errno != EEXIST)
+        throwWorkError("Cannot remove " + shown, errno);
+
+    // the folders from the top down to the current one, and their names
+    std::vector<struct stat> way;
+    std::vector<std::string> names;
+    Descriptor current(openFolderAt(folder, name.c_str()));
+    struct stat info;
+    if (current.get() < 0 || ::fstat(current.get(), &info) != 0 || !sameEntry(info, top))
+        throwWorkError("Cannot remove " + shown, current.get() < 0 ? errno : ESTALE);
+    way.push_back(info);
+    names.push_back(name);
+    for (;;) {
+        // empties the current folder of all but its folders that hold something
+        std::string down;
+        bool left = true;
+        while (left && down.empty()) {
+            left = false;
+            for (const std::string &entry : folderNames(current.get(), shown)) {
+                struct stat entryInfo;
+                if (::fstatat(current.get(), entry.c_str(), &entryInfo, AT_SYMLINK_NOFOLLOW) != 0) {
+                    if (errno == ENOENT)
+                        continue;
+                    throwWorkError("Cannot remove " + shown, errno);
+                }
+                if (!S_ISDIR(entryInfo.st_mode)) {
+                    if (::unlinkat(current.get(), entry.c_str(), 0) != 0 && errno != ENOENT)
+                        throwWorkError("Cannot remove " + shown, errno);
+                    left = true;
+                    continue;
+                }
+                if (::unlinkat(current.get(), entry.c_str(), AT_REMOVEDIR) == 0
+                    || errno == ENOENT) {
+                    left = true;
+                    continue;
+                }
+                if (errno != ENOTEMPTY && errno != EEXIST)
+                    throwWorkError("Cannot remove " + shown, errno);
+                down = entry;
+                break;
+            }
+        }
+        if (!down.empty()) {
+            Descriptor child(openFolderAt(current.get(), down.c_str()));
+            if (child.get() < 0 || ::fstat(child.get(), &info) != 0)
+                throwWorkError("Cannot remove " + shown, errno);
+            current = std::move(child);
+            way.push_back(info);
+            names.push_back(down);
+            continue;
+        }
+        // the current folder is empty: up, and it goes
+        if (way.size() == 1) {
+            current.reset();
+            if (::unlinkat(folder, name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT)
+                throwWorkError("Cannot remove " + shown, errno);
+            return;
+        }
+        Descriptor up(openFolderAt(current.get(), "..", true));
+        if (up.get() < 0 || ::fstat(up.get(), &info) != 0 || !sameEntry(info, way[way.size() - 2]))
+            throwWorkError("Cannot remove " + shown, up.get() < 0 ? errno : ESTALE);
+        current = std::move(up);
+        if (::unlinkat(current.get(), names.back().c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT
+            && errno != ENOTEMPTY && errno != EEXIST)
+            throwWorkError("Cannot remove " + shown, errno);
+        way.pop_back();
+        names.pop_back();
+    }
+}
+
+// Removes a work folder (name in the installation's folder home), its
+// journal first: a folder that cannot lose its journal keeps what the patch
+// moved aside as well.
+bool removeWorkFolderAt(int home, const std::string &name, const std::string &shown)
 {
     try {
-        const std::string journal = folder + '/' + workJournalName;
-        if (::unlink(journal.c_str()) != 0 && errno != ENOENT)
-            throwWorkError("Cannot remove " + journal, errno);
-        removeWorkTree(folder);
+        Descriptor folder(openFolderAt(home, name.c_str()));
+        if (folder.get() < 0) {
+            if (nothingCanStandThere(errno))
+                return true;
+            throwWorkError("Cannot remove " + shown, errno);
+        }
+        if (::unlinkat(folder.get(), workJournalName, 0) != 0 && errno != ENOENT && errno != EISDIR)
+            throwWorkError("Cannot remove " + shown + '/' + workJournalName, errno);
+        folder.reset();
+        removeTreeAt(home, name, shown);
+        return true;
     } catch (const Poco::Exception &e) {
         Routes::log(Routes::displayText(e));
+        return false;
     }
 }
 
@@ -271,180 +401,237 @@ JournalState readWorkJournal(const std::string &data, std::vector<PatchStep> &st
     return JournalState::Open;
 }
 
-// Lexically below the folder (with a trailing separator): "." and ".."
-// parts taken as text.
-bool lexicallyBelow(const std::string &path, const std::string &folder)
+// The installation as a take-back sees it: its folder, open, and the two
+// names a journal may give it (as the updater was told it, and canonical),
+// each with a trailing separator.
+struct Installation
 {
-    std::vector<std::string> parts;
-    std::size_t at = 0;
-    while (at <= path.size()) {
-        std::size_t slash = path.find('/', at);
-        if (slash == std::string::npos)
-            slash = path.size();
-        const std::string part = path.substr(at, slash - at);
-        if (part == "..") {
-            if (!parts.empty())
-                parts.pop_back();
-        } else if (!part.empty() && part != ".") {
-            parts.push_back(part);
-        }
-        at = slash + 1;
-    }
-    std::string normal;
-    for (const std::string &part : parts)
-        normal += '/' + part;
-    return normal.size() > folder.size() && normal.compare(0, folder.size(), folder) == 0;
-}
+    int folder = -1;
+    std::string home;
+    std::string canonicalHome;
+};
 
-// The place in the installation that a step's path names: its folder
-// resolved (".", "..", links), its own name kept as it is (it is never
-// followed). Empty when its folder is not there (nothing can stand there).
+// The place in the installation that a step's path names: the folder its
+// name stands in, open, reached part by part from the installation's folder
+// without following a link, and the name itself (never followed). Every
+// later use of the place is relative to that folder, so that a folder
+// swapped for a link meanwhile leads nowhere else.
+struct Place
+{
+    Descriptor folder; // -1: the folder is not there (nothing can stand there)
+    std::string name;
+    std::string shown;
+
+    bool there() const { return folder.get() >= 0; }
+};
+
 // Throws Poco::PathSyntaxException for a path that is no place strictly
 // below the installation: one with a control character (a zero byte among
-// them), a relative one, one that ends in "/", "/." or "/..", one whose
-// folder lies elsewhere.
-std::string placeInInstallation(const std::string &path, const std::string &home,
-                                const std::string &canonicalHome)
+// them), one that does not begin with the installation's folder, one with an
+// empty, "." or ".." part, one whose way passes a link.
+Place placeInInstallation(const std::string &path, const Installation &installation)
 {
-    const std::string shown = shownPath(path);
+    Place place;
+    place.shown = shownPath(path);
     if (path.empty() || path[0] != '/' || HomePaths::hasControlCharacter(path))
-        throw Poco::PathSyntaxException("Not a path of the installation", shown);
-    const std::size_t slash = path.rfind('/');
-    const std::string name = path.substr(slash + 1);
-    if (name.empty() || name == "." || name == "..")
-        throw Poco::PathSyntaxException("Not a path of the installation", shown);
-    const std::string parent = slash == 0 ? std::string("/") : path.substr(0, slash);
-    char buffer[PATH_MAX];
-    if (!::realpath(parent.c_str(), buffer)) {
-        if ((errno == ENOENT || errno == ENOTDIR)
-            && (lexicallyBelow(path, home) || lexicallyBelow(path, canonicalHome)))
-            return std::string();
-        throw Poco::PathSyntaxException("Not a path of the installation", shown);
+        throw Poco::PathSyntaxException("Not a path of the installation", place.shown);
+    std::string rest;
+    if (path.compare(0, installation.home.size(), installation.home) == 0)
+        rest = path.substr(installation.home.size());
+    else if (path.compare(0, installation.canonicalHome.size(), installation.canonicalHome) == 0)
+        rest = path.substr(installation.canonicalHome.size());
+    else
+        throw Poco::PathSyntaxException("Not a path of the installation", place.shown);
+    std::vector<std::string> parts;
+    std::size_t at = 0;
+    for (;;) {
+        const std::size_t slash = rest.find('/', at);
+        const std::string part = rest.substr(at, slash == std::string::npos ? slash : slash - at);
+        if (part.empty() || part == "." || part == "..")
+            throw Poco::PathSyntaxException("Not a path of the installation", place.shown);
+        parts.push_back(part);
+        if (slash == std::string::npos)
+            break;
+        at = slash + 1;
     }
-    std::string folder = buffer;
-    if (folder.back() != '/')
-        folder += '/';
-    if (folder.compare(0, canonicalHome.size(), canonicalHome) != 0)
-        throw Poco::PathSyntaxException("Not a path of the installation", shown);
-    return folder + name;
+    place.name = parts.back();
+    parts.pop_back();
+    Descriptor current(::fcntl(installation.folder, F_DUPFD_CLOEXEC, 0));
+    if (current.get() < 0)
+        throwWorkError("Cannot open the installation's folder", errno);
+    for (const std::string &part : parts) {
+        const int next = openFolderAt(current.get(), part.c_str());
+        if (next >= 0) {
+            current.reset(next);
+            continue;
+        }
+        const int error = errno;
+        struct stat info;
+        if (::fstatat(current.get(), part.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0
+            && S_ISLNK(info.st_mode))
+            throw Poco::PathSyntaxException("Not a path of the installation", place.shown);
+        if (error == ELOOP || !nothingCanStandThere(error))
+            throwWorkError("Cannot open the folder of " + place.shown, error);
+        return place;
+    }
+    place.folder = std::move(current);
+    return place;
 }
 
-// Undoes one step; nothing to undo is no failure. Throws on failure.
-void undoWorkStep(const PatchStep &step, const std::string &place, const std::string &savedPlace)
+// What stands at the place; false when nothing can stand there.
+bool statPlace(const Place &place, struct stat &info)
+{
+    if (!place.there())
+        return false;
+    if (::fstatat(place.folder.get(), place.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0)
+        return true;
+    if (nothingCanStandThere(errno))
+        return false;
+    throwWorkError("Cannot read " + place.shown, errno);
+}
+
+enum class Undone { Done, Lost };
+
+// Undoes one step; nothing to undo is no failure. Lost: an original that is
+// neither at its place nor kept aside. Throws on failure.
+Undone undoWorkStep(const PatchStep &step, const Place &place, const Place &savedPlace)
 {
     struct stat info;
     if (step.saved.empty()) {
-        if (place.empty())
-            return;
-        if (::lstat(place.c_str(), &info) != 0) {
-            if (errno == ENOENT)
-                return;
-            throwWorkError("Cannot remove " + place, errno);
-        }
+        if (!statPlace(place, info))
+            return Undone::Done;
         // what stands there now came back from an earlier undo, or was put
         // there by someone else: it stays
         if (step.identity != 0 && std::uint64_t(info.st_ino) != step.identity) {
-            Routes::log("Left as it is, not made by the patch: " + place);
-            return;
+            Routes::log("Left as it is, not made by the patch: " + place.shown);
+            return Undone::Done;
         }
-        removeWorkTree(place);
-        return;
+        removeTreeAt(place.folder.get(), place.name, place.shown);
+        return Undone::Done;
     }
-    if (savedPlace.empty() || ::lstat(savedPlace.c_str(), &info) != 0) {
-        if (savedPlace.empty() || errno == ENOENT)
-            return; // never moved aside, or back already
-        throwWorkError("Cannot restore " + place, errno);
+    struct stat there;
+    const bool placeTaken = statPlace(place, there);
+    if (!statPlace(savedPlace, info)) {
+        // never moved aside (also where its folder is not there: nothing
+        // stood at the place), or back already; or gone
+        if (placeTaken || !place.there())
+            return Undone::Done;
+        Routes::error("Cannot restore " + place.shown + ": the original is gone");
+        return Undone::Lost;
     }
-    if (place.empty())
-        throw Poco::FileNotFoundException("Cannot restore " + step.path, "its folder is gone");
-    const int error = renameWithoutReplacing(savedPlace, place);
+    if (!place.there())
+        throw Poco::FileNotFoundException("Cannot restore " + place.shown, "its folder is gone");
+    const int error = renameWithoutReplacingAt(savedPlace.folder.get(), savedPlace.name,
+                                               place.folder.get(), place.name);
     if (error == EEXIST) {
         // a second link of the same file (kept aside that way): the place
         // holds it already
-        struct stat there;
-        if (::lstat(place.c_str(), &there) == 0 && there.st_ino == info.st_ino
-            && there.st_dev == info.st_dev) {
-            if (::unlink(savedPlace.c_str()) != 0)
-                throwWorkError("Cannot restore " + place, errno);
-            return;
+        if (statPlace(place, there) && sameEntry(there, info)) {
+            if (::unlinkat(savedPlace.folder.get(), savedPlace.name.c_str(), 0) != 0)
+                throwWorkError("Cannot restore " + place.shown, errno);
+            return Undone::Done;
         }
-        throw Poco::FileExistsException("Cannot restore " + place,
+        throw Poco::FileExistsException("Cannot restore " + place.shown,
                                         "another file stands there; the original is kept as "
-                                                + savedPlace);
+                                                + savedPlace.shown);
     }
     if (error != 0)
-        throwWorkError("Cannot restore " + place, error);
+        throwWorkError("Cannot restore " + place.shown, error);
+    return Undone::Done;
 }
 
-// Step i made the file at place (resolved) after an earlier step moved the
-// file there aside: when both are there, the old file is renamed over the
-// patch's own, and the index of that earlier step is returned; otherwise i.
-std::size_t restoreReplacedFile(const std::vector<PatchStep> &steps, std::size_t i,
-                                const std::string &place, const std::string &home,
-                                const std::string &canonicalHome)
+// Step i made the file at place after the earlier step aside moved the file
+// there aside: when both are there, the old file is renamed over the patch's
+// own, and true is returned.
+bool restoreReplacedFile(const std::vector<PatchStep> &steps, std::size_t i, std::size_t aside,
+                         const Place &place, const Installation &installation)
 {
     const PatchStep &made = steps[i];
-    std::size_t aside = i;
-    while (aside-- > 0) {
-        if (!steps[aside].undone && steps[aside].path == made.path)
-            break;
-    }
-    if (aside >= i || steps[aside].saved.empty() || made.identity == 0)
-        return i;
-    std::string savedPlace;
+    if (steps[aside].saved.empty() || made.identity == 0 || !place.there())
+        return false;
+    Place savedPlace;
     try {
-        savedPlace = placeInInstallation(steps[aside].saved, home, canonicalHome);
+        savedPlace = placeInInstallation(steps[aside].saved, installation);
     } catch (const Poco::PathSyntaxException &) {
-        return i;
+        return false;
     }
     struct stat saved;
     struct stat current;
-    if (savedPlace.empty() || ::lstat(savedPlace.c_str(), &saved) != 0 || S_ISDIR(saved.st_mode)
-        || ::lstat(place.c_str(), &current) != 0 || S_ISDIR(current.st_mode)
-        || std::uint64_t(current.st_ino) != made.identity)
-        return i;
-    if (::rename(savedPlace.c_str(), place.c_str()) != 0)
-        throwWorkError("Cannot restore " + place, errno);
-    return aside;
+    if (!statPlace(savedPlace, saved) || S_ISDIR(saved.st_mode) || !statPlace(place, current)
+        || S_ISDIR(current.st_mode) || std::uint64_t(current.st_ino) != made.identity)
+        return false;
+    if (::renameat(savedPlace.folder.get(), savedPlace.name.c_str(), place.folder.get(),
+                   place.name.c_str())
+        != 0)
+        throwWorkError("Cannot restore " + place.shown, errno);
+    return true;
 }
 
 struct TakeBackOutcome
 {
     bool failed = false; // an undo failed; the next start tries again
     int refused = 0;     // steps that name no place in the installation
+    int lost = 0;        // originals that are gone
 };
 
 // Undoes the steps not yet undone, the last first; each one undone is
-// recorded in the journal. A step that fails is reported and the others are
-// still undone.
+// recorded in the journal (not flushed one by one: a step undone twice does
+// no harm, and the journal is flushed before its closing record). A step
+// that fails is reported and the others are still undone. Each step is
+// looked at once, and its earlier step of the same path found through a
+// table, so that the time grows with the number of steps, not its square.
 TakeBackOutcome undoWorkSteps(std::vector<PatchStep> &steps, int journal, const std::string &folder,
-                              const std::string &home, const std::string &canonicalHome)
+                              const Installation &installation)
 {
+    const std::size_t none = std::size_t(-1);
+    std::vector<std::size_t> earlier(steps.size(), none);
+    {
+        std::unordered_map<std::string, std::size_t> last;
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            const auto found = last.find(steps[i].path);
+            if (found != last.end()) {
+                earlier[i] = found->second;
+                found->second = i;
+            } else {
+                last.emplace(steps[i].path, i);
+            }
+        }
+    }
     TakeBackOutcome outcome;
     for (std::size_t i = steps.size(); i-- > 0;) {
         PatchStep &step = steps[i];
         if (step.undone)
             continue;
-        std::string place;
-        std::string savedPlace;
+        Place place;
+        Place savedPlace;
         try {
-            place = placeInInstallation(step.path, home, canonicalHome);
+            place = placeInInstallation(step.path, installation);
             if (!step.saved.empty())
-                savedPlace = placeInInstallation(step.saved, home, canonicalHome);
+                savedPlace = placeInInstallation(step.saved, installation);
         } catch (const Poco::PathSyntaxException &e) {
             ++outcome.refused;
             Routes::log("Not taken back: " + Routes::displayText(e));
             continue;
+        } catch (const Poco::Exception &e) {
+            outcome.failed = true;
+            Routes::error(Routes::displayText(e));
+            continue;
         }
+        TestHook::placeFound();
         // A file that the patch replaced goes back over the patch's own in
         // one rename, so that it is never missing (the updater itself among
         // them: the next start needs it).
         std::size_t replaced = i;
         try {
-            if (step.saved.empty() && !place.empty())
-                replaced = restoreReplacedFile(steps, i, place, home, canonicalHome);
-            if (replaced == i)
-                undoWorkStep(step, place, savedPlace);
+            if (step.saved.empty()) {
+                std::size_t aside = earlier[i];
+                while (aside != none && steps[aside].undone)
+                    aside = earlier[aside];
+                if (aside != none && restoreReplacedFile(steps, i, aside, place, installation))
+                    replaced = aside;
+            }
+            if (replaced == i && undoWorkStep(step, place, savedPlace) == Undone::Lost)
+                ++outcome.lost;
         } catch (const Poco::Exception &e) {
             outcome.failed = true;
             Routes::error(Routes::displayText(e));
@@ -458,7 +645,7 @@ TakeBackOutcome undoWorkSteps(std::vector<PatchStep> &steps, int journal, const 
             records += "undone " + std::to_string(replaced) + '\n';
         }
         try {
-            appendToJournal(journal, records, folder);
+            appendToJournal(journal, records, folder, false);
         } catch (const Poco::Exception &e) {
             Routes::log(Routes::displayText(e));
         }
@@ -468,15 +655,18 @@ TakeBackOutcome undoWorkSteps(std::vector<PatchStep> &steps, int journal, const 
 }
 
 // Writes what the take-back or the patch put in place to the disk, then the
-// closing record.
-void closeWorkJournal(int journal, const std::string &folder)
+// closing record; false when either cannot be written (the journal stays
+// unfinished).
+bool closeWorkJournal(int journal, const std::string &folder)
 {
     try {
         if (::syncfs(journal) != 0)
             throwWorkError("Cannot write the patch journal in " + folder, errno);
         appendToJournal(journal, "done\n", folder);
+        return true;
     } catch (const Poco::Exception &e) {
-        Routes::log(Routes::displayText(e));
+        Routes::error(Routes::displayText(e));
+        return false;
     }
 }
 
@@ -488,15 +678,15 @@ void reportKeptWorkFolder(const std::string &folder)
 
 // Moves a work folder whose journal cannot be read out of the way, so that
 // it is said once and never read again; nothing in it is removed.
-void setAsideWorkFolder(const std::string &home, const std::string &name, const std::string &why)
+void setAsideWorkFolder(const Installation &installation, const std::string &name,
+                        const std::string &why)
 {
-    const std::string folder = home + name;
-    const std::string base
-            = home + damagedFolderPrefix + name.substr(std::strlen(workFolderPrefix));
+    const std::string folder = installation.home + name;
+    const std::string base = damagedFolderPrefix + name.substr(std::strlen(workFolderPrefix));
     std::string target = base;
     int error = 0;
     for (int n = 1; n < 100; ++n) {
-        error = renameWithoutReplacing(folder, target);
+        error = renameWithoutReplacingAt(installation.folder, name, installation.folder, target);
         if (error != EEXIST)
             break;
         target = base + '-' + std::to_string(n);
@@ -507,26 +697,8 @@ void setAsideWorkFolder(const std::string &home, const std::string &name, const 
         return;
     }
     Routes::error("The journal of an interrupted patch cannot be read (" + why
-                  + "); its folder is set aside as " + target + ".");
+                  + "); its folder is set aside as " + installation.home + target + ".");
 }
-
-class WorkJournalHold
-{
-public:
-    explicit WorkJournalHold(int fd)
-        : m_fd(fd)
-    {}
-    ~WorkJournalHold()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    WorkJournalHold(const WorkJournalHold &) = delete;
-    WorkJournalHold &operator=(const WorkJournalHold &) = delete;
-
-private:
-    int m_fd;
-};
 
 std::string readWorkJournalData(int fd, const std::string &journal)
 {
@@ -546,50 +718,60 @@ std::string readWorkJournalData(int fd, const std::string &journal)
     }
 }
 
-// One work folder found at a start (home with a trailing separator).
-void recoverWorkFolder(const std::string &home, const std::string &canonicalHome,
-                       const std::string &name)
+// One work folder found at a start; false when it stays.
+bool recoverWorkFolder(const Installation &installation, const std::string &name)
 {
-    const std::string folder = home + name;
-    struct stat info;
-    if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
-        return;
+    const std::string folder = installation.home + name;
+    Descriptor folderFd(openFolderAt(installation.folder, name.c_str()));
+    if (folderFd.get() < 0) {
+        if (nothingCanStandThere(errno) || errno == ELOOP)
+            return true; // gone, or no folder of a patch
+        throwWorkError("Cannot read " + folder, errno);
+    }
     const std::string journal = folder + '/' + workJournalName;
-    const int fd = ::open(journal.c_str(), O_RDWR | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT) {
+    Descriptor fd(
+            ::openat(folderFd.get(), workJournalName, O_RDWR | O_APPEND | O_NOFOLLOW | O_CLOEXEC));
+    if (fd.get() < 0) {
+        const int error = errno;
+        if (error == ENOENT) {
             // nothing of its patch was done
-            removeWorkFolder(folder);
-            return;
+            folderFd.reset();
+            return removeWorkFolderAt(installation.folder, name, folder);
         }
-        if (errno == ELOOP) {
-            setAsideWorkFolder(home, name, "the journal is a link");
-            return;
-        }
-        throwWorkError("Cannot read " + journal, errno);
+        setAsideWorkFolder(installation, name,
+                           error == ELOOP ? std::string("the journal is a link")
+                                          : std::string(std::strerror(error)));
+        return false;
     }
-    WorkJournalHold hold(fd);
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        setAsideWorkFolder(home, name, "the journal is no file");
-        return;
+    struct stat info;
+    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        setAsideWorkFolder(installation, name, "the journal is no file");
+        return false;
     }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK)
             throwWorkError("Cannot lock " + journal, errno);
         Routes::log("Another updater is applying the patch in " + folder + "; left to it.");
-        return;
+        return false;
     }
     // still the folder's journal, not one that its updater finished and
     // removed meanwhile
     struct stat now;
-    if (::lstat(journal.c_str(), &now) != 0 || now.st_ino != info.st_ino
-        || now.st_dev != info.st_dev)
-        return;
+    if (::fstatat(folderFd.get(), workJournalName, &now, AT_SYMLINK_NOFOLLOW) != 0
+        || !sameEntry(now, info))
+        return true;
     std::vector<PatchStep> steps;
-    const JournalState state = readWorkJournal(readWorkJournalData(fd, journal), steps);
+    std::string data;
+    try {
+        data = readWorkJournalData(fd.get(), journal);
+    } catch (const Poco::Exception &e) {
+        setAsideWorkFolder(installation, name, e.message());
+        return false;
+    }
+    const JournalState state = readWorkJournal(data, steps);
     if (state == JournalState::Damaged) {
-        setAsideWorkFolder(home, name, "a record is damaged");
-        return;
+        setAsideWorkFolder(installation, name, "a record is damaged");
+        return false;
     }
     if (state == JournalState::Open) {
         bool left = false;
@@ -597,20 +779,26 @@ void recoverWorkFolder(const std::string &home, const std::string &canonicalHome
             left = left || !step.undone;
         if (left)
             Routes::info("Taking back the patch that was interrupted (" + folder + ").");
-        const TakeBackOutcome outcome = undoWorkSteps(steps, fd, folder, home, canonicalHome);
+        const TakeBackOutcome outcome = undoWorkSteps(steps, fd.get(), folder, installation);
         if (outcome.refused > 0) {
-            setAsideWorkFolder(home, name,
+            setAsideWorkFolder(installation, name,
                                std::to_string(outcome.refused)
                                        + " of its steps name no place in the installation");
-            return;
+            return false;
         }
-        if (outcome.failed) {
+        if (outcome.failed || !closeWorkJournal(fd.get(), folder)) {
             reportKeptWorkFolder(folder);
-            return;
+            return false;
         }
-        closeWorkJournal(fd, folder);
     }
-    removeWorkFolder(folder);
+    folderFd.reset();
+    // removed while the journal is still held
+    return removeWorkFolderAt(installation.folder, name, folder);
+}
+
+std::string withSeparator(const std::string &folder)
+{
+    return !folder.empty() && folder.back() == '/' ? folder : folder + '/';
 }
 
 } // namespace
@@ -618,10 +806,16 @@ void recoverWorkFolder(const std::string &home, const std::string &canonicalHome
 PatchWork::PatchWork(const std::string &home)
 {
     m_home = HomePaths::canonicalFolder(home);
-    m_folder = home + workFolderPrefix + "XXXXXX";
+    m_given = withSeparator(home);
+    m_homeFd = ::open(m_home.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_homeFd < 0)
+        throw Poco::CreateFileException("Failed to create/open directory: " + home,
+                                        std::strerror(errno));
+    m_folder = m_given + workFolderPrefix + "XXXXXX";
     if (!::mkdtemp(&m_folder[0])) {
         const int error = errno;
         m_folder.clear();
+        ::close(m_homeFd);
         throw Poco::CreateFileException("Failed to create/open directory: " + home,
                                         std::strerror(error));
     }
@@ -648,6 +842,7 @@ PatchWork::PatchWork(const std::string &home)
     } catch (...) {
         closeJournal();
         removeFolder();
+        ::close(m_homeFd);
         throw;
     }
 }
@@ -658,6 +853,8 @@ PatchWork::~PatchWork()
         takeBack();
     closeJournal();
     removeFolder();
+    if (m_homeFd >= 0)
+        ::close(m_homeFd);
 }
 
 bool PatchWork::moveAside(const std::string &path)
@@ -706,24 +903,37 @@ void PatchWork::makeFolder(const std::string &path)
     TestHook::point();
 }
 
-void PatchWork::takeBack()
+bool PatchWork::takeBack()
 {
-    const std::string home = m_home;
-    const TakeBackOutcome outcome = undoWorkSteps(m_steps, m_journal, m_folder, home, m_home);
+    const Installation installation{m_homeFd, m_given, m_home};
+    TakeBackOutcome outcome;
+    if (m_journal >= 0)
+        outcome = undoWorkSteps(m_steps, m_journal, m_folder, installation);
+    else
+        outcome.failed = !m_steps.empty();
     m_steps.clear();
-    if (outcome.failed || outcome.refused > 0) {
-        reportKeptWorkFolder(m_folder.substr(0, m_folder.size() - 1));
+    if (outcome.failed || outcome.refused > 0 || m_journal < 0
+        || !closeWorkJournal(m_journal, m_folder)) {
+        if (!m_folder.empty())
+            reportKeptWorkFolder(m_folder.substr(0, m_folder.size() - 1));
         closeJournal();
         m_folder.clear();
-        return;
+        return false;
     }
-    close();
+    // removed while the journal is still held
+    removeFolder();
+    closeJournal();
+    return outcome.lost == 0;
 }
 
-void PatchWork::finish()
+bool PatchWork::finish()
 {
+    if (m_journal < 0 || !closeWorkJournal(m_journal, m_folder))
+        return false;
     m_steps.clear();
-    close();
+    removeFolder();
+    closeJournal();
+    return true;
 }
 
 void PatchWork::record(const PatchStep &step)
@@ -743,15 +953,6 @@ void PatchWork::append(const std::string &text)
     appendToJournal(m_journal, text, m_folder);
 }
 
-void PatchWork::close()
-{
-    if (m_journal >= 0)
-        closeWorkJournal(m_journal, m_folder);
-    // removed while the journal is still held
-    removeFolder();
-    closeJournal();
-}
-
 void PatchWork::closeJournal()
 {
     if (m_journal >= 0)
@@ -763,41 +964,78 @@ void PatchWork::removeFolder()
 {
     if (m_folder.empty())
         return;
-    removeWorkFolder(m_folder.substr(0, m_folder.size() - 1));
+    const std::string folder = m_folder.substr(0, m_folder.size() - 1);
+    const std::size_t slash = folder.rfind('/');
+    const std::string name = folder.substr(slash + 1);
     m_folder.clear();
+    // the folder is the installation's own, named relative to it
+    if (m_homeFd >= 0)
+        removeWorkFolderAt(m_homeFd, name, folder);
 }
 
-void PatchWork::recoverInterrupted(const std::string &homeFolder)
+bool PatchWork::recoverInterrupted(const std::string &homeFolder)
 {
-    std::string home = homeFolder;
-    if (home.empty())
-        return;
-    if (home.back() != '/')
-        home += '/';
-    std::vector<std::string> names;
-    DIR *listing = ::opendir(home.c_str());
-    if (!listing) {
+    if (homeFolder.empty())
+        return true;
+    const std::string home = withSeparator(homeFolder);
+    Descriptor homeFd(::open(home.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (homeFd.get() < 0) {
         Routes::log("Cannot open " + home + ": " + std::strerror(errno));
-        return;
+        return true;
     }
-    while (const dirent *entry = ::readdir(listing)) {
-        const std::string name = entry->d_name;
-        if (name.compare(0, std::strlen(workFolderPrefix), workFolderPrefix) == 0)
-            names.push_back(name);
+    std::vector<std::string> names;
+    {
+        const int listed = ::fcntl(homeFd.get(), F_DUPFD_CLOEXEC, 0);
+        DIR *listing = listed >= 0 ? ::fdopendir(listed) : nullptr;
+        if (!listing) {
+            if (listed >= 0)
+                ::close(listed);
+            Routes::log("Cannot open " + home + ": " + std::strerror(errno));
+            return true;
+        }
+        while (const dirent *entry = ::readdir(listing)) {
+            const std::string name = entry->d_name;
+            if (name.compare(0, std::strlen(workFolderPrefix), workFolderPrefix) == 0)
+                names.push_back(name);
+        }
+        ::closedir(listing);
     }
-    ::closedir(listing);
     if (names.empty())
-        return;
-    std::string canonicalHome = home;
+        return true;
+    Installation installation{homeFd.get(), home, home};
     try {
-        canonicalHome = HomePaths::canonicalFolder(home);
+        installation.canonicalHome = HomePaths::canonicalFolder(home);
     } catch (const Poco::Exception &) {
     }
+    bool clear = true;
     for (const std::string &name : names) {
         try {
-            recoverWorkFolder(home, canonicalHome, name);
+            if (!recoverWorkFolder(installation, name))
+                clear = false;
         } catch (const Poco::Exception &e) {
+            clear = false;
             Routes::error(Routes::displayText(e));
         }
     }
+    return clear;
+}
+
+InstallationLock::InstallationLock(const std::string &homeFolder)
+{
+    m_fd = ::open(homeFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_fd < 0)
+        return;
+    if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0) {
+        m_state = Held;
+        return;
+    }
+    m_state = errno == EWOULDBLOCK ? Busy : NotHeld;
+    ::close(m_fd);
+    m_fd = -1;
+}
+
+InstallationLock::~InstallationLock()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
 }

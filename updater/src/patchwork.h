@@ -25,9 +25,12 @@ struct PatchStep
 // patch is in place or wholly taken back. An updater that is stopped half-way
 // (killed, or the power gone), also while it takes a patch back, leaves a
 // journal without it, and the next start takes back what is left
-// (recoverInterrupted); taking back twice does no harm. The journal is held
-// under an exclusive lock for the whole apply and its take-back, so that a
-// second updater leaves a patch alone that the first is still placing.
+// (recoverInterrupted); taking back twice does no harm. A record that cannot
+// be written whole (a full disk) is cut off again before anything else is
+// written. The journal is held under an exclusive lock for the whole apply
+// and its take-back, so that a second updater leaves a patch alone that the
+// first is still placing. A take-back reaches every place from the
+// installation's folder, part by part, without following a link.
 class PatchWork
 {
 public:
@@ -55,28 +58,58 @@ public:
     void makeFolder(const std::string &path);
 
     // Undoes every step, the last first; a step that fails is reported and
-    // the others are still undone. When one failed, the folder and its
-    // unfinished journal stay for the next start.
-    void takeBack();
+    // the others are still undone. When one failed, or the journal cannot be
+    // flushed and closed, the folder and its unfinished journal stay for the
+    // next start. True when the installation is as it was.
+    bool takeBack();
     // The patch is in place: what was moved aside goes with the folder.
-    void finish();
+    // False when it cannot be flushed to the disk and its journal closed;
+    // the steps are kept then, for takeBack().
+    bool finish();
 
     // Takes back every patch of the home folder whose apply, or take-back,
     // was cut short, unless another updater holds its journal; removes the
     // work folders of finished patches. A journal that cannot be read is set
     // aside, with one error, and not read again. Failures are reported.
-    static void recoverInterrupted(const std::string &homeFolder);
+    // True when no work folder of a patch is left (nothing that a later
+    // take-back needs).
+    static bool recoverInterrupted(const std::string &homeFolder);
 
 private:
     void record(const PatchStep &step);
     void append(const std::string &text);
-    void close();
     void closeJournal();
     void removeFolder();
 
-    std::string m_home; // canonical, with a trailing separator
+    std::string m_home;  // canonical, with a trailing separator
+    std::string m_given; // as the caller named it, with a trailing separator
     std::string m_folder;
+    int m_homeFd = -1;
     int m_journal = -1;
     int m_madeFolders = 0;
     std::vector<PatchStep> m_steps;
+};
+
+// One updater at a time on an installation: an exclusive lock on its folder,
+// held from the start's recovery through the removal of old versions, the
+// apply and its take-back, to the end of the run.
+class InstallationLock
+{
+public:
+    enum State {
+        Held,    // this updater holds it
+        Busy,    // another updater holds it
+        NotHeld, // the folder cannot be opened (not there yet) or locked
+    };
+
+    explicit InstallationLock(const std::string &homeFolder);
+    ~InstallationLock();
+    InstallationLock(const InstallationLock &) = delete;
+    InstallationLock &operator=(const InstallationLock &) = delete;
+
+    State state() const { return m_state; }
+
+private:
+    int m_fd = -1;
+    State m_state = NotHeld;
 };

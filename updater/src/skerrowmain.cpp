@@ -5,6 +5,7 @@
 #include "elevation.h"
 #include "extractupdate.h"
 #include "messageroutes.h"
+#include "patchwork.h"
 #include "processwaiter.h"
 #include "programstarter.h"
 #include "updatebaserunnable.h"
@@ -52,7 +53,8 @@ std::string usageText(const std::string &name)
             "",
             "       Optional parameters:",
             "        -k<private key file> Sign the patch (<output>.sig) with this PEM key.",
-            "        -v<version X.X.X.X> Also sign it for the update server as this version.",
+            "        -v<version X.X.X.X> Also sign it for the update server as this version",
+            "                            (needs -b).",
             "        -b<version X.X.X.X> The release of the previous directory: the patch",
             "                            applies only onto it.",
             "",
@@ -77,6 +79,8 @@ std::string usageText(const std::string &name)
             "",
             "       Optional parameters:",
             "        -h<home directory> Target home directory.",
+            "        -v<version X.X.X.X> The installed release: a patch made from another",
+            "                            one is refused.",
             "",
             "",
             "  Common optional parameters:",
@@ -287,16 +291,36 @@ int runWithUI(SkerrowPlatform &platform, UpdateUI &ui, const std::string &name, 
         refusals.message(usageText(name));
         return 1;
     }
-    // An apply that was cut short is taken back before anything else, also
-    // the updater's own file that it had renamed.
-    {
-        const std::string home = homeFolder(platform);
-        if (!home.empty())
-            recoverInterruptedPatches(home);
-    }
-    removeOldVersions(platform.ownExecutable);
-
     const std::string mode = commandLine.option('c');
+    // One updater at a time on an installation: the lock is held from here
+    // to the end of an apply's run, over the recovery, the removal of old
+    // versions, the apply and its take-back.
+    const std::string lockedHome = homeFolder(platform);
+    std::unique_ptr<InstallationLock> lock;
+    if (!lockedHome.empty())
+        lock = std::make_unique<InstallationLock>(lockedHome);
+    if (lock && lock->state() == InstallationLock::Busy) {
+        if (mode == "F" || mode == "U") {
+            refusals.fatal("Another updater is applying a patch to " + lockedHome
+                           + "; nothing was changed. Try again when it has ended.");
+            return -1;
+        }
+        Routes::log("Another updater is applying a patch to " + lockedHome + "; left to it.");
+    } else {
+        // An apply that was cut short is taken back before anything else,
+        // also the updater's own file that it had renamed.
+        const bool clear = lockedHome.empty() || recoverInterruptedPatches(lockedHome);
+        // an old version that a kept journal names is what its take-back
+        // puts back
+        if (clear)
+            removeOldVersions(platform.ownExecutable);
+        else
+            Routes::log("Old updater files kept: a patch's work folder is left.");
+    }
+    // the creation of a patch leaves the installation alone
+    if (mode != "F" && mode != "U")
+        lock.reset();
+
     const std::string publicKey
             = platform.publicKeyFile.empty()
                       ? Poco::Path(platform.ownExecutable).parent().toString() + publicKeyFileName
@@ -308,6 +332,12 @@ int runWithUI(SkerrowPlatform &platform, UpdateUI &ui, const std::string &name, 
         }
         if (!commandLine.hasOption('o')) {
             refusals.fatal("Error: missing arhive file name.");
+            return 1;
+        }
+        // a patch for the update server is applied onto the release it names
+        if (commandLine.hasOption('v') && !commandLine.hasOption('b')) {
+            refusals.fatal("Error: a patch for the update server (-v) needs the release of the "
+                           "previous directory (-b).");
             return 1;
         }
         Version target;
@@ -354,8 +384,14 @@ int runWithUI(SkerrowPlatform &platform, UpdateUI &ui, const std::string &name, 
             return 255;
         }
         if (mode == "F") {
-            ExtractUpdateRunnable runnable(commandLine.option('f'), home, platform.ownExecutable,
-                                           publicKey);
+            Version installed;
+            if (commandLine.hasOption('v') && !installed.parse(commandLine.option('v'))) {
+                refusals.fatal("Error: wrong version string.");
+                return 1;
+            }
+            ExtractUpdateRunnable runnable(
+                    commandLine.option('f'), home, platform.ownExecutable, publicKey,
+                    commandLine.hasOption('v') ? installed.text() : std::string());
             const int code = runMode(runnable, ui);
             if (code == 0 && commandLine.hasOption('r'))
                 startProgram(platform, commandLine.option('r'), {});

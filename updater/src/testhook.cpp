@@ -14,17 +14,24 @@ long testHookOrder(const char *name)
     return value ? std::strtol(value, nullptr, 10) : 0L;
 }
 
+long testHookReached = 0;
+long testHookKillAt = testHookOrder("SKERROW_TEST_KILL_AT");
+const long testHookPauseAt = testHookOrder("SKERROW_TEST_PAUSE_AT");
+
+std::function<void()> &testHookPlaceAction()
+{
+    static std::function<void()> action;
+    return action;
+}
+
 } // namespace
 
 void TestHook::point()
 {
-    static const long killAt = testHookOrder("SKERROW_TEST_KILL_AT");
-    static const long pauseAt = testHookOrder("SKERROW_TEST_PAUSE_AT");
-    static long reached = 0;
-    ++reached;
-    if (killAt > 0 && reached == killAt)
+    ++testHookReached;
+    if (testHookKillAt > 0 && testHookReached == testHookKillAt)
         ::raise(SIGKILL);
-    if (pauseAt > 0 && reached == pauseAt) {
+    if (testHookPauseAt > 0 && testHookReached == testHookPauseAt) {
         static const char said[] = "skerrow paused\n";
         if (::write(STDERR_FILENO, said, sizeof said - 1) < 0)
             return;
@@ -34,8 +41,25 @@ void TestHook::point()
     }
 }
 
+void TestHook::placeFound()
+{
+    if (testHookPlaceAction())
+        testHookPlaceAction()();
+}
+
+void TestHook::killAtPointFromNow(long n)
+{
+    testHookKillAt = n > 0 ? testHookReached + n : 0;
+}
+
+void TestHook::onPlaceFound(std::function<void()> action)
+{
+    testHookPlaceAction() = std::move(action);
+}
+
 #else
 
 void TestHook::point() {}
+void TestHook::placeFound() {}
 
 #endif

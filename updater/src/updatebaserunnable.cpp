@@ -23,17 +23,19 @@ void UpdateBaseRunnable::run()
 ExtractUpdateRunnable::ExtractUpdateRunnable(const std::string &patchFile,
                                              const std::string &homeFolder,
                                              const std::string &ownExecutable,
-                                             const std::string &publicKeyFile)
+                                             const std::string &publicKeyFile,
+                                             const std::string &installedRelease)
     : m_patchFile(patchFile)
     , m_homeFolder(homeFolder)
     , m_ownExecutable(ownExecutable)
     , m_publicKeyFile(publicKeyFile)
+    , m_installedRelease(installedRelease)
 {}
 
 bool ExtractUpdateRunnable::runMode()
 {
     return applyPatchArchive(m_patchFile, m_homeFolder, m_ownExecutable, m_publicKeyFile,
-                             m_selfUpdate);
+                             m_selfUpdate, m_installedRelease);
 }
 
 CreateUpdateRunnable::CreateUpdateRunnable(const std::string &previousFolder,

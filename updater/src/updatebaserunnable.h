@@ -25,8 +25,10 @@ private:
 class ExtractUpdateRunnable : public UpdateBaseRunnable
 {
 public:
+    // installedRelease: the installation's release (empty: not known)
     ExtractUpdateRunnable(const std::string &patchFile, const std::string &homeFolder,
-                          const std::string &ownExecutable, const std::string &publicKeyFile);
+                          const std::string &ownExecutable, const std::string &publicKeyFile,
+                          const std::string &installedRelease = std::string());
     bool selfUpdate() const { return m_selfUpdate; }
 
 protected:
@@ -37,6 +39,7 @@ private:
     std::string m_homeFolder;
     std::string m_ownExecutable;
     std::string m_publicKeyFile;
+    std::string m_installedRelease;
     bool m_selfUpdate = false;
 };
 

@@ -3,6 +3,7 @@
 #include "extractupdate.h"
 #include "httpget.h"
 #include "messageroutes.h"
+#include "updatelog.h"
 
 #include <Poco/DigestEngine.h>
 #include <Poco/Exception.h>
@@ -167,8 +168,11 @@ std::string serverPatchSignedData(const Version &version, const std::string &arc
 {
     Poco::SHA2Engine sha256(Poco::SHA2Engine::SHA_256);
     sha256.update(archive.data(), archive.size());
+    std::string base;
+    const bool named = patchMadeFrom(archive, base);
     return "Skerrow update patch\nversion=" + version.text()
-           + "\nsha256=" + Poco::DigestEngine::digestToHex(sha256.digest()) + "\n";
+           + "\nsha256=" + Poco::DigestEngine::digestToHex(sha256.digest()) + "\n"
+           + (named ? "base=" + base + "\n" : std::string());
 }
 
 std::string serverPatchSignatureAddress(const std::string &patchAddress, const Version &version)
@@ -201,8 +205,13 @@ bool applyServerPatch(const Version &version, const std::string &patchAddress,
         // would leave a mix of both.
         std::string madeFrom;
         Version from;
-        if (patchMadeFrom(archive, madeFrom)
-            && (!from.parse(madeFrom) || from.compare(installed) != 0)) {
+        const bool named = patchMadeFrom(archive, madeFrom);
+        if (!named)
+            UpdateLog::instance().line("Warning: the update to version " + version.text()
+                                       + " names no release it was made from; it is applied "
+                                         "onto the installed release "
+                                       + installed.text() + " unchecked.");
+        if (named && (!from.parse(madeFrom) || from.compare(installed) != 0)) {
             Routes::error("The update to version " + version.text()
                           + " cannot be applied: it was made from release " + madeFrom
                           + ", and the installed release is " + installed.text() + ".");

@@ -14,7 +14,10 @@
 
 // The signed text of a downloaded patch: it binds the archive to the version
 // of its record, so that the list cannot relabel an old signed patch:
-// "Skerrow update patch\nversion=<a.b.c.d>\nsha256=<64 lower-case hex digits>\n".
+// "Skerrow update patch\nversion=<a.b.c.d>\nsha256=<64 lower-case hex digits>\n",
+// followed by "base=<a.b.c.d>\n" when the archive names the release it was
+// made from (patchMadeFrom), so that a patch signed with its base is refused
+// where that base cannot be read.
 std::string serverPatchSignedData(const Version &version, const std::string &archive);
 
 // Where the signature of the patch of that version is fetched.

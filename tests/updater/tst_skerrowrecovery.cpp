@@ -1,0 +1,355 @@
+#include "updaterclifixture.h"
+
+using UpdaterTest::CliRun;
+using UpdaterTest::ZipEntry;
+
+// The updater's recovery as a user meets it: second updaters, journals that
+// it never wrote, takes-back that fail, size limits, patches made from
+// another release.
+class TestSkerrowRecovery : public QObject, public UpdaterTest::CliFixture
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { makeKeys(); }
+    void init() { makeInstallation(); }
+    void cleanup() { removeInstallation(); }
+
+    // A second updater started while the first works on the installation,
+    // at each point of the first's apply and take-back, says that another
+    // is applying, and changes nothing: not the first's journal, not the old
+    // updater that its self-update keeps. The first ends with the whole
+    // patch in place, or, when a later entry cannot be placed (below a
+    // file), with the old release exactly, the updater among it.
+    void secondUpdaterLeavesARunningApplyAlone_data()
+    {
+        QTest::addColumn<bool>("failing");
+        QTest::newRow("entries and a removal") << false;
+        QTest::newRow("a self-update with a failing entry") << true;
+    }
+
+    void secondUpdaterLeavesARunningApplyAlone()
+    {
+        QFETCH(bool, failing);
+        TestSupport::writeFile(inst() + "/old.txt", "old");
+        QList<ZipEntry> entries{{"keep.txt", "replaced", 0100644},
+                                {"sub/a.txt", "a", 0100644},
+                                {"sub/b.txt", "b", 0100644},
+                                {"__app_upd_actions.txt", "rm===old.txt\n"}};
+        const QByteArray newUpdater = TestSupport::fileBytes(exe()) + "a newer release";
+        if (failing) {
+            entries.insert(1, {"Skerrow", newUpdater, 0100755});
+            // below the file keep.txt: it cannot be placed
+            entries.insert(4, {"keep.txt/x.bin", "x", 0100644});
+        }
+        const QString file = patch(entries);
+        QVERIFY(!file.isEmpty());
+        const QMap<QString, QByteArray> before = UpdaterTest::snapshot(inst());
+        QVERIFY(UpdaterTest::runTool("cp", {"-a", inst(), root() + "/pristine"}));
+        int point = 1;
+        for (; point < 100; ++point) {
+            const QString when = QString("paused at %1").arg(point);
+            QProcess first;
+            if (!startPaused(first, {"-l", "-cF", "-f" + file}, point)) {
+                // past its last point
+                if (first.state() != QProcess::NotRunning)
+                    QVERIFY(first.waitForFinished(60000));
+                QCOMPARE(first.exitCode(), failing ? 255 : 0);
+                break;
+            }
+            const CliRun second = run({"-l", "-cF", "-f" + root() + "/none.zip"});
+            QCOMPARE(second.code, 255);
+            QVERIFY2(second.err.contains("Another updater is applying a patch to "),
+                     qPrintable(when + ": " + second.err));
+            QVERIFY2(!log().contains("Taking back the patch that was interrupted"),
+                     qPrintable(when));
+
+            first.write("\n");
+            QVERIFY(first.waitForFinished(60000));
+            QCOMPARE(first.exitStatus(), QProcess::NormalExit);
+            const QString said = QString::fromUtf8(first.readAllStandardOutput()
+                                                   + first.readAllStandardError());
+            if (failing) {
+                QCOMPARE(first.exitCode(), 255);
+                QVERIFY2(said.contains("The patch was not applied; the installation is unchanged."),
+                         qPrintable(when + ": " + said));
+                QVERIFY2(UpdaterTest::snapshot(inst()) == before, qPrintable(when));
+            } else {
+                QCOMPARE(first.exitCode(), 0);
+                QCOMPARE(TestSupport::fileBytes(inst() + "/keep.txt"), QByteArray("replaced"));
+                QCOMPARE(TestSupport::fileBytes(inst() + "/sub/a.txt"), QByteArray("a"));
+                QCOMPARE(TestSupport::fileBytes(inst() + "/sub/b.txt"), QByteArray("b"));
+                QVERIFY(!QFile::exists(inst() + "/old.txt"));
+            }
+            QVERIFY(QDir(inst())
+                            .entryList({".skerrow-*"}, QDir::AllEntries | QDir::Hidden)
+                            .isEmpty());
+            QVERIFY(QDir(inst()).removeRecursively());
+            QVERIFY(UpdaterTest::runTool("cp", {"-a", root() + "/pristine", inst()}));
+            QFile::remove(logPath());
+        }
+        // a pause at each step of the apply (and of its take-back)
+        QVERIFY2(point > 8, qPrintable(QString::number(point)));
+    }
+
+    // Two updaters applying the same patch at once: the second started
+    // while the first stands at each of its points, and both started
+    // together. The installation ends exactly new, never between, and
+    // nothing of a patch is left in it.
+    void twoAppliesAtOnce()
+    {
+        TestSupport::writeFile(inst() + "/old.txt", "old");
+        QVERIFY(QDir().mkpath(inst() + "/gonedir"));
+        TestSupport::writeFile(inst() + "/gonedir/x", "x");
+        const QString file = patch({{"keep.txt", "replaced", 0100644},
+                                    {"sub/a.txt", "a", 0100644},
+                                    {"sub/deep/b.txt", "b", 0100644},
+                                    {"__app_upd_actions.txt", "rm===old.txt\nrm===gonedir\n"}});
+        QVERIFY(!file.isEmpty());
+        const QMap<QString, QByteArray> before = UpdaterTest::snapshot(inst());
+        QVERIFY(UpdaterTest::runTool("cp", {"-a", inst(), root() + "/pristine"}));
+        QCOMPARE(run({"-l", "-cF", "-f" + file}).code, 0);
+        const QMap<QString, QByteArray> after = UpdaterTest::snapshot(inst());
+        QVERIFY(after != before);
+        int point = 1;
+        for (; point < 100; ++point) {
+            QVERIFY(QDir(inst()).removeRecursively());
+            QVERIFY(UpdaterTest::runTool("cp", {"-a", root() + "/pristine", inst()}));
+            QProcess first;
+            if (!startPaused(first, {"-l", "-cF", "-f" + file}, point))
+                break;
+            run({"-l", "-cF", "-f" + file});
+            first.write("\n");
+            QVERIFY(first.waitForFinished(60000));
+            QCOMPARE(first.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(first.exitCode(), 0);
+            QVERIFY2(UpdaterTest::snapshot(inst()) == after, qPrintable(QString::number(point)));
+        }
+        QVERIFY2(point > 8, qPrintable(QString::number(point)));
+        for (int round = 0; round < 4; ++round) {
+            QVERIFY(QDir(inst()).removeRecursively());
+            QVERIFY(UpdaterTest::runTool("cp", {"-a", root() + "/pristine", inst()}));
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("HOME", root() + "/home");
+            QProcess one;
+            QProcess other;
+            for (QProcess *process : {&one, &other}) {
+                process->setProcessEnvironment(environment);
+                process->setWorkingDirectory(root());
+                process->start(exe(), {"-l", "-cF", "-f" + file});
+            }
+            QVERIFY(one.waitForFinished(60000));
+            QVERIFY(other.waitForFinished(60000));
+            QCOMPARE(one.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(other.exitStatus(), QProcess::NormalExit);
+            // at least one of them applied it
+            QVERIFY(one.exitCode() == 0 || other.exitCode() == 0);
+            const QMap<QString, QByteArray> now = UpdaterTest::snapshot(inst());
+            QVERIFY2(now == after, qPrintable(QString::number(round)));
+        }
+    }
+
+    // Under a file-size limit below the patch's largest file the write
+    // fails (the updater does not die of the signal the limit raises): the
+    // patch is refused, the user is told, the installation is unchanged and
+    // nothing of the patch is left in it.
+    void sizeLimitRefusesThePatch()
+    {
+        QByteArray large;
+        for (int i = 0; large.size() < 256 * 1024; ++i)
+            large += QByteArray::number(i * 7919 % 104729) + ' ';
+        const QString file
+                = patch({{"keep.txt", "replaced", 0100644}, {"large.bin", large, 0100644}});
+        QVERIFY(!file.isEmpty());
+        const QMap<QString, QByteArray> before = UpdaterTest::snapshot(inst());
+        // 64 blocks of 1024 bytes or less: below the large file, above the others
+        const CliRun applied
+                = run({"-l", "-cF", "-f" + file}, {},
+                      {"/bin/sh", "-c", "trap - XFSZ; ulimit -f 64; exec \"$0\" \"$@\""});
+        QCOMPARE(applied.code, 255); // -1
+        QVERIFY2(applied.err.contains("File too large"), qPrintable(applied.err));
+        QVERIFY2(applied.out.contains("The patch was not applied; the installation is unchanged."),
+                 qPrintable(applied.out));
+        QCOMPARE(UpdaterTest::snapshot(inst()), before);
+    }
+
+    // A patch that names the release it was made from is refused onto
+    // another installed release given with -v; onto its own it applies;
+    // without -v it applies, and the updater says that it could not check.
+    // A patch that names none (an older one) applies as it always did.
+    void localPatchChecksItsBase_data()
+    {
+        QTest::addColumn<QByteArray>("base");
+        QTest::addColumn<QString>("installed");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("onto another release")
+                << QByteArray("6.1.2.79") << "-v6.1.2.80" << 255
+                << "The patch cannot be applied: it was made from release 6.1.2.79, and the "
+                   "installed release is 6.1.2.80.";
+        QTest::newRow("onto its own release")
+                << QByteArray("6.1.2.79") << "-v6.1.2.79" << 0 << QString();
+        QTest::newRow("the installed release not known")
+                << QByteArray("6.1.2.79") << QString() << 0
+                << "The patch was made from release 6.1.2.79; the installed release is not "
+                   "known (-v), so it is not checked.";
+        QTest::newRow("a patch naming no base") << QByteArray() << "-v6.1.2.80" << 0 << QString();
+    }
+
+    void localPatchChecksItsBase()
+    {
+        QFETCH(QByteArray, base);
+        QFETCH(QString, installed);
+        QFETCH(int, code);
+        QFETCH(QString, said);
+        const QString path = root() + "/based.zip";
+        QVERIFY(UpdaterTest::writeZip(path, {{"keep.txt", "replaced", 0100644}}, false,
+                                      base.isEmpty() ? QByteArray()
+                                                     : "skerrow patch from " + base));
+        QVERIFY(UpdaterTest::signFile(path, m_keys.path() + "/private.pem"));
+        const QMap<QString, QByteArray> before = UpdaterTest::snapshot(inst());
+        QStringList arguments{"-l", "-cF", "-f" + path};
+        if (!installed.isEmpty())
+            arguments << installed;
+        const CliRun applied = run(arguments);
+        QCOMPARE(applied.code, code);
+        if (!said.isEmpty())
+            QVERIFY2((applied.out + applied.err).contains(said),
+                     qPrintable(applied.out + applied.err));
+        if (code == 0)
+            QCOMPARE(TestSupport::fileBytes(inst() + "/keep.txt"), QByteArray("replaced"));
+        else
+            QCOMPARE(UpdaterTest::snapshot(inst()), before);
+    }
+
+    // An undo that cannot put an original back (another folder stands in
+    // its place) keeps the patch's folder and its journal, says so, and the
+    // next start tries again: once the place is free, the old release is
+    // back whole. The take-back is the next start's (the apply killed), or
+    // the apply's own (a later entry cannot be put in place).
+    void failedUndoIsTriedAgainAtTheNextStart_data()
+    {
+        QTest::addColumn<bool>("inTheRun");
+        QTest::newRow("at the next start") << false;
+        QTest::newRow("in the apply's own take-back") << true;
+    }
+
+    void failedUndoIsTriedAgainAtTheNextStart()
+    {
+        QFETCH(bool, inTheRun);
+        QVERIFY(QDir().mkpath(inst() + "/gonedir/inner"));
+        TestSupport::writeFile(inst() + "/gonedir/inner/x", "x");
+        QVERIFY(QDir().mkpath(root() + "/outside"));
+        QVERIFY(QFile::link(root() + "/outside", inst() + "/out"));
+        QList<ZipEntry> entries{{"keep.txt", "replaced", 0100644},
+                                {"__app_upd_actions.txt", "rm===gonedir\n"}};
+        // an entry through a link out of the installation, which is refused
+        if (inTheRun)
+            entries.insert(1, {"out/x", "evil", 0100644});
+        const QString file = patch(entries);
+        const QMap<QString, QByteArray> before = UpdaterTest::snapshot(inst());
+        CliRun next;
+        if (inTheRun) {
+            QProcess apply;
+            // once gonedir is aside
+            QVERIFY(startPaused(apply, {"-l", "-cF", "-f" + file}, 2));
+            QVERIFY(QDir().mkpath(inst() + "/gonedir/someone"));
+            apply.write("\n");
+            QVERIFY(apply.waitForFinished(60000));
+            QCOMPARE(apply.exitCode(), 255);
+            next.err = QString::fromUtf8(apply.readAllStandardError());
+        } else {
+            // killed once gonedir is aside
+            QCOMPARE(run({"-l", "-cF", "-f" + file}, {}, {}, "2").code, -200);
+            QVERIFY(!QFile::exists(inst() + "/gonedir"));
+            QVERIFY(QDir().mkpath(inst() + "/gonedir/someone"));
+            next = run({"-l", "-cF", "-f" + root() + "/none.zip"});
+            QCOMPARE(next.code, 255);
+        }
+        QVERIFY2(next.err.contains("The patch could not be taken back completely"),
+                 qPrintable(next.err));
+        QVERIFY(log().contains("the next start of the updater tries again."));
+        QCOMPARE(QDir(inst())
+                         .entryList({".skerrow-patch-*"}, QDir::AllEntries | QDir::Hidden)
+                         .size(),
+                 1);
+
+        QVERIFY(QDir(inst() + "/gonedir").removeRecursively());
+        QCOMPARE(run({"-l", "-cF", "-f" + root() + "/none.zip"}).code, 255);
+        QCOMPARE(UpdaterTest::snapshot(inst()), before);
+    }
+
+    // A journal that the updater never wrote (a damaged disk, or someone who
+    // can write the installation) is refused, not followed: no step whose
+    // path is no place strictly below the installation is taken back, no
+    // link is followed, nothing outside is touched, and the journal is set
+    // aside with one error, not read again at the next start. In the
+    // journal text, {...} is a length-prefixed field, @I the installation
+    // and @R the folder around it.
+    void damagedJournalIsSetAsideOnce_data()
+    {
+        QTest::addColumn<QByteArray>("journal");
+        const QByteArray header = "skerrow journal 1\n";
+        QTest::newRow("zero byte in a path")
+                << header + "made {@I/sub" + QByteArray(1, '\0') + "x}\n";
+        QTest::newRow("path ending in /.") << header + "made {@I/sub/.}\n";
+        QTest::newRow("path ending in /..") << header + "made {@I/sub/..}\n";
+        QTest::newRow("the installation itself") << header + "made {@I}\n";
+        QTest::newRow("a path through a link") << header + "made {@I/out/x}\n";
+        QTest::newRow("a link up") << header + "made {@I/up/outside/x}\n";
+        QTest::newRow("a link loop") << header + "made {@I/loop/x}\n";
+        QTest::newRow("restored from outside") << header + "aside {@I/taken.txt} {@I/out/x}\n";
+        QTest::newRow("restored to outside") << header + "aside {@I/out/y} {@I/sub/kept.txt}\n";
+        QTest::newRow("a path outside") << header + "made {@R/outside/x}\n";
+        QTest::newRow("unreadable records") << header + "made x\nmade {@I/sub}\n";
+        QTest::newRow("not a journal") << QByteArray("PK\3\4 something else\n");
+    }
+
+    void damagedJournalIsSetAsideOnce()
+    {
+        QFETCH(QByteArray, journal);
+        QVERIFY(QDir().mkpath(root() + "/outside"));
+        TestSupport::writeFile(root() + "/outside/x", "outside");
+        QVERIFY(QFile::link(root() + "/outside", inst() + "/out"));
+        QVERIFY(QFile::link("..", inst() + "/up"));
+        QVERIFY(QFile::link("loop", inst() + "/loop"));
+        QVERIFY(QDir().mkpath(inst() + "/sub"));
+        TestSupport::writeFile(inst() + "/sub/kept.txt", "kept");
+        const QMap<QString, QByteArray> before = UpdaterTest::snapshot(inst());
+
+        journal.replace("@I", QFile::encodeName(inst())).replace("@R", QFile::encodeName(root()));
+        QByteArray text;
+        for (int at = 0; at < journal.size(); ++at) {
+            const int end = journal.indexOf('}', at);
+            if (journal[at] == '{' && end > at) {
+                const QByteArray field = journal.mid(at + 1, end - at - 1);
+                text += QByteArray::number(field.size()) + ':' + field;
+                at = end;
+            } else {
+                text += journal[at];
+            }
+        }
+        QVERIFY(QDir().mkpath(inst() + "/.skerrow-patch-damage"));
+        TestSupport::writeFile(inst() + "/.skerrow-patch-damage/journal", text);
+
+        const CliRun first = run({"-l", "-cF", "-f" + root() + "/none.zip"});
+        QCOMPARE(first.code, 255);
+        QCOMPARE(first.err.count("The journal of an interrupted patch cannot be read"), 1);
+        const CliRun second = run({"-l", "-cF", "-f" + root() + "/none.zip"});
+        QCOMPARE(second.code, 255);
+        QVERIFY2(!second.err.contains("journal"), qPrintable(second.err));
+        QCOMPARE(log().count("The journal of an interrupted patch cannot be read"), 1);
+
+        QMap<QString, QByteArray> after = UpdaterTest::snapshot(inst());
+        const QByteArray setAside = after.take(".skerrow-damaged-damage/journal");
+        QCOMPARE(setAside.mid(setAside.indexOf(':') + 1), text);
+        after.remove(".skerrow-damaged-damage");
+        QCOMPARE(after, before);
+        QCOMPARE(TestSupport::fileBytes(root() + "/outside/x"), QByteArray("outside"));
+        QCOMPARE(QDir(root() + "/outside").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"x"});
+    }
+};
+
+VELMORA_TEST_MAIN(TestSkerrowRecovery)
+#include "tst_skerrowrecovery.moc"
