@@ -63,8 +63,9 @@ int main(int argc, char *argv[])
         && !confirmLowDiskSpace(engine->freeDiskSpace(), engine->totalDiskSpace()))
         return -1;
 
-    for (;;) {
+    for (bool loggedOut = false;; loggedOut = true) {
         auto *signIn = new LoginDialog;
+        signIn->setAsksBeforeLeaving(loggedOut);
         // While signing in, a later start only brings the dialog forward.
         app.setActivationWindow(signIn, true);
         if (signIn->exec() == 0) {

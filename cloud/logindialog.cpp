@@ -21,6 +21,7 @@
 #include <QEvent>
 #include <QIcon>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QShortcut>
 #include <QTimer>
 #include <QUrl>
@@ -153,17 +154,39 @@ bool LoginDialog::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void LoginDialog::reject()
+void LoginDialog::keyPressEvent(QKeyEvent *event)
 {
-    if (!m_manager->cancelLogin()) {
-        QDialog::reject();
+    // After a log-out, Escape is no way out of the program: it only abandons
+    // a login that waits for the service.
+    if (m_asksBeforeLeaving && event->key() == Qt::Key_Escape && event->modifiers() == 0) {
+        abandonLogin();
+        event->accept();
         return;
     }
+    QDialog::keyPressEvent(event);
+}
+
+void LoginDialog::reject()
+{
+    if (abandonLogin())
+        return;
+    if (m_asksBeforeLeaving
+        && !askQuestion(this, windowTitle(),
+                        tr("Do you want to quit %1?").arg(ProductInfo::name())))
+        return;
+    QDialog::reject();
+}
+
+bool LoginDialog::abandonLogin()
+{
+    if (!m_manager->cancelLogin())
+        return false;
     ui->LoadingIndicator->hide();
     ui->LoginCombo->setEnabled(true);
     ui->PasswordEdit->setEnabled(true);
     ui->RememberCheckBox->setEnabled(true);
     loginPassTextChanged(QString());
+    return true;
 }
 
 void LoginDialog::loginPassTextChanged(const QString &text)

@@ -35,6 +35,15 @@ public:
     // abandons that login and keeps the dialog open; otherwise it closes.
     void reject() override;
 
+    // The sign-in after a log-out: Escape keeps the dialog, and closing it
+    // asks first whether to leave the program (as a dialog before the first
+    // sign-in, it closes at once).
+    void setAsksBeforeLeaving(bool asks) { m_asksBeforeLeaving = asks; }
+    bool asksBeforeLeaving() const { return m_asksBeforeLeaving; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 public slots:
     void loginPassTextChanged(const QString &text);
     void on_LoginButton_clicked();
@@ -47,6 +56,9 @@ public slots:
     void on_DeleteAccountButton_clicked();
 
 private:
+    // Abandons a login that waits for the service and makes the dialog
+    // ready for another; false when none waited.
+    bool abandonLogin();
     void updateTexts();
     void fitHeight();
     // Once, when "Remember me" is ticked on a desktop that cannot keep the
@@ -58,5 +70,6 @@ private:
     Ui::LoginDialog *ui = nullptr;
     LoginManager *m_manager = nullptr;
     QAction *m_showPasswordAction = nullptr;
+    bool m_asksBeforeLeaving = false;
     bool m_toldAboutStore = false;
 };

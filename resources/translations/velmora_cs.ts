@@ -6665,6 +6665,10 @@ PNG (*.png)</translation>
 <context>
     <name>LoginDialog</name>
     <message>
+        <source>Do you want to quit %1?</source>
+        <translation>Chcete ukončit %1?</translation>
+    </message>
+    <message>
         <location filename="../../cloud/logindialog.ui" line="+80"/>
         <source>Login</source>
         <comment>field label</comment>

@@ -6663,6 +6663,10 @@ PNG (*.png)</translation>
 <context>
     <name>LoginDialog</name>
     <message>
+        <source>Do you want to quit %1?</source>
+        <translation>¿Desea salir de %1?</translation>
+    </message>
+    <message>
         <location filename="../../cloud/logindialog.ui" line="+80"/>
         <source>Login</source>
         <comment>field label</comment>

@@ -6667,6 +6667,10 @@ PNG (*.png)</translation>
 <context>
     <name>LoginDialog</name>
     <message>
+        <source>Do you want to quit %1?</source>
+        <translation>Ali želite zapreti %1?</translation>
+    </message>
+    <message>
         <location filename="../../cloud/logindialog.ui" line="+80"/>
         <source>Login</source>
         <comment>field label</comment>

@@ -6661,6 +6661,10 @@ PNG (*.png)</translation>
 <context>
     <name>LoginDialog</name>
     <message>
+        <source>Do you want to quit %1?</source>
+        <translation>要結束 %1 嗎？</translation>
+    </message>
+    <message>
         <location filename="../../cloud/logindialog.ui" line="+80"/>
         <source>Login</source>
         <comment>field label</comment>

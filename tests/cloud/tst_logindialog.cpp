@@ -26,6 +26,7 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QToolButton>
@@ -89,6 +90,7 @@ private slots:
     void accountLinks();
     void servicePassword_data();
     void servicePassword();
+    void afterLogOutEscapeStaysAndLeavingAsks();
 
 private:
     CloudStandIn *m_service = nullptr;
@@ -683,6 +685,42 @@ void TestLoginDialog::servicePassword()
     if (!setting.isEmpty())
         AppConfig::instance()->setValue("service/password", setting);
     QCOMPARE(LoginDialog::isServicePassword(answer), opens);
+}
+
+// The sign-in after a log-out: Escape is no way out of the program, and
+// closing the dialog asks first; "No" keeps it, "Yes" leaves.
+void TestLoginDialog::afterLogOutEscapeStaysAndLeavingAsks()
+{
+    LoginDialog dialog;
+    dialog.setAsksBeforeLeaving(true);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QVERIFY(dialog.isVisible());
+    QVERIFY(finished.isEmpty());
+
+    QStringList asked;
+    for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+        whenModalShown<QMessageBox>([&asked, answer](QMessageBox *box) {
+            asked << box->text();
+            box->button(answer)->click();
+        });
+        dialog.close();
+        QTRY_COMPARE(asked.size(), answer == QMessageBox::No ? 1 : 2);
+        QCOMPARE(dialog.isVisible(), answer == QMessageBox::No);
+    }
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.first().first().toInt(), int(QDialog::Rejected));
+    QVERIFY2(asked.first().startsWith(QStringLiteral("Do you want to quit ")),
+             qPrintable(asked.first()));
+
+    // Before the first sign-in, Escape still closes the dialog at once.
+    LoginDialog first;
+    first.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&first));
+    QTest::keyClick(&first, Qt::Key_Escape);
+    QVERIFY(!first.isVisible());
 }
 
 VELMORA_TEST_MAIN(TestLoginDialog)
