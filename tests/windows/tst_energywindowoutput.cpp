@@ -344,6 +344,12 @@ void TestEnergyWindowOutput::pictureNamesInTheLanguage_data()
                                          << "(Energiefeld)";
     QTest::newRow("Russian chakras") << "ru"
                                      << "ChakraSaveAsPictureButton" << QString::fromUtf8("(чакры)");
+    QTest::newRow("German balance") << "de"
+                                    << "BalanceSaveAsPictureButton"
+                                    << "(Balance Alle Systeme)";
+    QTest::newRow("Russian balance")
+            << "ru"
+            << "BalanceSaveAsPictureButton" << QString::fromUtf8("(баланс все системы)");
 }
 
 void TestEnergyWindowOutput::pictureNamesInTheLanguage()

@@ -625,12 +625,17 @@ bool EnergyWindow::setDataFile(DataFile *file)
 
 QString EnergyWindow::textSuffix(const QString &text)
 {
-    // The view's name as the catalogue gives it, written in the case of the
-    // window's own picture names: lower case where the language writes
+    return QLatin1Char('(') + inPictureNameCase(text) + QLatin1Char(')');
+}
+
+QString EnergyWindow::inPictureNameCase(const QString &text)
+{
+    // A name as the catalogue gives it, written in the case of the window's
+    // own picture names: lower case where the language writes
     // "(energy field)" so, as given where it capitalises its nouns.
     const QString own = tr("(energy field)");
     const bool lower = own.size() > 1 && own.at(1).isLower();
-    return QLatin1Char('(') + (lower ? text.toLower() : text) + QLatin1Char(')');
+    return lower ? text.toLower() : text;
 }
 
 QString EnergyWindow::askPictureFile(const QString &caption, const QString &suffix)
@@ -693,7 +698,8 @@ void EnergyWindow::on_DiagramISaveAsPictureButton_clicked()
 void EnergyWindow::on_BalanceSaveAsPictureButton_clicked()
 {
     savePicture(
-            tr("Save as picture"), tr("(balance %1)").arg(m_balance->currentSystemName()).toLower(),
+            tr("Save as picture"),
+            inPictureNameCase(tr("(balance %1)").arg(m_balance->currentSystemName())),
             [this](const QString &fileName) { return m_balance->savePicture(fileName, false); });
 }
 

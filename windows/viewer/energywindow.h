@@ -264,6 +264,7 @@ private:
     // Pictures: the proposed name's suffix of a view, the file asked for,
     // and a warning when a picture could not be written.
     static QString textSuffix(const QString &text);
+    static QString inPictureNameCase(const QString &text);
     QString askPictureFile(const QString &caption, const QString &suffix);
     void reportNotWritten(const QString &caption, const QString &fileName);
     void reportPdfNotWritten();
