@@ -113,6 +113,16 @@ QString percentText(const QString &number)
     return QCoreApplication::translate("common", "%1%", "percentage").arg(number);
 }
 
+QString percentValueText(double value, int decimals)
+{
+    // The language's decimal sign; a language whose locale writes digits of
+    // its own (Arabic) keeps the digits 0-9 and the point, as every other
+    // number of the program does.
+    const QLocale locale;
+    const QLocale &writer = locale.zeroDigit() == QLatin1Char('0') ? locale : QLocale::c();
+    return percentText(writer.toString(value, 'f', decimals));
+}
+
 QString escapeHtml(const QString &text, bool full)
 {
     QString result = text;

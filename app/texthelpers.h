@@ -39,6 +39,10 @@ QString labelledValueText(const QString &label, const QString &value);
 
 // A number as a percentage, "12.50%" or "12,50 %" as the language writes it.
 QString percentText(const QString &number);
+// A value as a percentage for a person to read: the number as the program's
+// language writes it (its decimal sign; the digits 0-9 in every language), in
+// the language's percent form.
+QString percentValueText(double value, int decimals = 0);
 
 // Escapes & " ' < > as HTML entities (the ampersand first). With full, line
 // feeds also become "<br />\n", spaces "&nbsp;" and tabs four "&nbsp;".

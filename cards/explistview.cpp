@@ -1,6 +1,7 @@
 #include "cards/explistview.h"
 
 #include "app/appconfig.h"
+#include "app/texthelpers.h"
 #include "app/windowhelpers.h"
 #include "cards/cardlistjsontable.h"
 #include "cards/cardlistwidget.h"
@@ -197,7 +198,7 @@ void ExpListView::expdownloadstarted(int id)
 
 void ExpListView::expdownloading(int id, int percent)
 {
-    showLoadingFor(id, QString::number(percent) + QStringLiteral("%"));
+    showLoadingFor(id, percentValueText(percent));
 }
 
 void ExpListView::expdownloadfinished(int id, bool iserror, const QString &errorstring)

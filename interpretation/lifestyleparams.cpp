@@ -1,5 +1,6 @@
 #include "interpretation/lifestyleparams.h"
 
+#include "app/texthelpers.h"
 #include "document/datafile.h"
 #include "document/vdfnode.h"
 
@@ -236,11 +237,12 @@ QString LifestyleParams::normsText(int index) const
 {
     if (index < 0 || index >= SphereCount)
         return QString();
-    const QString low = normText(norms[index][0]);
-    return QStringLiteral("<font color=\"#E6859F\">%1:</font> &lt;%2%<br>").arg(tr("Low"), low)
-           + QStringLiteral("%1: &gt;%2%<br>").arg(tr("Normal"), low)
-           + QStringLiteral("<font color=\"#660099\">%1:</font> &gt;%2%")
-                     .arg(tr("Ideal"), normText(norms[index][1]));
+    // The percentages as the language writes them ("66 %" in German).
+    const QString low = percentText(normText(norms[index][0]));
+    return QStringLiteral("<font color=\"#E6859F\">%1:</font> &lt;%2<br>").arg(tr("Low"), low)
+           + QStringLiteral("%1: &gt;%2<br>").arg(tr("Normal"), low)
+           + QStringLiteral("<font color=\"#660099\">%1:</font> &gt;%2")
+                     .arg(tr("Ideal"), percentText(normText(norms[index][1])));
 }
 
 QString LifestyleParams::fullDescription(int index) const
@@ -262,10 +264,11 @@ QString LifestyleParams::allNormsText()
                              "<td><b><font color=\"#660099\">%4</font></b></td></tr>")
                       .arg(tr("Sphere of the lifestyle"), tr("Low"), tr("Normal"), tr("Ideal"));
     for (int i = 0; i < SphereCount; ++i) {
-        table += QStringLiteral("<tr><td>%1</td><td>&lt;%2%</td><td>%2-%3%</td><td>&gt;%3%</td>"
-                                "</tr>")
-                         .arg(lifestyleText(rowLabels[i]), normText(norms[i][0]),
-                              normText(norms[i][1]));
+        const QString low = normText(norms[i][0]);
+        const QString high = normText(norms[i][1]);
+        table += QStringLiteral("<tr><td>%1</td><td>&lt;%2</td><td>%3</td><td>&gt;%4</td></tr>")
+                         .arg(lifestyleText(rowLabels[i]), percentText(low),
+                              percentText(low + QLatin1Char('-') + high), percentText(high));
     }
     table += QStringLiteral("</table>");
     return table;

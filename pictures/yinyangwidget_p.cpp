@@ -1,6 +1,7 @@
 #include "pictures/yinyangwidget_p.h"
 
 #include "app/drawhelpers.h"
+#include "app/texthelpers.h"
 
 #include <QPainter>
 
@@ -86,8 +87,8 @@ void YinYangWidgetPrivate::paint(QPainter *painter, const QRect &rect)
     const QRect lower(dotLeft, top + d - 1 - d / 4 - (dh - 1) / 2, dw, dh);
     const int yang = int(m_secondValue);
     const int yin = 100 - yang;
-    yinYangDrawDot(painter, upper, Qt::black, Qt::white, QStringLiteral("%1%").arg(yang));
-    yinYangDrawDot(painter, lower, Qt::white, Qt::black, QStringLiteral("%1%").arg(yin));
+    yinYangDrawDot(painter, upper, Qt::black, Qt::white, percentValueText(yang));
+    yinYangDrawDot(painter, lower, Qt::white, Qt::black, percentValueText(yin));
 
     painter->setFont(font);
     painter->setPen(Qt::black);

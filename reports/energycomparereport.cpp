@@ -43,7 +43,7 @@ QString energyCompareSphereTitle(int sphere)
 // A percentage as the screen shows it: rounded to a whole number.
 QString energyComparePercent(double value)
 {
-    return QString::number(qRound(value)) + QLatin1Char('%');
+    return percentValueText(qRound(value));
 }
 
 // The mark of a value that the scan does not have: no number a reader could
@@ -194,13 +194,12 @@ void EnergyCompareReport::fillValues()
         energyTable += swatch
                        + QStringLiteral("<td>%1</td><td>%2</td></tr>")
                                  .arg(label, reserve < 0 ? QStringLiteral("-")
-                                                         : QString::number(qint64(reserve))
-                                                                   + QLatin1Char('%'));
+                                                         : percentValueText(reserve));
         doshaText += labelledValueText(label, QStringLiteral("    "));
         if (const OrgansParams *organs = document->organsParams()) {
             for (const Dosha *dosha : organs->doshas())
                 doshaText += labelledValueText(dosha->name().toHtmlEscaped(),
-                                               percentText(QString::number(dosha->dev(), 'f', 2)))
+                                               percentValueText(dosha->dev(), 2))
                              + QStringLiteral("   ");
         }
         doshaText += QStringLiteral("<br />");

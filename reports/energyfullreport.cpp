@@ -174,9 +174,9 @@ void EnergyFullReport::fillValues()
         const ChakraParams *chakras = file->chakraParams(false);
         const int align = chakras ? int(chakras->midAlign()) : 0;
         setReportValue(QStringLiteral("CHAKRAPARAMS"),
-                       QStringLiteral("%1 %2%")
-                               .arg(QCoreApplication::translate("ChakraParams", "Alignment"))
-                               .arg(align));
+                       QStringLiteral("%1 %2").arg(
+                               QCoreApplication::translate("ChakraParams", "Alignment"),
+                               percentValueText(align)));
         setReportValue(QStringLiteral("CHAKRASFULLDESCRIPTION"),
                        ChakraInformation::instance()->getChakrasDescription(centers));
     }
@@ -192,9 +192,9 @@ void EnergyFullReport::fillValues()
         const DiagramParams *diagram = file->diagramParams(false);
         const int reserve = energyFullReportRounded(diagram ? diagram->hs() : -100.0);
         setReportValue(QStringLiteral("ENERGYRESERVE"),
-                       reserve >= 0
-                               ? QStringLiteral("%1 %2%").arg(tr("Energy reserve")).arg(reserve)
-                               : QString());
+                       reserve >= 0 ? QStringLiteral("%1 %2").arg(tr("Energy reserve"),
+                                                                  percentValueText(reserve))
+                                    : QString());
     }
 
     QStringList chosen = modules();
@@ -229,7 +229,7 @@ void EnergyFullReport::fillValues()
         if (organs) {
             for (const Dosha *dosha : organs->doshas())
                 text += labelledValueText(dosha->name().toHtmlEscaped(),
-                                          percentText(QString::number(dosha->dev(), 'f', 2)))
+                                          percentValueText(dosha->dev(), 2))
                         + QStringLiteral("   ");
         }
         setReportValue(QStringLiteral("DOSHASPARAMS"), text.trimmed());
@@ -282,11 +282,12 @@ QString EnergyFullReport::meridiansText() const
             level = tr("High", "Yin - Yang Meridian");
             break;
         }
-        const QString balance = meridian->isPair()
-                                        ? QStringLiteral(" / %1 %2%")
-                                                  .arg(tr("Balance"))
-                                                  .arg(energyFullReportRounded(meridian->balance()))
-                                        : QString();
+        const QString balance
+                = meridian->isPair()
+                          ? QStringLiteral(" / %1 %2")
+                                    .arg(tr("Balance"), percentValueText(energyFullReportRounded(
+                                                                meridian->balance())))
+                          : QString();
         // QString::arg would read "%" runs inside the substituted texts, so
         // the parts go in by one multi-argument call.
         text += format.arg((i % 2) ? QStringLiteral(" pagebreak") : QString(),
@@ -314,8 +315,7 @@ void EnergyFullReport::fillLifestyleValues()
         setReportValue(QStringLiteral("LIFESTYLEDESCR%1").arg(n),
                        lifestyle ? lifestyle->fullDescription(sphere) : QString());
         // Rounded as the lifestyle picture shows it on screen.
-        QString value = QString::number(qRound(lifestyle ? lifestyle->value(sphere) : 0.0))
-                        + QLatin1Char('%');
+        QString value = percentValueText(qRound(lifestyle ? lifestyle->value(sphere) : 0.0));
         const int status = lifestyle ? int(lifestyle->status(sphere)) : 1;
         if (status != 1) {
             const QColor colour(status == 0 ? QStringLiteral("#e6859f")

@@ -1,3 +1,4 @@
+#include "tests/support/cataloguelanguage.h"
 #include "tests/support/testmain.h"
 #include "tests/support/toolrun.h"
 
@@ -12,8 +13,10 @@
 #include "tests/app/testengine.h"
 #include "tests/reports/energyreportfixture.h"
 
+#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <array>
@@ -124,6 +127,8 @@ private slots:
     void compareOffer_data();
     void compareOffer();
     void compareValues();
+    void comparePercentsAsTheLanguageWrites_data();
+    void comparePercentsAsTheLanguageWrites();
     void compareEmptyListSetsNothing();
     void compareMissingValuesAreDashes();
     void singleSidedOrganShowsNoBalance_data();
@@ -542,6 +547,51 @@ void TestCompareReports::compareValues()
     QVERIFY(doshas.endsWith(QStringLiteral("<br />")));
     QCOMPARE(report.reportValue(QStringLiteral("LIFESTYLETITLE5")).toString(),
              QStringLiteral("Regime of the day"));
+}
+
+void TestCompareReports::comparePercentsAsTheLanguageWrites_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("language");
+    QTest::newRow("de") << "de" << int(QLocale::German);
+    QTest::newRow("fr") << "fr" << int(QLocale::French);
+}
+
+// The report's percentages as the language writes them: a no-break space
+// before "%" and its own decimal sign, in the values the code fills in as in
+// the template's texts.
+void TestCompareReports::comparePercentsAsTheLanguageWrites()
+{
+    QFETCH(QString, code);
+    QFETCH(int, language);
+    const TestSupport::CatalogueLanguage catalogue(code);
+    QVERIFY(catalogue.isInstalled());
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Language(language)));
+    const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+    CompareReportsDocuments documents;
+    for (int i = 0; i < 2; ++i) {
+        EnergyReportFixture::Options options;
+        options.hs = 44.6 + i;
+        documents.push_back(std::make_unique<DataFile>());
+        QVERIFY(documents.back()->load(
+                VdfTestFiles::write(m_dir, QStringLiteral("p%1.vdf").arg(i),
+                                    EnergyReportFixture::documentText(options))));
+    }
+    EnergyCompareReport report(false, true, true, false, false);
+    report.setDataFileList(compareReportsList(documents));
+    const QString content = report.content();
+    // The energy reserve, the chakras' alignment and the doshas' deviation.
+    QVERIFY2(content.contains(QStringLiteral("45\u00a0%")), qPrintable(code));
+    const QRegularExpression glued(QStringLiteral("[0-9]%"));
+    QVERIFY2(!glued.match(content).hasMatch(),
+             qPrintable(content.mid(qMax(0, glued.match(content).capturedStart() - 40), 80)));
+    const QString doshas = report.reportValue(QStringLiteral("DOSHASPARAMS")).toString();
+    QVERIFY2(QRegularExpression(QStringLiteral("[0-9],[0-9]{2}\u00a0%")).match(doshas).hasMatch(),
+             qPrintable(doshas));
+    QVERIFY2(
+            !QRegularExpression(QStringLiteral("[0-9]\\.[0-9]{2}\u00a0%")).match(doshas).hasMatch(),
+            qPrintable(doshas));
 }
 
 void TestCompareReports::compareEmptyListSetsNothing()

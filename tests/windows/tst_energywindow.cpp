@@ -1,3 +1,4 @@
+#include "tests/support/cataloguelanguage.h"
 #include "tests/support/testmain.h"
 
 #include "app/appconfig.h"
@@ -645,15 +646,25 @@ void TestEnergyWindow::energyReserveLabel_data()
 {
     QTest::addColumn<double>("hs");
     QTest::addColumn<QString>("text");
-    QTest::newRow("rounds to 0") << -0.4 << "Energy reserve* 0%";
-    QTest::newRow("rounds to -1") << -0.6 << QString();
-    QTest::newRow("positive") << 74.6 << "Energy reserve* 75%";
+    QTest::addColumn<QString>("code");
+    QTest::newRow("rounds to 0") << -0.4 << "Energy reserve* 0%" << QString();
+    QTest::newRow("rounds to -1") << -0.6 << QString() << QString();
+    QTest::newRow("positive") << 74.6 << "Energy reserve* 75%" << QString();
+    // The language's percent form, with its no-break space.
+    QTest::newRow("German") << 74.6 << QString::fromUtf8("Energiereserve* 75\u00a0%") << "de";
+    QTest::newRow("French") << 74.6 << QString::fromUtf8("Réserve d'énergie* 75\u00a0%") << "fr";
 }
 
 void TestEnergyWindow::energyReserveLabel()
 {
     QFETCH(double, hs);
     QFETCH(QString, text);
+    QFETCH(QString, code);
+    std::unique_ptr<TestSupport::CatalogueLanguage> catalogue;
+    if (!code.isEmpty()) {
+        catalogue = std::make_unique<TestSupport::CatalogueLanguage>(code);
+        QVERIFY(catalogue->isInstalled());
+    }
     Options options;
     options.hs = hs;
     EnergyWindowDocument document(options);

@@ -4,6 +4,7 @@
 
 #include "app/appconfig.h"
 #include "app/appenginewidgets.h"
+#include "app/bidihelpers.h"
 #include "app/drawhelpers.h"
 #include "app/imagehelpers.h"
 #include "app/sharedcolors.h"
@@ -777,8 +778,10 @@ void CompareWindow::currentDiagramILegendRowChanged(int currentrow)
         reserveLabel->hide();
         return;
     }
+    const QString reserve = percentValueText(value);
+    // Right-to-left text would put the percent sign in front.
     reserveLabel->setText(tr("Energy reserve") + QStringLiteral("* ")
-                          + QString::number(qint64(value)) + QStringLiteral("%"));
+                          + (rightToLeftLanguage() ? leftToRightIsolate(reserve) : reserve));
     reserveLabel->show();
 }
 

@@ -49,6 +49,7 @@
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
 #include <QMessageBox>
 #include <QScopeGuard>
 
@@ -448,12 +449,12 @@ bool EnergyWindow::setDataFile(DataFile *file)
         if (chakras) {
             const ChakraParams *chakras = file->chakraParams(false);
             m_chakraSummary
-                    = QStringLiteral("%1 %2% %3 %4%5")
-                              .arg(QCoreApplication::translate("ChakraParams", "Alignment"))
-                              .arg(int(chakras->midAlign()))
-                              .arg(QCoreApplication::translate("ChakraParams", "Average energy"))
-                              .arg(chakras->midValue(), 0, 'f', 1)
-                              .arg(energyUnitText(true));
+                    = QStringLiteral("%1 %2 %3 %4%5")
+                              .arg(QCoreApplication::translate("ChakraParams", "Alignment"),
+                                   percentValueText(int(chakras->midAlign())),
+                                   QCoreApplication::translate("ChakraParams", "Average energy"),
+                                   QLocale().toString(chakras->midValue(), 'f', 1),
+                                   energyUnitText(true));
         }
         updateChakraTexts();
         ui->BalancedChakrasButton->setChecked(false);
@@ -472,7 +473,7 @@ bool EnergyWindow::setDataFile(DataFile *file)
         const DiagramParams *diagram = file->diagramParams(false);
         const int hs = diagram ? qRound(diagram->hs()) : -1;
         if (ui->actionDiagramI->isVisible() && hs >= 0) {
-            const QString reserve = QString::number(hs) + QLatin1Char('%');
+            const QString reserve = percentValueText(hs);
             // Right-to-left text would put the percent sign in front.
             ui->HSLabel->setText(tr("Energy reserve") + QStringLiteral("* ")
                                  + (rightToLeftLanguage() ? leftToRightIsolate(reserve) : reserve));

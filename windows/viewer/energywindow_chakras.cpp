@@ -189,7 +189,7 @@ void EnergyWindow::on_CreateMusicButton_clicked()
     QPointer<CustomMessageForm> message = m_message;
     connect(music, &ChakraMusic::progress, this, [message](int percent) {
         if (message)
-            message->showText(QStringLiteral("%1%").arg(percent));
+            message->showText(percentValueText(percent));
         QCoreApplication::processEvents();
     });
     connect(m_message, &CustomMessageForm::bottomToolButtonClicked, music, &ChakraMusic::cancel);
