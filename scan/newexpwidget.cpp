@@ -281,7 +281,7 @@ void NewExpWidget::buildOneFingerPage()
     m_oneFingerStatPlot->setMaxPoints(50);
     ui->OneFingerPageLayout->addWidget(m_oneFingerStatPlot);
     m_oneFingerMissingNote = new QLabel(
-            tr("The stored picture of an image could not be read: its point is missing from "
+            tr("An image's stored picture could not be measured, so its point is missing from "
                "the series."),
             ui->OneFingerPage);
     m_oneFingerMissingNote->setWordWrap(true);
