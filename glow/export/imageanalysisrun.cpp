@@ -34,8 +34,8 @@ bool isBlank(char c)
 
 // Reads the five numbers of an ellipse text, each by the C library's
 // conversion and each starting one character after the end of the one
-// before. The text is read only when it is exactly that: a number right at
-// each place (the conversion would skip blanks before it), finite, a
+// before. The text is read only when it is exactly that: a decimal number
+// right at each place (the conversion would skip blanks before it), finite, a
 // separator after each of the first four (separator, or any character but
 // a blank when it is 0) and nothing after the fifth.
 bool readEllipseNumbers(const char *text, char separator, GlowFrameEllipse &ellipse)
@@ -49,7 +49,9 @@ bool readEllipseNumbers(const char *text, char separator, GlowFrameEllipse &elli
             return false;
         const char *end = pos;
         values[k] = parseDoubleC(pos, &end);
-        if (end == pos || !std::isfinite(values[k]))
+        // A decimal number, finite: no hexadecimal, infinity or not-a-number.
+        if (end == pos || !std::isfinite(values[k])
+            || std::strspn(pos, "0123456789+-.eE") < static_cast<std::size_t>(end - pos))
             return false;
         if (k == 4) {
             if (*end != 0)
