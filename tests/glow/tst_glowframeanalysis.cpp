@@ -4,6 +4,7 @@
 // same. And the capture's run against the stored picture's on the same
 // frames: the same but for what the stored picture's settings change.
 
+#include "tests/glow/glowframeellipsetype.h"
 #include "tests/glow/glowplainpipeline.h"
 #include "tests/glow/glowtestframes.h"
 #include "tests/support/allocationcount.h"
@@ -21,7 +22,6 @@
 using GlowTest::Frame;
 
 Q_DECLARE_METATYPE(GlowTest::Frame)
-Q_DECLARE_METATYPE(GlowFrameEllipse)
 
 namespace {
 
