@@ -348,6 +348,30 @@ private slots:
             QVERIFY(std::fabs(sector.energy) <= 3.0);
     }
 
+    void hugeAnglesEnd()
+    {
+        // A finite angle is valid however large: the measurement turns it
+        // into range and ends, its sector energies within their cap.
+        std::vector<unsigned char> pixels;
+        int width = 0;
+        int height = 0;
+        const QString picture = path("L6.png");
+        QVERIFY(ExportFixture::writeFingerPicture(picture, 5));
+        QVERIFY(loadImagePixels(picture, pixels, width, height));
+        for (const char *text :
+             {"185|142|60|45|2.2376740572754927e307", "185|142|60|45|-8.051264443229331e307"}) {
+            std::vector<unsigned char> work = pixels;
+            GlowCalibration calibration;
+            GlowResult result(5);
+            QCOMPARE(analyzeImagePixels(work.data(), width, height, 5, &calibration, text, result)
+                             == AnalysisEllipseReplaced,
+                     false);
+            QVERIFY(result.sectors.front().area > 0);
+            for (const GlowSector &sector : result.sectors)
+                QVERIFY(std::fabs(sector.energy) <= 3.0);
+        }
+    }
+
     void contourChecks_data()
     {
         QTest::addColumn<double>("glowWidth");
