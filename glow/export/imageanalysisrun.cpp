@@ -5,16 +5,9 @@
 #include "glow/export/fingerresultfiles.h"
 #include "glow/export/imagepixels.h"
 #include "glow/glowcalibration.h"
-#include "glow/glowcontour.h"
-#include "glow/glowellipsefit.h"
 #include "glow/glowframeanalysis.h"
 #include "glow/glowmath.h"
 #include "glow/glowresult.h"
-#include "glow/glowsectorstatistics.h"
-#include "glow/glowsectortables.h"
-#include "glow/glowsegmentation.h"
-
-#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -101,9 +94,9 @@ QString ellipseOfExtraData(const QString &extraData)
     if (end < 0)
         return QString();
     const QString values = extraData.mid(start + opening.size(), end - start - opening.size());
-    // Exactly what the run reads: a text it would read otherwise, or not at
+    // Exactly what the run reads, with the "|" of the extra data's form
+    // between the numbers: a text the run would read otherwise, or not at
     // all, is none.
-    // The "|" of the extra data's form between the numbers.
     GlowFrameEllipse ellipse;
     const QByteArray latin = values.toLatin1();
     if (QString::fromLatin1(latin) != values

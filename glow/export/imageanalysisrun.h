@@ -46,7 +46,8 @@ int analyzeImagePixels(unsigned char *pixels, int width, int height, int finger,
 // character after the end of the one before (a separator, "|" in the extra
 // data's form). A text is read only when it is exactly that: no blank before
 // a number or as a separator, nothing after the fifth, and every number a
-// finite decimal one (no hexadecimal, infinity or not-a-number). False (and the ellipse unchanged) otherwise.
+// finite decimal one (no hexadecimal, infinity or not-a-number). False (and
+// the ellipse unchanged) otherwise.
 bool readEllipseText(const char *text, GlowFrameEllipse &ellipse);
 
 // The five values "cx|cy|a|b|theta" of the ellipse placed on a picture, from
