@@ -127,13 +127,17 @@ public:
     // the record is reset for the finger and gets its organ sectors, then
     // segment, erase outside the finger radius, the first contour pass, the
     // organ sector statistics, the finger ellipse (given or fitted, then
-    // checked), the contour pass with the ellipse, finish, and the energies
-    // as the settings ask. The settings decide what differs between the
+    // checked), the contour pass with the ellipse, finish, and the energies;
+    // the erase, the place of the organ sector statistics and the energies as
+    // the settings ask. The settings decide what differs between the
     // capture and the stored picture's run. The observer, when there is
     // one, is told of each stage when it is done. Returns whether the
     // finger ellipse was valid as placed (otherwise the default replaced it).
     bool measure(unsigned char *image, int width, int height, int finger, GlowResult &result,
                  const GlowFrameSettings &settings, GlowFrameStageObserver *observer = nullptr);
+
+private:
+    // The steps of measure, which alone puts them together.
 
     // Starts the measurement of the image (width x height bytes) into the
     // record. The image changes only through these steps, or before the
@@ -157,7 +161,6 @@ public:
     // together with the sector statistics asked for, in one pass.
     void finish(bool clean);
 
-private:
     const int *histogram();
 
     unsigned char *m_image = nullptr;
