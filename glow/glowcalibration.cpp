@@ -115,8 +115,13 @@ void ellipseSectorAreas(double a1, double b1, double a2, double b2, double start
     double end = normalizeAngle(endAngle);
     if (start > end)
         end += TwoPi;
-    if (!(step > 0.0) || !std::isfinite(start) || !std::isfinite(end) || !std::isfinite(a1)
-        || !std::isfinite(b1) || !std::isfinite(a2) || !std::isfinite(b2))
+    // Every vertex is a pair of ints and the area of the polygon is an int:
+    // axes that are not finite, or so long (above 2^14 pixels, far beyond
+    // any picture) that the area would not fit, make no polygon.
+    constexpr double AxisLimit = 16384.0;
+    auto fits = [](double axis) { return std::fabs(axis) <= AxisLimit; };
+    if (!(step > 0.0) || !std::isfinite(start) || !std::isfinite(end) || !fits(a1) || !fits(b1)
+        || !fits(a2) || !fits(b2))
         return;
     const double steps = (end - start) / step;
     if (steps > 1e7)

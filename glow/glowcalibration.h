@@ -44,5 +44,6 @@ struct GlowCalibration
 
 // The area of the polygon through the points (trunc(cos t * a), trunc(sin t * b))
 // for t from startAngle in steps of step while below endAngle, closed at the
-// origin. A start above the end wraps through 0.
+// origin. A start above the end wraps through 0. 0 when an axis is not finite
+// or longer than 16384 pixels.
 double ellipseSectorArea(double a, double b, double startAngle, double endAngle, double step);

@@ -1,5 +1,6 @@
 #include "glow/glowframeanalysis.h"
 
+#include "glow/export/imageanalysisrun.h"
 #include "glow/glowcalibration.h"
 #include "glow/glowellipsefit.h"
 #include "glow/glowhistogram.h"
@@ -7,6 +8,7 @@
 #include "glow/glowsectortables.h"
 #include "glow/glowsegmentation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -32,22 +34,45 @@ GlowContourParams frameContourParams()
     return GlowContourParams();
 }
 
-void checkFrameEllipse(GlowResult &result, int width, int height)
+GlowFrameSettings GlowFrameSettings::storedPicture(const GlowCalibration *calibration)
+{
+    GlowFrameSettings settings;
+    settings.threshold = 255;
+    settings.minBlobArea = 30;
+    settings.erase = false;
+    settings.defaultEllipse = GlowDefaultEllipse::QuarterAxes;
+    settings.keepSpectrum = false;
+    settings.organSectorsOnEllipse = true;
+    settings.clean = false;
+    settings.energies = calibration != nullptr;
+    settings.calibration = calibration;
+    return settings;
+}
+
+bool frameEllipseValid(const GlowResult &result, int width, int height)
 {
     const bool finite = std::isfinite(result.cx) && std::isfinite(result.cy)
                         && std::isfinite(result.axisA) && std::isfinite(result.axisB)
                         && std::isfinite(result.theta);
-    if (!finite || result.axisA < 0 || result.axisB < 0 || result.cx < 1 || result.cy < 1
-        || result.cx >= width - 1 || result.cy >= height - 1) {
-        result.cx = width / 2;
-        result.cy = height / 2;
-        result.axisA = 0;
-        result.axisB = 0;
-        result.theta = frameCentreTheta;
-    }
+    return finite && result.axisA >= 0 && result.axisB >= 0 && result.cx >= 1 && result.cy >= 1
+           && result.cx < width - 1 && result.cy < height - 1;
 }
 
-void placeFrameEllipse(GlowResult &result, const GlowFrameSettings &settings, int width, int height)
+bool checkFrameEllipse(GlowResult &result, int width, int height, GlowDefaultEllipse defaultEllipse)
+{
+    if (frameEllipseValid(result, width, height))
+        return true;
+    result.cx = width / 2;
+    result.cy = height / 2;
+    const int axes
+            = defaultEllipse == GlowDefaultEllipse::QuarterAxes ? std::min(width, height) / 4 : 0;
+    result.axisA = axes;
+    result.axisB = axes;
+    result.theta = frameCentreTheta;
+    return false;
+}
+
+bool placeFrameEllipse(GlowResult &result, const GlowFrameSettings &settings, int width, int height)
 {
     if (settings.ellipseGiven) {
         result.cx = settings.ellipse.cx;
@@ -58,7 +83,7 @@ void placeFrameEllipse(GlowResult &result, const GlowFrameSettings &settings, in
     } else {
         fitContourEllipse(result);
     }
-    checkFrameEllipse(result, width, height);
+    return checkFrameEllipse(result, width, height, settings.defaultEllipse);
 }
 
 void computeFrameEnergy(GlowResult &result, double multiplier)
@@ -72,7 +97,7 @@ void computeFrameEnergy(GlowResult &result, double multiplier)
         calibration.computeSectorEnergy(result, sector, 3.0);
 }
 
-void GlowFrameAnalysis::measure(unsigned char *image, int width, int height, int finger,
+bool GlowFrameAnalysis::measure(unsigned char *image, int width, int height, int finger,
                                 GlowResult &result, const GlowFrameSettings &settings,
                                 GlowFrameStageObserver *observer)
 {
@@ -81,32 +106,41 @@ void GlowFrameAnalysis::measure(unsigned char *image, int width, int height, int
     begin(image, width, height, result);
 
     segment(settings.minBlobArea, settings.threshold);
+    if (!settings.keepSpectrum)
+        std::memset(result.spectrum, 0, sizeof result.spectrum);
     frameStageDone(observer, GlowFrameStage::Segment);
 
-    double centreX = settings.ellipseGiven ? settings.ellipse.cx : result.cx;
-    double centreY = settings.ellipseGiven ? settings.ellipse.cy : result.cy;
-    // A centre that is not a finite number (or far outside any frame) is
-    // replaced by the image centre before it becomes an integer.
-    if (!std::isfinite(centreX) || !std::isfinite(centreY)
-        || std::fabs(centreX) > maxFrameEraseCentre || std::fabs(centreY) > maxFrameEraseCentre) {
-        centreX = width / 2;
-        centreY = height / 2;
+    if (settings.erase) {
+        double centreX = settings.ellipseGiven ? settings.ellipse.cx : result.cx;
+        double centreY = settings.ellipseGiven ? settings.ellipse.cy : result.cy;
+        // A centre that is not a finite number (or far outside any frame) is
+        // replaced by the image centre before it becomes an integer.
+        if (!std::isfinite(centreX) || !std::isfinite(centreY)
+            || std::fabs(centreX) > maxFrameEraseCentre
+            || std::fabs(centreY) > maxFrameEraseCentre) {
+            centreX = width / 2;
+            centreY = height / 2;
+        }
+        eraseOutsideRadius(static_cast<int>(centreX), static_cast<int>(centreY),
+                           settings.eraseRadius);
     }
-    eraseOutsideRadius(static_cast<int>(centreX), static_cast<int>(centreY), settings.eraseRadius);
     frameStageDone(observer, GlowFrameStage::Erase);
 
     GlowContourParams params = frameContourParams();
     traceContour(params);
     frameStageDone(observer, GlowFrameStage::Contour);
 
-    sectorStatistics();
+    if (!settings.organSectorsOnEllipse)
+        sectorStatistics();
     frameStageDone(observer, GlowFrameStage::Sectors);
 
-    placeFrameEllipse(result, settings, width, height);
+    const bool valid = placeFrameEllipse(result, settings, width, height);
     frameStageDone(observer, GlowFrameStage::EllipseFit);
 
     params.useEllipse = true;
     traceContour(params);
+    if (settings.organSectorsOnEllipse)
+        sectorStatistics();
     frameStageDone(observer, GlowFrameStage::EllipseContour);
 
     // The clean-up, the histogram of the cleaned frame, the uniformity and
@@ -114,8 +148,14 @@ void GlowFrameAnalysis::measure(unsigned char *image, int width, int height, int
     finish(settings.clean);
     frameStageDone(observer, GlowFrameStage::Finish);
 
-    computeFrameEnergy(result, settings.multiplier);
+    if (settings.energies) {
+        if (settings.calibration)
+            computeStoredPictureEnergy(image, width, height, result, *settings.calibration);
+        else
+            computeFrameEnergy(result, settings.multiplier);
+    }
     frameStageDone(observer, GlowFrameStage::Energy);
+    return valid;
 }
 
 void GlowFrameAnalysis::begin(unsigned char *image, int width, int height, GlowResult &result)

@@ -4,6 +4,7 @@
 #include "glow/glowcontourparams.h"
 #include "glow/glowsectorstatistics.h"
 
+struct GlowCalibration;
 struct GlowResult;
 
 // The finger ellipse that the caller chose for a frame.
@@ -16,20 +17,48 @@ struct GlowFrameEllipse
     double theta = 0.0;
 };
 
+// The ellipse that replaces an invalid finger ellipse: the image centre,
+// pointing up (3 pi / 2), without axes (the capture's) or with semi-axes of a
+// quarter of the smaller picture side (the stored picture's).
+enum class GlowDefaultEllipse { NoAxes, QuarterAxes };
+
 // The settings of the measurement of one frame; the defaults are the capture
-// pipeline's.
+// pipeline's, storedPicture() gives the stored picture's run.
 struct GlowFrameSettings
 {
     unsigned char threshold = 255; // 255: the automatic threshold
     int minBlobArea = 30;
+    // The erase outside the finger radius around the centre below.
+    bool erase = true;
     int eraseRadius = 120;
     // With an ellipse given, the erase is around its centre and the record
     // takes it as the finger ellipse; without, the erase is around the glow
     // centre of the segmentation and the ellipse is fitted to the contour.
     bool ellipseGiven = false;
     GlowFrameEllipse ellipse;
-    bool clean = true;       // clear outside the glow bounds
-    double multiplier = 1.0; // the device's calibration multiplier
+    GlowDefaultEllipse defaultEllipse = GlowDefaultEllipse::NoAxes;
+    // The spectrum (histogram of the frame as it came in) is kept, or left
+    // empty.
+    bool keepSpectrum = true;
+    // The organ sectors are counted around the record's ellipse as it is
+    // after the first contour pass (the capture's), or around the placed
+    // finger ellipse and the contour traced with it.
+    bool organSectorsOnEllipse = false;
+    bool clean = true; // clear outside the glow bounds
+    // The energies: without a calibration, those of the record, the organ
+    // and the equal sectors with the device's calibration multiplier; with
+    // one, the stored picture's: the organ sectors, both halves, varSCal,
+    // the equal sectors, the record and (for the later device generations)
+    // the contour stress, by that calibration.
+    bool energies = true;
+    double multiplier = 1.0;
+    const GlowCalibration *calibration = nullptr;
+
+    // The run of a stored picture: the automatic threshold, no erase, the
+    // default ellipse with quarter axes, no spectrum, the organ sectors on
+    // the finger ellipse, no clean-up, and the energies only with a
+    // calibration.
+    static GlowFrameSettings storedPicture(const GlowCalibration *calibration);
 };
 
 // The stages of GlowFrameAnalysis::measure, in their order.
@@ -59,14 +88,20 @@ protected:
 // second sets useEllipse).
 GlowContourParams frameContourParams();
 
-// The check of the finger ellipse after its placement: an ellipse that is not
-// finite, has a negative semi-axis or its centre within a pixel of the border
-// becomes the image-centre ellipse (no axes, pointing up).
-void checkFrameEllipse(GlowResult &result, int width, int height);
+// Whether the finger ellipse of the record is valid on a picture of that
+// size: finite, no negative semi-axis, its centre at least a pixel inside
+// the border.
+bool frameEllipseValid(const GlowResult &result, int width, int height);
+
+// The check of the finger ellipse after its placement: an invalid ellipse
+// becomes the default one of that kind. Returns whether it was valid.
+bool checkFrameEllipse(GlowResult &result, int width, int height,
+                       GlowDefaultEllipse defaultEllipse = GlowDefaultEllipse::NoAxes);
 
 // The finger ellipse of the frame after its first contour pass: the one the
 // settings give, or the one fitted to the contour; then checked as above.
-void placeFrameEllipse(GlowResult &result, const GlowFrameSettings &settings, int width,
+// Returns whether it was valid.
+bool placeFrameEllipse(GlowResult &result, const GlowFrameSettings &settings, int width,
                        int height);
 
 // The energies of the record and of its sectors (organ and equal ones) with
@@ -92,11 +127,17 @@ public:
     // the record is reset for the finger and gets its organ sectors, then
     // segment, erase outside the finger radius, the first contour pass, the
     // organ sector statistics, the finger ellipse (given or fitted, then
-    // checked), the contour pass with the ellipse, finish, and the energies
-    // with the settings' multiplier. The observer, when there is one, is
-    // told of each stage when it is done.
-    void measure(unsigned char *image, int width, int height, int finger, GlowResult &result,
+    // checked), the contour pass with the ellipse, finish, and the energies;
+    // the erase, the place of the organ sector statistics and the energies as
+    // the settings ask. The settings decide what differs between the
+    // capture and the stored picture's run. The observer, when there is
+    // one, is told of each stage when it is done. Returns whether the
+    // finger ellipse was valid as placed (otherwise the default replaced it).
+    bool measure(unsigned char *image, int width, int height, int finger, GlowResult &result,
                  const GlowFrameSettings &settings, GlowFrameStageObserver *observer = nullptr);
+
+private:
+    // The steps of measure, which alone puts them together.
 
     // Starts the measurement of the image (width x height bytes) into the
     // record. The image changes only through these steps, or before the
@@ -120,7 +161,6 @@ public:
     // together with the sector statistics asked for, in one pass.
     void finish(bool clean);
 
-private:
     const int *histogram();
 
     unsigned char *m_image = nullptr;

@@ -136,8 +136,14 @@ double normalizeAngle(double angle)
         return angle;
     if (angle < 0.0 || angle > TwoPi) {
         // Whole turns at once for far-off values, then the last steps one by one.
-        if (angle < -16.0 * TwoPi || angle > 16.0 * TwoPi)
+        if (angle < -16.0 * TwoPi || angle > 16.0 * TwoPi) {
             angle -= std::floor(angle / TwoPi) * TwoPi;
+            // Beyond about 2^53 turns the product is off by more than whole
+            // turns, and the steps below would never end; the exact
+            // remainder then.
+            if (angle < -16.0 * TwoPi || angle > 16.0 * TwoPi)
+                angle = std::fmod(angle, TwoPi);
+        }
         while (angle < 0.0)
             angle += TwoPi;
         while (angle > TwoPi)

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -66,11 +67,18 @@ void OneFingerStatPlot::addCaptureValues(double value)
             m_xAxis->removeLabel(0);
         }
     }
-    if (m_autoFit) {
+    // A value that is missing (not a number) is a gap at its number: it
+    // moves neither the range nor the decimals.
+    const bool missing = std::isnan(value);
+    if (m_autoFit && !missing) {
         const double lo = m_yAxis->minimum();
         const double hi = m_yAxis->maximum();
         const double step = oneFingerStep(lo, hi);
-        if (m_points->count() == 0) {
+        const QVector<QPlotPoint> &points = m_points->points();
+        const bool firstValue
+                = std::all_of(points.cbegin(), points.cend(),
+                              [](const QPlotPoint &p) { return std::isnan(p.value.value); });
+        if (firstValue) {
             if (std::fabs(step) <= 1e-12)
                 m_yAxis->setRange(value - 1.0, value + 1.0);
             else
@@ -83,12 +91,14 @@ void OneFingerStatPlot::addCaptureValues(double value)
         }
     }
     m_points->addPoint(value, 0.0, -1.0, -1.0);
-    // The value keeps the decimals it needs, and the tick labels take as many
-    // as tell the ticks apart: a range widened to 0.2 a tick has no room for
-    // the whole numbers a series of integers left behind.
-    const int precision = qMax(m_yAxis->valuePrecision(), decimalsNeeded(value, 4));
-    m_yAxis->setValuePrecision(precision);
-    m_yAxis->setPrecision(m_yAxis->distinctLabelPrecision(precision, 4));
+    if (!missing) {
+        // The value keeps the decimals it needs, and the tick labels take as
+        // many as tell the ticks apart: a range widened to 0.2 a tick has no
+        // room for the whole numbers a series of integers left behind.
+        const int precision = qMax(m_yAxis->valuePrecision(), decimalsNeeded(value, 4));
+        m_yAxis->setValuePrecision(precision);
+        m_yAxis->setPrecision(m_yAxis->distinctLabelPrecision(precision, 4));
+    }
 
     const QStringList labels = m_xAxis->labels();
     const int next = labels.isEmpty() ? 1 : labels.last().toInt() + 1;
@@ -108,9 +118,11 @@ void OneFingerStatPlot::setExperiments(const QVector<double> &values, const QStr
     for (int i = first; i < count; ++i) {
         const double value = values.at(i);
         m_points->addPoint(value, 0.0, -1.0, -1.0);
+        labels.append(QString::number(i + 1));
+        if (std::isnan(value))
+            continue;
         lo = qMin(lo, value);
         hi = qMax(hi, value);
-        labels.append(QString::number(i + 1));
         precision = qMax(precision, decimalsNeeded(value, 4));
     }
     // Without values the range stays as it is.

@@ -30,11 +30,13 @@ void QPlotPointsArray::addPoint(double y, double x, double e1, double e2, const 
         up = e1;
         down = e2;
     }
-    if (m_points.isEmpty()) {
+    // A point without a value (not a number) is drawn as a gap and takes no
+    // part in the y extent, which stays not a number until a value comes.
+    if (m_points.isEmpty() || (std::isnan(m_minY) && !std::isnan(y))) {
         m_minX = m_maxX = x;
         m_minY = y - down;
         m_maxY = y + up;
-    } else {
+    } else if (!std::isnan(y)) {
         m_minX = qMin(m_minX, x);
         m_maxX = qMax(m_maxX, x);
         m_minY = qMin(m_minY, y - down);
@@ -76,6 +78,11 @@ void QPlotPointsArray::draw(QPainter *painter, const QPlotAxis *xAxis, const QPl
         QPlotPoint &point = m_points[i];
         if (!place.hasColumn(i))
             break;
+        if (std::isnan(point.value.value)) {
+            point.value.rect = QRect();
+            havePrevious = false;
+            continue;
+        }
         const int y = place.yOf(point.value.value);
         const int x = place.xOf(i, point.x);
         if (havePrevious && linesVisible()) {

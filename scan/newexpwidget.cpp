@@ -39,6 +39,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -279,6 +280,13 @@ void NewExpWidget::buildOneFingerPage()
     m_oneFingerStatPlot->setAutoFit(true);
     m_oneFingerStatPlot->setMaxPoints(50);
     ui->OneFingerPageLayout->addWidget(m_oneFingerStatPlot);
+    m_oneFingerMissingNote = new QLabel(
+            tr("An image's stored picture could not be measured, so its point is missing from "
+               "the series."),
+            ui->OneFingerPage);
+    m_oneFingerMissingNote->setWordWrap(true);
+    m_oneFingerMissingNote->hide();
+    ui->OneFingerPageLayout->addWidget(m_oneFingerMissingNote);
     // The images take more of the height than the plot below them.
     ui->OneFingerPageLayout->setStretchFactor(ui->OneFingerLayout, 3);
     ui->OneFingerPageLayout->setStretchFactor(m_oneFingerStatPlot, 2);
@@ -820,6 +828,7 @@ void NewExpWidget::resetOneFingerResults()
     m_oneFingerGrid->clear();
     m_oneFingerStatPlot->reset();
     OneFingerStatPlot::applyLevelZones(m_oneFingerStatPlot, true);
+    m_oneFingerMissingNote->hide();
 }
 
 // --- calculation and cancel ---------------------------------------------------
@@ -1215,19 +1224,25 @@ void NewExpWidget::oneFingerImageReceived(int index)
     panel->addSelectedSector(ui->OneFingerSelectSectorCombo->currentIndex() - 1);
 
     // The series holds what the scan will keep: the values of the stored
-    // picture, not those of the frame before its cleaning.
+    // picture, not those of the frame before its cleaning. A stored picture
+    // that cannot be read gives no value, never the frame's instead: one
+    // series holds one kind of value.
     const std::unique_ptr<FingerParam> stored(StoredFingerAnalysis::measure(
             *m_scanner->imageSet(), index,
             Calibrator::calibrationMultiplier(DeviceController::instance()->chipId())));
     const FingerParam *values = stored ? stored.get() : params;
+    const double missing = std::numeric_limits<double>::quiet_NaN();
+    if (!stored)
+        m_oneFingerMissingNote->show();
     if (m_sectorStatistics.isEmpty())
         m_sectorStatistics.append(QList<double>());
-    m_sectorStatistics[0].append(newExpRounded(values->energyI()));
+    m_sectorStatistics[0].append(stored ? newExpRounded(values->energyI()) : missing);
     const QList<FingerSector *> sectors = item ? values->statSectorList() : values->sectorList();
     for (int k = 0; k < sectors.size(); ++k) {
         while (m_sectorStatistics.size() <= k + 1)
             m_sectorStatistics.append(QList<double>());
-        m_sectorStatistics[k + 1].append(newExpRounded(sectors.at(k)->energyI()));
+        m_sectorStatistics[k + 1].append(stored ? newExpRounded(sectors.at(k)->energyI())
+                                                : missing);
     }
     const int chosen = ui->OneFingerSelectSectorCombo->currentIndex();
     if (chosen >= 0 && chosen < m_sectorStatistics.size()

@@ -62,12 +62,17 @@ public:
     MultiPlotWidget *environmentPlots() const { return m_environmentPlots; }
     OneFingerStatPlot *oneFingerStatPlot() const { return m_oneFingerStatPlot; }
     FingerPanel *calibrationPanel() const { return m_calibrationPanel; }
-    // Entry 0: the energy of every image; entry k: that of sector k.
+    // Entry 0: the energy of every image; entry k: that of sector k. An
+    // image whose stored picture could not be measured has no value (not a
+    // number) in every entry.
     QList<QList<double>> sectorStatistics() const { return m_sectorStatistics; }
     // The "View" menu button of the environment plots; null offline.
     QToolButton *selectGraphsButton() const { return m_selectGraphsButton; }
     // The notice that takes the plots' place offline; null online.
     QLabel *offlineNoticeLabel() const { return m_offlineNoticeLabel; }
+    // The note under the one-finger series that some of its points are
+    // missing, and why; shown from the first such point of a scan on.
+    QLabel *oneFingerMissingNote() const { return m_oneFingerMissingNote; }
     GrabImagePreviewWidget *previewWidget() const { return m_previewWidget; }
     CustomMessageForm *deviceMissingMessage() const { return m_deviceMissingMessage; }
     CustomMessageForm *calibrationFailedMessage() const { return m_calibrationFailedMessage; }
@@ -197,6 +202,7 @@ private:
     FingerPanel *m_calibrationPanel = nullptr;
     OneFingerStatPlot *m_oneFingerStatPlot = nullptr;
     QList<QList<double>> m_sectorStatistics;
+    QLabel *m_oneFingerMissingNote = nullptr;
     QToolButton *m_selectGraphsButton = nullptr;
     QLabel *m_offlineNoticeLabel = nullptr;
     GrabImagePreviewWidget *m_previewWidget = nullptr;

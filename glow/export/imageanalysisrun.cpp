@@ -5,16 +5,9 @@
 #include "glow/export/fingerresultfiles.h"
 #include "glow/export/imagepixels.h"
 #include "glow/glowcalibration.h"
-#include "glow/glowcontour.h"
-#include "glow/glowellipsefit.h"
 #include "glow/glowframeanalysis.h"
 #include "glow/glowmath.h"
 #include "glow/glowresult.h"
-#include "glow/glowsectorstatistics.h"
-#include "glow/glowsectortables.h"
-#include "glow/glowsegmentation.h"
-
-#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -23,37 +16,51 @@
 
 namespace {
 
-using GlowAngles::ThreeHalvesPi;
-constexpr int SmallestBlobArea = 30;
+constexpr char EllipseSeparator = '|';
 constexpr int WideGlowLimit = 60;
 constexpr int EdgeMargin = 2;
 
-// The settings of the capture pipeline's contour passes, the second one
-// (useEllipse) around the finger ellipse.
-GlowContourParams contourParams(bool useEllipse)
+bool isBlank(char c)
 {
-    GlowContourParams params = frameContourParams();
-    params.useEllipse = useEllipse;
-    return params;
+    return c != 0 && std::strchr(" \t\n\v\f\r", c) != nullptr;
 }
 
-// Reads cx, cy, axisA, axisB and theta from the text; each number starts one
-// character after the end of the one before. A text that ends early gives 0
-// for the numbers missing (the walk never goes past its end).
-void readEllipseText(const char *text, GlowResult &result)
+// Reads the five numbers of an ellipse text, each by the C library's
+// conversion and each starting one character after the end of the one
+// before. The text is read only when it is exactly that: a decimal number
+// right at each place (the conversion would skip blanks before it), finite, a
+// separator after each of the first four (separator, or any character but
+// a blank when it is 0) and nothing after the fifth.
+bool readEllipseNumbers(const char *text, char separator, GlowFrameEllipse &ellipse)
 {
+    if (!text)
+        return false;
     double values[5] = {0, 0, 0, 0, 0};
     const char *pos = text;
-    for (double &value : values) {
+    for (int k = 0; k < 5; ++k) {
+        if (*pos == 0 || isBlank(*pos))
+            return false;
         const char *end = pos;
-        value = parseDoubleC(pos, &end);
-        pos = *end ? end + 1 : end;
+        values[k] = parseDoubleC(pos, &end);
+        // A decimal number, finite: no hexadecimal, infinity or not-a-number.
+        if (end == pos || !std::isfinite(values[k])
+            || std::strspn(pos, "0123456789+-.eE") < static_cast<std::size_t>(end - pos))
+            return false;
+        if (k == 4) {
+            if (*end != 0)
+                return false;
+            break;
+        }
+        if (*end == 0 || isBlank(*end) || (separator && *end != separator))
+            return false;
+        pos = end + 1;
     }
-    result.cx = values[0];
-    result.cy = values[1];
-    result.axisA = values[2];
-    result.axisB = values[3];
-    result.theta = values[4];
+    ellipse.cx = values[0];
+    ellipse.cy = values[1];
+    ellipse.axisA = values[2];
+    ellipse.axisB = values[3];
+    ellipse.theta = values[4];
+    return true;
 }
 
 int contourCheck(const GlowResult &result, int width, int height, int status)
@@ -72,6 +79,11 @@ int contourCheck(const GlowResult &result, int width, int height, int status)
 
 } // namespace
 
+bool readEllipseText(const char *text, GlowFrameEllipse &ellipse)
+{
+    return readEllipseNumbers(text, 0, ellipse);
+}
+
 QString ellipseOfExtraData(const QString &extraData)
 {
     const QLatin1String opening("ellipse{");
@@ -82,15 +94,14 @@ QString ellipseOfExtraData(const QString &extraData)
     if (end < 0)
         return QString();
     const QString values = extraData.mid(start + opening.size(), end - start - opening.size());
-    const QStringList parts = values.split(QLatin1Char('|'));
-    if (parts.size() != 5)
+    // Exactly what the run reads, with the "|" of the extra data's form
+    // between the numbers: a text the run would read otherwise, or not at
+    // all, is none.
+    GlowFrameEllipse ellipse;
+    const QByteArray latin = values.toLatin1();
+    if (QString::fromLatin1(latin) != values
+        || !readEllipseNumbers(latin.constData(), EllipseSeparator, ellipse))
         return QString();
-    for (const QString &part : parts) {
-        bool ok = false;
-        part.toDouble(&ok);
-        if (!ok)
-            return QString();
-    }
     return values;
 }
 
@@ -116,51 +127,34 @@ int analyzeImagePixels(unsigned char *pixels, int width, int height, int finger,
                        const GlowCalibration *calibration, const char *ellipseText,
                        GlowResult &result)
 {
-    // The two contour passes share the histogram and the rays; the sector
-    // statistics and the uniformity are counted in one pass.
-    GlowFrameAnalysis analysis;
-    analysis.begin(pixels, width, height, result);
-    analysis.segment(SmallestBlobArea, 255);
-    std::memset(result.spectrum, 0, sizeof result.spectrum);
-    analysis.traceContour(contourParams(false));
-
-    if (ellipseText)
-        readEllipseText(ellipseText, result);
-    else
-        fitContourEllipse(result);
-
-    int status = AnalysisEllipseValid;
-    const bool valid = result.axisA >= 0 && result.axisB >= 0 && result.cx >= 1 && result.cy >= 1
-                       && result.cx < width - 1 && result.cy < height - 1;
-    if (!valid) {
-        status = AnalysisEllipseReplaced;
-        result.cx = width / 2;
-        result.cy = height / 2;
-        result.axisA = std::min(width, height) / 4;
-        result.axisB = result.axisA;
-        result.theta = ThreeHalvesPi;
+    // The capture's measurement with the stored picture's settings. A text
+    // that does not read as an ellipse gives an invalid one, replaced by the
+    // default ellipse.
+    GlowFrameSettings settings = GlowFrameSettings::storedPicture(calibration);
+    if (ellipseText) {
+        settings.ellipseGiven = true;
+        if (!readEllipseText(ellipseText, settings.ellipse))
+            settings.ellipse = GlowFrameEllipse{0.0, 0.0, -1.0, -1.0, 0.0};
     }
+    thread_local GlowFrameAnalysis analysis;
+    const bool valid = analysis.measure(pixels, width, height, finger, result, settings);
+    return contourCheck(result, width, height,
+                        valid ? AnalysisEllipseValid : AnalysisEllipseReplaced);
+}
 
-    analysis.traceContour(contourParams(true));
-
-    result.finger = finger;
-    buildOrganSectors(result.sectors, finger);
-    analysis.sectorStatistics();
-    analysis.finish(false);
-
-    if (calibration) {
-        for (GlowSector &sector : result.sectors)
-            calibration->computeSectorEnergy(result, sector, 3.0);
-        calibration->computeSectorEnergy(result, result.sectorTop, 3.0);
-        calibration->computeSectorEnergy(result, result.sectorBottom, 3.0);
-        computeAreaSpreadCal(result, *calibration);
-        for (GlowSector &sector : result.stats)
-            calibration->computeSectorEnergy(result, sector, 3.0);
-        calibration->computeEnergy(result);
-        if (calibration->deviceType.type() > DeviceType::VELMORA)
-            computeContourStress(pixels, width, height, result, *calibration);
-    }
-    return contourCheck(result, width, height, status);
+void computeStoredPictureEnergy(const unsigned char *pixels, int width, int height,
+                                GlowResult &result, const GlowCalibration &calibration)
+{
+    for (GlowSector &sector : result.sectors)
+        calibration.computeSectorEnergy(result, sector, 3.0);
+    calibration.computeSectorEnergy(result, result.sectorTop, 3.0);
+    calibration.computeSectorEnergy(result, result.sectorBottom, 3.0);
+    computeAreaSpreadCal(result, calibration);
+    for (GlowSector &sector : result.stats)
+        calibration.computeSectorEnergy(result, sector, 3.0);
+    calibration.computeEnergy(result);
+    if (calibration.deviceType.type() > DeviceType::VELMORA)
+        computeContourStress(pixels, width, height, result, calibration);
 }
 
 void computeAreaSpreadCal(GlowResult &result, const GlowCalibration &calibration)

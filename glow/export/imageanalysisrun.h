@@ -5,6 +5,7 @@
 #include <vector>
 
 struct GlowCalibration;
+struct GlowFrameEllipse;
 struct GlowResult;
 
 // The result-file export's way through the glow analysis: one stored finger
@@ -24,25 +25,44 @@ enum AnalysisStatus {
 // (initialised by the caller) and writes the per-finger result file outPath.
 // With a non-empty calibPath the energies, varSCal and (for the later device
 // generations) the contour stress are computed from that calibration file.
-// ellipseText, when given, holds the ellipse as five numbers cx, cy, axisA,
-// axisB, theta with one separator character between them ("|"); otherwise the
-// ellipse is fitted. Returns an AnalysisStatus.
+// ellipseText, when given, holds the ellipse as readEllipseText reads it (a
+// text it does not read gives an invalid ellipse); otherwise the ellipse is
+// fitted. Returns an AnalysisStatus.
 int analyzeImageFile(const QString &imagePath, int finger, const QString &outPath,
                      const QString &calibPath, const char *ellipseText, GlowResult &result);
 
 // analyzeImageFile on a picture in memory, without a result file: the
 // width x height bytes (rows of width bytes, written into by the analysis),
 // with the energies, varSCal and stress computed only when a calibration is
-// given. Returns an AnalysisStatus other than AnalysisImageNotRead.
+// given. It is the capture's measurement (GlowFrameAnalysis::measure) with
+// GlowFrameSettings::storedPicture. Returns an AnalysisStatus other than
+// AnalysisImageNotRead.
 int analyzeImagePixels(unsigned char *pixels, int width, int height, int finger,
                        const GlowCalibration *calibration, const char *ellipseText,
                        GlowResult &result);
 
+// Reads the ellipse text of a picture: five numbers cx, cy, axisA, axisB and
+// theta, each by the C library's decimal conversion and each starting one
+// character after the end of the one before (a separator, "|" in the extra
+// data's form). A text is read only when it is exactly that: no blank before
+// a number or as a separator, nothing after the fifth, and every number a
+// finite decimal one (no hexadecimal, infinity or not-a-number). False (and
+// the ellipse unchanged) otherwise.
+bool readEllipseText(const char *text, GlowFrameEllipse &ellipse);
+
 // The five values "cx|cy|a|b|theta" of the ellipse placed on a picture, from
 // the text of its extra data ("... ellipse{cx|cy|a|b|theta} ..."): what
 // analyzeImageFile and analyzeImagePixels take as ellipseText. Empty when the
-// text holds no such five numbers.
+// text holds no such five numbers, that is whenever readEllipseText would
+// not read them.
 QString ellipseOfExtraData(const QString &extraData);
+
+// The energies of the stored picture's run by the calibration: the organ
+// sectors, sectorTop and sectorBottom (cap 3), varSCal, the equal sectors,
+// the record, and for the later device generations the contour stress on
+// the width x height picture.
+void computeStoredPictureEnergy(const unsigned char *pixels, int width, int height,
+                                GlowResult &result, const GlowCalibration &calibration);
 
 // varSCal: the spread of the stat sector areas about their mean reference area.
 void computeAreaSpreadCal(GlowResult &result, const GlowCalibration &calibration);

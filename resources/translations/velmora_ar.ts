@@ -8605,6 +8605,10 @@ Do you want to save your changes?</source>
         <source>Cancel the series? The captured pictures will be discarded.</source>
         <translation>هل تريد إلغاء السلسلة؟ ستُحذف الصور الملتقطة.</translation>
     </message>
+    <message>
+        <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
+        <translation>تعذّر قياس الصورة المخزّنة لإحدى اللقطات، لذلك نقطتها مفقودة من السلسلة.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -8585,6 +8585,10 @@ Do you want to save your changes?</source>
         <source>Cancel the series? The captured pictures will be discarded.</source>
         <translation>取消此系列？已拍摄的图像将被丢弃。</translation>
     </message>
+    <message>
+        <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
+        <translation>某张图像的已存储图片无法测量，因此该点在序列中缺失。</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -8593,6 +8593,10 @@ Chcete uložit změny?</translation>
         <source>Cancel the series? The captured pictures will be discarded.</source>
         <translation>Zrušit sérii? Pořízené snímky budou zahozeny.</translation>
     </message>
+    <message>
+        <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
+        <translation>Uložený obrázek jednoho snímku nebylo možné změřit, proto jeho bod v sérii chybí.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

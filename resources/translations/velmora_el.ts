@@ -8589,6 +8589,10 @@ Do you want to save your changes?</source>
         <source>Cancel the series? The captured pictures will be discarded.</source>
         <translation>Ακύρωση της σειράς; Οι εικόνες που λήφθηκαν θα απορριφθούν.</translation>
     </message>
+    <message>
+        <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
+        <translation>Δεν ήταν δυνατή η μέτρηση της αποθηκευμένης εικόνας μιας λήψης, γι&apos; αυτό το σημείο της λείπει από τη σειρά.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -8589,6 +8589,10 @@ Do you want to save your changes?</source>
         <source>Cancel the series? The captured pictures will be discarded.</source>
         <translation>¿Cancelar la serie? Las imágenes capturadas se descartarán.</translation>
     </message>
+    <message>
+        <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
+        <translation>No se pudo medir la imagen guardada de una toma, por lo que falta su punto en la serie.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -8589,6 +8589,10 @@ Voulez-vous enregistrer vos modifications&#x202f;?</translation>
         <source>Cancel the series? The captured pictures will be discarded.</source>
         <translation>Annuler la série ? Les images capturées seront perdues.</translation>
     </message>
+    <message>
+        <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
+        <translation>L&apos;image enregistrée d&apos;une prise n&apos;a pas pu être mesurée, son point manque donc dans la série.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

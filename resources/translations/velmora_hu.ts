@@ -8585,6 +8585,10 @@ Menti a változtatásokat?</translation>
         <source>Cancel the series? The captured pictures will be discarded.</source>
         <translation>Megszakítja a sorozatot? A rögzített képek elvesznek.</translation>
     </message>
+    <message>
+        <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
+        <translation>Az egyik felvétel tárolt képét nem sikerült megmérni, ezért a pontja hiányzik a sorozatból.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -8589,6 +8589,10 @@ Salvare le modifiche?</translation>
         <source>Cancel the series? The captured pictures will be discarded.</source>
         <translation>Annullare la serie? Le immagini acquisite verranno eliminate.</translation>
     </message>
+    <message>
+        <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
+        <translation>Non è stato possibile misurare l&apos;immagine salvata di uno scatto, quindi il suo punto manca nella serie.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

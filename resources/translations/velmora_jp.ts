@@ -8585,6 +8585,10 @@ Do you want to save your changes?</source>
         <source>Cancel the series? The captured pictures will be discarded.</source>
         <translation>このシリーズをキャンセルしますか？撮影した画像は破棄されます。</translation>
     </message>
+    <message>
+        <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
+        <translation>保存された画像を測定できなかったため、その点は系列にありません。</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

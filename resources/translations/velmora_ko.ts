@@ -8585,6 +8585,10 @@ Do you want to save your changes?</source>
         <source>Cancel the series? The captured pictures will be discarded.</source>
         <translation>시리즈를 취소하시겠습니까? 촬영한 이미지는 삭제됩니다.</translation>
     </message>
+    <message>
+        <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
+        <translation>저장된 이미지를 측정할 수 없어 해당 지점이 계열에서 빠졌습니다.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

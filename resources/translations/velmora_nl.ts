@@ -8589,6 +8589,10 @@ Wilt u de wijzigingen opslaan?</translation>
         <source>Cancel the series? The captured pictures will be discarded.</source>
         <translation>Serie annuleren? De vastgelegde afbeeldingen worden verwijderd.</translation>
     </message>
+    <message>
+        <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
+        <translation>De opgeslagen afbeelding van een opname kon niet worden gemeten, daarom ontbreekt het punt ervan in de reeks.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -8589,6 +8589,10 @@ Deseja salvar as alterações?</translation>
         <source>Cancel the series? The captured pictures will be discarded.</source>
         <translation>Cancelar a série? As imagens capturadas serão descartadas.</translation>
     </message>
+    <message>
+        <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
+        <translation>Não foi possível medir a imagem guardada de uma captura, por isso o seu ponto falta na série.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

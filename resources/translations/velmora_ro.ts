@@ -8593,6 +8593,10 @@ Doriți să salvați modificările?</translation>
         <source>Cancel the series? The captured pictures will be discarded.</source>
         <translation>Anulați seria? Imaginile capturate vor fi eliminate.</translation>
     </message>
+    <message>
+        <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
+        <translation>Imaginea salvată a unei capturi nu a putut fi măsurată, așa că punctul ei lipsește din serie.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -8593,6 +8593,10 @@ Do you want to save your changes?</source>
         <source>Cancel the series? The captured pictures will be discarded.</source>
         <translation>Отменить серию? Снятые изображения будут удалены.</translation>
     </message>
+    <message>
+        <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
+        <translation>Сохранённое изображение одного из снимков не удалось измерить, поэтому его точка отсутствует в серии.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -8597,6 +8597,10 @@ Ali želite shraniti spremembe?</translation>
         <source>Cancel the series? The captured pictures will be discarded.</source>
         <translation>Ali želite preklicati serijo? Zajete slike bodo zavržene.</translation>
     </message>
+    <message>
+        <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
+        <translation>Shranjene slike enega od posnetkov ni bilo mogoče izmeriti, zato njegova točka v seriji manjka.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -8593,6 +8593,10 @@ Da li želite da sačuvate izmene?</translation>
         <source>Cancel the series? The captured pictures will be discarded.</source>
         <translation>Otkazati seriju? Snimljene slike će biti odbačene.</translation>
     </message>
+    <message>
+        <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
+        <translation>Sačuvana slika jednog snimka nije mogla da se izmeri, pa njena tačka nedostaje u seriji.</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -8585,6 +8585,10 @@ Do you want to save your changes?</source>
         <source>Cancel the series? The captured pictures will be discarded.</source>
         <translation>取消此系列？已拍攝的影像將被捨棄。</translation>
     </message>
+    <message>
+        <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
+        <translation>某張影像的已儲存圖片無法測量，因此該點在序列中缺失。</translation>
+    </message>
 </context>
 <context>
     <name>NewExperimentWindow</name>

@@ -13,6 +13,10 @@
 //            bench_glowanalysis --frames=20
 // then callgrind_annotate --inclusive=yes gives each kind's count over N frames.
 //
+// The benchmarks stored* measure the same frames as stored pictures, as the
+// one-finger page and the local service measure them (no erase, no clean-up,
+// the energies by a calibration).
+//
 // The baseline: the benchmarks plain* measure the same frames by the plain
 // per-pixel rules of the tests (tests/glow/glowplainpipeline.h), which give
 // the same results; the ratio of a kind's median_us to its plain median_us is
@@ -22,6 +26,8 @@
 #include "tests/glow/glowtestframes.h"
 
 #include "device/transports/lumexemulator.h"
+#include "glow/export/imageanalysisrun.h"
+#include "glow/glowcalibration.h"
 
 #include <benchmark/benchmark.h>
 
@@ -139,6 +145,46 @@ void plainRingFrame(benchmark::State &state)
                                                 static_cast<int>(state.range(1))));
 }
 
+// The same frame as a stored picture (analyzeImagePixels, the one-finger
+// page's and the local service's measurement), with a calibration.
+void measureStored(benchmark::State &state, const GlowTest::Frame &original)
+{
+    GlowTest::Frame frame = original;
+    GlowResult result;
+    GlowCalibration calibration;
+    calibration.setMultiplier(1.0);
+    std::vector<double> totals;
+    for (auto _ : state) {
+        std::copy(original.pixels.begin(), original.pixels.end(), frame.pixels.begin());
+        result.reset(3);
+        const Clock::time_point start = Clock::now();
+        analyzeImagePixels(frame.data(), frame.width, frame.height, 3, &calibration, nullptr,
+                           result);
+        totals.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+        benchmark::DoNotOptimize(result.energy);
+        benchmark::ClobberMemory();
+    }
+    state.counters["area"] = result.area;
+    state.counters["median_us"] = medianOf(totals);
+}
+
+void storedEmulatorFrame(benchmark::State &state)
+{
+    measureStored(state, emulatorFrame());
+}
+
+void storedOneFrame(benchmark::State &state)
+{
+    measureStored(state, GlowTest::cameraLikeFrame(static_cast<int>(state.range(0)),
+                                                   static_cast<int>(state.range(1))));
+}
+
+void storedRingFrame(benchmark::State &state)
+{
+    measureStored(state, GlowTest::wideRingFrame(static_cast<int>(state.range(0)),
+                                                 static_cast<int>(state.range(1))));
+}
+
 void measureEmulatorFrame(benchmark::State &state)
 {
     measure(state, emulatorFrame());
@@ -209,6 +255,9 @@ int countFrames(int count)
 BENCHMARK(measureEmulatorFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(measureOneFrame)->Args({370, 285})->Args({640, 480})->Unit(benchmark::kMicrosecond);
 BENCHMARK(measureRingFrame)->Args({370, 285})->Args({640, 480})->Unit(benchmark::kMicrosecond);
+BENCHMARK(storedEmulatorFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(storedOneFrame)->Args({370, 285})->Args({640, 480})->Unit(benchmark::kMicrosecond);
+BENCHMARK(storedRingFrame)->Args({370, 285})->Args({640, 480})->Unit(benchmark::kMicrosecond);
 BENCHMARK(plainEmulatorFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(plainOneFrame)->Args({370, 285})->Args({640, 480})->Unit(benchmark::kMicrosecond);
 BENCHMARK(plainRingFrame)->Args({370, 285})->Args({640, 480})->Unit(benchmark::kMicrosecond);

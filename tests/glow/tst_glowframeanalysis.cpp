@@ -1,20 +1,27 @@
 // The measurement of a frame by GlowFrameAnalysis, whose steps share what
 // they found, against the standalone functions called one after the other:
 // every field of the record and every pixel of the cleaned frame must be the
-// same, in the capture pipeline's order and in the export's.
+// same. And the capture's run against the stored picture's on the same
+// frames: the same but for what the stored picture's settings change.
 
+#include "tests/glow/glowframeellipsetype.h"
 #include "tests/glow/glowplainpipeline.h"
 #include "tests/glow/glowtestframes.h"
 #include "tests/support/allocationcount.h"
 #include "tests/support/testmain.h"
 
 #include "device/transports/lumexemulator.h"
+#include "glow/export/imageanalysisrun.h"
+#include "glow/glowcalibration.h"
 
 #include <QByteArrayList>
 
 #include <cstdlib>
+#include <limits>
 
 using GlowTest::Frame;
+
+Q_DECLARE_METATYPE(GlowTest::Frame)
 
 namespace {
 
@@ -101,37 +108,40 @@ QVector<AnalysisCase> analysisCases()
     return cases;
 }
 
-// The export's order by the standalone functions: no erase and no clean-up,
-// the sector statistics after the second contour.
-void exportStepByStep(Frame &f, int finger, GlowResult &r)
+// The two prescribed differences of the stored picture's run, applied to the
+// record of the capture's run over the same frame: the stored picture's run
+// erases nothing (the capture's erase circle covers the frame) and replaces an
+// invalid ellipse by the quarter-axes one (the capture is then given that
+// one). What is left is what the stored picture's settings make of the same
+// sequence: no spectrum, the organ sectors counted on the finger ellipse, and
+// the energies only with a calibration. Those are taken here by the
+// standalone functions, on the record and the picture the capture ended with.
+GlowResult storedPictureExpected(const GlowResult &captured, const Frame &picture, int finger,
+                                 const GlowCalibration *calibration)
 {
-    unsigned char *pixels = f.data();
-    segmentGlow(pixels, f.width, f.height, 30, r, 255);
-    GlowContourParams params;
-    analyzeGlowContour(pixels, f.width, f.height, r, params);
-    fitContourEllipse(r);
-    GlowTest::checkFrameEllipse(r, f.width, f.height);
-    params.useEllipse = true;
-    analyzeGlowContour(pixels, f.width, f.height, r, params);
-    buildOrganSectors(r.sectors, finger);
-    computeSectorStatistics(pixels, f.width, f.height, r, false);
-    computeSectorUniformity(pixels, f.width, f.height, r);
-}
-
-void exportByAnalysis(Frame &f, int finger, GlowResult &r, GlowFrameAnalysis &analysis)
-{
-    unsigned char *pixels = f.data();
-    analysis.begin(pixels, f.width, f.height, r);
-    analysis.segment(30, 255);
-    GlowContourParams params;
-    analysis.traceContour(params);
-    fitContourEllipse(r);
-    GlowTest::checkFrameEllipse(r, f.width, f.height);
-    params.useEllipse = true;
-    analysis.traceContour(params);
-    buildOrganSectors(r.sectors, finger);
-    analysis.sectorStatistics();
-    analysis.finish(false);
+    GlowResult expected = captured;
+    std::memset(expected.spectrum, 0, sizeof expected.spectrum);
+    const GlowResult fresh(finger);
+    expected.sectorTop = fresh.sectorTop;
+    expected.sectorBottom = fresh.sectorBottom;
+    buildOrganSectors(expected.sectors, finger);
+    expected.energy = 0.0;
+    computeSectorStatistics(picture.data(), picture.width, picture.height, expected, false);
+    computeSectorUniformity(picture.data(), picture.width, picture.height, expected);
+    if (calibration) {
+        for (GlowSector &sector : expected.sectors)
+            calibration->computeSectorEnergy(expected, sector, 3.0);
+        calibration->computeSectorEnergy(expected, expected.sectorTop, 3.0);
+        calibration->computeSectorEnergy(expected, expected.sectorBottom, 3.0);
+        computeAreaSpreadCal(expected, *calibration);
+        for (GlowSector &sector : expected.stats)
+            calibration->computeSectorEnergy(expected, sector, 3.0);
+        calibration->computeEnergy(expected);
+        if (calibration->deviceType.type() > DeviceType::VELMORA)
+            computeContourStress(picture.data(), picture.width, picture.height, expected,
+                                 *calibration);
+    }
+    return expected;
 }
 
 // A ring whose inner edge is ragged: teeth of glow reach into the finger by
@@ -187,7 +197,8 @@ class TestGlowFrameAnalysis : public QObject
 
 private slots:
     void pipelineMatchesTheStepByStepFunctions();
-    void exportOrderMatchesTheStepByStepFunctions();
+    void captureAndStoredPictureRunsAgree_data();
+    void captureAndStoredPictureRunsAgree();
     void framesAfterTheFirstAllocateNothing();
     void plainRulesGiveTheSameMeasurement();
     void innerNoiseOfRaggedInnerContours_data();
@@ -236,23 +247,114 @@ void TestGlowFrameAnalysis::pipelineMatchesTheStepByStepFunctions()
     QVERIFY(cleared >= 5);
 }
 
-void TestGlowFrameAnalysis::exportOrderMatchesTheStepByStepFunctions()
+void TestGlowFrameAnalysis::captureAndStoredPictureRunsAgree_data()
 {
-    GlowResult shared;
+    QTest::addColumn<Frame>("frame");
+    QTest::addColumn<int>("finger");
+    // Empty: the ellipse is fitted.
+    QTest::addColumn<QByteArray>("ellipseText");
+    // The ellipse the capture is given for the same text.
+    QTest::addColumn<GlowFrameEllipse>("given");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<bool>("calibrated");
+    const GlowFrameEllipse none;
+    const Frame emulator = analysisEmulatorFrame(12);
+    const Frame camera = GlowTest::cameraLikeFrame(370, 285, 5);
+    const Frame ring = GlowTest::wideRingFrame(370, 285, 3);
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("emulator, fitted") << emulator << 3 << QByteArray() << none << true << false;
+    QTest::newRow("emulator, calibrated") << emulator << 8 << QByteArray() << none << true << true;
+    QTest::newRow("camera, fitted") << camera << 0 << QByteArray() << none << true << false;
+    QTest::newRow("camera 640, fitted")
+            << GlowTest::cameraLikeFrame(640, 480, 8) << 6 << QByteArray() << none << true << true;
+    QTest::newRow("ring, fitted") << ring << 4 << QByteArray() << none << true << false;
+    QTest::newRow("ring, given") << ring << 2 << QByteArray("186.5|141.25|60|45|0.3")
+                                 << GlowFrameEllipse{186.5, 141.25, 60, 45, 0.3} << true << true;
+    QTest::newRow("emulator, given") << emulator << 9 << QByteArray("180|150|70.5|52|4.7")
+                                     << GlowFrameEllipse{180, 150, 70.5, 52, 4.7} << true << false;
+    QTest::newRow("negative axis") << ring << 1 << QByteArray("185|142|-2|40|0")
+                                   << GlowFrameEllipse{185, 142, -2, 40, 0} << false << true;
+    QTest::newRow("out of the frame") << camera << 5 << QByteArray("369|142|60|45|0")
+                                      << GlowFrameEllipse{369, 142, 60, 45, 0} << false << false;
+    QTest::newRow("above the frame") << emulator << 7 << QByteArray("185|0.5|60|45|0")
+                                     << GlowFrameEllipse{185, 0.5, 60, 45, 0} << false << false;
+    QTest::newRow("infinite axis") << ring << 3 << QByteArray("185|142|inf|45|0")
+                                   << GlowFrameEllipse{185, 142, inf, 45, 0} << false << true;
+    QTest::newRow("infinite angle") << camera << 0 << QByteArray("185|142|60|45|-inf")
+                                    << GlowFrameEllipse{185, 142, 60, 45, -inf} << false << true;
+    QTest::newRow("centre not a number") << emulator << 2 << QByteArray("nan|142|60|45|0")
+                                         << GlowFrameEllipse{nan, 142, 60, 45, 0} << false << true;
+}
+
+void TestGlowFrameAnalysis::captureAndStoredPictureRunsAgree()
+{
+    // The capture's entry (GlowFrameAnalysis::measure with the device
+    // controller's settings) and the stored picture's (analyzeImagePixels)
+    // on the same frame: every field the same, the prescribed differences
+    // aside.
+    QFETCH(Frame, frame);
+    QFETCH(int, finger);
+    QFETCH(QByteArray, ellipseText);
+    QFETCH(GlowFrameEllipse, given);
+    QFETCH(bool, valid);
+    QFETCH(bool, calibrated);
+    const int width = frame.width;
+    const int height = frame.height;
+    GlowCalibration calibration;
+    calibration.setMultiplier(1.25);
+    calibration.deviceType.setType(DeviceType::VELMORA2);
+
+    Frame stored = frame;
+    GlowResult exported(finger);
+    const int status = analyzeImagePixels(
+            stored.data(), width, height, finger, calibrated ? &calibration : nullptr,
+            ellipseText.isEmpty() ? nullptr : ellipseText.constData(), exported);
+
+    GlowFrameSettings settings;
+    settings.eraseRadius = width + height; // the stored picture's run erases nothing
+    settings.clean = false;
+    settings.multiplier = calibration.multiplier;
+    settings.ellipseGiven = !ellipseText.isEmpty();
+    settings.ellipse = given;
     GlowFrameAnalysis analysis;
-    for (const AnalysisCase &c : analysisCases()) {
-        Frame byAnalysis = c.frame;
-        Frame stepByStep = c.frame;
-        GlowResult expected;
-        exportStepByStep(stepByStep, c.finger, expected);
-        shared.reset(0);
-        exportByAnalysis(byAnalysis, c.finger, shared, analysis);
-        const std::string difference = GlowTest::resultDifference(shared, expected);
-        QVERIFY2(difference.empty(),
-                 qPrintable(QString("%1: %2").arg(QString::fromLatin1(c.name),
-                                                  QString::fromStdString(difference))));
-        QVERIFY2(byAnalysis.pixels == stepByStep.pixels, c.name.constData());
+    Frame captureFrame = frame;
+    GlowResult captured;
+    QCOMPARE(analysis.measure(captureFrame.data(), width, height, finger, captured, settings),
+             valid);
+    QVERIFY(std::isfinite(captured.cx) && std::isfinite(captured.axisA)
+            && std::isfinite(captured.theta));
+    if (valid) {
+        QVERIFY(status != AnalysisEllipseReplaced);
+    } else {
+        // The two default ellipses, then the capture given the stored
+        // picture's default for the rest of the comparison.
+        QCOMPARE(status, int(AnalysisEllipseReplaced));
+        const double quarter = std::min(width, height) / 4;
+        QCOMPARE(captured.cx, double(width / 2));
+        QCOMPARE(captured.cy, double(height / 2));
+        QCOMPARE(captured.axisA, 0.0);
+        QCOMPARE(captured.axisB, 0.0);
+        QCOMPARE(captured.theta, 4.71238898038469);
+        QCOMPARE(exported.cx, double(width / 2));
+        QCOMPARE(exported.cy, double(height / 2));
+        QCOMPARE(exported.axisA, quarter);
+        QCOMPARE(exported.axisB, quarter);
+        QCOMPARE(exported.theta, 4.71238898038469);
+        settings.ellipseGiven = true;
+        settings.ellipse = GlowFrameEllipse{double(width / 2), double(height / 2), quarter, quarter,
+                                            4.71238898038469};
+        captureFrame = frame;
+        QVERIFY(analysis.measure(captureFrame.data(), width, height, finger, captured, settings));
     }
+    QVERIFY(captured.area > 0);
+    QVERIFY(captureFrame.pixels == stored.pixels);
+    const GlowResult expected = storedPictureExpected(captured, captureFrame, finger,
+                                                      calibrated ? &calibration : nullptr);
+    const std::string difference = GlowTest::resultDifference(exported, expected);
+    QVERIFY2(difference.empty(), difference.c_str());
+    if (calibrated)
+        QVERIFY(exported.stress > 0.0 && exported.varSCal > 0.0);
 }
 
 void TestGlowFrameAnalysis::framesAfterTheFirstAllocateNothing()

@@ -134,6 +134,13 @@ void TestGlowMath::angleNormalisation()
     QCOMPARE(normalizeAngle(1.0 + twoPi), 1.0 + twoPi - twoPi);
     const double far = normalizeAngle(1e6);
     QVERIFY(far >= 0 && far <= twoPi);
+    // Angles so large that whole turns taken at once leave a remainder of
+    // many turns: they end in range too.
+    for (double huge : {2.2376740572754927e307, -8.051264443229331e307, -8.68134591616036e300,
+                        1e300, -std::numeric_limits<double>::max()}) {
+        const double a = normalizeAngle(huge);
+        QVERIFY2(a >= 0 && a <= twoPi, qPrintable(QString::number(huge)));
+    }
     QVERIFY(std::isnan(normalizeAngle(std::numeric_limits<double>::quiet_NaN())));
 }
 

@@ -1,4 +1,5 @@
 #include "exportfixtures.h"
+#include "tests/glow/glowframeellipsetype.h"
 
 #include "glow/export/analysisfunctions.h"
 #include "glow/export/fingerresultfiles.h"
@@ -6,6 +7,7 @@
 #include "glow/export/imagepixels.h"
 #include "glow/export/inifile.h"
 #include "glow/glowcalibration.h"
+#include "glow/glowframeanalysis.h"
 #include "glow/glowmath.h"
 #include "glow/glowresult.h"
 #include "glow/glowsectortables.h"
@@ -189,6 +191,184 @@ private slots:
             QCOMPARE(status, int(AnalysisEllipseValid));
             QCOMPARE(result.cy, 141.25);
             QCOMPARE(result.axisB, 45.0);
+        }
+    }
+
+    void ellipseTextReadOneWay_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        // The reader reads it, and the extra data's check takes it.
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("plain") << QByteArray("186.5|141.25|60|45|0.3") << true << true;
+        QTest::newRow("signs and exponents")
+                << QByteArray("1.865e2|+141.25|6E1|45.|-0.3") << true << true;
+        // The reader's one separator may be another character; the extra
+        // data's form has "|".
+        QTest::newRow("other separator") << QByteArray("186.5;141.25;60;45;0.3") << true << false;
+        QTest::newRow("blank after a number") << QByteArray("80|80 |30|40|0") << false << false;
+        QTest::newRow("blank after the first") << QByteArray("186 |141|60|45|0") << false << false;
+        QTest::newRow("blank before a number") << QByteArray("186| 141|60|45|0") << false << false;
+        QTest::newRow("leading blank") << QByteArray(" 186|141|60|45|0") << false << false;
+        QTest::newRow("trailing blank") << QByteArray("186|141|60|45|0 ") << false << false;
+        QTest::newRow("blanks as separators") << QByteArray("186 141 60 45 0") << false << false;
+        QTest::newRow("tab") << QByteArray("186|141|\t60|45|0") << false << false;
+        QTest::newRow("inf") << QByteArray("186|141|inf|45|0") << false << false;
+        QTest::newRow("negative infinity")
+                << QByteArray("186|141|60|45|-INFINITY") << false << false;
+        QTest::newRow("nan") << QByteArray("nan|141|60|45|0") << false << false;
+        QTest::newRow("nan with payload") << QByteArray("186|nan(1)|60|45|0") << false << false;
+        QTest::newRow("overflow") << QByteArray("186|141|1e400|45|0") << false << false;
+        QTest::newRow("hexadecimal") << QByteArray("0x10|141|60|45|0") << false << false;
+        QTest::newRow("four numbers") << QByteArray("186|141|60|45") << false << false;
+        QTest::newRow("six numbers") << QByteArray("186|141|60|45|0|1") << false << false;
+        QTest::newRow("empty number") << QByteArray("186||60|45|0") << false << false;
+        QTest::newRow("text after") << QByteArray("186|141|60|45|0x") << false << false;
+        QTest::newRow("empty") << QByteArray("") << false << false;
+    }
+
+    void ellipseTextReadOneWay()
+    {
+        // The check of the extra data and the reader of the run take the
+        // same texts: a text the reader would read otherwise than written
+        // is refused by both.
+        QFETCH(QByteArray, text);
+        QFETCH(bool, read);
+        QFETCH(bool, checked);
+        GlowFrameEllipse ellipse{-7, -7, -7, -7, -7};
+        QCOMPARE(readEllipseText(text.constData(), ellipse), read);
+        if (read) {
+            QVERIFY(std::isfinite(ellipse.cx) && std::isfinite(ellipse.theta));
+            QVERIFY(ellipse.cx > 186 && ellipse.cx < 187);
+            QCOMPARE(ellipse.cy, 141.25);
+            QCOMPARE(ellipse.axisA, 60.0);
+            QCOMPARE(ellipse.axisB, 45.0);
+            QCOMPARE(std::fabs(ellipse.theta), 0.3);
+        } else {
+            QCOMPARE(ellipse.cx, -7.0);
+        }
+        const QString extra = QStringLiteral("7ellipse{%1}EMU").arg(QString::fromLatin1(text));
+        QCOMPARE(ellipseOfExtraData(extra), checked ? QString::fromLatin1(text) : QString());
+
+        // The run takes a text it cannot read as an invalid ellipse.
+        std::vector<unsigned char> pixels;
+        int width = 0;
+        int height = 0;
+        const QString picture = path("R3.png");
+        QVERIFY(ExportFixture::writeFingerPicture(picture, 3));
+        QVERIFY(loadImagePixels(picture, pixels, width, height));
+        GlowResult result(3);
+        const int status = analyzeImagePixels(pixels.data(), width, height, 3, nullptr,
+                                              text.constData(), result);
+        QCOMPARE(status == AnalysisEllipseReplaced, !read);
+        QVERIFY(std::isfinite(result.cx) && std::isfinite(result.cy) && std::isfinite(result.axisA)
+                && std::isfinite(result.axisB) && std::isfinite(result.theta));
+        if (read) {
+            QCOMPARE(result.axisA, 60.0);
+        } else {
+            QCOMPARE(result.cx, double(width / 2));
+            QCOMPARE(result.axisA, double(std::min(width, height) / 4));
+        }
+    }
+
+    void runRefusesEllipsesNotFinite_data()
+    {
+        QTest::addColumn<GlowFrameEllipse>("ellipse");
+        const double inf = std::numeric_limits<double>::infinity();
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("axis infinite") << GlowFrameEllipse{185, 142, inf, 45, 0};
+        QTest::newRow("both axes infinite") << GlowFrameEllipse{185, 142, inf, inf, 0};
+        QTest::newRow("angle infinite") << GlowFrameEllipse{185, 142, 60, 45, inf};
+        QTest::newRow("angle not a number") << GlowFrameEllipse{185, 142, 60, 45, nan};
+        QTest::newRow("axis not a number") << GlowFrameEllipse{185, 142, 60, nan, 0};
+        QTest::newRow("centre not a number") << GlowFrameEllipse{nan, nan, 60, 45, 0};
+    }
+
+    void runRefusesEllipsesNotFinite()
+    {
+        // Given directly (as the capture is), an ellipse that is not finite
+        // is invalid: the stored picture's default replaces it, and every
+        // energy and measure is a finite number.
+        QFETCH(GlowFrameEllipse, ellipse);
+        std::vector<unsigned char> pixels;
+        int width = 0;
+        int height = 0;
+        const QString picture = path("L4.png");
+        QVERIFY(ExportFixture::writeFingerPicture(picture, 8));
+        QVERIFY(loadImagePixels(picture, pixels, width, height));
+        GlowCalibration calibration;
+        calibration.deviceType.setType(DeviceType::VELMORA2);
+        GlowFrameSettings settings = GlowFrameSettings::storedPicture(&calibration);
+        settings.ellipseGiven = true;
+        settings.ellipse = ellipse;
+        GlowFrameAnalysis analysis;
+        GlowResult result;
+        QVERIFY(!analysis.measure(pixels.data(), width, height, 8, result, settings));
+        QCOMPARE(result.axisA, double(std::min(width, height) / 4));
+        QCOMPARE(result.theta, 4.71238898038469);
+        for (const GlowSector &sector : result.sectors)
+            QVERIFY(std::isfinite(sector.energy) && std::isfinite(sector.energyI));
+        QVERIFY(std::isfinite(result.varSCal) && std::isfinite(result.stress));
+        QVERIFY(result.sectors.front().area > 0);
+    }
+
+    void referenceAreaOfHugeAxes_data()
+    {
+        QTest::addColumn<double>("axis");
+        QTest::newRow("1e6") << 1e6;
+        QTest::newRow("3e9") << 3e9;
+        QTest::newRow("1e100") << 1e100;
+        QTest::newRow("1e300") << 1e300;
+    }
+
+    void referenceAreaOfHugeAxes()
+    {
+        // Axes that are finite but far longer than a picture are valid; the
+        // polygon of vertices that would not fit an int is not made, and the
+        // sector energies stay within their cap.
+        QFETCH(double, axis);
+        QCOMPARE(ellipseSectorArea(axis, axis, 0, Pi / 2, Pi / 360), 0.0);
+        QCOMPARE(ellipseSectorArea(axis, 40, 0, Pi / 2, 0.01), 0.0);
+        QVERIFY(ellipseSectorArea(16384, 16384, 0, Pi / 2, Pi / 360) > 0.0);
+        std::vector<unsigned char> pixels;
+        int width = 0;
+        int height = 0;
+        const QString picture = path("R5.png");
+        QVERIFY(ExportFixture::writeFingerPicture(picture, 4));
+        QVERIFY(loadImagePixels(picture, pixels, width, height));
+        const QByteArray text = "185|142|" + QByteArray::number(axis, 'g', 17) + "|"
+                                + QByteArray::number(axis, 'g', 17) + "|0";
+        GlowCalibration calibration;
+        GlowResult result(4);
+        const int status = analyzeImagePixels(pixels.data(), width, height, 4, &calibration,
+                                              text.constData(), result);
+        QVERIFY(status != AnalysisEllipseReplaced);
+        QCOMPARE(result.axisA, axis);
+        for (const GlowSector &sector : result.sectors)
+            QVERIFY(std::fabs(sector.energy) <= 3.0);
+    }
+
+    void hugeAnglesEnd()
+    {
+        // A finite angle is valid however large: the measurement turns it
+        // into range and ends, its sector energies within their cap.
+        std::vector<unsigned char> pixels;
+        int width = 0;
+        int height = 0;
+        const QString picture = path("L6.png");
+        QVERIFY(ExportFixture::writeFingerPicture(picture, 5));
+        QVERIFY(loadImagePixels(picture, pixels, width, height));
+        for (const char *text :
+             {"185|142|60|45|2.2376740572754927e307", "185|142|60|45|-8.051264443229331e307"}) {
+            std::vector<unsigned char> work = pixels;
+            GlowCalibration calibration;
+            GlowResult result(5);
+            QCOMPARE(analyzeImagePixels(work.data(), width, height, 5, &calibration, text, result)
+                             == AnalysisEllipseReplaced,
+                     false);
+            QVERIFY(result.sectors.front().area > 0);
+            for (const GlowSector &sector : result.sectors)
+                QVERIFY(std::fabs(sector.energy) <= 3.0);
         }
     }
 

@@ -9,6 +9,9 @@
 #include <QPainter>
 #include <QSet>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 QVector<double> oneFingerValues(const OneFingerStatPlot &plot)
@@ -45,6 +48,7 @@ private slots:
     void emptySeriesKeepsRange();
     void zonesByParameter();
     void resetEmpties();
+    void missingValuesAreGaps();
 };
 
 void TestOneFingerStatPlot::construction()
@@ -278,6 +282,49 @@ void TestOneFingerStatPlot::resetEmpties()
     QCOMPARE(plot.maxPoints(), 5);
     plot.addCaptureValues(3.0);
     QCOMPARE(plot.numberAxis()->labels(), QStringList{"1"});
+}
+
+// A value that is missing (not a number) is a gap at its number: no marker,
+// no value text, no line through it, and no part in the range or the
+// decimals.
+void TestOneFingerStatPlot::missingValuesAreGaps()
+{
+    const double missing = std::numeric_limits<double>::quiet_NaN();
+    OneFingerStatPlot plot;
+    plot.addCaptureValues(missing);
+    plot.addCaptureValues(5.0);
+    // The first value sets the range as if it came first.
+    QCOMPARE(plot.valueAxis()->minimum(), 4.0);
+    QCOMPARE(plot.valueAxis()->maximum(), 6.0);
+    plot.addCaptureValues(missing);
+    plot.addCaptureValues(5.125);
+    QCOMPARE(plot.valueAxis()->minimum(), 4.0);
+    QCOMPARE(plot.valueAxis()->maximum(), 6.0);
+    QCOMPARE(plot.valueAxis()->valuePrecision(), 3);
+    QCOMPARE(plot.numberAxis()->labels(), (QStringList{"1", "2", "3", "4"}));
+    QCOMPARE(plot.points()->count(), 4);
+
+    TextRecorder recorder(QSize(600, 400));
+    {
+        QPainter painter(&recorder);
+        plot.render(&painter, QRect(0, 0, 600, 400), false);
+    }
+    const QStringList drawn = recorder.strings();
+    QVERIFY(drawn.contains(QStringLiteral("5.125")));
+    for (const QString &text : drawn)
+        QVERIFY2(!text.contains(QStringLiteral("nan"), Qt::CaseInsensitive), qPrintable(text));
+    QVERIFY(plot.points()->points().at(0).value.rect.isNull());
+    QVERIFY(!plot.points()->points().at(1).value.rect.isNull());
+
+    // A whole series with gaps: the range is the values'.
+    plot.setExperiments({missing, 2.0, missing, 4.0}, QStringLiteral("energyI"));
+    QVERIFY(qFuzzyCompare(plot.valueAxis()->minimum(), 1.8));
+    QVERIFY(qFuzzyCompare(plot.valueAxis()->maximum(), 4.2));
+    QCOMPARE(plot.numberAxis()->labels(), (QStringList{"1", "2", "3", "4"}));
+    // Only gaps: the range stays as it was.
+    plot.setExperiments({missing, missing}, QStringLiteral("energyI"));
+    QVERIFY(qFuzzyCompare(plot.valueAxis()->minimum(), 1.8));
+    QVERIFY(std::isfinite(plot.valueAxis()->maximum()));
 }
 
 VELMORA_TEST_MAIN(TestOneFingerStatPlot)

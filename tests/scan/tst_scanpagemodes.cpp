@@ -16,7 +16,9 @@
 #include "display/fingersgridwidget.h"
 #include "display/multiplotwidget.h"
 #include "document/fingerparam.h"
+#include "document/scanimageset.h"
 #include "plot/onefingerstatplot.h"
+#include "plot/qplotnumericaxis.h"
 #include "plot/qplotpointsarray.h"
 #include "scan/graphsform.h"
 #include "scan/newexpwidget.h"
@@ -29,14 +31,17 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QInputDialog>
 #include <QJsonArray>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -94,6 +99,7 @@ private slots:
 
     void itemSeries();
     void oneFingerCancelAsksFirst();
+    void oneFingerStoredPictureUnread();
     void fingerChoiceAndRecalculation();
     void fingerPageHasNoSeries();
     void failedUploadRemovesItsPanel();
@@ -284,6 +290,65 @@ void TestScanPageModes::oneFingerCancelAsksFirst()
     page->startMode(ExperimentTypes::ONEFINGER_SCAN);
     ui->OneFinger_CancelButton->click();
     QCOMPARE(ended.count(), 2);
+}
+
+// An image whose stored picture cannot be read has no value in the series:
+// not the live frame's in its place. The page says once why.
+void TestScanPageModes::oneFingerStoredPictureUnread()
+{
+    auto page = makePage();
+    page->startMode(ExperimentTypes::ONEFINGER_SCAN);
+    QLabel *note = page->oneFingerMissingNote();
+    QVERIFY(note);
+    QVERIFY(scanOne(page.get()));
+    QVERIFY(!note->isVisible());
+
+    // The stored picture goes between the upload and the page's measuring.
+    bool removeStored = true;
+    const QMetaObject::Connection removing = connect(
+            page->scanner(), &Scanner::endUploadFinger, page.get(), [&](int index, bool error) {
+                if (removeStored && !error)
+                    QVERIFY(QFile::remove(page->scanner()->imageSet()->imagePath(index)));
+            });
+    QVERIFY(scanOne(page.get()));
+    QVERIFY(scanOne(page.get()));
+    removeStored = false;
+    QVERIFY(scanOne(page.get()));
+    disconnect(removing);
+
+    const QList<QList<double>> statistics = page->sectorStatistics();
+    QVERIFY(statistics.size() > 1);
+    for (const QList<double> &entry : statistics) {
+        QCOMPARE(entry.size(), 4);
+        QVERIFY(std::isfinite(entry.at(0)));
+        QVERIFY(std::isnan(entry.at(1)));
+        QVERIFY(std::isnan(entry.at(2)));
+        QVERIFY(std::isfinite(entry.at(3)));
+    }
+    const QVector<QPlotPoint> &points = page->oneFingerStatPlot()->points()->points();
+    QCOMPARE(points.size(), 4);
+    QVERIFY(std::isnan(points.at(1).value.value));
+    QVERIFY(std::isfinite(points.at(3).value.value));
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text(), QStringLiteral("An image's stored picture could not be measured, so "
+                                          "its point is missing from the series."));
+    // The range is the values', the gaps aside.
+    const QPlotNumericAxis *axis = page->oneFingerStatPlot()->valueAxis();
+    QVERIFY(std::isfinite(axis->minimum()) && std::isfinite(axis->maximum()));
+    QVERIFY(axis->minimum() <= std::min(points.at(0).value.value, points.at(3).value.value));
+    QVERIFY(axis->maximum() >= std::max(points.at(0).value.value, points.at(3).value.value));
+    page->grab();
+    modesSaveShot(page.get(), "onefinger_missing");
+
+    // Another sector: the same gaps.
+    page->form()->OneFingerSelectSectorCombo->setCurrentIndex(2);
+    QCOMPARE(page->oneFingerStatPlot()->points()->count(), 4);
+    QVERIFY(std::isnan(page->oneFingerStatPlot()->points()->points().at(2).value.value));
+    page->grab();
+
+    // A new scan has no missing point, and no note.
+    page->startMode(ExperimentTypes::ONEFINGER_SCAN);
+    QVERIFY(!note->isVisible());
 }
 
 void TestScanPageModes::fingerChoiceAndRecalculation()
