@@ -254,10 +254,15 @@ QSize HZonesBarWidgetPrivate::pixmapSize(int width, int height, double ratio) co
 
 void HZonesBarWidgetPrivate::paintPicture(QPainter *painter, int width, int height)
 {
-    // The picture shows no current row.
+    // The picture shows no current row. It is laid out as the screen lays
+    // the bar out: from the right in a right-to-left language, whatever
+    // painter the picture or report hands over.
     const int saved = m_currentIndex;
     m_currentIndex = -1;
+    painter->save();
+    painter->setLayoutDirection(rightToLeftLanguage() ? Qt::RightToLeft : Qt::LeftToRight);
     paint(painter, QRect(0, 0, zoneBarPictureWidth(width, height), sizeHint().height()), false);
+    painter->restore();
     m_currentIndex = saved;
 }
 

@@ -3,6 +3,7 @@
 #include "tests/support/testmain.h"
 #include "tests/support/textrecorder.h"
 
+#include "app/bidihelpers.h"
 #include "display/colorbyindex.h"
 #include "display/hzonesbarwidget.h"
 #include "display/legendwidget.h"
@@ -96,6 +97,7 @@ private slots:
     void blankRowAmongOthersShowsADash();
     void pairAroundZero();
     void offscreenPicture();
+    void pictureInArabicAsOnScreen();
     void hitTests();
     void widgetForwards();
     void readableInBothThemes_data();
@@ -393,6 +395,48 @@ void TestZoneBar::pairAroundZero()
     QCOMPARE(mirrored.pixelColor(99, y), second);
     QCOMPARE(mirrored.pixelColor(49, y), second);
     QCOMPARE(mirrored.pixelColor(48, y), QColor(Qt::white));
+}
+
+// In Arabic the picture (and so the reports) lay the bar out as the screen
+// does: the title's head at the right with the zone's name to its left, the
+// bars growing from the right, whatever direction its painter came with.
+void TestZoneBar::pictureInArabicAsOnScreen()
+{
+    const TestSupport::CatalogueLanguage catalogue(QStringLiteral("ar"));
+    QVERIFY(catalogue.isInstalled());
+    QVERIFY(rightToLeftLanguage());
+    ZoneBarFixture f;
+    f.add(0, 10, 0.0, 1.0, QColor(255, 200, 200), 5.0);
+    f.bar.setTitle(QStringLiteral("Stress"));
+    f.bar.setZoneNameInTitle(true);
+    f.bar.addValue(QStringLiteral("one"), 3.0, QString(), QColor(200, 0, 0));
+    f.bar.updateScale();
+    const int height = f.bar.sizeHint().height();
+    TextRecorder recorder(QSize(300, height));
+    {
+        QPainter painter(&recorder);
+        f.bar.paintPicture(&painter, 300, -1);
+    }
+    // The bar: from the right edge towards the left.
+    const QRect bar = f.bar.row(0)->rect;
+    QVERIFY2(bar.right() >= 290 && bar.left() > 150,
+             qPrintable(QStringLiteral("%1..%2").arg(bar.left()).arg(bar.right())));
+    // The head ("Stress" and the language's colon) right of the zone's name,
+    // with room between them.
+    const TextRecorder::Text *head = nullptr;
+    const TextRecorder::Text *zone = nullptr;
+    for (const TextRecorder::Text &text : recorder.texts()) {
+        if (text.text.contains(QStringLiteral("Stress")))
+            head = &text;
+        else if (text.text.contains(QStringLiteral("zone")))
+            zone = &text;
+    }
+    QVERIFY(head && zone);
+    QVERIFY2(zone->position.x() < head->position.x(),
+             qPrintable(QStringLiteral("zone at %1, head at %2")
+                                .arg(zone->position.x())
+                                .arg(head->position.x())));
+    QVERIFY(head->position.x() > 150);
 }
 
 void TestZoneBar::offscreenPicture()
