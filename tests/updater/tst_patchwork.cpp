@@ -113,17 +113,7 @@ private:
             const QString name = QString::fromUtf8(journal.mid(at + 5, end - at - 5));
             journal.replace(at, end - at + 1, patchWorkIdentity(inst() + '/' + name));
         }
-        QByteArray text;
-        for (int at = 0; at < journal.size(); ++at) {
-            const int end = journal.indexOf('}', at);
-            if (journal[at] == '{' && end > at) {
-                const QByteArray field = journal.mid(at + 1, end - at - 1);
-                text += QByteArray::number(field.size()) + ':' + field;
-                at = end;
-            } else {
-                text += journal[at];
-            }
-        }
+        const QByteArray text = UpdaterTest::journalFields(journal);
         return text;
     }
 

@@ -318,17 +318,7 @@ private slots:
         const QMap<QString, QByteArray> before = UpdaterTest::snapshot(inst());
 
         journal.replace("@I", QFile::encodeName(inst())).replace("@R", QFile::encodeName(root()));
-        QByteArray text;
-        for (int at = 0; at < journal.size(); ++at) {
-            const int end = journal.indexOf('}', at);
-            if (journal[at] == '{' && end > at) {
-                const QByteArray field = journal.mid(at + 1, end - at - 1);
-                text += QByteArray::number(field.size()) + ':' + field;
-                at = end;
-            } else {
-                text += journal[at];
-            }
-        }
+        const QByteArray text = UpdaterTest::journalFields(journal);
         QVERIFY(QDir().mkpath(inst() + "/.skerrow-patch-damage"));
         TestSupport::writeFile(inst() + "/.skerrow-patch-damage/journal", text);
 

@@ -1,4 +1,5 @@
 #include "updatehttpserver.h"
+#include "updaterclifixture.h"
 #include "updatertestsupport.h"
 
 #include <QCryptographicHash>
@@ -22,20 +23,13 @@ QByteArray serverSignedText(const QString &version, const QByteArray &archive)
 
 // Mode -cU as a user meets it: the real updater (console output) against a
 // loopback HTTP server with the update list, the patches and their signatures.
-class TestUpdateFromServer : public QObject
+class TestUpdateFromServer : public QObject, public UpdaterTest::CliFixture
 {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_keys;
-    QTemporaryDir *m_root = nullptr;
     UpdaterTest::UpdateHttpServer *m_server = nullptr;
 
-    QString root() const { return m_root->path(); }
-    QString inst() const { return root() + "/inst"; }
-    QString exe() const { return inst() + "/Skerrow"; }
-    QString logPath() const { return root() + "/home/.local/share/trevlo/Skerrow/app.log"; }
-    QString log() const { return QString::fromUtf8(TestSupport::fileBytes(logPath())); }
     QString url(const QString &path) const { return m_server->base() + path; }
 
     UpdaterTest::ProgramRun update(const QString &version, const QStringList &more = {})
@@ -76,31 +70,12 @@ private:
         m_server->set(path + '.' + version + ".sig", sign(serverSignedText(version, archive)));
     }
 
-    QString restartProgram()
-    {
-        const QString path = root() + "/restart.sh";
-        TestSupport::writeFile(path, "#!/bin/sh\ntouch \"" + root().toUtf8() + "/restarted\"\n");
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                            | QFileDevice::ExeOwner);
-        return path;
-    }
-
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_keys.isValid());
-        QVERIFY(UpdaterTest::makeKeyPair(m_keys.path()));
-    }
+    void initTestCase() { makeKeys(); }
 
     void init()
     {
-        m_root = new QTemporaryDir;
-        QVERIFY(m_root->isValid());
-        QVERIFY(QDir().mkpath(inst()));
-        QVERIFY(QDir().mkpath(root() + "/home"));
-        QVERIFY(QFile::copy(SKERROW_EXECUTABLE, exe()));
-        QVERIFY(QFile::copy(m_keys.path() + "/public.pem", inst() + "/skerrow-update.pem"));
-        TestSupport::writeFile(inst() + "/keep.txt", "installed");
+        makeInstallation();
         m_server = new UpdaterTest::UpdateHttpServer;
         QVERIFY(m_server->listen());
     }
@@ -109,8 +84,7 @@ private slots:
     {
         delete m_server;
         m_server = nullptr;
-        delete m_root;
-        m_root = nullptr;
+        removeInstallation();
     }
 
     void listAnswers_data()

@@ -111,4 +111,22 @@ inline QMap<QString, QByteArray> snapshot(const QString &folder)
     return tree;
 }
 
+// A journal text written by hand: each "{field}" becomes the record's
+// "<length>:field".
+inline QByteArray journalFields(const QByteArray &journal)
+{
+    QByteArray text;
+    for (int at = 0; at < journal.size(); ++at) {
+        const int end = journal.indexOf('}', at);
+        if (journal[at] == '{' && end > at) {
+            const QByteArray field = journal.mid(at + 1, end - at - 1);
+            text += QByteArray::number(field.size()) + ':' + field;
+            at = end;
+        } else {
+            text += journal[at];
+        }
+    }
+    return text;
+}
+
 } // namespace UpdaterTest

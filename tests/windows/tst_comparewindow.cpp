@@ -508,6 +508,16 @@ ws = openpyxl.load_workbook(sys.argv[1]).active
 print(json.dumps([[c.value for c in row] for row in ws.iter_rows()], default=str))
 )";
 
+// One environment recording to compare, with the labels of its own scan.
+void compareTestRoomRecording()
+{
+    compareTestCache(
+            31, compareTestRecording({10, 30, 20, 25}, {5, 7, 9, 8},
+                                     {{0, QStringLiteral("Start")}, {2, QStringLiteral("Door")}}));
+    compareTestEntry(31, ExperimentTypes::ENVIRONMENT_SCAN, QStringLiteral("Room 31"));
+    Compare::instance()->setExpType(ExperimentTypes::ENVIRONMENT_SCAN);
+}
+
 } // namespace
 
 // The height in pixels of the coloured bar standing in column x of a chart
@@ -2207,11 +2217,7 @@ void TestCompareWindow::statisticsWindow()
 {
     compareOutputRights();
     // The recordings carry the labels of their own scans.
-    compareTestCache(
-            31, compareTestRecording({10, 30, 20, 25}, {5, 7, 9, 8},
-                                     {{0, QStringLiteral("Start")}, {2, QStringLiteral("Door")}}));
-    compareTestEntry(31, ExperimentTypes::ENVIRONMENT_SCAN, QStringLiteral("Room 31"));
-    Compare::instance()->setExpType(ExperimentTypes::ENVIRONMENT_SCAN);
+    compareTestRoomRecording();
     CompareWindow page;
     page.loadExperiments(ExperimentTypes::ENVIRONMENT_SCAN);
     QCOMPARE(page.envPlots->currentLabelCount(), 2);
@@ -2259,11 +2265,7 @@ void TestCompareWindow::statisticsNamesAnyFolderTakes()
     const TestSupport::CatalogueLanguage translator(code);
     QVERIFY(translator.isInstalled());
     compareOutputRights();
-    compareTestCache(
-            31, compareTestRecording({10, 30, 20, 25}, {5, 7, 9, 8},
-                                     {{0, QStringLiteral("Start")}, {2, QStringLiteral("Door")}}));
-    compareTestEntry(31, ExperimentTypes::ENVIRONMENT_SCAN, QStringLiteral("Room 31"));
-    Compare::instance()->setExpType(ExperimentTypes::ENVIRONMENT_SCAN);
+    compareTestRoomRecording();
     CompareWindow page;
     page.loadExperiments(ExperimentTypes::ENVIRONMENT_SCAN);
     QString title;
