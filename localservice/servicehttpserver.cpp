@@ -372,6 +372,11 @@ int ServiceHttpServer::queuedPictures() const
     return m_pictures ? m_pictures->queued() : 0;
 }
 
+int ServiceHttpServer::queuedLargeBodies() const
+{
+    return m_largeBodies ? m_largeBodies->queued() : 0;
+}
+
 void ServiceHttpServer::holdBackgroundWork(bool held)
 {
     m_analyses->setHeld(held);

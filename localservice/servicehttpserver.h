@@ -132,6 +132,8 @@ public:
     // The analyses waiting for a thread; the pictures.
     int queuedAnalyses() const;
     int queuedPictures() const;
+    // The large bodies waiting to be read.
+    int queuedLargeBodies() const;
     // While held, the calls that run apart (analyses, pictures, large
     // bodies) wait in their queues and begin once let go; the queues' limits
     // hold meanwhile. Lets a queue be filled on purpose, to see what its
