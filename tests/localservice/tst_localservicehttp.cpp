@@ -576,7 +576,7 @@ void TestLocalServiceHttp::slowHeadersMakeRoom()
 void TestLocalServiceHttp::bufferedBodiesHaveATotal_data()
 {
     QTest::addColumn<bool>("firstEnds");
-    QTest::newRow("the oldest body comes whole") << true;
+    QTest::newRow("the slower body makes room") << true;
     QTest::newRow("no room in time") << false;
 }
 
@@ -589,44 +589,49 @@ void TestLocalServiceHttp::bufferedBodiesHaveATotal()
     serve(limits);
     QJsonObject padded{{"limit", 5}, {"padding", QString(700 * 1000, 'p')}};
     const QByteArray request = httpPost(rpc("cards_getCards", padded));
-    // Half of one body of 700 kB came: the second one is taken in up to the
-    // total and waits for the rest.
+    // Half of one body of 700 kB came (or all of it, and its call waits to
+    // be carried out): the second one is taken in up to the total and waits
+    // for the rest.
     HttpProbe first(m_server->port());
-    first.send(request.left(request.size() / 2));
-    QTRY_VERIFY(m_server->bufferedBodyBytes() > 300 * 1000);
-    QVERIFY(m_server->bufferedBodyBytes() < 400 * 1000);
+    if (firstEnds) {
+        first.send(request.left(request.size() / 2));
+        QTRY_VERIFY(m_server->bufferedBodyBytes() > 300 * 1000);
+        QVERIFY(m_server->bufferedBodyBytes() < 400 * 1000);
+    } else {
+        m_server->holdBackgroundWork(true);
+        first.send(request);
+        QTRY_COMPARE(m_server->queuedLargeBodies(), 1);
+    }
     HttpProbe second(m_server->port());
     second.send(request);
     QTRY_COMPARE(m_server->bufferedBodyBytes(), limits.maxBufferedBodies);
     QCOMPARE(m_server->idleConnectionCount(), 0);
     QVERIFY(second.received().isEmpty());
     if (!firstEnds) {
-        // The first body keeps coming, slowly: the second one finds no room
-        // in time and is told to come again.
-        int at = request.size() / 2;
-        QTimer dripper;
-        QObject::connect(&dripper, &QTimer::timeout, [&] { first.send(request.mid(at++, 1)); });
-        dripper.start(20);
+        // The call under way will make room, but not in time: the second
+        // body is told to come again.
         QCOMPARE(second.answer(), 503);
         QVERIFY(second.closedByServer());
-        dripper.stop();
+        m_server->holdBackgroundWork(false);
+        QCOMPARE(first.answer(), 200);
         return;
     }
-    // The first body, the older one, finds the total taken by the younger
-    // one, which no call under way will free: the younger is told to come
-    // again, and the older comes whole, within the total.
+    // The first body, the older one, comes on and finds the total taken by
+    // the younger one, which no call under way will free: of the two, the
+    // one that came slower (the older, which stopped halfway) is told to
+    // come again, and the younger comes whole, within the total.
     qint64 most = 0;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout,
                      [&] { most = qMax(most, m_server->bufferedBodyBytes()); });
     watch.start(0);
     first.send(request.mid(request.size() / 2));
-    QCOMPARE(first.answer(), 200);
-    QCOMPARE(second.answer(), 503);
-    QVERIFY(second.closedByServer());
+    QCOMPARE(first.answer(), 503);
+    QVERIFY(first.closedByServer());
+    QCOMPARE(second.answer(), 200);
     watch.stop();
     QVERIFY2(most <= limits.maxBufferedBodies, qPrintable(QString::number(most)));
-    for (const QByteArray &body : {first.body()})
+    for (const QByteArray &body : {second.body()})
         QCOMPARE(QJsonDocument::fromJson(body)
                          .object()
                          .value("result")
@@ -777,9 +782,8 @@ void TestLocalServiceHttp::picturesAreAnalysedOffTheRequestThreads()
     secondUpload.send(second);
     QTRY_COMPARE(m_server->bufferedBodyBytes(), bodySize(first) + bodySize(second));
     QTRY_COMPARE_WITH_TIMEOUT(m_server->queuedAnalyses(), 1, 30000);
-    // A picture of a scan being made comes: its ellipse is fitted on the
-    // analysis thread, not on the request thread, and before the scan that
-    // waits.
+    // A picture of a scan being made comes: its ellipse is fitted on a
+    // thread of its own, neither on the request thread nor behind the scans.
     const ExperimentBuilder::Picture &picture = pictures.at(3);
     const QByteArray posted = httpPost(
             rpc("exp_postNewFinger", {{"expid", expid},
@@ -803,7 +807,10 @@ void TestLocalServiceHttp::picturesAreAnalysedOffTheRequestThreads()
     QVERIFY(fitted.value("outputstr").toString().startsWith("Ellipse|"));
     QCOMPARE(firstUpload.answer(60000), 200);
     QCOMPARE(secondUpload.answer(60000), 200);
-    QCOMPARE(order, (QStringList{"list", "first upload", "picture", "second upload"}));
+    QCOMPARE(order.size(), 4);
+    QVERIFY2(order.indexOf("list") < order.indexOf("first upload"), qPrintable(order.join(',')));
+    QVERIFY2(order.indexOf("picture") < order.indexOf("second upload"),
+             qPrintable(order.join(',')));
 }
 
 void TestLocalServiceHttp::writesCheckInTheirTransaction_data()
