@@ -1,6 +1,7 @@
 #include "cloud/contentsource.h"
 
 #include "app/debuglogger.h"
+#include "cloud/qjsonrpchttpreply.h"
 #include "cloud/stringcipher.h"
 
 #include <QtNumeric>
@@ -42,6 +43,8 @@ bool ContentSource::callBlocking(const QString &method, const QJsonObject &named
                                  QJsonValue &result)
 {
     const QJsonRpcMessage reply = sendBlockingRequest(method, namedParameters);
+    m_lastBusy = QJsonRpcHttpReply::isBusy(reply);
+    m_lastRetryAfterMs = QJsonRpcHttpReply::retryAfterMs(reply);
     if (reply.type() == QJsonRpcMessage::Response) {
         result = reply.result();
         return true;

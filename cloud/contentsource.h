@@ -59,6 +59,11 @@ public:
     // The result as an integer (0 when it is not a number); -1 when the call failed.
     int callBlockingInt(const QString &method, const QJsonObject &namedParameters);
 
+    // Whether the last blocking call failed because the service was busy
+    // (it answered, but had no room for the call), and the wait it asked for.
+    bool lastCallBusy() const { return m_lastBusy; }
+    int lastRetryAfterMs() const { return m_lastRetryAfterMs; }
+
     // Ends the asynchronous calls still waiting for their answer: their
     // transfers stop and ready() comes for none of them.
     virtual void abortRequests() {}
@@ -75,4 +80,6 @@ private:
     QString m_loginData;
     bool m_valid = false;
     int m_requestTimeout = DefaultRequestTimeout;
+    bool m_lastBusy = false;
+    int m_lastRetryAfterMs = 0;
 };

@@ -10,6 +10,8 @@
 #include "cloud/items/exptypesmodel.h"
 #include "cloud/networkmanager.h"
 #include "cloud/passwordstore.h"
+#include "cloud/qjsonrpchttpreply.h"
+#include "cloud/rpcworker.h"
 #include "cloud/stringcipher.h"
 #include "cloud/userdata.h"
 #include "interpretation/chakrainformation.h"
@@ -146,7 +148,9 @@ void LoginManager::readLoginResponse(const QJsonRpcMessage &response)
 {
     m_loginRunning = false;
     if (response.type() != QJsonRpcMessage::Response) {
-        emit endlogin(tr("Error connect to server. Please check internet connection."));
+        emit endlogin(QJsonRpcHttpReply::isBusy(response)
+                              ? RPCWorker::busyText()
+                              : tr("Error connect to server. Please check internet connection."));
         DebugLogger::instance()->write(QStringLiteral("Err: %1 (%2)")
                                                .arg(response.errorMessage())
                                                .arg(response.errorCode()));

@@ -108,12 +108,36 @@ void QJsonRpcHttpReply::takeFailure(QNetworkReply *reply, QNetworkReply::Network
     } else if (message.type() == QJsonRpcMessage::Error) {
         setResponse(message);
         emit messageReceived(message);
+    } else if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 503) {
+        // Busy, not gone: the caller may come again after the wait asked for
+        // (whole seconds; a date or nothing gives the default).
+        bool given = false;
+        const int seconds = reply->rawHeader("Retry-After").trimmed().toInt(&given);
+        const int waitMs = given && seconds >= 0 ? qMin(seconds, MaxRetryAfterMs / 1000) * 1000
+                                                 : DefaultRetryAfterMs;
+        setResponse(request().createErrorResponse(ServiceBusyError, QStringLiteral("service busy"),
+                                                  QJsonValue(waitMs / 1000.0)));
     } else {
         const QString text = reply->errorString();
         setResponse(request().createErrorResponse(
                 QJsonRpc::InternalError,
                 QStringLiteral("error with http request: %1 (%2)").arg(int(code)).arg(text), text));
     }
+}
+
+bool QJsonRpcHttpReply::isBusy(const QJsonRpcMessage &message)
+{
+    return message.type() == QJsonRpcMessage::Error && message.errorCode() == ServiceBusyError;
+}
+
+int QJsonRpcHttpReply::retryAfterMs(const QJsonRpcMessage &message)
+{
+    if (!isBusy(message))
+        return 0;
+    const double seconds = message.errorData().toDouble(-1);
+    if (!(seconds >= 0))
+        return DefaultRetryAfterMs;
+    return int(qMin(seconds * 1000.0, double(MaxRetryAfterMs)));
 }
 
 void QJsonRpcHttpReply::progress(qint64 bytesSent, qint64 bytesTotal)

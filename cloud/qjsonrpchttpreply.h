@@ -16,6 +16,11 @@ class QTimer;
 //   -32603 "invalid response id"                   data: the body
 //   -32603 "error with http request: <number> (<error text>)"  data: the error text
 //   -32100 "request timed out"                     no data
+//   -32001 "service busy"                          data: the seconds to wait
+//
+// The last is the service's 503 answer: it is there but has no room for the
+// call now, and says (Retry-After) when to come again; the call was not
+// carried out.
 //
 // With a time-out set, the transfer is aborted and the reply finishes with -32100
 // when no upload progress has been seen for that long; every upload progress
@@ -29,7 +34,18 @@ public:
     // Aborts the transfer when no answer has come yet.
     ~QJsonRpcHttpReply() override;
 
+    // The error of a 503 answer.
+    static constexpr int ServiceBusyError = -32001;
+    // Waits asked for by a busy service are taken within these bounds.
+    static constexpr int DefaultRetryAfterMs = 1000;
+    static constexpr int MaxRetryAfterMs = 30000;
+
     QNetworkReply *networkReply() const { return m_networkReply; }
+
+    // Whether message is the error of a busy service, and how long it asked
+    // the caller to wait before coming again.
+    static bool isBusy(const QJsonRpcMessage &message);
+    static int retryAfterMs(const QJsonRpcMessage &message);
 
     // Arms (or re-arms) the time limit in milliseconds; 0 or less switches it off.
     void setTimeout(int msecs);

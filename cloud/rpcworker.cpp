@@ -7,8 +7,12 @@
 #include "document/datafile.h"
 #include "document/ellipse.h"
 
+#include "cloud/qjsonrpchttpreply.h"
+
+#include <QEventLoop>
 #include <QImage>
 #include <QStringList>
+#include <QTimer>
 
 #include <memory>
 
@@ -56,6 +60,16 @@ RPCWorker::RPCWorker(QObject *parent)
 
 RPCWorker::~RPCWorker() = default;
 
+bool RPCWorker::lastCallBusy() const
+{
+    return m_source->lastCallBusy();
+}
+
+QString RPCWorker::busyText()
+{
+    return tr("The service is busy, try again in a moment.");
+}
+
 int RPCWorker::startExperiment(int cardid, int &expid, int exptype, const QString &comments,
                                const QString &chipid)
 {
@@ -102,8 +116,17 @@ int RPCWorker::postFinger(int expid, int exptype, const QString &chipid, int fin
             {QStringLiteral("chipid"), chipid},         {QStringLiteral("adddata"), adddata}};
     QJsonObject result;
     bool ok = false;
-    for (int attempt = 0; attempt < PostFingerAttempts && !ok; ++attempt)
+    for (int attempt = 0; attempt < PostFingerAttempts && !ok; ++attempt) {
         ok = m_source->callBlockingObject(QStringLiteral("exp_postNewFinger"), params, result);
+        if (!ok && m_source->lastCallBusy() && attempt + 1 < PostFingerAttempts) {
+            // A busy service has asked to be left alone for a while: coming
+            // again at once would only be told the same. The events go on
+            // meanwhile, as in the call's own wait.
+            QEventLoop pause;
+            QTimer::singleShot(m_source->lastRetryAfterMs(), &pause, &QEventLoop::quit);
+            pause.exec();
+        }
+    }
     if (!ok)
         return -1;
     readEllipse(result.value(QStringLiteral("outputstr")).toString(), ellipse);

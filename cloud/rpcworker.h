@@ -33,10 +33,18 @@ public:
 
     ContentSource *contentSource() const { return m_source; }
 
+    // Whether the last call failed because the service was busy (it is
+    // there, but had no room for the call): the user is told to try again in
+    // a moment rather than to check the connection.
+    bool lastCallBusy() const;
+    // What the user is told then.
+    static QString busyText();
+
     // 0 and expid the new experiment's id; otherwise the code and expid -1.
     int startExperiment(int cardid, int &expid, int exptype, const QString &comments,
                         const QString &chipid);
-    // The reply's "errorcode" (-1 after five failed attempts). ellipse is
+    // The reply's "errorcode" (-1 after five failed attempts; after a busy
+    // answer the next attempt waits as long as the service asked). ellipse is
     // cleared first and filled from an "Ellipse|cx|cy|a|b|theta" reply text.
     int postNewFinger(int expid, int exptype, const QString &chipid, int finger,
                       const QImage &image, QPointF centre, Ellipse *ellipse,

@@ -162,8 +162,10 @@ bool LocalService::seedDemoData(int experimentCount)
         return exec(QStringLiteral("INSERT OR REPLACE INTO meta(key, value) VALUES(?, ?)"),
                     {key, QString::number(value)});
     };
-    if (state == DemoData::Missing
-        && !(seedDemoAccount(experimentCount) && record(demoVersionKey, 1)))
+    // The first version is recorded once all of it is stored: a start that
+    // ended halfway (killed, or a write that failed) leaves the rest to the
+    // next, which finds what is there and makes what is not.
+    if (stored < 1 && !(seedDemoAccount(experimentCount) && record(demoVersionKey, 1)))
         return false;
     // The version says that both parts are there: their own records go.
     if (stored < 2
@@ -178,27 +180,41 @@ bool LocalService::seedDemoData(int experimentCount)
 
 bool LocalService::seedDemoAccount(int experimentCount)
 {
+    // Each part is looked for first: a start that ended halfway left some.
     const QString login = QLatin1String(DemoLogin);
-    if (!addAccount(login, QLatin1String(DemoPassword), QStringLiteral("Demo"),
-                    QStringLiteral("User")))
+    if (scalar(QStringLiteral("SELECT COUNT(*) FROM accounts WHERE login = ?"), {login}).toInt()
+                == 0
+        && !addAccount(login, QLatin1String(DemoPassword), QStringLiteral("Demo"),
+                       QStringLiteral("User")))
         return false;
 
-    const int family = addLabel(login, false, QStringLiteral("Family"), int(0xff2e7d32));
-    const int sport = addLabel(login, false, QStringLiteral("Sport"), int(0xff1565c0));
-    const int morning = addLabel(login, true, QStringLiteral("Morning"), int(0xffef6c00));
-    const int evening = addLabel(login, true, QStringLiteral("Evening"), int(0xff6a1b9a));
+    const auto label = [this, &login](bool forExperiments, const QString &name, int color) {
+        const QVariant found = scalar(QStringLiteral("SELECT id FROM labels WHERE login = ? AND"
+                                                     " isexp = ? AND name = ? ORDER BY id"),
+                                      {login, forExperiments ? 1 : 0, name});
+        return found.isValid() ? found.toInt() : addLabel(login, forExperiments, name, color);
+    };
+    const int family = label(false, QStringLiteral("Family"), int(0xff2e7d32));
+    const int sport = label(false, QStringLiteral("Sport"), int(0xff1565c0));
+    const int morning = label(true, QStringLiteral("Morning"), int(0xffef6c00));
+    const int evening = label(true, QStringLiteral("Evening"), int(0xff6a1b9a));
     if (family < 0 || sport < 0 || morning < 0 || evening < 0)
         return false;
 
-    const int anna = addCard(login, QStringLiteral("Anna Berg"), 1, QStringLiteral("1985-04-12"),
-                             QStringLiteral("Demonstration card"), family);
-    const int jonas
-            = addCard(login, QStringLiteral("Jonas Keller"), 0, QStringLiteral("1979-09-30"));
-    addCard(login, QStringLiteral("Mira Sand"), 1, QStringLiteral("1992-01-05"));
-    addCard(login, QStringLiteral("Paul Weber"), 0, QStringLiteral("1968-11-21"));
-    if (anna < 0 || jonas < 0)
+    const auto card = [this, &login](const QString &name, int sex, const QString &birthday,
+                                     const QString &comments = QString(), int tag = 0) {
+        const QVariant found = scalar(
+                QStringLiteral("SELECT id FROM cards WHERE login = ? AND name = ? ORDER BY id"),
+                {login, name});
+        return found.isValid() ? found.toInt() : addCard(login, name, sex, birthday, comments, tag);
+    };
+    const int anna = card(QStringLiteral("Anna Berg"), 1, QStringLiteral("1985-04-12"),
+                          QStringLiteral("Demonstration card"), family);
+    const int jonas = card(QStringLiteral("Jonas Keller"), 0, QStringLiteral("1979-09-30"));
+    if (anna < 0 || jonas < 0
+        || card(QStringLiteral("Mira Sand"), 1, QStringLiteral("1992-01-05")) < 0
+        || card(QStringLiteral("Paul Weber"), 0, QStringLiteral("1968-11-21")) < 0)
         return false;
-    // The emulator was calibrated before its first scan.
     if (!keepDemoCalibrationCurrent())
         return false;
 
@@ -209,14 +225,20 @@ bool LocalService::seedDemoAccount(int experimentCount)
     const QDateTime now = QDateTime::currentDateTimeUtc();
     int firstScan = -1;
     for (int i = 0; i < experimentCount; ++i) {
-        // Spread over the last weeks, so that the tracker has a course to show.
-        const QDateTime created = now.addDays(-14 * (experimentCount - 1 - i)).addSecs(-3600);
-        const int card = i + 1 < experimentCount || experimentCount == 1 ? anna : jonas;
-        // Every second scan on a day of low energy, whose weak sectors the
-        // partner products view lists.
-        const double gain = i % 2 == 1 ? 0.85 : 1.0;
-        const int expid = addFullScan(login, card, emulatorPictures(emulator, gain), created,
-                                      QStringLiteral("Demonstration scan %1").arg(i + 1), chipid);
+        // A scan is stored whole or not at all; one stored already is kept.
+        const QString comments = QStringLiteral("Demonstration scan %1").arg(i + 1);
+        const QVariant stored = scalar(
+                QStringLiteral("SELECT id FROM experiments WHERE login = ? AND comments = ?"
+                               " AND COALESCE(fromlogin, '') = '' ORDER BY id"),
+                {login, comments});
+        int expid = stored.isValid() ? stored.toInt() : -1;
+        if (expid < 0) {
+            const QDateTime created = now.addDays(-14 * (experimentCount - 1 - i)).addSecs(-3600);
+            const int owner = i + 1 < experimentCount || experimentCount == 1 ? anna : jonas;
+            const double gain = i % 2 == 1 ? 0.85 : 1.0;
+            expid = addFullScan(login, owner, emulatorPictures(emulator, gain), created, comments,
+                                chipid);
+        }
         if (expid < 0)
             return false;
         if (firstScan < 0)
@@ -226,13 +248,19 @@ bool LocalService::seedDemoAccount(int experimentCount)
                      {morning, expid}))
             return false;
     }
-    // One experiment that another user sent to the demo account.
+    if (firstScan < 0
+        || scalar(QStringLiteral("SELECT COUNT(*) FROM experiments WHERE login = ? AND"
+                                 " fromlogin = 'colleague'"),
+                  {login})
+                           .toInt()
+                   > 0)
+        return true;
     const QString sent = QStringLiteral(
             "INSERT INTO experiments(login, cardid, exptype, dt, length, comments, calculated,"
             " document, stress, energy, fromlogin, rname, rsex, rbirthday)"
             " SELECT login, -1, exptype, dt, length, 'Sent by a colleague', 1, document, stress,"
             " energy, 'colleague', 'Lena Ost', 1, '1990-06-15' FROM experiments WHERE id = ?");
-    return firstScan < 0 || exec(sent, {firstScan});
+    return exec(sent, {firstScan});
 }
 
 int LocalService::demoCard()

@@ -1,5 +1,7 @@
 #include "localservice/experimentbuilder.h"
 
+#include "app/filehelpers.h"
+
 #include "document/datafile.h"
 #include "document/vdfdocument.h"
 #include "document/vdfnode.h"
@@ -12,6 +14,7 @@
 #include "glow/glowresult.h"
 #include "plot/lineplotseries.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -32,11 +35,14 @@ QByteArray readWholeFile(const QString &path)
     return file.readAll();
 }
 
-bool writeWholeFile(const QString &path, const QByteArray &bytes)
+// The temporary files of an analysis are written checked, to the last byte
+// (a full disk would otherwise leave values out of the experiment without a
+// word); false with the reason when they could not be.
+bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *reason)
 {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-           && file.write(bytes) == bytes.size();
+    return writeFileSafely(
+            path, [&bytes](QIODevice *device) { return device->write(bytes) == bytes.size(); },
+            reason);
 }
 
 // One INI value as a document item: quoted text as a string without its
@@ -89,14 +95,29 @@ VDFNode *childOf(VDFNode *parent, const QString &name)
 }
 
 // The picture as an 8-bit grey PNG file, the form the analysis reads.
-bool writeGreyPicture(const QByteArray &png, const QString &path)
+// The picture as the analysis reads it; false with what went wrong ("is not
+// readable", or why it could not be written).
+bool writeGreyPicture(const QByteArray &png, const QString &path, QString *failure)
 {
     QImage image;
-    if (!image.loadFromData(png))
+    if (!image.loadFromData(png)) {
+        *failure = QStringLiteral("is not readable");
         return false;
+    }
     if (image.format() != QImage::Format_Grayscale8 && image.format() != QImage::Format_Indexed8)
         image = image.convertToFormat(QImage::Format_Grayscale8);
-    return image.save(path, "PNG");
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QString reason;
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
+        *failure = QStringLiteral("is not readable");
+        return false;
+    }
+    if (!writeWholeFile(path, bytes, &reason)) {
+        *failure = QStringLiteral("could not be written: %1").arg(reason);
+        return false;
+    }
+    return true;
 }
 
 GlowCalibration glowCalibrationOf(const ExperimentBuilder::Calibration &calibration)
@@ -107,6 +128,34 @@ GlowCalibration glowCalibrationOf(const ExperimentBuilder::Calibration &calibrat
     glowCalibration.deviceType.fromName(calibration.deviceType.toLatin1().constData());
     glowCalibration.testObjectArea = calibration.testObjectArea;
     return glowCalibration;
+}
+
+// The calibration file of an analysis, whole: its writer does not say
+// whether its bytes reached the disk, so it is read back; false with the
+// reason otherwise (the analysis would take the defaults in its place).
+bool writeCalibration(const ExperimentBuilder::Calibration &calibration, const QString &path,
+                      QString *reason)
+{
+    QString why;
+    const bool written = produceFileSafely(
+            path,
+            [&calibration](const QString &name) {
+                writeCalibrationIni(glowCalibrationOf(calibration), name);
+                IniFile ini(name, true);
+                if (!ini.isOpen())
+                    return false;
+                ini.load();
+                for (const char *key :
+                     {"MidIntensity", "EnergyMultiplier", "DeviceType", "TestObjectArea"})
+                    if (ini.getString("common", key, QByteArray(), false).isEmpty())
+                        return false;
+                return true;
+            },
+            &why);
+    if (!written)
+        *reason = QStringLiteral("the calibration could not be written: %1")
+                          .arg(why.isEmpty() ? QStringLiteral("the file is incomplete") : why);
+    return written;
 }
 
 void setSubject(DataFile &file, const ExperimentBuilder::Subject &subject)
@@ -196,14 +245,23 @@ QByteArray ExperimentBuilder::projectionMap(char view)
     return map;
 }
 
-QString ExperimentBuilder::fittedEllipse(const QByteArray &png, int finger)
+QString ExperimentBuilder::fittedEllipse(const QByteArray &png, int finger, QString *error)
 {
     QTemporaryDir dir;
-    if (!dir.isValid())
+    if (!dir.isValid()) {
+        if (error)
+            *error = QStringLiteral("no temporary folder");
         return QString();
+    }
     const QString picture = dir.filePath(QStringLiteral("finger.png"));
-    if (!writeGreyPicture(png, picture))
+    QString failure;
+    if (!writeGreyPicture(png, picture, &failure)) {
+        // A picture that cannot be read has no ellipse; one that cannot be
+        // written is a failure of the service.
+        if (error && failure != QLatin1String("is not readable"))
+            *error = QStringLiteral("the picture %1").arg(failure);
         return QString();
+    }
     GlowResult result(finger);
     if (analyzeImageFile(picture, finger, dir.filePath(QStringLiteral("finger.ini")), QString(),
                          nullptr, result)
@@ -234,7 +292,9 @@ bool ExperimentBuilder::addFullScanResult(VDFNode *parent, const QVector<Picture
     const QString dir = temporary.path() + QLatin1Char('/');
 
     const QString calibPath = dir + QStringLiteral("calibration.ini");
-    writeCalibrationIni(glowCalibrationOf(calibration), calibPath);
+    QString why;
+    if (!writeCalibration(calibration, calibPath, &why))
+        return fail(why);
 
     // The last picture posted for a finger counts.
     QVector<const Picture *> byFinger(10, nullptr);
@@ -247,8 +307,8 @@ bool ExperimentBuilder::addFullScanResult(VDFNode *parent, const QVector<Picture
         if (!picture)
             return fail(QStringLiteral("finger %1 has no picture").arg(finger));
         const QString base = dir + QLatin1String(fingerFileName(finger));
-        if (!writeGreyPicture(picture->png, base + QStringLiteral(".png")))
-            return fail(QStringLiteral("the picture of finger %1 is not readable").arg(finger));
+        if (!writeGreyPicture(picture->png, base + QStringLiteral(".png"), &why))
+            return fail(QStringLiteral("the picture of finger %1 %2").arg(finger).arg(why));
         GlowResult result(finger);
         const QByteArray ellipse = picture->ellipse.toLatin1();
         if (analyzeImageFile(base + QStringLiteral(".png"), finger, base + QStringLiteral(".ini"),
@@ -259,8 +319,8 @@ bool ExperimentBuilder::addFullScanResult(VDFNode *parent, const QVector<Picture
 
     for (const char view : {'l', 'f', 'r'}) {
         if (!writeWholeFile(dir + QStringLiteral("map_%1.bin").arg(QLatin1Char(view)),
-                            projectionMap(view)))
-            return fail(QStringLiteral("no projection map"));
+                            projectionMap(view), &why))
+            return fail(QStringLiteral("the projection map could not be written: %1").arg(why));
     }
     const QString chakras = dir + QStringLiteral("chakras.ini");
     const QString diagram = dir + QStringLiteral("diagram.ini");
@@ -492,7 +552,9 @@ QByteArray ExperimentBuilder::buildStressTest(const QVector<Picture> &pictures,
         return fail(QStringLiteral("no temporary folder"));
     const QString dir = temporary.path() + QLatin1Char('/');
     const QString calibPath = dir + QStringLiteral("calibration.ini");
-    writeCalibrationIni(glowCalibrationOf(calibration), calibPath);
+    QString why;
+    if (!writeCalibration(calibration, calibPath, &why))
+        return fail(why);
 
     const Picture *left = nullptr;
     const Picture *right = nullptr;
@@ -507,8 +569,8 @@ QByteArray ExperimentBuilder::buildStressTest(const QVector<Picture> &pictures,
     for (const auto &side :
          {qMakePair(QStringLiteral("L"), left), qMakePair(QStringLiteral("R"), right)}) {
         const QString base = dir + side.first;
-        if (!writeGreyPicture(side.second->png, base + QStringLiteral(".png")))
-            return fail(QStringLiteral("a picture is not readable"));
+        if (!writeGreyPicture(side.second->png, base + QStringLiteral(".png"), &why))
+            return fail(QStringLiteral("a picture %1").arg(why));
         GlowResult result(side.second->finger);
         const QByteArray ellipse = side.second->ellipse.toLatin1();
         if (analyzeImageFile(base + QStringLiteral(".png"), side.second->finger,
@@ -555,7 +617,9 @@ QByteArray ExperimentBuilder::buildOneFinger(const QVector<Picture> &pictures,
         return fail(QStringLiteral("no temporary folder"));
     const QString dir = temporary.path() + QLatin1Char('/');
     const QString calibPath = dir + QStringLiteral("calibration.ini");
-    writeCalibrationIni(glowCalibrationOf(calibration), calibPath);
+    QString why;
+    if (!writeCalibration(calibration, calibPath, &why))
+        return fail(why);
 
     DataFile file;
     setSubject(file, subject);
@@ -568,8 +632,8 @@ QByteArray ExperimentBuilder::buildOneFinger(const QVector<Picture> &pictures,
         if (picture.finger < 0 || picture.finger > 9)
             return fail(QStringLiteral("picture %1 has no finger").arg(i));
         const QString base = dir + QStringLiteral("finger%1").arg(i);
-        if (!writeGreyPicture(picture.png, base + QStringLiteral(".png")))
-            return fail(QStringLiteral("picture %1 is not readable").arg(i));
+        if (!writeGreyPicture(picture.png, base + QStringLiteral(".png"), &why))
+            return fail(QStringLiteral("picture %1 %2").arg(i).arg(why));
         GlowResult result(picture.finger);
         const QByteArray ellipse = picture.ellipse.toLatin1();
         if (analyzeImageFile(base + QStringLiteral(".png"), picture.finger,

@@ -124,8 +124,9 @@ public:
                                      const Calibration &calibration, QString *error);
 
     // The ellipse that the analysis finds in a picture, as the reply text
-    // "Ellipse|cx|cy|a|b|theta"; empty when the picture is not readable.
-    static QString fittedEllipse(const QByteArray &png, int finger);
+    // "Ellipse|cx|cy|a|b|theta"; empty when the picture is not readable, or
+    // (error set) when its temporary file could not be written.
+    static QString fittedEllipse(const QByteArray &png, int finger, QString *error = nullptr);
 
     // The projection map of one view ('l', 'f' or 'r') in the format of the
     // export's projection pictures.

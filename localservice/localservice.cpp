@@ -202,13 +202,25 @@ void LocalService::closeThreadConnection()
 LocalService::WriteTransaction::WriteTransaction(const LocalService *service)
     : m_service(service)
 {
+    service->m_writeLock.lock();
+    m_locked = true;
     m_open = service->exec(QStringLiteral("BEGIN IMMEDIATE"));
+    if (!m_open)
+        end();
 }
 
 LocalService::WriteTransaction::~WriteTransaction()
 {
     if (m_open)
         m_service->exec(QStringLiteral("ROLLBACK"));
+    end();
+}
+
+void LocalService::WriteTransaction::end()
+{
+    if (m_locked)
+        m_service->m_writeLock.unlock();
+    m_locked = false;
 }
 
 bool LocalService::WriteTransaction::commit()
@@ -216,14 +228,17 @@ bool LocalService::WriteTransaction::commit()
     if (!m_open)
         return false;
     m_open = false;
-    if (m_service->exec(QStringLiteral("COMMIT")))
+    if (m_service->exec(QStringLiteral("COMMIT"))) {
+        end();
         return true;
+    }
     // The COMMIT's reason is the one to tell (a full disk): SQLite may have
     // rolled the transaction back already, and the ROLLBACK's own failure
     // ("no transaction is active") says nothing.
     const QString reason = lastStatementError;
     m_service->exec(QStringLiteral("ROLLBACK"));
     lastStatementError = reason;
+    end();
     return false;
 }
 

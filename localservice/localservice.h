@@ -196,7 +196,10 @@ private:
 
     // A write transaction on the calling thread's connection. It begins with
     // the write lock taken (BEGIN IMMEDIATE), so that it never meets a busy
-    // database halfway, and rolls back unless committed.
+    // database halfway, and rolls back unless committed. The service's own
+    // writers wait for each other on a lock of the process first: woken as
+    // soon as the transaction before them ends, not when SQLite next looks
+    // (which, busy, sleeps up to 100 ms between looks).
     class WriteTransaction
     {
     public:
@@ -206,8 +209,11 @@ private:
         bool commit();
 
     private:
+        void end();
+
         const LocalService *m_service;
         bool m_open = false;
+        bool m_locked = false;
     };
 
     // The calling thread's connection, opened on first use.
@@ -341,6 +347,7 @@ private:
     QString m_connection;
     QThread *m_openingThread = nullptr;
     mutable QMutex m_threadsLock;
+    mutable QRecursiveMutex m_writeLock;
     mutable QStringList m_threadConnections;
     int m_removedScans = 0;
     bool m_open = false;

@@ -1,5 +1,7 @@
 #include "localservice/localservice.h"
 
+#include "app/filehelpers.h"
+
 #include "document/experimenttypes.h"
 #include "document/vdfdocument.h"
 #include "document/vdfnode.h"
@@ -417,12 +419,15 @@ LocalService::Reply LocalService::experimentParams(const QString &login, const Q
         const QByteArray text = experimentDocument(id);
         if (text.isEmpty())
             continue;
+        // Read from a temporary file, written whole: a document cut short
+        // would give some values and not others.
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("exp.vdf"));
-        QFile out(file);
-        if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size())
-            continue;
-        out.close();
+        if (!dir.isValid() || !writeFileBytes(file, text)) {
+            Reply refused;
+            refused.result = codeObject(codeCannotDo);
+            return refused;
+        }
         VDFDocument document;
         if (!document.load(file))
             continue;
@@ -496,7 +501,14 @@ LocalService::Reply LocalService::fingerPost(const QString &login, const QJsonOb
     QString output = QStringLiteral("Ellipse|") + fixed;
     if (fixed.isEmpty()) {
         const RunningAnalysis running(m_analysesRunning, m_analysesStarted);
-        output = ExperimentBuilder::fittedEllipse(png, finger);
+        QString error;
+        output = ExperimentBuilder::fittedEllipse(png, finger, &error);
+        // The ellipse could not be looked for: the picture is not taken, so
+        // that the program posts it again.
+        if (!error.isEmpty()) {
+            reply.result = refused;
+            return reply;
+        }
     }
     // The picture is accepted only once it is stored, with the device's count;
     // the experiment is checked again in that transaction, since it may have

@@ -4,7 +4,6 @@
 #include "localservice/workerpool.h"
 
 #include <QElapsedTimer>
-
 #include <QHostAddress>
 #include <QPointer>
 #include <QTcpServer>
@@ -108,8 +107,42 @@ void closeAfterDraining(QTcpSocket *socket)
     QTimer::singleShot(drainMs, socket, [socket] { socket->abort(); });
 }
 
-// The nice value of the threads of analyses and large bodies.
-const int backgroundNiceness = 5;
+// The nice values of the threads: the pictures of a scan keep the process's
+// (a person at the camera waits on each), the quick calls come next, the
+// analyses nobody waits on at once and the large bodies last.
+const int requestNiceness = 8;
+const int backgroundNiceness = 15;
+
+// While new clients wait for a place, how many connections at most are
+// asked at once to close after their current answer.
+const int leavingAtOnce = 8;
+// While the total of held bytes is exceeded, how often connections whose
+// answers are not read are looked for.
+const int shedCheckMs = 100;
+
+// The method of a JSON-RPC body, when it is named near the start (the
+// program's requests name their members in order: "id", "jsonrpc",
+// "method", "params"); empty otherwise. Only a hint of where the body is
+// read: the call is read from the whole body there.
+QByteArray methodNamedEarly(const QByteArray &body)
+{
+    const QByteArray head = body.left(512);
+    int at = head.indexOf("\"method\"");
+    if (at < 0)
+        return QByteArray();
+    at += 8;
+    while (at < head.size()
+           && (head.at(at) == ' ' || head.at(at) == '\t' || head.at(at) == '\n'
+               || head.at(at) == '\r' || head.at(at) == ':'))
+        ++at;
+    if (at >= head.size() || head.at(at) != '"')
+        return QByteArray();
+    const int end = head.indexOf('"', at + 1);
+    if (end < 0)
+        return QByteArray();
+    const QByteArray name = head.mid(at + 1, end - at - 1);
+    return name.contains('\\') ? QByteArray() : name;
+}
 
 // While every place is taken, how often the server looks again for a
 // connection that may make room.
@@ -155,6 +188,18 @@ struct ServiceHttpServer::Connection
     qint64 windowBytes = 0;
     QElapsedTimer bodySince;
     qint64 bodyMs = 0;
+    // The rate of the last whole window, bytes a second (-1: none yet).
+    qint64 rate = -1;
+
+    // Asked to close after its current answer: a new client waits for its
+    // place.
+    bool leaving = false;
+    // The answer bytes not yet taken by the client, as counted in the total,
+    // and since when the client has taken none of them.
+    qint64 unsent = 0;
+    QElapsedTimer unreadSince;
+    // Waits for the total to leave room for its next request.
+    bool held = false;
 };
 
 ServiceHttpServer::ServiceHttpServer(LocalService *service, QObject *parent)
@@ -180,10 +225,19 @@ ServiceHttpServer::ServiceHttpServer(LocalService *service, const Limits &limits
     m_analyses = std::make_unique<WorkerPool>(analyses, threadEnd);
     m_analyses->setQueueLimit(m_limits.maxQueuedAnalyses);
     m_largeBodies = std::make_unique<WorkerPool>(1, threadEnd);
-    // The quick calls get the processor first when it is short, also while
-    // a burst of analyses and large bodies begins.
+    m_largeBodies->setQueueLimit(qMax(1, m_limits.maxQueuedLargeBodies));
+    const int pictures = m_limits.pictureThreads > 0 ? m_limits.pictureThreads
+                                                     : qMax(2, QThread::idealThreadCount() / 2);
+    m_pictures = std::make_unique<WorkerPool>(pictures, threadEnd);
+    m_pictures->setQueueLimit(qMax(1, m_limits.maxQueuedPictures));
+    // The quick calls and the pictures get the processor first when it is
+    // short, also while a burst of analyses and large bodies begins.
+    m_requests->setNiceness(requestNiceness);
     m_analyses->setNiceness(backgroundNiceness);
     m_largeBodies->setNiceness(backgroundNiceness);
+    m_shedTimer = new QTimer(this);
+    m_shedTimer->setInterval(shedCheckMs);
+    connect(m_shedTimer, &QTimer::timeout, this, &ServiceHttpServer::shedUnread);
 }
 
 ServiceHttpServer::~ServiceHttpServer()
@@ -192,6 +246,7 @@ ServiceHttpServer::~ServiceHttpServer()
     m_requests->stop();
     m_largeBodies->stop();
     m_analyses->stop();
+    m_pictures->stop();
     for (auto &entry : m_connections) {
         entry.second->socket->disconnect(this);
         entry.second->socket->abort();
@@ -226,13 +281,14 @@ void ServiceHttpServer::accept()
         if (int(m_connections.size()) >= m_limits.maxConnections && !closeIdlest()) {
             // Every place is taken by a connection that may not go: the new
             // clients wait in the backlog (those that came already, unread)
-            // until a place is free; the connections being served keep
-            // being served.
+            // until a place is free; the connections served longest close
+            // after their current answers to make one.
             if (!m_acceptPaused) {
                 m_acceptPaused = true;
                 m_server->pauseAccepting();
                 m_acceptRetry->start();
             }
+            askLongestServedToLeave();
             return;
         }
         QTcpSocket *socket = m_server->nextPendingConnection();
@@ -262,7 +318,12 @@ void ServiceHttpServer::accept()
         // the answer moves.
         connect(socket, &QTcpSocket::bytesWritten, this, [this, id] {
             Connection *found = find(id);
-            if (!found || found->state != Connection::State::Waiting)
+            if (!found)
+                return;
+            // The client reads: what it took leaves the total.
+            found->unreadSince.start();
+            countUnsent(found);
+            if (found->state != Connection::State::Waiting)
                 return;
             found->timer.start(m_limits.idleTimeoutMs);
             // A request held back while the answers before it were unsent.
@@ -289,8 +350,10 @@ void ServiceHttpServer::admitWaitingClients()
 {
     if (!m_acceptPaused)
         return;
-    if (int(m_connections.size()) >= m_limits.maxConnections && !closeIdlest())
+    if (int(m_connections.size()) >= m_limits.maxConnections && !closeIdlest()) {
+        askLongestServedToLeave();
         return;
+    }
     m_acceptPaused = false;
     m_acceptRetry->stop();
     m_server->resumeAccepting();
@@ -302,6 +365,23 @@ void ServiceHttpServer::admitWaitingClients()
 int ServiceHttpServer::queuedAnalyses() const
 {
     return m_analyses ? m_analyses->queued() : 0;
+}
+
+int ServiceHttpServer::queuedPictures() const
+{
+    return m_pictures ? m_pictures->queued() : 0;
+}
+
+int ServiceHttpServer::queuedLargeBodies() const
+{
+    return m_largeBodies ? m_largeBodies->queued() : 0;
+}
+
+void ServiceHttpServer::holdBackgroundWork(bool held)
+{
+    m_analyses->setHeld(held);
+    m_pictures->setHeld(held);
+    m_largeBodies->setHeld(held);
 }
 
 int ServiceHttpServer::idleConnectionCount() const
@@ -335,20 +415,25 @@ void ServiceHttpServer::remove(quint64 id)
     release(c);
     c->socket->disconnect(this);
     c->socket->deleteLater();
+    c->gone = true;
+    countUnsent(c);
     m_connections.erase(found);
     admitWaitingClients();
 }
 
 bool ServiceHttpServer::closeIdlest()
 {
-    // The connection idle longest; else the one whose header has come in
-    // for longest (a client that sends its header byte by byte holds a
-    // place without making a request); else the body that began longest
-    // ago (a client that sends a large body slowly holds a place for long).
+    // A connection whose answer its client has not taken for a while (it
+    // holds a place and the answer's bytes without reading); else the
+    // connection idle longest; else the one whose header has come in for
+    // longest (a client that sends its header byte by byte holds a place
+    // without making a request); else the body that began longest ago (a
+    // client that sends a large body slowly holds a place for long).
     // A connection between requests whose client has sent its next one
     // (still unread in the kernel) is not idle: closed, it would be reset,
     // and the client would come back for another place. Nor is one that
     // was idle only for a moment: its client is reading its answer.
+    Connection *unread = nullptr;
     Connection *idlest = nullptr;
     Connection *slowest = nullptr;
     Connection *oldestBody = nullptr;
@@ -356,6 +441,11 @@ bool ServiceHttpServer::closeIdlest()
         Connection *c = entry.second.get();
         if (c->gone)
             continue;
+        if ((c->state == Connection::State::Waiting || c->state == Connection::State::Closing)
+            && c->unsent > 0 && c->unreadSince.isValid()
+            && c->unreadSince.elapsed() >= m_limits.evictIdleAfterMs
+            && (!unread || c->unreadSince.elapsed() > unread->unreadSince.elapsed()))
+            unread = c;
         if (c->state == Connection::State::Waiting && c->socket->bytesToWrite() == 0
             && c->socket->bytesAvailable() == 0
             && c->idleSince.elapsed() >= m_limits.evictIdleAfterMs
@@ -365,11 +455,20 @@ bool ServiceHttpServer::closeIdlest()
         if (c->state == Connection::State::Header
             && (!slowest || c->headerSince.elapsed() > slowest->headerSince.elapsed()))
             slowest = c;
+        // A body waiting for room has its receiving time in bodyMs only.
+        const qint64 bodyAge = c->bodyMs
+                               + (c->state == Connection::State::Body && c->bodySince.isValid()
+                                          ? c->bodySince.elapsed()
+                                          : 0);
         if ((c->state == Connection::State::Body || c->state == Connection::State::Room)
-            && c->bodyOrder != 0 && c->bodySince.isValid()
-            && c->bodyMs + c->bodySince.elapsed() >= m_limits.evictIdleAfterMs
+            && c->bodyOrder != 0 && bodyAge >= m_limits.evictIdleAfterMs
             && (!oldestBody || c->bodyOrder < oldestBody->bodyOrder))
             oldestBody = c;
+    }
+    if (unread) {
+        // Its answer is dropped with it: nobody reads it.
+        drop(unread);
+        return true;
     }
     if (!idlest)
         idlest = slowest;
@@ -391,8 +490,102 @@ bool ServiceHttpServer::closeIdlest()
         socket->deleteLater();
     else
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    // What it still sends goes out, but no longer counts.
+    idlest->gone = true;
+    countUnsent(idlest);
     m_connections.erase(id);
     return true;
+}
+
+void ServiceHttpServer::drop(Connection *c)
+{
+    release(c);
+    c->socket->disconnect(this);
+    c->socket->abort();
+    c->socket->deleteLater();
+    c->gone = true;
+    countUnsent(c);
+    m_connections.erase(c->id);
+}
+
+void ServiceHttpServer::askLongestServedToLeave()
+{
+    int leaving = 0;
+    for (const auto &entry : m_connections)
+        leaving += !entry.second->gone && entry.second->leaving ? 1 : 0;
+    // In the order they came: the connection served longest first.
+    for (const auto &entry : m_connections) {
+        if (leaving >= leavingAtOnce)
+            return;
+        Connection *c = entry.second.get();
+        if (c->gone || c->leaving || c->state == Connection::State::Closing)
+            continue;
+        c->leaving = true;
+        ++leaving;
+    }
+}
+
+void ServiceHttpServer::countUnsent(Connection *c)
+{
+    const qint64 now = c->gone ? 0 : c->socket->bytesToWrite();
+    const qint64 change = now - c->unsent;
+    if (change == 0)
+        return;
+    if (c->unsent == 0)
+        c->unreadSince.start();
+    c->unsent = now;
+    m_unsent += change;
+    count(change, true);
+    if (change > 0) {
+        if (m_buffered > m_limits.maxBufferedBodies && !m_shedTimer->isActive())
+            m_shedTimer->start();
+        return;
+    }
+    roomMade();
+}
+
+void ServiceHttpServer::shedUnread()
+{
+    const auto pressed = [this] {
+        return m_buffered > m_limits.maxBufferedBodies || !m_heldForRoom.empty()
+               || !m_waitingForRoom.empty();
+    };
+    if (!pressed() || m_unsent == 0) {
+        m_shedTimer->stop();
+        resumeHeld();
+        return;
+    }
+    // The answers not taken for longest go first, while they hold the room.
+    std::vector<std::pair<qint64, quint64>> unread;
+    for (const auto &entry : m_connections) {
+        const Connection *c = entry.second.get();
+        if (!c->gone && c->unsent > 0 && c->unreadSince.isValid()
+            && (c->state == Connection::State::Waiting || c->state == Connection::State::Closing)
+            && c->unreadSince.elapsed() >= m_limits.evictIdleAfterMs)
+            unread.emplace_back(c->unreadSince.elapsed(), c->id);
+    }
+    std::sort(unread.begin(), unread.end(), std::greater<>());
+    for (const auto &entry : unread) {
+        if (!pressed())
+            break;
+        if (Connection *c = find(entry.second))
+            drop(c);
+    }
+    admitWaitingClients();
+    resumeHeld();
+}
+
+void ServiceHttpServer::resumeHeld()
+{
+    while (!m_heldForRoom.empty() && m_buffered < m_limits.maxBufferedBodies) {
+        const quint64 id = m_heldForRoom.front();
+        m_heldForRoom.pop_front();
+        Connection *c = find(id);
+        if (!c || c->gone || !c->held)
+            continue;
+        c->held = false;
+        process(c);
+    }
 }
 
 void ServiceHttpServer::enterWaiting(Connection *c)
@@ -437,16 +630,38 @@ qint64 ServiceHttpServer::roomFor(const Connection *c) const
     return qMax<qint64>(0, qMin(free, total - quickShare() - m_bufferedLarge));
 }
 
-bool ServiceHttpServer::refuseYoungestBody(const Connection *keep)
+qint64 ServiceHttpServer::bodyRate(const Connection *c) const
 {
-    for (auto at = m_bodies.rbegin(); at != m_bodies.rend(); ++at) {
-        Connection *c = find(at->second);
-        if (!c || c == keep || c->gone || c->reserved == 0)
+    if (c->rate >= 0)
+        return c->rate;
+    // Before its first whole window: what came in the time spent receiving.
+    const qint64 ms = c->bodyMs
+                      + (c->state == Connection::State::Body && c->bodySince.isValid()
+                                 ? c->bodySince.elapsed()
+                                 : 0);
+    return c->received * 1000 / qMax<qint64>(1, ms);
+}
+
+bool ServiceHttpServer::refuseSlowestBody()
+{
+    Connection *slowest = nullptr;
+    qint64 slowestRate = 0;
+    // m_bodies is in the order the bodies began: of equal rates, the first
+    // found has held its bytes longest.
+    for (const auto &entry : m_bodies) {
+        Connection *c = find(entry.second);
+        if (!c || c->gone || c->reserved == 0)
             continue;
-        write(c, Answer{503, "text/plain", "busy", true}, true);
-        return true;
+        const qint64 rate = bodyRate(c);
+        if (!slowest || rate < slowestRate) {
+            slowest = c;
+            slowestRate = rate;
+        }
     }
-    return false;
+    if (!slowest)
+        return false;
+    write(slowest, Answer{503, "text/plain", "busy", true}, true);
+    return true;
 }
 
 void ServiceHttpServer::release(Connection *c)
@@ -488,6 +703,18 @@ void ServiceHttpServer::process(Connection *c)
             // made for it: they would pile up here.
             if (socket->bytesToWrite() > m_limits.maxUnsentBytes)
                 return;
+            // The total is full with answers not yet taken: the request is
+            // read once they are taken (or dropped with connections that do
+            // not read them).
+            if (m_unsent > 0 && m_buffered >= m_limits.maxBufferedBodies) {
+                if (!c->held) {
+                    c->held = true;
+                    m_heldForRoom.push_back(c->id);
+                }
+                if (!m_shedTimer->isActive())
+                    m_shedTimer->start();
+                return;
+            }
             // The header's time runs from the request's first byte: a client
             // that sends it a byte at a time gets no more time for it.
             c->state = Connection::State::Header;
@@ -532,19 +759,26 @@ void ServiceHttpServer::process(Connection *c)
             if (wanted > 0 && available == 0)
                 return;
             // The total counts the bytes that came; it is never exceeded.
-            // The oldest body that finds no room gets it from the younger
-            // ones when no call under way will free any: the youngest is
-            // told "busy", so that the bodies never wait for each other.
+            // The oldest body that finds no room gets it from the bodies
+            // when no call under way and no answer being taken will free
+            // any: the one coming slowest (this one, it may be) is told
+            // "busy", so that the bodies never wait for each other and one
+            // that trickles does not keep out those that come.
             qint64 room = roomFor(c);
-            while (room == 0 && wanted > 0 && isOldestBody(c) && m_dispatched == 0
-                   && refuseYoungestBody(c))
+            while (room == 0 && wanted > 0 && isOldestBody(c) && m_dispatched == 0 && m_unsent == 0
+                   && refuseSlowestBody()) {
+                if (c->gone || c->state != Connection::State::Body)
+                    return;
                 room = roomFor(c);
+            }
             const qint64 take = qMin(wanted, qMin(available, room));
             if (wanted > 0 && take == 0) {
                 // The client waits (TCP holds its body back) until answers
                 // or other bodies leave room, in the order the bodies came.
                 c->state = Connection::State::Room;
                 c->bodyMs += c->bodySince.elapsed();
+                if (c->rate < 0)
+                    c->rate = c->received * 1000 / qMax<qint64>(1, c->bodyMs);
                 c->rateTimer.stop();
                 c->timer.start(m_limits.bodyTimeoutMs);
                 m_waitingForRoom.push_back(c->id);
@@ -664,6 +898,7 @@ void ServiceHttpServer::startBody(Connection *c)
     c->reserved = 0;
     c->windowBytes = 0;
     c->bodyMs = 0;
+    c->rate = -1;
     c->bodySince.start();
     if (c->contentLength > 0) {
         c->bodyOrder = m_nextBodyOrder++;
@@ -672,8 +907,10 @@ void ServiceHttpServer::startBody(Connection *c)
     }
     c->state = Connection::State::Body;
     c->timer.start(m_limits.bodyTimeoutMs);
-    if (c->expectContinue && c->contentLength > 0)
+    if (c->expectContinue && c->contentLength > 0) {
         c->socket->write("HTTP/1.1 100 Continue\r\n\r\n");
+        countUnsent(c);
+    }
 }
 
 void ServiceHttpServer::resume(Connection *c)
@@ -698,11 +935,14 @@ void ServiceHttpServer::checkRate(quint64 id)
         refuse(c, 408, "body too slow");
         return;
     }
+    c->rate = c->windowBytes * 1000 / qMax(1, m_limits.rateWindowMs);
     c->windowBytes = 0;
 }
 
 void ServiceHttpServer::roomMade()
 {
+    if (!m_heldForRoom.empty())
+        QMetaObject::invokeMethod(this, &ServiceHttpServer::resumeHeld, Qt::QueuedConnection);
     if (m_waitingForRoom.empty() || m_admitQueued)
         return;
     // On the next turn: the room is made deep inside the handling of
@@ -727,7 +967,8 @@ void ServiceHttpServer::roomMade()
                         m_waitingForRoom.pop_front();
                         continue;
                     }
-                    if (roomFor(c) == 0 && !(isOldestBody(c) && m_dispatched == 0)) {
+                    if (roomFor(c) == 0
+                        && !(isOldestBody(c) && m_dispatched == 0 && m_unsent == 0)) {
                         // A quick call's body further on may still have room.
                         bool resumed = false;
                         for (auto at = std::next(m_waitingForRoom.begin());
@@ -776,17 +1017,49 @@ void ServiceHttpServer::dispatch(Connection *c)
     c->body = QByteArray();
     m_dispatched += reserved;
     // A large body is read (parsed) apart, one at a time: the request
-    // threads stay free for the quick calls.
+    // threads stay free for the quick calls. A scan's picture is read where
+    // its ellipse is fitted, so that it waits behind no upload.
+    const bool large = c->contentLength > m_limits.quickBodyBytes;
+    const bool picture
+            = large && c->method == "POST"
+              && m_service->runsPictureAnalysis(QString::fromLatin1(methodNamedEarly(body)));
     WorkerPool *pool
-            = c->contentLength > m_limits.quickBodyBytes ? m_largeBodies.get() : m_requests.get();
-    pool->post([this, id, reserved, method = c->method, target = c->target,
-                body = std::move(body)]() mutable {
-        run(id, reserved, method, target, std::move(body));
+            = picture ? m_pictures.get() : (large ? m_largeBodies.get() : m_requests.get());
+    const bool queued = pool->post([this, id, reserved, picture, method = c->method,
+                                    target = c->target, body = std::move(body)]() mutable {
+        run(id, reserved, method, target, std::move(body), picture);
     });
+    // Enough wait to be read: the client is told at once.
+    if (!queued)
+        finish(id, reserved, Answer{503, "text/plain", "busy", true});
+}
+
+QByteArray ServiceHttpServer::timedAnalysis(const std::function<QByteArray()> &work)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray reply = work();
+    const qint64 ms = qMax<qint64>(1, clock.elapsed());
+    // Mostly the recent ones: the pace changes with the load.
+    const qint64 before = m_analysisMs.load();
+    m_analysisMs.store(before == 0 ? ms : (before * 3 + ms) / 4);
+    return reply;
+}
+
+int ServiceHttpServer::analysisQueueLimit() const
+{
+    const qint64 ms = m_analysisMs.load();
+    if (ms <= 0)
+        return m_limits.maxQueuedAnalyses;
+    // A new analysis is answered after those waiting and one of its own, the
+    // threads taking them side by side.
+    const qint64 threads = m_analyses->threadCount();
+    const qint64 fits = threads * (qint64(m_limits.answerWithinMs) / ms - 1);
+    return int(qBound<qint64>(1, fits, qMax(1, m_limits.maxQueuedAnalyses)));
 }
 
 void ServiceHttpServer::run(quint64 id, qint64 reserved, const QByteArray &method,
-                            const QByteArray &target, QByteArray body)
+                            const QByteArray &target, QByteArray body, bool onPictureThread)
 {
     const QUrl url(QString::fromLatin1(target));
     const QString path = url.path();
@@ -802,13 +1075,25 @@ void ServiceHttpServer::run(quint64 id, qint64 reserved, const QByteArray &metho
                     reply.isEmpty() ? Answer{204, QByteArray(), QByteArray()}
                                     : Answer{200, "application/json", reply});
         };
+        const bool picture
+                = request.refusal.isEmpty() && m_service->runsPictureAnalysis(request.method);
+        if (picture && onPictureThread) {
+            answered(m_service->answerRpc(request));
+            return;
+        }
         if (request.refusal.isEmpty() && m_service->runsAnalysis(request.method)) {
-            const auto job = [this, request, answered] { answered(m_service->answerRpc(request)); };
-            const bool queued = m_service->runsPictureAnalysis(request.method)
-                                        ? m_analyses->postShort(job)
-                                        : m_analyses->post(job);
-            // Every analysis thread is taken and enough wait: the client is
-            // told at once, not after the others.
+            // Every thread is taken and enough wait: the client is told at
+            // once, not after the others.
+            bool queued = false;
+            if (picture) {
+                queued = m_pictures->post(
+                        [this, request, answered] { answered(m_service->answerRpc(request)); });
+            } else if (m_analyses->queued() < analysisQueueLimit()) {
+                queued = m_analyses->post([this, request, answered] {
+                    answered(timedAnalysis(
+                            [this, &request] { return m_service->answerRpc(request); }));
+                });
+            }
             if (!queued)
                 deliver(id, reserved, Answer{503, "text/plain", "busy", true});
             return;
@@ -854,6 +1139,8 @@ void ServiceHttpServer::refuse(Connection *c, int status, const QByteArray &text
 void ServiceHttpServer::write(Connection *c, const Answer &answer, bool close,
                               const QByteArray &extraHeaders)
 {
+    // Asked to leave: a new client waits for its place.
+    close = close || c->leaving;
     // Head and body in one piece: the socket sends a piece a write, and a
     // body sent after its head waits for the head's acknowledgement.
     QByteArray bytes;
@@ -870,6 +1157,7 @@ void ServiceHttpServer::write(Connection *c, const Answer &answer, bool close,
     bytes += close ? "Connection: close\r\n\r\n" : "Connection: keep-alive\r\n\r\n";
     bytes += answer.body;
     c->socket->write(bytes);
+    countUnsent(c);
     if (!close) {
         enterWaiting(c);
         return;

@@ -3,7 +3,10 @@
 #include <QByteArray>
 #include <QObject>
 
+#include <atomic>
+
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -18,33 +21,40 @@ class WorkerPool;
 // Content-Length bodies; nothing else of HTTP is needed by the program.
 //
 // The connections live on the thread of the server; the calls run on worker
-// threads: quick calls and downloads on a few request threads, analyses
-// (uploads, calculations, the pictures of a scan) on threads of their own, so
-// that a list call never waits behind an analysis; a picture's analysis goes
-// before the scans that wait, but a scan that has seen a few pictures go
-// ahead of it goes next (a steady stream of pictures does not starve the
-// calculations). A connection answers its requests in order and
-// reads the next one once the answer is written.
+// threads: quick calls and downloads on a few request threads, the ellipse of
+// a scan's picture (what a person at the camera waits on after every finger)
+// on threads of their own at the same priority, and the analyses nobody waits
+// on at once (uploads, calculations) on threads of their own at a lower
+// priority, so that neither a list call nor a picture waits behind them. A
+// connection answers its requests in order and reads the next one once the
+// answer is written.
 //
 // What a client can hold is bounded: connections that send nothing, or send
 // their header or body too slowly, are closed after the time-outs below (a
 // body must also come at a least rate and within a total time); the
-// connections are capped: a new client takes the place of the connection
-// idle longest (idle for evictIdleAfterMs at least, with no request of its
-// own waiting unread), else of the one longest in its header, else of the
-// body begun longest ago; when none of them can go, new clients wait in the
-// listen backlog until a place is free, and the clients being served keep
-// their connections. A client that sends requests without reading the
-// answers gets no further answers made until it takes those unsent (see
-// maxUnsentBytes); bodies are held up to a total for all connections
-// together, counted as their bytes come and until their call has ended (a
-// body that finds no room waits, held back by TCP, until answers make room),
-// and read once, straight into their buffer; a share of the total is kept
-// for the small bodies of quick calls. Large bodies are read off the request
-// threads, so that quick calls never wait behind them. An analysis that
-// finds its queue full is told "busy" at once. A request that breaks these
-// rules or HTTP's framing gets its status (400, 408, 411, 413, 431, 503) and
-// the connection is closed.
+// connections are capped: a new client takes the place of a connection whose
+// answer has not been read for evictIdleAfterMs, else of the one idle longest
+// (idle for evictIdleAfterMs at least, with no request of its own waiting
+// unread), else of the one longest in its header, else of the body begun
+// longest ago. When none of them can go, new clients wait in the listen
+// backlog, and the connections served longest are asked to leave: each
+// closes after its current answer, so that a new client gets a place within
+// about a call's time however busy the clients being served keep it. A
+// client that sends requests without reading the answers gets no further
+// answers made until it takes those unsent (see maxUnsentBytes). Bodies and
+// unsent answers are held up to a total for all connections together (bodies
+// counted as their bytes come and until their call has ended, answers until
+// their client has taken them): a body that finds no room waits, held back by
+// TCP, until answers make room, a request waits to be read while the total is
+// full, and answers nobody takes are dropped with their connection once the
+// total is full; bodies are read once, straight into their buffer, and a
+// share of the total is kept for the small bodies of quick calls. Large
+// bodies are read off the request threads, so that quick calls never wait
+// behind them. An analysis (or a large body) that finds its queue full is
+// told "busy" at once; the analyses' queue holds what can be answered within
+// the program's wait at the pace they have recently gone. A request that
+// breaks these rules or HTTP's framing gets its status (400, 408, 411, 413,
+// 431, 503) and the connection is closed.
 class ServiceHttpServer : public QObject
 {
     Q_OBJECT
@@ -72,11 +82,14 @@ public:
         int maxHeaderSize = 64 * 1024;
         qint64 maxBodySize = 64 * 1024 * 1024;
         // All bodies held at once: being received (the bytes that came), or
-        // with their call until it has ended; never more. A body that finds
+        // with their call until it has ended, with the answers not yet taken
+        // by their clients; never more bodies than that. A body that finds
         // no room for its further bytes waits at most bodyTimeoutMs for room;
         // when the oldest body being received finds none and no call under
-        // way will make any, the youngest body is told "busy", so that the
-        // waiting bodies never wait for each other.
+        // way will make any, the body coming slowest (of those equally slow,
+        // the one that has held its bytes longest) is told "busy", so that
+        // the waiting bodies never wait for each other and a body that
+        // trickles cannot keep the others out.
         qint64 maxBufferedBodies = 128 * 1024 * 1024;
         // Bodies up to this size are those of quick calls: they may use a
         // share of the total (quickBodiesShare, at most what the largest
@@ -86,13 +99,22 @@ public:
         // A connection between requests makes room for a new client once it
         // has been idle so long; a body once it has been coming so long.
         int evictIdleAfterMs = 1000;
-        // The analyses that may wait for a thread; one more is told "busy"
-        // (a connection has one call under way at most: at half the
-        // connections, a client waits seconds, not minutes).
+        // The analyses that may wait for a thread at most; one more is told
+        // "busy". Fewer wait once the time they take is known: no more than
+        // can be answered within answerWithinMs at the pace of the last ones
+        // (half the program's wait of 60 s: the answer comes before it has
+        // given up, also when the analyses slow down meanwhile).
         int maxQueuedAnalyses = 128;
+        int answerWithinMs = 30000;
+        // The pictures of scans that may wait for a thread (apart from the
+        // analyses: a queue of calculations does not refuse them).
+        int maxQueuedPictures = 128;
+        // The large bodies that may wait to be read.
+        int maxQueuedLargeBodies = 64;
         int requestThreads = 4;
         // 0: half the processor cores, at least two.
         int analysisThreads = 0;
+        int pictureThreads = 0;
     };
 
     explicit ServiceHttpServer(LocalService *service, QObject *parent = nullptr);
@@ -107,10 +129,23 @@ public:
     int connectionCount() const { return int(m_connections.size()); }
     // The connections between two requests (those that make room first).
     int idleConnectionCount() const;
-    // The analyses waiting for a thread.
+    // The analyses waiting for a thread; the pictures.
     int queuedAnalyses() const;
-    // The body bytes held now (what the total limit counts).
+    int queuedPictures() const;
+    // The large bodies waiting to be read.
+    int queuedLargeBodies() const;
+    // While held, the calls that run apart (analyses, pictures, large
+    // bodies) wait in their queues and begin once let go; the queues' limits
+    // hold meanwhile. Lets a queue be filled on purpose, to see what its
+    // clients are told.
+    void holdBackgroundWork(bool held);
+    // The bytes held now (what the total limit counts): bodies, and the
+    // answers not yet taken.
     qint64 bufferedBodyBytes() const { return m_buffered; }
+    // Of them, the answers' bytes.
+    qint64 countedUnsentBytes() const { return m_unsent; }
+    // The analyses that may wait now (see answerWithinMs).
+    int analysisQueueLimit() const;
     // The answer bytes not yet taken by their clients.
     qint64 unsentBytes() const;
     // New clients wait in the listen backlog: every place is taken by a
@@ -132,12 +167,27 @@ private:
     Connection *find(quint64 id) const;
     void remove(quint64 id);
     bool closeIdlest();
+    // Closes the connection at once, dropping what it has not sent.
+    void drop(Connection *connection);
     void admitWaitingClients();
     // The room for further bytes of the body being received on connection.
     qint64 roomFor(const Connection *connection) const;
     qint64 quickShare() const;
-    // Tells the youngest body being received other than keep "busy".
-    bool refuseYoungestBody(const Connection *keep);
+    // Tells the body being received that comes slowest "busy" (of those
+    // equally slow, the one that has held its bytes longest); false when no
+    // body holds bytes.
+    bool refuseSlowestBody();
+    // The rate of a body being received, bytes a second.
+    qint64 bodyRate(const Connection *connection) const;
+    // Asks the connections served longest to close after their current
+    // answer: new clients wait for a place.
+    void askLongestServedToLeave();
+    // Takes the unsent bytes of the connection's answers into the total.
+    void countUnsent(Connection *connection);
+    // Closes connections whose answers are not being read while the total
+    // is exceeded; reads the requests held while it was full.
+    void shedUnread();
+    void resumeHeld();
     // Adds bytes (or takes them away) from the total and its share of large bodies.
     void count(qint64 bytes, bool large);
     void process(Connection *connection);
@@ -152,7 +202,9 @@ private:
     void timedOut(quint64 id);
     // Runs on a request thread.
     void run(quint64 id, qint64 reserved, const QByteArray &method, const QByteArray &target,
-             QByteArray body);
+             QByteArray body, bool onPictureThread);
+    // Runs an analysis and notes how long it took.
+    QByteArray timedAnalysis(const std::function<QByteArray()> &work);
     // From a worker thread to the server's thread.
     void deliver(quint64 id, qint64 reserved, const Answer &answer);
     void finish(quint64 id, qint64 reserved, const Answer &answer);
@@ -172,6 +224,13 @@ private:
     // bytes of calls under way.
     qint64 m_bufferedLarge = 0;
     qint64 m_dispatched = 0;
+    // Of m_buffered: the bytes of answers not yet taken by their clients.
+    qint64 m_unsent = 0;
+    // Connections whose next request waits until the total leaves room.
+    std::deque<quint64> m_heldForRoom;
+    QTimer *m_shedTimer = nullptr;
+    // The time an analysis has taken recently (0: none yet), milliseconds.
+    std::atomic<qint64> m_analysisMs{0};
     bool m_acceptPaused = false;
     QTimer *m_acceptRetry = nullptr;
     std::deque<quint64> m_waitingForRoom;
@@ -184,4 +243,5 @@ private:
     // not pile up).
     std::unique_ptr<WorkerPool> m_largeBodies;
     std::unique_ptr<WorkerPool> m_analyses;
+    std::unique_ptr<WorkerPool> m_pictures;
 };

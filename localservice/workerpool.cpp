@@ -30,6 +30,15 @@ void WorkerPool::setNiceness(int niceness)
     m_niceness = qBound(0, niceness, 19);
 }
 
+void WorkerPool::setHeld(bool held)
+{
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_held = held;
+    }
+    m_wake.notify_all();
+}
+
 void WorkerPool::setMaxPassedOver(int jobs)
 {
     std::lock_guard<std::mutex> guard(m_lock);
@@ -89,8 +98,9 @@ void WorkerPool::run()
         std::function<void()> job;
         {
             std::unique_lock<std::mutex> guard(m_lock);
-            m_wake.wait(guard,
-                        [this] { return m_stopping || !m_jobs.empty() || !m_shortJobs.empty(); });
+            m_wake.wait(guard, [this] {
+                return m_stopping || (!m_held && (!m_jobs.empty() || !m_shortJobs.empty()));
+            });
             if (m_stopping)
                 break;
             // Taken up before each job: the pool may have been set while the

@@ -34,6 +34,10 @@ public:
     // process). Applies to the jobs begun after the call.
     void setNiceness(int niceness);
 
+    // While held, no further job begins: the jobs posted wait (within the
+    // queue's limit) until the pool is let go.
+    void setHeld(bool held);
+
     // Runs job on one of the threads; false (the job dropped) when the queue
     // is full or the pool is stopping.
     bool post(std::function<void()> job);
@@ -62,5 +66,6 @@ private:
     // passed over (its age).
     int m_passedOver = 0;
     bool m_stopping = false;
+    bool m_held = false;
     std::vector<std::thread> m_threads;
 };

@@ -1,5 +1,7 @@
 #include "scan/newexpwidget.h"
 
+#include "cloud/rpcworker.h"
+
 #include "app/custommessageform.h"
 #include "app/productinfo.h"
 #include "app/selectdirdialog.h"
@@ -862,7 +864,11 @@ void NewExpWidget::endCalculate(bool error)
                              QMessageBox::Ok);
         return;
     }
-    QMessageBox::critical(this, windowTitle(), tr("Error calculating data. Please try again."),
+    // A busy service has the scan still; it calculates it when asked again.
+    QMessageBox::critical(this, windowTitle(),
+                          m_scanner->serviceBusy()
+                                  ? RPCWorker::busyText()
+                                  : tr("Error calculating data. Please try again."),
                           QMessageBox::Ok);
 }
 

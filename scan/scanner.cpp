@@ -444,6 +444,18 @@ void Scanner::setError(const QString &text)
     assign(m_isError, true, &Scanner::isErrorChanged);
 }
 
+void Scanner::clearError()
+{
+    // The service answered: what the last failure said holds no more.
+    assign(m_isError, false, &Scanner::isErrorChanged);
+    assign(m_errorString, QString(), &Scanner::errorStringChanged);
+}
+
+bool Scanner::serviceBusy() const
+{
+    return m_rpc->lastCallBusy();
+}
+
 bool Scanner::ensureExperimentStarted()
 {
     if (m_expStarted)
@@ -478,7 +490,9 @@ bool Scanner::ensureExperimentStarted()
                 "Scanner", "Can't create experiment on server, please contact administrator."));
         break;
     case -1:
-        text = scannerTr(QT_TRANSLATE_NOOP("Scanner", "Please check internet connection."));
+        text = m_rpc->lastCallBusy() ? RPCWorker::busyText()
+                                     : scannerTr(QT_TRANSLATE_NOOP(
+                                             "Scanner", "Please check internet connection."));
         break;
     case 1:
         text = scannerTr(
@@ -657,8 +671,9 @@ void Scanner::uploadFinger()
                 m_expId, m_currentMode, m_device->chipId(), m_currentFinger, png,
                 QPointF(std::trunc(e.cx()), std::trunc(e.cy())), &fitted, adddata);
         if (result == -1) {
-            setError(scannerTr(QT_TRANSLATE_NOOP(
-                    "Scanner", "Error connect to server.\nPlease check internet connection.")));
+            const char *const lost = QT_TRANSLATE_NOOP(
+                    "Scanner", "Error connect to server.\nPlease check internet connection.");
+            setError(m_rpc->lastCallBusy() ? RPCWorker::busyText() : scannerTr(lost));
             failed = true;
             m_uploaded.remove(slot);
             // A one-finger image that did not reach the server leaves the
@@ -667,8 +682,10 @@ void Scanner::uploadFinger()
                 m_imageSet->removeImage(slot);
             emit endUploadFinger(slot, true);
         } else if (result == 1) {
+            clearError();
             state = IMG_WARNING;
         } else {
+            clearError();
             state = result == 0 ? IMG_OK : IMG_WARNING;
             e.assign(&fitted);
         }

@@ -118,6 +118,9 @@ public:
     ~Scanner() override;
 
     bool offline() const { return m_offline; }
+    // Whether the last call to the service that failed was told the service
+    // is busy (rather than finding no service).
+    bool serviceBusy() const;
     ExperimentTypes::Type currentMode() const { return m_currentMode; }
     bool connected() const { return m_connected; }
     bool busy() const { return m_busy; }
@@ -289,6 +292,7 @@ private:
     int uploadSlot();
     QString additionalData(int slot) const;
     void setError(const QString &text);
+    void clearError();
     void scheduleImport();
     bool prepareSerie();
     void environmentFrame();

@@ -10314,6 +10314,14 @@ Slobodan prostor %2 (%3)</translation>
     </message>
 </context>
 <context>
+    <name>RPCWorker</name>
+    <message>
+        <location filename="../../cloud/rpcworker.cpp" line="+70"/>
+        <source>The service is busy, try again in a moment.</source>
+        <translation>Servis je zauzet, pokušajte ponovo za trenutak.</translation>
+    </message>
+</context>
+<context>
     <name>Scanner</name>
     <message>
         <location filename="../../scan/scanner.cpp" line="+44"/>

@@ -10306,6 +10306,14 @@ Szabad hely: %2 (%3)</translation>
     </message>
 </context>
 <context>
+    <name>RPCWorker</name>
+    <message>
+        <location filename="../../cloud/rpcworker.cpp" line="+70"/>
+        <source>The service is busy, try again in a moment.</source>
+        <translation>A szolgáltatás foglalt, próbálja újra egy pillanat múlva.</translation>
+    </message>
+</context>
+<context>
     <name>Scanner</name>
     <message>
         <location filename="../../scan/scanner.cpp" line="+44"/>

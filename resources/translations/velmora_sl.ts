@@ -10318,6 +10318,14 @@ Prosti prostor %2 (%3)</translation>
     </message>
 </context>
 <context>
+    <name>RPCWorker</name>
+    <message>
+        <location filename="../../cloud/rpcworker.cpp" line="+70"/>
+        <source>The service is busy, try again in a moment.</source>
+        <translation>Storitev je zasedena, poskusite znova čez trenutek.</translation>
+    </message>
+</context>
+<context>
     <name>Scanner</name>
     <message>
         <location filename="../../scan/scanner.cpp" line="+44"/>

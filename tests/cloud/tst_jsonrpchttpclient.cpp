@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QSslConfiguration>
 #include <QSslSocket>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 #include <functional>
 
@@ -43,6 +45,40 @@ QByteArray readTestFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A server that answers every request with the same bytes and closes.
+class CannedHttpServer : public QTcpServer
+{
+public:
+    explicit CannedHttpServer(QByteArray answer)
+        : m_answer(std::move(answer))
+    {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    m_request += socket->readAll();
+                    const int end = m_request.indexOf("\r\n\r\n");
+                    if (end < 0)
+                        return;
+                    const int at = m_request.toLower().indexOf("content-length:");
+                    const int length = m_request.mid(at + 15, m_request.indexOf('\r', at) - at - 15)
+                                               .trimmed()
+                                               .toInt();
+                    if (m_request.size() < end + 4 + length)
+                        return;
+                    m_request.clear();
+                    socket->write(m_answer);
+                    socket->disconnectFromHost();
+                });
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+    }
+
+private:
+    QByteArray m_answer;
+    QByteArray m_request;
+};
+
 } // namespace
 
 class TestJsonRpcHttpClient : public QObject
@@ -58,6 +94,8 @@ private slots:
     void everyAnswerBecomesOneMessage_data();
     void everyAnswerBecomesOneMessage();
     void failedAnswerWithAKeyTwiceIsNoMessage();
+    void busyAnswerIsToldApart_data();
+    void busyAnswerIsToldApart();
     void timeOutAbortsAnAsynchronousTransfer();
     void timeOutAbortsABlockingTransfer();
     void slowAnswerBeyondTheTimeOutFails();
@@ -556,6 +594,49 @@ void TestJsonRpcHttpClient::tlsErrorsAreNeverIgnored()
     const QJsonRpcMessage accepted = trusting.sendMessageBlocking(request(), 20000);
     QVERIFY2(accepted.type() == QJsonRpcMessage::Response, accepted.toJson().constData());
     QCOMPARE(accepted.result(), QJsonValue("over tls"));
+}
+
+void TestJsonRpcHttpClient::busyAnswerIsToldApart_data()
+{
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<bool>("busy");
+    QTest::addColumn<int>("waitMs");
+    const QByteArray busy = "HTTP/1.1 503 Service Unavailable\r\nContent-Type: text/plain\r\n";
+    QTest::newRow("busy, come again in 3 s") << busy + "Retry-After: 3\r\n" << true << 3000;
+    QTest::newRow("busy, at once") << busy + "Retry-After: 0\r\n" << true << 0;
+    QTest::newRow("busy, no wait named") << busy << true << 1000;
+    QTest::newRow("busy until a date") << busy + "Retry-After: Wed, 21 Oct 2037 07:28:00 GMT\r\n"
+                                       << true << 1000;
+    QTest::newRow("busy for an hour") << busy + "Retry-After: 3600\r\n" << true << 30000;
+    // Any other failure is a failure to reach the service.
+    QTest::newRow("bad gateway") << QByteArray("HTTP/1.1 502 Bad Gateway\r\nRetry-After: 3\r\n")
+                                 << false << 0;
+    QTest::newRow("server error") << QByteArray("HTTP/1.1 500 Internal Server Error\r\n") << false
+                                  << 0;
+}
+
+void TestJsonRpcHttpClient::busyAnswerIsToldApart()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(bool, busy);
+    QFETCH(int, waitMs);
+    CannedHttpServer server(head + "Content-Length: 4\r\nConnection: close\r\n\r\nbusy");
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    QJsonRpcHttpClient client(
+            QStringLiteral("http://127.0.0.1:%1/svc/rpc.php").arg(server.serverPort()));
+    const QJsonRpcMessage sent = request();
+    const QJsonRpcMessage response = client.sendMessageBlocking(sent, 20000);
+    QCOMPARE(response.type(), QJsonRpcMessage::Error);
+    QCOMPARE(response.id(), sent.id());
+    QCOMPARE(QJsonRpcHttpReply::isBusy(response), busy);
+    QCOMPARE(QJsonRpcHttpReply::retryAfterMs(response), waitMs);
+    if (busy) {
+        QCOMPARE(response.errorCode(), QJsonRpcHttpReply::ServiceBusyError);
+        QCOMPARE(response.errorMessage(), QStringLiteral("service busy"));
+    } else {
+        QCOMPARE(response.errorCode(), -32603);
+        QVERIFY(response.errorMessage().startsWith(QLatin1String("error with http request: ")));
+    }
 }
 
 VELMORA_TEST_MAIN(TestJsonRpcHttpClient)

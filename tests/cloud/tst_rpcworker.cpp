@@ -5,10 +5,17 @@
 #include "cloud/rpcworker.h"
 #include "document/datafile.h"
 #include "document/ellipse.h"
+#include "localservice/localservice.h"
+#include "localservice/servicehttpserver.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+
+#include <memory>
 
 using Answer = CloudStandIn::Answer;
 using Fault = CloudStandIn::Fault;
@@ -31,6 +38,66 @@ QList<double> values(const Ellipse &ellipse)
 {
     return {ellipse.cx(), ellipse.cy(), ellipse.axisA(), ellipse.axisB(), ellipse.theta()};
 }
+
+QByteArray workerPng()
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    fingerImage().save(&buffer, "PNG");
+    return png;
+}
+
+// The local service, as the program meets it over HTTP, with one thread and
+// a queue of one for the pictures and for the analyses; the program's
+// settings point at it and anna has an account and a card there.
+class RealServiceForWorker
+{
+public:
+    bool start(CloudStandIn *standIn)
+    {
+        if (!m_folder.isValid() || !m_service.open(m_folder.path()))
+            return false;
+        m_service.setLoginDataKey(standIn->loginDataKey());
+        if (!m_service.addAccount(QStringLiteral("anna"), QStringLiteral("secret"),
+                                  QStringLiteral("Anna"), QStringLiteral("Berg")))
+            return false;
+        m_card = m_service.addCard(QStringLiteral("anna"), QStringLiteral("Busy"), 0,
+                                   QStringLiteral("1970-01-01"));
+        ServiceHttpServer::Limits limits;
+        limits.pictureThreads = 1;
+        limits.maxQueuedPictures = 1;
+        limits.analysisThreads = 1;
+        limits.maxQueuedAnalyses = 1;
+        m_server = std::make_unique<ServiceHttpServer>(&m_service, limits);
+        if (!m_server->listen(0))
+            return false;
+        AppConfig::instance()->setValue(
+                QStringLiteral("service/host"),
+                QStringLiteral("http://127.0.0.1:%1").arg(m_server->port()));
+        NetworkManager::instance()->setRegion(QStringLiteral("en"));
+        return m_card > 0;
+    }
+
+    ServiceHttpServer &server() { return *m_server; }
+    int card() const { return m_card; }
+
+    // Posts a call of anna's without waiting for its answer.
+    void post(QTcpSocket &socket, const QString &method, QJsonObject params)
+    {
+        ContentSource *source = ContentSourceManager::instance()->createSource(&socket);
+        const QByteArray body = source->buildRequest(method, params).toJson();
+        socket.connectToHost(QHostAddress::LocalHost, m_server->port());
+        socket.write("POST /svc/rpc.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: "
+                     + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+    }
+
+private:
+    QTemporaryDir m_folder;
+    LocalService m_service;
+    std::unique_ptr<ServiceHttpServer> m_server;
+    int m_card = -1;
+};
 
 } // namespace
 
@@ -59,6 +126,7 @@ private slots:
     void uploadParametersFromADocument();
     void uploadSendsAsynchronouslyAndBlocking();
     void sharePut();
+    void busyServiceIsWaitedForAndToldApart();
 
 private:
     CloudStandIn *m_service = nullptr;
@@ -377,6 +445,66 @@ void TestRPCWorker::sharePut()
     url = QStringLiteral("kept");
     QVERIFY(!worker.sharePut("Title", "aW1n", "", "png", url));
     QCOMPARE(url, QStringLiteral("kept"));
+}
+
+// The real service with its queues full: the calls are told "busy", which the
+// worker tells apart from a service that cannot be reached; a picture is
+// posted again only after the wait the service asks for, and once the
+// queues have room the same calls succeed.
+void TestRPCWorker::busyServiceIsWaitedForAndToldApart()
+{
+    RealServiceForWorker real;
+    QVERIFY(real.start(m_service));
+    RPCWorker worker;
+    int expid = -1;
+    QCOMPARE(worker.startExperiment(real.card(), expid, ExperimentTypes::FULL_SCAN, QString(),
+                                    QStringLiteral("EMU")),
+             0);
+    QVERIFY(!worker.lastCallBusy());
+    const QByteArray png = workerPng();
+    const QJsonObject picture{{"exptype", 2},    {"expid", expid},
+                              {"expfinger", 0},  {"exppic", QString::fromLatin1(png.toBase64())},
+                              {"expcx", 4},      {"expcy", 3},
+                              {"chipid", "EMU"}, {"adddata", ""}};
+    // A picture and a calculation wait in their queues, which are full.
+    real.server().holdBackgroundWork(true);
+    QTcpSocket waitingPicture;
+    real.post(waitingPicture, QStringLiteral("exp_postNewFinger"), picture);
+    QTRY_COMPARE_WITH_TIMEOUT(real.server().queuedPictures(), 1, 20000);
+    QTcpSocket waitingCalculation;
+    real.post(waitingCalculation, QStringLiteral("exp_calcExp"), QJsonObject{{"expid", expid}});
+    QTRY_COMPARE_WITH_TIMEOUT(real.server().queuedAnalyses(), 1, 20000);
+
+    Ellipse ellipse;
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(worker.postNewFinger(expid, 2, QStringLiteral("EMU"), 0, png, QPointF(4, 3), &ellipse,
+                                  QString()),
+             -1);
+    // Five attempts, each after the second the service asked for.
+    QVERIFY2(clock.elapsed() >= (RPCWorker::PostFingerAttempts - 1) * 1000,
+             qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(worker.lastCallBusy());
+    QVERIFY(logText().contains(QStringLiteral("Err: service busy (-32001)")));
+    QVERIFY(!worker.calcExperiment(expid));
+    QVERIFY(worker.lastCallBusy());
+    QCOMPARE(RPCWorker::busyText(), QStringLiteral("The service is busy, try again in a moment."));
+
+    // The queues move on: the same calls are carried out.
+    real.server().holdBackgroundWork(false);
+    QTRY_COMPARE_WITH_TIMEOUT(real.server().queuedPictures() + real.server().queuedAnalyses(), 0,
+                              20000);
+    QCOMPARE(worker.postNewFinger(expid, 2, QStringLiteral("EMU"), 1, png, QPointF(4, 3), &ellipse,
+                                  QString()),
+             0);
+    QVERIFY(!worker.lastCallBusy());
+
+    // A service that is not there is no busy one.
+    m_service->stop();
+    AppConfig::instance()->setValue(QStringLiteral("service/host"), m_service->hostSetting());
+    NetworkManager::instance()->setRegion(QStringLiteral("en"));
+    QVERIFY(!worker.calcExperiment(expid));
+    QVERIFY(!worker.lastCallBusy());
 }
 
 VELMORA_TEST_MAIN(TestRPCWorker)

@@ -8,12 +8,21 @@
 // answer of about 50 kB) one after the other, and the service's peak memory
 // (its peak resident set). The list calls are also given for the first
 // second, when every client starts at once, and without the first three
-// seconds. Measures only; nothing is checked.
+// seconds. Before the load, one client makes three scans on its own: the
+// pictures' median then and under the load are printed beside the list
+// calls' (a picture is what a person at the camera waits on). Measures only;
+// nothing is checked.
 //
 //   bench_localserviceload [--clients N] [--seconds S] [--analysts-every K]
 //                          [--slow-clients 0|1] [--large-bodies N]
 //                          [--slow-bodies N] [--slow-seconds S]
+//                          [--flood N] [--flood-seconds S]
 //                          [--service EXECUTABLE]
+//
+// --flood N holds, after the load, N connections that each send their next
+// quick call as soon as an answer comes, for --flood-seconds (20), made
+// again when the service closes them (more than the service has places),
+// beside a new client every 250 ms: how long each waits for its answer.
 //
 // --large-bodies N sends, after the load, N bodies of 63 MB at once (the
 // service's peak memory before and after); --slow-bodies N holds N
@@ -313,6 +322,8 @@ int main(int argc, char *argv[])
     int largeBodies = 0;
     int slowBodies = 0;
     double slowSeconds = 20.0;
+    int flood = 0;
+    double floodSeconds = 20.0;
     QString executable = QStringLiteral(VELMORA_LOCALSERVICE_EXECUTABLE);
     const QStringList arguments = app.arguments();
     for (int i = 1; i + 1 < arguments.size(); i += 2) {
@@ -332,6 +343,10 @@ int main(int argc, char *argv[])
             slowBodies = qMax(0, arguments.at(i + 1).toInt());
         else if (arguments.at(i) == QLatin1String("--slow-seconds"))
             slowSeconds = qMax(1.0, arguments.at(i + 1).toDouble());
+        else if (arguments.at(i) == QLatin1String("--flood"))
+            flood = qMax(0, arguments.at(i + 1).toInt());
+        else if (arguments.at(i) == QLatin1String("--flood-seconds"))
+            floodSeconds = qMax(1.0, arguments.at(i + 1).toDouble());
     }
 
     // The service with its demonstration data, as a user starts it.
@@ -417,6 +432,40 @@ int main(int argc, char *argv[])
             {{"cardid", cardid}, {"exptype", 2}, {"comments", "scan"}, {"chipid", "EMU"}},
             loginData);
 
+    // One client alone makes three scans: the pictures' time unloaded.
+    const auto withScan = [](const QByteArray &picture, int scanId) {
+        const QByteArray body = picture.mid(picture.indexOf("\r\n\r\n") + 4)
+                                        .replace("\"%EXPID%\"", QByteArray::number(scanId));
+        return "POST /svc/rpc.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+               "Content-Type: application/json\r\nContent-Length: "
+               + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+    };
+    std::vector<double> unloadedPictures;
+    {
+        BenchConnection alone(port);
+        for (int round = 0; round < 3; ++round) {
+            QByteArray answer;
+            if (alone.exchange(startRequest, &answer) != 200)
+                break;
+            const int scanId = QJsonDocument::fromJson(answer)
+                                       .object()
+                                       .value(QStringLiteral("result"))
+                                       .toObject()
+                                       .value(QStringLiteral("retid"))
+                                       .toInt();
+            for (const QByteArray &picture : pictureRequests) {
+                QElapsedTimer one;
+                one.start();
+                if (alone.exchange(withScan(picture, scanId), &answer) == 200
+                    && answer.contains("\"errorcode\":0"))
+                    unloadedPictures.push_back(double(one.nsecsElapsed()) / 1e6);
+            }
+            alone.exchange(
+                    rpcRequest(QStringLiteral("exp_calcExp"), {{"expid", scanId}}, loginData),
+                    &answer);
+        }
+    }
+
     BenchSamples samples;
     // The list calls with the moment each began (s since the clients began).
     std::vector<std::pair<double, double>> listTimeline;
@@ -471,14 +520,8 @@ int main(int argc, char *argv[])
                                                .toInt();
                     bool whole = true;
                     for (const QByteArray &picture : pictureRequests) {
-                        QByteArray posted = picture;
-                        const QByteArray body
-                                = posted.mid(posted.indexOf("\r\n\r\n") + 4)
-                                          .replace("\"%EXPID%\"", QByteArray::number(scanId));
-                        posted = "POST /svc/rpc.php HTTP/1.1\r\nHost: 127.0.0.1\r\n"
-                                 "Content-Type: application/json\r\nContent-Length: "
-                                 + QByteArray::number(body.size()) + "\r\n\r\n" + body;
-                        if (!(whole = timed("exp_postNewFinger", posted, &answer)))
+                        if (!(whole
+                              = timed("exp_postNewFinger", withScan(picture, scanId), &answer)))
                             break;
                     }
                     if (whole)
@@ -780,6 +823,70 @@ int main(int argc, char *argv[])
                                  .arg(busy);
         }
     }
+    if (flood > 0) {
+        const QByteArray quick
+                = rpcRequest(QStringLiteral("cards_getCards"), {{"limit", 5}}, loginData);
+        std::atomic<bool> flooding{true};
+        std::atomic<long> floodCalls{0};
+        std::vector<std::thread> flooders;
+        for (int i = 0; i < flood; ++i)
+            flooders.emplace_back([&] {
+                BenchConnection connection(port);
+                QByteArray answer;
+                while (flooding.load()) {
+                    if (connection.exchange(quick, &answer) == 200)
+                        ++floodCalls;
+                    else
+                        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                }
+            });
+        // The flood takes every place first.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+        std::mutex lock;
+        std::vector<double> probeMillis;
+        std::atomic<int> probes{0};
+        std::vector<std::thread> probers;
+        QElapsedTimer floodRun;
+        floodRun.start();
+        while (floodRun.elapsed() < qint64(floodSeconds * 1000)) {
+            probers.emplace_back([&] {
+                QElapsedTimer one;
+                one.start();
+                const int fd = benchConnect(port);
+                const int status = fd >= 0 && benchSend(fd, quick) ? benchStatus(fd, 65000) : 0;
+                if (fd >= 0)
+                    ::close(fd);
+                ++probes;
+                if (status == 200) {
+                    std::lock_guard<std::mutex> guard(lock);
+                    probeMillis.push_back(double(one.nsecsElapsed()) / 1e6);
+                }
+            });
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        }
+        for (std::thread &prober : probers)
+            prober.join();
+        flooding = false;
+        for (std::thread &flooder : flooders)
+            flooder.join();
+        const long withinSecond = std::count_if(probeMillis.begin(), probeMillis.end(),
+                                                [](double ms) { return ms <= 1000.0; });
+        slowLines << QStringLiteral("beside %1 clients that never leave for %2 s (%3 calls"
+                                    " answered): of %4 new clients %5 answered, %6 within 1 s;"
+                                    " p50 %7 ms, p99 %8 ms, longest %9 ms")
+                             .arg(flood)
+                             .arg(floodSeconds, 0, 'f', 0)
+                             .arg(floodCalls.load())
+                             .arg(probes.load())
+                             .arg(probeMillis.size())
+                             .arg(withinSecond)
+                             .arg(percentile(probeMillis, 0.5), 0, 'f', 1)
+                             .arg(percentile(probeMillis, 0.99), 0, 'f', 1)
+                             .arg(probeMillis.empty() ? 0.0
+                                                      : *std::max_element(probeMillis.begin(),
+                                                                          probeMillis.end()),
+                                  0, 'f', 1);
+    }
     const double peakMb = benchPeakMb(service.processId());
     service.terminate();
     service.waitForFinished(10000);
@@ -818,6 +925,15 @@ int main(int argc, char *argv[])
                 " without the first 3 s (%zu calls)\n",
                 percentile(firstSecond, 0.99), firstSecond.size(), percentile(afterThree, 0.99),
                 afterThree.size());
+    const auto loaded = samples.millis.find("exp_postNewFinger");
+    const auto lists = samples.millis.find("exp_getLastExpList");
+    const double unloadedP50 = percentile(unloadedPictures, 0.5);
+    const double loadedP50 = loaded == samples.millis.end() ? 0.0 : percentile(loaded->second, 0.5);
+    std::printf("exp_postNewFinger p50: %.1f ms alone (%zu pictures), %.1f ms beside %d clients"
+                " (%.2f times); exp_getLastExpList p50 %.1f ms beside them\n",
+                unloadedP50, unloadedPictures.size(), loadedP50, clients,
+                unloadedP50 > 0 ? loadedP50 / unloadedP50 : 0.0,
+                lists == samples.millis.end() ? 0.0 : percentile(lists->second, 0.5));
     for (const QString &line : slowLines)
         std::printf("%s\n", qPrintable(line));
     std::printf("the service's peak memory: %.0f MB\n", peakMb);

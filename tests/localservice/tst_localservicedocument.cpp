@@ -22,6 +22,7 @@
 #include "interpretation/organsparams.h"
 #include "plot/lineplotseries.h"
 #include "tests/localservice/localservicefixture.h"
+#include "tests/support/failedwrite.h"
 
 #include <QFile>
 #include <QImage>
@@ -117,6 +118,8 @@ private slots:
     void environmentUploadReadsBack();
     void recordingEditsKeepTheirLabels();
     void meditationKeepsItsEntropy();
+    void failedTemporaryWriteFailsTheAnalysis_data();
+    void failedTemporaryWriteFailsTheAnalysis();
 
 private:
     std::unique_ptr<Mounted> m_mounted;
@@ -557,6 +560,48 @@ void TestLocalServiceDocument::recordingEditsKeepTheirLabels()
                                        .toObject();
     QCOMPARE(listed.value("comments").toString(), QString("edited"));
     QCOMPARE(listed.value("expdata").toString(), relabelled);
+}
+
+void TestLocalServiceDocument::failedTemporaryWriteFailsTheAnalysis_data()
+{
+    QTest::addColumn<QString>("file");
+    // The files of an analysis may grow only so far: the first that is
+    // larger cannot be written whole.
+    QTest::newRow("the calibration") << "calibration";
+    QTest::newRow("a picture") << "picture";
+    QTest::newRow("a projection map") << "map";
+}
+
+void TestLocalServiceDocument::failedTemporaryWriteFailsTheAnalysis()
+{
+    QFETCH(QString, file);
+    const QVector<ExperimentBuilder::Picture> pictures = LocalServiceFixture::emulatorPictures();
+    QCOMPARE(pictures.size(), 10);
+    int largestPicture = 0;
+    for (const ExperimentBuilder::Picture &picture : pictures)
+        largestPicture = qMax(largestPicture, int(picture.png.size()));
+    const int map = ExperimentBuilder::projectionMap('l').size();
+    QVERIFY2(map > 2 * largestPicture, qPrintable(QString::number(map)));
+    const rlim_t limit
+            = file == "calibration" ? 16 : (file == "picture" ? 512 : 2 * largestPicture);
+    ExperimentBuilder::Subject subject;
+    subject.name = QStringLiteral("Full Disk");
+    QString error;
+    QByteArray document;
+    {
+        const FileSizeLimit sizeLimit(limit);
+        QVERIFY(sizeLimit.refusesWritesIn(QDir::tempPath()));
+        document = ExperimentBuilder::buildFullScan(pictures, subject,
+                                                    ExperimentBuilder::Calibration(), &error);
+    }
+    QVERIFY2(document.isEmpty(), "an experiment was made without all of its files");
+    QVERIFY2(error.contains(QLatin1String("could not be written")), qPrintable(error));
+    // With room, the same analysis is made.
+    error.clear();
+    QVERIFY(!ExperimentBuilder::buildFullScan(pictures, subject, ExperimentBuilder::Calibration(),
+                                              &error)
+                     .isEmpty());
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
 VELMORA_TEST_MAIN(TestLocalServiceDocument)

@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTcpSocket>
@@ -156,6 +157,7 @@ public:
     {}
     ~HttpKeepAliveClient()
     {
+        m_stop = true;
         if (m_thread.joinable())
             m_thread.join();
         drop();
@@ -166,6 +168,8 @@ public:
         m_thread = std::thread([this] { run(); });
     }
     bool done() const { return m_done.load(); }
+    // Ends the calls after the one under way.
+    void stop() { m_stop = true; }
     int answered() const { return m_answered.load(); }
     int busy() const { return m_busy.load(); }
     // Connections that ended (reset or closed) before their answer came.
@@ -174,7 +178,8 @@ public:
 private:
     void run()
     {
-        for (int attempts = 0; m_answered < m_calls && attempts < 4 * m_calls; ++attempts) {
+        for (int attempts = 0; m_answered < m_calls && attempts < 4 * m_calls && !m_stop;
+             ++attempts) {
             if (m_fd < 0 && !connectNow())
                 break;
             const int status = exchange();
@@ -224,13 +229,21 @@ private:
                 return 0;
         const QList<QByteArray> lines = m_buffer.left(end).split('\n');
         qint64 length = 0;
-        for (const QByteArray &line : lines)
-            if (line.toLower().startsWith("content-length:"))
+        bool close = false;
+        for (const QByteArray &line : lines) {
+            const QByteArray lower = line.toLower();
+            if (lower.startsWith("content-length:"))
                 length = line.mid(15).trimmed().toLongLong();
+            else if (lower.startsWith("connection:"))
+                close = lower.contains("close");
+        }
         while (m_buffer.size() < end + 4 + length)
             if (!fill())
                 return 0;
         m_buffer.remove(0, int(end + 4 + length));
+        // Told that the connection ends: the next call comes on a new one.
+        if (close)
+            drop();
         return lines.value(0).split(' ').value(1).toInt();
     }
 
@@ -251,6 +264,7 @@ private:
     QByteArray m_buffer;
     std::thread m_thread;
     std::atomic<bool> m_done{false};
+    std::atomic<bool> m_stop{false};
     std::atomic<int> m_answered{0};
     std::atomic<int> m_busy{0};
     std::atomic<int> m_broken{0};
@@ -300,7 +314,14 @@ private slots:
     void slowBodiesLeaveRoomForQuickCalls_data();
     void slowBodiesLeaveRoomForQuickCalls();
     void clientsBeyondTheCapWaitTheirTurn();
+    void newClientGetsAPlaceBesideClientsThatNeverLeave();
+    void unreadAnswersGiveTheirPlaceAndRoom_data();
+    void unreadAnswersGiveTheirPlaceAndRoom();
+    void tricklingBodyIsRefusedBeforeTheUpload();
     void fullAnalysisQueueIsBusyAtOnce();
+    void picturesAreNotRefusedByAFullCalculationQueue();
+    void analysisQueueHoldsWhatIsAnsweredInTime();
+    void largeBodiesWaitingAreCapped();
     void quickCallsGoAheadOfLargeBodies();
     void timeLimitsDoNotEndEarly();
 
@@ -555,7 +576,7 @@ void TestLocalServiceHttp::slowHeadersMakeRoom()
 void TestLocalServiceHttp::bufferedBodiesHaveATotal_data()
 {
     QTest::addColumn<bool>("firstEnds");
-    QTest::newRow("the oldest body comes whole") << true;
+    QTest::newRow("the slower body makes room") << true;
     QTest::newRow("no room in time") << false;
 }
 
@@ -568,44 +589,49 @@ void TestLocalServiceHttp::bufferedBodiesHaveATotal()
     serve(limits);
     QJsonObject padded{{"limit", 5}, {"padding", QString(700 * 1000, 'p')}};
     const QByteArray request = httpPost(rpc("cards_getCards", padded));
-    // Half of one body of 700 kB came: the second one is taken in up to the
-    // total and waits for the rest.
+    // Half of one body of 700 kB came (or all of it, and its call waits to
+    // be carried out): the second one is taken in up to the total and waits
+    // for the rest.
     HttpProbe first(m_server->port());
-    first.send(request.left(request.size() / 2));
-    QTRY_VERIFY(m_server->bufferedBodyBytes() > 300 * 1000);
-    QVERIFY(m_server->bufferedBodyBytes() < 400 * 1000);
+    if (firstEnds) {
+        first.send(request.left(request.size() / 2));
+        QTRY_VERIFY(m_server->bufferedBodyBytes() > 300 * 1000);
+        QVERIFY(m_server->bufferedBodyBytes() < 400 * 1000);
+    } else {
+        m_server->holdBackgroundWork(true);
+        first.send(request);
+        QTRY_COMPARE(m_server->queuedLargeBodies(), 1);
+    }
     HttpProbe second(m_server->port());
     second.send(request);
     QTRY_COMPARE(m_server->bufferedBodyBytes(), limits.maxBufferedBodies);
     QCOMPARE(m_server->idleConnectionCount(), 0);
     QVERIFY(second.received().isEmpty());
     if (!firstEnds) {
-        // The first body keeps coming, slowly: the second one finds no room
-        // in time and is told to come again.
-        int at = request.size() / 2;
-        QTimer dripper;
-        QObject::connect(&dripper, &QTimer::timeout, [&] { first.send(request.mid(at++, 1)); });
-        dripper.start(20);
+        // The call under way will make room, but not in time: the second
+        // body is told to come again.
         QCOMPARE(second.answer(), 503);
         QVERIFY(second.closedByServer());
-        dripper.stop();
+        m_server->holdBackgroundWork(false);
+        QCOMPARE(first.answer(), 200);
         return;
     }
-    // The first body, the older one, finds the total taken by the younger
-    // one, which no call under way will free: the younger is told to come
-    // again, and the older comes whole, within the total.
+    // The first body, the older one, comes on and finds the total taken by
+    // the younger one, which no call under way will free: of the two, the
+    // one that came slower (the older, which stopped halfway) is told to
+    // come again, and the younger comes whole, within the total.
     qint64 most = 0;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout,
                      [&] { most = qMax(most, m_server->bufferedBodyBytes()); });
     watch.start(0);
     first.send(request.mid(request.size() / 2));
-    QCOMPARE(first.answer(), 200);
-    QCOMPARE(second.answer(), 503);
-    QVERIFY(second.closedByServer());
+    QCOMPARE(first.answer(), 503);
+    QVERIFY(first.closedByServer());
+    QCOMPARE(second.answer(), 200);
     watch.stop();
     QVERIFY2(most <= limits.maxBufferedBodies, qPrintable(QString::number(most)));
-    for (const QByteArray &body : {first.body()})
+    for (const QByteArray &body : {second.body()})
         QCOMPARE(QJsonDocument::fromJson(body)
                          .object()
                          .value("result")
@@ -756,9 +782,8 @@ void TestLocalServiceHttp::picturesAreAnalysedOffTheRequestThreads()
     secondUpload.send(second);
     QTRY_COMPARE(m_server->bufferedBodyBytes(), bodySize(first) + bodySize(second));
     QTRY_COMPARE_WITH_TIMEOUT(m_server->queuedAnalyses(), 1, 30000);
-    // A picture of a scan being made comes: its ellipse is fitted on the
-    // analysis thread, not on the request thread, and before the scan that
-    // waits.
+    // A picture of a scan being made comes: its ellipse is fitted on a
+    // thread of its own, neither on the request thread nor behind the scans.
     const ExperimentBuilder::Picture &picture = pictures.at(3);
     const QByteArray posted = httpPost(
             rpc("exp_postNewFinger", {{"expid", expid},
@@ -782,7 +807,10 @@ void TestLocalServiceHttp::picturesAreAnalysedOffTheRequestThreads()
     QVERIFY(fitted.value("outputstr").toString().startsWith("Ellipse|"));
     QCOMPARE(firstUpload.answer(60000), 200);
     QCOMPARE(secondUpload.answer(60000), 200);
-    QCOMPARE(order, (QStringList{"list", "first upload", "picture", "second upload"}));
+    QCOMPARE(order.size(), 4);
+    QVERIFY2(order.indexOf("list") < order.indexOf("first upload"), qPrintable(order.join(',')));
+    QVERIFY2(order.indexOf("picture") < order.indexOf("second upload"),
+             qPrintable(order.join(',')));
 }
 
 void TestLocalServiceHttp::writesCheckInTheirTransaction_data()
@@ -1010,6 +1038,154 @@ void TestLocalServiceHttp::clientsBeyondTheCapWaitTheirTurn()
     QCOMPARE(answered, 6 * 40);
 }
 
+void TestLocalServiceHttp::newClientGetsAPlaceBesideClientsThatNeverLeave()
+{
+    ServiceHttpServer::Limits limits;
+    limits.maxConnections = 3;
+    serve(limits);
+    // Every place is taken by a client that sends its next call as soon as
+    // an answer comes, and never leaves.
+    const QByteArray request = httpPost(rpc("labels_getLabels", {{"isexp", false}}));
+    std::vector<std::unique_ptr<HttpKeepAliveClient>> clients;
+    for (int i = 0; i < limits.maxConnections; ++i) {
+        clients.push_back(std::make_unique<HttpKeepAliveClient>(m_server->port(), request,
+                                                                100 * 1000 * 1000));
+        clients.back()->start();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(clients.begin(), clients.end(),
+                                         [](const auto &client) { return client->answered() > 0; }),
+                             20000);
+    QCOMPARE(m_server->connectionCount(), limits.maxConnections);
+    // A new client is answered while they go on.
+    HttpProbe newcomer(m_server->port());
+    QVERIFY(newcomer.connected());
+    newcomer.send(request);
+    QCOMPARE(newcomer.answer(20000), 200);
+    QCOMPARE(QJsonDocument::fromJson(newcomer.body())
+                     .object()
+                     .value("result")
+                     .toObject()
+                     .value("errorcode"),
+             QJsonValue(0));
+    for (const auto &client : clients)
+        QVERIFY(!client->done());
+    for (const auto &client : clients)
+        client->stop();
+    QVERIFY(httpWaitUntil(
+            [&] {
+                return std::all_of(clients.begin(), clients.end(),
+                                   [](const auto &client) { return client->done(); });
+            },
+            60000));
+    // Those asked to make room were told so with their answer: none was cut off.
+    for (const auto &client : clients) {
+        QCOMPARE(client->broken(), 0);
+        QCOMPARE(client->busy(), 0);
+    }
+}
+
+void TestLocalServiceHttp::unreadAnswersGiveTheirPlaceAndRoom_data()
+{
+    QTest::addColumn<bool>("beyondTheTotal");
+    // The answers together are more than the total of held bytes.
+    QTest::newRow("beyond the total") << true;
+    // They fit, but every place is held by them when a new client comes.
+    QTest::newRow("every place held") << false;
+}
+
+void TestLocalServiceHttp::unreadAnswersGiveTheirPlaceAndRoom()
+{
+    QFETCH(bool, beyondTheTotal);
+    ServiceHttpServer::Limits limits;
+    limits.maxConnections = 4;
+    limits.evictIdleAfterMs = 200;
+    if (beyondTheTotal) {
+        limits.maxBodySize = 1000 * 1000;
+        limits.maxBufferedBodies = 8 * 1000 * 1000;
+    }
+    serve(limits);
+    QVERIFY(m_service->addCard(userLogin, "Long", 0, "1970-01-01", QString(10 * 1000 * 1000, 'c'))
+            > 0);
+    // Every place asks for an answer of 10 MB and reads nothing (with a
+    // small receive buffer: the network takes a few megabytes of each, the
+    // rest stays with the service).
+    const QByteArray request = httpPost(rpc("cards_getCards", {{"limit", 5}}));
+    std::vector<int> readers;
+    for (int i = 0; i < limits.maxConnections; ++i) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        QVERIFY(fd >= 0);
+        readers.push_back(fd);
+        int buffer = 4096;
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(m_server->port());
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        QCOMPARE(::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+        QCOMPARE(::send(fd, request.constData(), size_t(request.size()), MSG_NOSIGNAL),
+                 ssize_t(request.size()));
+    }
+    const auto closeReaders = qScopeGuard([&readers] {
+        for (const int fd : readers)
+            ::close(fd);
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->connectionCount(), limits.maxConnections, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_server->countedUnsentBytes() > 0, 20000);
+    // The answers not taken count in the total, as they are.
+    QCOMPARE(m_server->countedUnsentBytes(), m_server->unsentBytes());
+    QVERIFY(m_server->bufferedBodyBytes() >= m_server->countedUnsentBytes());
+    if (beyondTheTotal) {
+        // Those not read go: what is held comes back within the total.
+        QTRY_VERIFY_WITH_TIMEOUT(m_server->connectionCount() < limits.maxConnections, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_server->bufferedBodyBytes() <= limits.maxBufferedBodies, 20000);
+    } else {
+        // A new client takes the place of one whose answer is not read.
+        HttpProbe newcomer(m_server->port());
+        newcomer.send(httpPost(rpc("labels_getLabels", {{"isexp", false}})));
+        QCOMPARE(newcomer.answer(20000), 200);
+    }
+    QCOMPARE(m_server->countedUnsentBytes(), m_server->unsentBytes());
+}
+
+void TestLocalServiceHttp::tricklingBodyIsRefusedBeforeTheUpload()
+{
+    ServiceHttpServer::Limits limits;
+    limits.minBodyBytesPerSecond = 1;
+    limits.maxBodySize = 60 * 1000;
+    limits.quickBodyBytes = 4 * 1000;
+    limits.quickBodiesShare = 40 * 1000;
+    limits.maxBufferedBodies = 100 * 1000;
+    serve(limits);
+    // A body that takes most of the large bodies' share and then comes a
+    // little at a time.
+    HttpProbe holder(m_server->port());
+    holder.send("POST /svc/rpc.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 60000\r\n\r\n"
+                "{\"padding\":\"");
+    QTimer trickle;
+    QObject::connect(&trickle, &QTimer::timeout, [&holder] { holder.send(QByteArray(1000, 'p')); });
+    trickle.start(50);
+    QTRY_VERIFY_WITH_TIMEOUT(m_server->bufferedBodyBytes() >= 45 * 1000, 20000);
+    trickle.stop();
+    // The user's body comes after it, fast, and takes what is left.
+    const int card = m_service->addCard(userLogin, "Upload", 0, "1970-01-01");
+    const QByteArray upload
+            = httpPost(rpc("cards_getCard", {{"id", card}, {"padding", QString(30 * 1000, 'u')}}));
+    HttpProbe user(m_server->port());
+    user.send(upload);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->bufferedBodyBytes(), limits.maxBodySize, 20000);
+    // The trickling body finds no room: it is the one told to come again.
+    trickle.start(50);
+    QCOMPARE(holder.answer(20000), 503);
+    QCOMPARE(user.answer(20000), 200);
+    QCOMPARE(QJsonDocument::fromJson(user.body())
+                     .object()
+                     .value("result")
+                     .toObject()
+                     .value("errorcode"),
+             QJsonValue(0));
+    trickle.stop();
+}
+
 void TestLocalServiceHttp::fullAnalysisQueueIsBusyAtOnce()
 {
     ServiceHttpServer::Limits limits;
@@ -1040,6 +1216,95 @@ void TestLocalServiceHttp::fullAnalysisQueueIsBusyAtOnce()
     QCOMPARE(running.answer(60000), 200);
     QCOMPARE(waiting.answer(60000), 200);
     QCOMPARE(httpDatabaseCount(m_dir->path(), "SELECT COUNT(*) FROM experiments"), 2);
+    QTRY_COMPARE(m_server->bufferedBodyBytes(), qint64(0));
+}
+
+void TestLocalServiceHttp::picturesAreNotRefusedByAFullCalculationQueue()
+{
+    ServiceHttpServer::Limits limits;
+    limits.analysisThreads = 1;
+    limits.maxQueuedAnalyses = 1;
+    serve(limits);
+    const int card = m_service->addCard(userLogin, "Queue", 0, "1970-01-01");
+    const int scan = startFullScan(card);
+    QVERIFY(scan > 0);
+    const QVector<ExperimentBuilder::Picture> pictures = LocalServiceFixture::emulatorPictures();
+    QVERIFY(!pictures.isEmpty());
+    // The calculations' queue is full ...
+    m_server->holdBackgroundWork(true);
+    HttpProbe calculation(m_server->port());
+    calculation.send(httpPost(rpc("exp_calcExp", {{"expid", scan}})));
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->queuedAnalyses(), 1, 20000);
+    HttpProbe refused(m_server->port());
+    refused.send(httpPost(rpc("exp_calcExp", {{"expid", scan}})));
+    QCOMPARE(refused.answer(), 503);
+    // ... and a picture of the scan still has its place.
+    HttpProbe picture(m_server->port());
+    picture.send(httpPost(rpc("exp_postNewFinger",
+                              {{"expid", scan},
+                               {"expfinger", 0},
+                               {"exppic", QString::fromLatin1(pictures.first().png.toBase64())},
+                               {"expcx", 185},
+                               {"expcy", 142},
+                               {"chipid", "EMU"}})));
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->queuedPictures(), 1, 20000);
+    m_server->holdBackgroundWork(false);
+    QCOMPARE(picture.answer(60000), 200);
+    QCOMPARE(QJsonDocument::fromJson(picture.body())
+                     .object()
+                     .value("result")
+                     .toObject()
+                     .value("errorcode"),
+             QJsonValue(0));
+    QCOMPARE(calculation.answer(60000), 200);
+}
+
+void TestLocalServiceHttp::analysisQueueHoldsWhatIsAnsweredInTime()
+{
+    ServiceHttpServer::Limits limits;
+    limits.analysisThreads = 1;
+    limits.maxQueuedAnalyses = 10;
+    // Less than any analysis takes: once one has been timed, no more than
+    // one waits.
+    limits.answerWithinMs = 1;
+    serve(limits);
+    const int card = m_service->addCard(userLogin, "Paced", 0, "1970-01-01");
+    const int scan = startFullScan(card);
+    QVERIFY(scan > 0);
+    QCOMPARE(m_server->analysisQueueLimit(), limits.maxQueuedAnalyses);
+    HttpProbe first(m_server->port());
+    first.send(httpPost(rpc("exp_calcExp", {{"expid", scan}})));
+    QCOMPARE(first.answer(60000), 200);
+    QCOMPARE(m_server->analysisQueueLimit(), 1);
+    m_server->holdBackgroundWork(true);
+    HttpProbe waiting(m_server->port());
+    waiting.send(httpPost(rpc("exp_calcExp", {{"expid", scan}})));
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->queuedAnalyses(), 1, 20000);
+    HttpProbe refused(m_server->port());
+    refused.send(httpPost(rpc("exp_calcExp", {{"expid", scan}})));
+    QCOMPARE(refused.answer(), 503);
+    QVERIFY(refused.received().contains("Retry-After: 1"));
+    m_server->holdBackgroundWork(false);
+    QCOMPARE(waiting.answer(60000), 200);
+}
+
+void TestLocalServiceHttp::largeBodiesWaitingAreCapped()
+{
+    ServiceHttpServer::Limits limits;
+    limits.maxQueuedLargeBodies = 1;
+    serve(limits);
+    const QByteArray large = httpPost(
+            rpc("cards_getCards", {{"limit", 5}, {"padding", QString(100 * 1000, 'p')}}));
+    m_server->holdBackgroundWork(true);
+    HttpProbe waiting(m_server->port());
+    waiting.send(large);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->queuedLargeBodies(), 1, 20000);
+    HttpProbe refused(m_server->port());
+    refused.send(large);
+    QCOMPARE(refused.answer(), 503);
+    QVERIFY(refused.received().contains("Retry-After: 1"));
+    m_server->holdBackgroundWork(false);
+    QCOMPARE(waiting.answer(60000), 200);
     QTRY_COMPARE(m_server->bufferedBodyBytes(), qint64(0));
 }
 

@@ -162,6 +162,8 @@ private slots:
     void duplicatedKeysLeakNothing();
     void demoSeedingGoesOnWhereItFailed();
     void deletedDemoCardStaysDeleted();
+    void demoSeedingStoppedAtEachStepIsFinished_data();
+    void demoSeedingStoppedAtEachStepIsFinished();
 
 private:
     double energyOf(int expid);
@@ -524,6 +526,57 @@ void TestLocalServiceStorage::deletedDemoCardStaysDeleted()
              QList<QVariantList>{{3}});
     QCOMPARE(storageRows(file, storageDemoKinds), QList<QVariantList>());
     QCOMPARE(service.demoData(), LocalService::DemoData::Current);
+}
+
+void TestLocalServiceStorage::demoSeedingStoppedAtEachStepIsFinished_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("when");
+    // The first start ends before the step: what came before it is stored.
+    QTest::newRow("the account") << "accounts"
+                                 << "NEW.login = 'demo'";
+    QTest::newRow("the labels") << "labels"
+                                << "1";
+    QTest::newRow("the second card") << "cards"
+                                     << "NEW.name = 'Jonas Keller'";
+    QTest::newRow("the first scan") << "experiments"
+                                    << "NEW.comments = 'Demonstration scan 1'";
+    QTest::newRow("the second scan") << "experiments"
+                                     << "NEW.comments = 'Demonstration scan 2'";
+    QTest::newRow("the received scan") << "experiments"
+                                       << "NEW.fromlogin = 'colleague'";
+}
+
+void TestLocalServiceStorage::demoSeedingStoppedAtEachStepIsFinished()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, when);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("service.sqlite");
+    LocalService service;
+    QVERIFY(service.open(dir.path()));
+    QVERIFY(storageExec(file, {QStringLiteral("CREATE TRIGGER storage_stop BEFORE INSERT ON %1"
+                                              " WHEN %2 BEGIN SELECT RAISE(ABORT, 'stopped'); END")
+                                       .arg(table, when)}));
+    QVERIFY(!service.seedDemoData(2));
+    QVERIFY(service.demoData() != LocalService::DemoData::Current);
+    // The next start makes the rest, and nothing twice.
+    QVERIFY(storageExec(file, {"DROP TRIGGER storage_stop"}));
+    QVERIFY(service.seedDemoData(2));
+    QCOMPARE(service.demoData(), LocalService::DemoData::Current);
+    QCOMPARE(storageRows(file, "SELECT comments, COUNT(*) FROM experiments WHERE login = 'demo'"
+                               " AND exptype = 2 AND fromlogin = '' GROUP BY comments"
+                               " ORDER BY comments"),
+             (QList<QVariantList>{{"Demonstration scan 1", 1}, {"Demonstration scan 2", 1}}));
+    QCOMPARE(storageRows(file, "SELECT COUNT(*) FROM experiments WHERE login = 'demo'"
+                               " AND fromlogin = 'colleague'"),
+             QList<QVariantList>{{1}});
+    QCOMPARE(storageRows(file, "SELECT COUNT(*) FROM cards WHERE login = 'demo'"),
+             QList<QVariantList>{{4}});
+    QCOMPARE(storageRows(file, "SELECT COUNT(*) FROM labels WHERE login = 'demo'"),
+             QList<QVariantList>{{4}});
+    QCOMPARE(storageRows(file, "SELECT COUNT(*) FROM accounts WHERE login = 'demo'"),
+             QList<QVariantList>{{1}});
 }
 
 VELMORA_TEST_MAIN(TestLocalServiceStorage)

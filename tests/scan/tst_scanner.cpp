@@ -13,6 +13,8 @@
 #include "device/transports/lumexhardwareemulator.h"
 #include "document/ellipse.h"
 #include "document/scanimageset.h"
+#include "localservice/localservice.h"
+#include "localservice/servicehttpserver.h"
 #include "scan/scanner.h"
 #include "tests/scan/scanstandin.h"
 #include "tests/support/cloudstandin.h"
@@ -20,7 +22,9 @@
 
 #include <QDir>
 #include <QImage>
+#include <QJsonDocument>
 #include <QSignalSpy>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -84,6 +88,8 @@ private slots:
     void importOfAFolder();
     void importStopsWithoutExperiment();
     void importSkipsAnUnreadableFile();
+
+    void busyServiceIsSaidAndClearedByTheNextPicture();
 
 private:
     bool startService();
@@ -736,6 +742,59 @@ void TestScanner::importSkipsAnUnreadableFile()
     QCOMPARE(scanner.imageSet()->indexes(), (QList<int>{0, 1}));
     QVERIFY(TestSupport::logText().contains("can't read the image file"));
     QVERIFY(TestSupport::logText().contains("b.bmp"));
+}
+
+// The real service, its picture queue full: the picture is posted again after
+// the waits it asks for, then the user is told the service is busy (not that
+// the connection is lost); the next picture that reaches it clears that.
+void TestScanner::busyServiceIsSaidAndClearedByTheNextPicture()
+{
+    QTemporaryDir folder;
+    LocalService service;
+    QVERIFY(service.open(folder.path()));
+    service.setLoginDataKey(m_service->loginDataKey());
+    QVERIFY(service.addAccount("anna", "secret", "Anna", "Berg"));
+    const int card = service.addCard("anna", "Busy", 0, "1970-01-01");
+    QVERIFY(card > 0);
+    ServiceHttpServer::Limits limits;
+    limits.pictureThreads = 1;
+    limits.maxQueuedPictures = 1;
+    ServiceHttpServer server(&service, limits);
+    QVERIFY(server.listen(0));
+    AppConfig::instance()->setValue("service/host",
+                                    QStringLiteral("http://127.0.0.1:%1").arg(server.port()));
+    NetworkManager::instance()->setRegion("en");
+
+    Scanner scanner;
+    scanner.setCardId(card);
+    scanner.startExperiment(ExperimentTypes::FULL_SCAN);
+    // Another scan's picture waits for the one thread, held back.
+    server.holdBackgroundWork(true);
+    QTcpSocket waiting;
+    const QByteArray body = QJsonDocument(QJsonObject{{"jsonrpc", "2.0"},
+                                                      {"id", 1},
+                                                      {"method", "exp_postNewFinger"},
+                                                      {"params", QJsonObject{{"expid", -1}}}})
+                                    .toJson();
+    waiting.connectToHost(QHostAddress::LocalHost, server.port());
+    waiting.write("POST /svc/rpc.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: "
+                  + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+    QTRY_COMPARE_WITH_TIMEOUT(server.queuedPictures(), 1, 20000);
+
+    QVERIFY(captureOne(scanner));
+    QVERIFY(scanner.expStarted());
+    QVERIFY(scanner.isError());
+    QCOMPARE(scanner.errorString(), QStringLiteral("The service is busy, try again in a moment."));
+    QCOMPARE(scanner.fingerState(0), Scanner::NO_STATE);
+
+    server.holdBackgroundWork(false);
+    QTRY_COMPARE_WITH_TIMEOUT(server.queuedPictures(), 0, 20000);
+    QTRY_VERIFY(scanner.canScan());
+    QVERIFY(captureOne(scanner));
+    QVERIFY(!scanner.isError());
+    QVERIFY(scanner.errorString().isEmpty());
+    QCOMPARE(scanner.fingerState(0), Scanner::IMG_OK);
+    AppConfig::instance()->setValue("service/host", m_service->hostSetting());
 }
 
 VELMORA_TEST_MAIN(TestScanner)
