@@ -293,6 +293,24 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <location filename="../../app/appconfig.cpp" line="+1"/>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The settings could not be read from %1. The program goes on with its default settings and leaves the file as it is. Changes made now are not kept.</source>
+        <translation>Die Einstellungen konnten nicht aus %1 gelesen werden. Das Programm arbeitet mit seinen Standardeinstellungen weiter und lässt die Datei unverändert. Jetzt vorgenommene Änderungen werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The settings could not be saved to %1. Changes made now are lost when the program ends.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden. Jetzt vorgenommene Änderungen gehen verloren, wenn das Programm beendet wird.</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <location filename="../../app/appengine.cpp" line="+348"/>

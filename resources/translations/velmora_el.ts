@@ -293,6 +293,24 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <location filename="../../app/appconfig.cpp" line="+1"/>
+        <source>Settings</source>
+        <translation>Ρυθμίσεις</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The settings could not be read from %1. The program goes on with its default settings and leaves the file as it is. Changes made now are not kept.</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση των ρυθμίσεων από το %1. Το πρόγραμμα συνεχίζει με τις προεπιλεγμένες ρυθμίσεις του και αφήνει το αρχείο όπως είναι. Οι αλλαγές που γίνονται τώρα δεν θα διατηρηθούν.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The settings could not be saved to %1. Changes made now are lost when the program ends.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση των ρυθμίσεων στο %1. Οι αλλαγές που γίνονται τώρα θα χαθούν όταν κλείσει το πρόγραμμα.</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <location filename="../../app/appengine.cpp" line="+348"/>

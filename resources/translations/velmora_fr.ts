@@ -293,6 +293,24 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <location filename="../../app/appconfig.cpp" line="+1"/>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The settings could not be read from %1. The program goes on with its default settings and leaves the file as it is. Changes made now are not kept.</source>
+        <translation>Les paramètres n&apos;ont pas pu être lus depuis %1. Le programme continue avec ses paramètres par défaut et laisse le fichier tel quel. Les modifications faites maintenant ne seront pas conservées.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The settings could not be saved to %1. Changes made now are lost when the program ends.</source>
+        <translation>Les paramètres n&apos;ont pas pu être enregistrés dans %1. Les modifications faites maintenant seront perdues à la fermeture du programme.</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <location filename="../../app/appengine.cpp" line="+348"/>

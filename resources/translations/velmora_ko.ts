@@ -293,6 +293,24 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <location filename="../../app/appconfig.cpp" line="+1"/>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The settings could not be read from %1. The program goes on with its default settings and leaves the file as it is. Changes made now are not kept.</source>
+        <translation>%1에서 설정을 읽을 수 없습니다. 프로그램은 기본 설정으로 계속 실행되며 파일은 그대로 둡니다. 지금 변경한 내용은 저장되지 않습니다.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The settings could not be saved to %1. Changes made now are lost when the program ends.</source>
+        <translation>설정을 %1에 저장할 수 없습니다. 지금 변경한 내용은 프로그램을 종료하면 사라집니다.</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <location filename="../../app/appengine.cpp" line="+348"/>

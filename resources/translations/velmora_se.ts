@@ -293,6 +293,24 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <location filename="../../app/appconfig.cpp" line="+1"/>
+        <source>Settings</source>
+        <translation>Inställningar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The settings could not be read from %1. The program goes on with its default settings and leaves the file as it is. Changes made now are not kept.</source>
+        <translation>Inställningarna kunde inte läsas från %1. Programmet fortsätter med standardinställningarna och lämnar filen som den är. Ändringar som görs nu sparas inte.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The settings could not be saved to %1. Changes made now are lost when the program ends.</source>
+        <translation>Inställningarna kunde inte sparas i %1. Ändringar som görs nu går förlorade när programmet avslutas.</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <location filename="../../app/appengine.cpp" line="+348"/>

@@ -293,6 +293,24 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <location filename="../../app/appconfig.cpp" line="+1"/>
+        <source>Settings</source>
+        <translation>Nastavitve</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The settings could not be read from %1. The program goes on with its default settings and leaves the file as it is. Changes made now are not kept.</source>
+        <translation>Nastavitev ni bilo mogoče prebrati iz %1. Program nadaljuje s privzetimi nastavitvami in pusti datoteko nespremenjeno. Spremembe, narejene zdaj, ne bodo shranjene.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The settings could not be saved to %1. Changes made now are lost when the program ends.</source>
+        <translation>Nastavitev ni bilo mogoče shraniti v %1. Spremembe, narejene zdaj, bodo ob zaprtju programa izgubljene.</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <location filename="../../app/appengine.cpp" line="+348"/>

@@ -293,6 +293,24 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <location filename="../../app/appconfig.cpp" line="+1"/>
+        <source>Settings</source>
+        <translation>Podešavanja</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The settings could not be read from %1. The program goes on with its default settings and leaves the file as it is. Changes made now are not kept.</source>
+        <translation>Podešavanja nije bilo moguće pročitati iz %1. Program nastavlja rad sa podrazumevanim podešavanjima i ostavlja datoteku kakva jeste. Promene napravljene sada neće biti sačuvane.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The settings could not be saved to %1. Changes made now are lost when the program ends.</source>
+        <translation>Podešavanja nije bilo moguće sačuvati u %1. Promene napravljene sada biće izgubljene kada se program zatvori.</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <location filename="../../app/appengine.cpp" line="+348"/>
