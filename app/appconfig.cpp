@@ -7,6 +7,7 @@
 #include "app/streamhelpers.h"
 
 #include <QApplication>
+#include <QAtomicInt>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDataStream>
@@ -18,6 +19,7 @@
 #include <QMessageBox>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QResource>
 #include <QSet>
 #include <QSettings>
 #include <QTemporaryFile>
@@ -94,11 +96,82 @@ bool openSettingsCopy(std::unique_ptr<QTemporaryFile> &copy, const QString &sett
     return copy->open();
 }
 
+void appendBigEndian(QByteArray &out, quint32 value, int bytes)
+{
+    for (int shift = (bytes - 1) * 8; shift >= 0; shift -= 8)
+        out.append(char((value >> shift) & 0xff));
+}
+
+QAtomicInt memorySettingsNumber;
+
+// Reads INI text with Qt's own reader, from memory: the text is offered as a
+// resource file of its own, so that reading it needs no file on disk (none
+// that a full disk, a size limit or a missing temporary folder could keep
+// from being made) and meets no read error. False when the resource cannot
+// be set up or the reader fails.
+bool readIniText(const QByteArray &text, QSettings::SettingsMap &map)
+{
+    // A resource tree of one file ("qres" format, version 1): the root
+    // folder and the file in it, their names, the file's data.
+    const QString name = QStringLiteral("settings.ini");
+    QByteArray names;
+    appendBigEndian(names, quint32(name.size()), 2);
+    appendBigEndian(names, qt_hash(name), 4);
+    for (const QChar c : name)
+        appendBigEndian(names, c.unicode(), 2);
+    QByteArray data;
+    appendBigEndian(data, quint32(text.size()), 4);
+    data.append(text);
+    QByteArray tree;
+    // The root: a folder (flag 2) of one child, node 1.
+    appendBigEndian(tree, 0, 4);
+    appendBigEndian(tree, 2, 2);
+    appendBigEndian(tree, 1, 4);
+    appendBigEndian(tree, 1, 4);
+    // The file: its name at 0, no flags, any country and the C locale, its
+    // data at 0.
+    appendBigEndian(tree, 0, 4);
+    appendBigEndian(tree, 0, 2);
+    appendBigEndian(tree, 0, 2);
+    appendBigEndian(tree, 1, 2);
+    appendBigEndian(tree, 0, 4);
+    const int header = 20;
+    QByteArray resource("qres");
+    appendBigEndian(resource, 1, 4);
+    appendBigEndian(resource, quint32(header), 4);
+    appendBigEndian(resource, quint32(header + tree.size()), 4);
+    appendBigEndian(resource, quint32(header + tree.size() + data.size()), 4);
+    resource += tree + data + names;
+
+    // A root of its own for every read: Qt keeps what it read of a path.
+    const QString root = QStringLiteral("/velmora-settings-read/%1")
+                                 .arg(memorySettingsNumber.fetchAndAddOrdered(1));
+    const auto *bytes = reinterpret_cast<const uchar *>(resource.constData());
+    if (!QResource::registerResource(bytes, root))
+        return false;
+    bool read = false;
+    {
+        const QString path = QLatin1Char(':') + root + QLatin1Char('/') + name;
+        if (QFileInfo(path).size() == text.size()) {
+            QSettings ini(path, QSettings::IniFormat);
+            const QStringList keys = ini.allKeys();
+            // Qt's reader calls lines it skips a format error and reads the
+            // rest: so does the store, as it did over the plain format.
+            read = ini.status() != QSettings::AccessError;
+            for (const QString &key : keys)
+                map.insert(key, ini.value(key));
+        }
+    }
+    QResource::unregisterResource(bytes, root);
+    return read;
+}
+
 // Qt's INI format with the mender in front of its reader. Qt reads the file
 // not only when the store opens it but again whenever it writes and finds the
 // file changed on disk (another instance, an editor); every such read goes
 // through the same checks as the first. Both halves use Qt's own INI reader
-// and writer on a copy, so that the file keeps Qt's INI form byte for byte.
+// (from memory) and writer (on a copy), so that the file keeps Qt's INI form
+// byte for byte.
 bool readCheckedSettings(QIODevice &device, QSettings::SettingsMap &map)
 {
     const QString name = settingsDeviceName(device);
@@ -113,22 +186,12 @@ bool readCheckedSettings(QIODevice &device, QSettings::SettingsMap &map)
     const QByteArray mended = SettingsFileMender::mended(data, &dropped);
     if (!dropped.isEmpty())
         logDroppedSettings(dropped, name);
-    std::unique_ptr<QTemporaryFile> copy;
-    if (!openSettingsCopy(copy, name) || copy->write(mended) != mended.size() || !copy->flush()) {
+    QSettings::SettingsMap read;
+    if (!readIniText(mended, read)) {
         markSettingsRead(name, false);
         return false;
     }
-    copy->close();
-    QSettings ini(copy->fileName(), QSettings::IniFormat);
-    const QStringList keys = ini.allKeys();
-    // Qt's reader calls lines it skips a format error and reads the rest:
-    // so does the store, as it did over the plain format.
-    if (ini.status() == QSettings::AccessError) {
-        markSettingsRead(name, false);
-        return false;
-    }
-    for (const QString &key : keys)
-        map.insert(key, ini.value(key));
+    map = read;
     markSettingsRead(name, true);
     return true;
 }
@@ -166,6 +229,12 @@ bool writeCheckedSettings(QIODevice &device, const QSettings::SettingsMap &map)
         || written.write("\n", 1) != 1)
         return false;
     written.close();
+    // A write that failed on the way (an I/O error) may still leave a copy
+    // that Qt takes for complete: what goes into the file must read back as
+    // the settings themselves.
+    QSettings::SettingsMap check;
+    if (!readIniText(bytes, check) || check != map)
+        return false;
     if (device.write(bytes) != bytes.size())
         return false;
     // Qt commits the file it gives here without looking at the last bytes it

@@ -44,11 +44,15 @@ public:
     // written whole or not at all; a file that could not be written is logged
     // once.
     //
-    // A file that cannot be read whole (a read error, no room for the copy
-    // that Qt's reader works on, beside the file or in the temporary folder)
-    // is never written while it stays unread: its settings are this run's
+    // The file is read from memory (no copy of it is made for Qt's reader,
+    // so a full disk, a size limit or a missing temporary folder do not keep
+    // it from being read). A file that cannot be read whole (a read error) is
+    // never written while it stays unread: its settings are this run's
     // defaults, the file is left as it is, and the user is told once in a
-    // message that holds nothing up. So is a file that cannot be saved.
+    // message that holds nothing up. So is a file that cannot be saved. The
+    // copy that Qt's writer works on is made beside the file (in the
+    // temporary folder where that folder takes no new file), and what goes
+    // into the file must read back as the settings written.
     Q_INVOKABLE void load(const QString &path);
     // Whether the loaded file could not be read (and is therefore not
     // written).

@@ -3,6 +3,7 @@
 #include "app/filehelpers.h"
 
 #include "tests/support/failedwrite.h"
+#include "tests/support/faultinjection.h"
 #include "tests/support/testmain.h"
 
 #include <QBuffer>
@@ -743,14 +744,13 @@ private slots:
         return shown;
     }
 
-    // The settings file cannot be read whole: the copy that Qt's reader works
-    // on cannot be made (the file is larger than the size limit allows any
-    // file to be). The store then starts empty and never writes the file:
-    // a write would keep only this run's keys. The log and the user hear of
-    // it once, in a message that holds nothing up.
-    void unreadableFileIsNeverWritten()
+    // The program starts under a file-size limit smaller than its settings
+    // file: the store reads the file all the same (no copy of it is made for
+    // reading), and as it cannot write a file of that size it leaves the
+    // file as it was and says so once.
+    void settingsReadUnderASizeLimit()
     {
-        // Room for the log's next lines, not for a copy of the settings.
+        // Room for the log's next lines, not for the settings file.
         const QString logPath = DebugLogger::instance()->logFilePath();
         const qint64 room = fileSize(logPath) + 16 * 1024;
         const QByteArray text = userSettingsText(int(room) + 16 * 1024);
@@ -762,13 +762,13 @@ private slots:
             QVERIFY(limit.refusesWritesIn(dataDirPath()));
             AppConfig *config = AppConfig::instance();
             config->load(m_path);
-            QCOMPARE(config->stringValue("lang/sellang", "en"), QStringLiteral("en"));
+            QVERIFY(!config->fileUnread());
+            QCOMPARE(config->stringValue("lang/sellang", "en"), QStringLiteral("de"));
+            QCOMPARE(config->stringValue("defl/login"), QStringLiteral("anna@example.org"));
+            QCOMPARE(config->doubleValue("device/multiplier149"), 1.149);
             config->setValue("lang/sellang", "en");
             QCoreApplication::sendPostedEvents();
-            config->setValue("more", 1);
-            QCoreApplication::sendPostedEvents();
             QCOMPARE(fileText(), text);
-            QVERIFY(config->fileUnread());
             AppConfig::release();
         }
         QCOMPARE(fileText(), text);
@@ -777,6 +777,52 @@ private slots:
                          .entryList({QLatin1Char('.') + QFileInfo(m_path).fileName() + '*'},
                                     QDir::Files | QDir::Hidden),
                  QStringList());
+        QCOMPARE(TestSupport::logText().count(
+                         QStringLiteral("Settings file %1 not saved").arg(m_path)),
+                 1);
+        const QList<QWidget *> shown = settingsMessages();
+        QCOMPARE(shown.size(), 1);
+        auto *box = qobject_cast<QMessageBox *>(shown.first());
+        QVERIFY(box);
+        QVERIFY(!box->isModal());
+        QVERIFY2(box->text().startsWith(QStringLiteral("The settings could not be saved to ")),
+                 qPrintable(box->text()));
+    }
+
+    // The settings file cannot be read (an I/O error): the store starts
+    // empty and never writes the file, which a write would replace with this
+    // run's keys alone. The log and the user hear of it once, in a message
+    // that holds nothing up.
+    void unreadableFileIsNeverWritten()
+    {
+        const QByteArray text = userSettingsText();
+        AppConfig::release();
+        const QString folder = dataDirPath() + QStringLiteral("unread_%1").arg(++m_fileNumber);
+        QVERIFY(QDir().mkpath(folder));
+        m_path = folder + QStringLiteral("/config.ini");
+        QVERIFY(writeFileBytes(m_path, text));
+        AppConfig *config = AppConfig::instance();
+        {
+            const QByteArray watched = QFile::encodeName(folder);
+            FaultInjection::watchFolder(watched.constData());
+            FaultInjection::arm(FaultInjection::Read, 1, EIO, true);
+            config->load(m_path);
+            const bool met = FaultInjection::fired();
+            FaultInjection::disarm();
+            FaultInjection::watchFolder(nullptr);
+            QVERIFY(met);
+        }
+        QVERIFY(config->fileUnread());
+        QCOMPARE(config->stringValue("lang/sellang", "en"), QStringLiteral("en"));
+        config->setValue("lang/sellang", "en");
+        QCoreApplication::sendPostedEvents();
+        config->setValue("more", 1);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(fileText(), text);
+        AppConfig::release();
+        QCOMPARE(fileText(), text);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                 QStringList(QStringLiteral("config.ini")));
         const QString unread = QStringLiteral("Settings file %1 could not be read").arg(m_path);
         QCOMPARE(TestSupport::logText().count(unread), 1);
         const QList<QWidget *> shown = settingsMessages();
@@ -790,16 +836,16 @@ private slots:
         box->close();
         QVERIFY(settingsMessages().isEmpty());
 
-        // Read again once the limit is gone (Qt reads a file it knows only
-        // when it changed on disk): everything is there, and the next write
-        // keeps it with what this run set.
+        // Read again once the file can be read (Qt reads a file it knows
+        // only when it changed on disk): everything is there, and the next
+        // write keeps it with what this run set.
         {
             QFile file(m_path);
             QVERIFY(file.open(QIODevice::ReadWrite));
             QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(10),
                                      QFileDevice::FileModificationTime));
         }
-        AppConfig *config = reopened();
+        config = reopened();
         QVERIFY(!config->fileUnread());
         QCOMPARE(config->doubleValue("device/multiplier149"), 1.149);
         config->setValue("more", 2);
