@@ -1760,6 +1760,34 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
 </context>
 <context>
+    <name>ChakraMusic</name>
+    <message>
+        <location filename="../../audio/chakramusic.cpp" line="+1"/>
+        <source>Save music</source>
+        <translation>Musik speichern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be written to %1.</source>
+        <translation>Die Musik konnte nicht in %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made because the sound sample %1 could not be read.</source>
+        <translation>Die Musik konnte nicht erstellt werden, weil das Klangmuster %1 nicht gelesen werden konnte.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made because the track is too long.</source>
+        <translation>Die Musik konnte nicht erstellt werden, weil das Stück zu lang ist.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made.</source>
+        <translation>Die Musik konnte nicht erstellt werden.</translation>
+    </message>
+</context>
+<context>
     <name>ChakraParam</name>
     <message>
         <location filename="../../document/datafiletables.cpp" line="-333"/>

@@ -1760,6 +1760,34 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>ChakraMusic</name>
+    <message>
+        <location filename="../../audio/chakramusic.cpp" line="+1"/>
+        <source>Save music</source>
+        <translation>Αποθήκευση μουσικής</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be written to %1.</source>
+        <translation>Δεν ήταν δυνατή η εγγραφή της μουσικής στο %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made because the sound sample %1 could not be read.</source>
+        <translation>Δεν ήταν δυνατή η δημιουργία της μουσικής, επειδή δεν ήταν δυνατή η ανάγνωση του ηχητικού δείγματος %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made because the track is too long.</source>
+        <translation>Δεν ήταν δυνατή η δημιουργία της μουσικής, επειδή το κομμάτι είναι πολύ μεγάλο.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made.</source>
+        <translation>Δεν ήταν δυνατή η δημιουργία της μουσικής.</translation>
+    </message>
+</context>
+<context>
     <name>ChakraParam</name>
     <message>
         <location filename="../../document/datafiletables.cpp" line="-333"/>

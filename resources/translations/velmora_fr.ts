@@ -1760,6 +1760,34 @@ Voulez-vous enregistrer vos modifications&#x202f;?</translation>
     </message>
 </context>
 <context>
+    <name>ChakraMusic</name>
+    <message>
+        <location filename="../../audio/chakramusic.cpp" line="+1"/>
+        <source>Save music</source>
+        <translation>Enregistrer la musique</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be written to %1.</source>
+        <translation>La musique n&apos;a pas pu être écrite dans %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made because the sound sample %1 could not be read.</source>
+        <translation>La musique n&apos;a pas pu être créée, car l&apos;échantillon sonore %1 n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made because the track is too long.</source>
+        <translation>La musique n&apos;a pas pu être créée, car le morceau est trop long.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made.</source>
+        <translation>La musique n&apos;a pas pu être créée.</translation>
+    </message>
+</context>
+<context>
     <name>ChakraParam</name>
     <message>
         <location filename="../../document/datafiletables.cpp" line="-333"/>

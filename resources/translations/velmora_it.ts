@@ -1760,6 +1760,34 @@ Salvare le modifiche?</translation>
     </message>
 </context>
 <context>
+    <name>ChakraMusic</name>
+    <message>
+        <location filename="../../audio/chakramusic.cpp" line="+1"/>
+        <source>Save music</source>
+        <translation>Salva musica</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be written to %1.</source>
+        <translation>Impossibile scrivere la musica in %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made because the sound sample %1 could not be read.</source>
+        <translation>Impossibile creare la musica perché non è stato possibile leggere il campione sonoro %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made because the track is too long.</source>
+        <translation>Impossibile creare la musica perché la traccia è troppo lunga.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made.</source>
+        <translation>Impossibile creare la musica.</translation>
+    </message>
+</context>
+<context>
     <name>ChakraParam</name>
     <message>
         <location filename="../../document/datafiletables.cpp" line="-333"/>

@@ -1761,6 +1761,34 @@ Doriți să salvați modificările?</translation>
     </message>
 </context>
 <context>
+    <name>ChakraMusic</name>
+    <message>
+        <location filename="../../audio/chakramusic.cpp" line="+1"/>
+        <source>Save music</source>
+        <translation>Salvare muzică</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be written to %1.</source>
+        <translation>Muzica nu a putut fi scrisă în %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made because the sound sample %1 could not be read.</source>
+        <translation>Muzica nu a putut fi creată, deoarece eșantionul de sunet %1 nu a putut fi citit.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made because the track is too long.</source>
+        <translation>Muzica nu a putut fi creată, deoarece piesa este prea lungă.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made.</source>
+        <translation>Muzica nu a putut fi creată.</translation>
+    </message>
+</context>
+<context>
     <name>ChakraParam</name>
     <message>
         <location filename="../../document/datafiletables.cpp" line="-333"/>

@@ -1759,6 +1759,34 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
+    <name>ChakraMusic</name>
+    <message>
+        <location filename="../../audio/chakramusic.cpp" line="+1"/>
+        <source>Save music</source>
+        <translation>儲存音樂</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be written to %1.</source>
+        <translation>無法將音樂寫入 %1。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made because the sound sample %1 could not be read.</source>
+        <translation>無法建立音樂，因為無法讀取音訊樣本 %1。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made because the track is too long.</source>
+        <translation>無法建立音樂，因為音軌太長。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made.</source>
+        <translation>無法建立音樂。</translation>
+    </message>
+</context>
+<context>
     <name>ChakraParam</name>
     <message>
         <location filename="../../document/datafiletables.cpp" line="-333"/>
