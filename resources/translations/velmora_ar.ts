@@ -10991,6 +10991,11 @@ Please check internet connection.</source>
         <source>Please check internet connection.</source>
         <translation>الرجاء التحقق من الاتصال بالإنترنت.</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>The pictures of %1 could not be stored on this computer. Please free some disk space and try again.</source>
+        <translation>تعذّر حفظ صور %1 على هذا الحاسوب. يُرجى إخلاء بعض المساحة على القرص والمحاولة مرة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>User option names</name>

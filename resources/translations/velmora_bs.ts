@@ -10979,6 +10979,11 @@ Provjerite internet vezu.</translation>
         <source>Please check internet connection.</source>
         <translation>Provjerite internet vezu.</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>The pictures of %1 could not be stored on this computer. Please free some disk space and try again.</source>
+        <translation>Slike iz %1 nije bilo moguće sačuvati na ovom računaru. Oslobodite malo prostora na disku i pokušajte ponovo.</translation>
+    </message>
 </context>
 <context>
     <name>User option names</name>

@@ -10971,6 +10971,11 @@ Please check internet connection.</source>
         <source>Please check internet connection.</source>
         <translation>请检查网络连接。</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>The pictures of %1 could not be stored on this computer. Please free some disk space and try again.</source>
+        <translation>无法在此计算机上存储 %1 的图像。请释放一些磁盘空间后重试。</translation>
+    </message>
 </context>
 <context>
     <name>User option names</name>

@@ -10979,6 +10979,11 @@ Zkontrolujte prosím připojení k internetu.</translation>
         <source>Please check internet connection.</source>
         <translation>Zkontrolujte prosím připojení k internetu.</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>The pictures of %1 could not be stored on this computer. Please free some disk space and try again.</source>
+        <translation>Snímky z %1 nebylo možné v tomto počítači uložit. Uvolněte prosím místo na disku a zkuste to znovu.</translation>
+    </message>
 </context>
 <context>
     <name>User option names</name>

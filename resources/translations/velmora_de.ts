@@ -10975,6 +10975,11 @@ Bitte prüfen Sie die Internetverbindung.</translation>
         <source>Please check internet connection.</source>
         <translation>Bitte prüfen Sie die Internetverbindung.</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>The pictures of %1 could not be stored on this computer. Please free some disk space and try again.</source>
+        <translation>Die Bilder von %1 konnten auf diesem Computer nicht gespeichert werden. Bitte geben Sie Speicherplatz frei und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>User option names</name>

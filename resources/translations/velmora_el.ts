@@ -10975,6 +10975,11 @@ Please check internet connection.</source>
         <source>Please check internet connection.</source>
         <translation>Ελέγξτε τη σύνδεση στο διαδίκτυο.</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>The pictures of %1 could not be stored on this computer. Please free some disk space and try again.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση των εικόνων του %1 σε αυτόν τον υπολογιστή. Ελευθερώστε λίγο χώρο στον δίσκο και δοκιμάστε ξανά.</translation>
+    </message>
 </context>
 <context>
     <name>User option names</name>

@@ -10975,6 +10975,11 @@ Compruebe la conexión a Internet.</translation>
         <source>Please check internet connection.</source>
         <translation>Compruebe la conexión a Internet.</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>The pictures of %1 could not be stored on this computer. Please free some disk space and try again.</source>
+        <translation>No se pudieron guardar las imágenes de %1 en este equipo. Libere espacio en el disco e inténtelo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>User option names</name>

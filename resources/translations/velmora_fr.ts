@@ -10975,6 +10975,11 @@ Veuillez vérifier la connexion Internet.</translation>
         <source>Please check internet connection.</source>
         <translation>Veuillez vérifier la connexion Internet.</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>The pictures of %1 could not be stored on this computer. Please free some disk space and try again.</source>
+        <translation>Les images de %1 n&apos;ont pas pu être enregistrées sur cet ordinateur. Veuillez libérer de l&apos;espace disque et réessayer.</translation>
+    </message>
 </context>
 <context>
     <name>User option names</name>

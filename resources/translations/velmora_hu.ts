@@ -10971,6 +10971,11 @@ Ellenőrizze az internetkapcsolatot.</translation>
         <source>Please check internet connection.</source>
         <translation>Ellenőrizze az internetkapcsolatot.</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>The pictures of %1 could not be stored on this computer. Please free some disk space and try again.</source>
+        <translation>A(z) %1 képeit nem sikerült tárolni ezen a számítógépen. Szabadítson fel helyet a lemezen, és próbálja újra.</translation>
+    </message>
 </context>
 <context>
     <name>User option names</name>

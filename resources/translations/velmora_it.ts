@@ -10975,6 +10975,11 @@ Verificare la connessione a Internet.</translation>
         <source>Please check internet connection.</source>
         <translation>Verificare la connessione a Internet.</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>The pictures of %1 could not be stored on this computer. Please free some disk space and try again.</source>
+        <translation>Impossibile memorizzare le immagini di %1 su questo computer. Liberare spazio su disco e riprovare.</translation>
+    </message>
 </context>
 <context>
     <name>User option names</name>

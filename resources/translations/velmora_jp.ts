@@ -10971,6 +10971,11 @@ Please check internet connection.</source>
         <source>Please check internet connection.</source>
         <translation>インターネット接続を確認してください。</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>The pictures of %1 could not be stored on this computer. Please free some disk space and try again.</source>
+        <translation>%1 の画像をこのコンピューターに保存できませんでした。ディスクの空き容量を増やしてから、もう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>User option names</name>

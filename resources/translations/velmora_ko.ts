@@ -10971,6 +10971,11 @@ Please check internet connection.</source>
         <source>Please check internet connection.</source>
         <translation>인터넷 연결을 확인하세요.</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>The pictures of %1 could not be stored on this computer. Please free some disk space and try again.</source>
+        <translation>이 컴퓨터에 %1의 이미지를 저장할 수 없습니다. 디스크 공간을 확보한 후 다시 시도하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>User option names</name>

@@ -10975,6 +10975,11 @@ Controleer de internetverbinding.</translation>
         <source>Please check internet connection.</source>
         <translation>Controleer de internetverbinding.</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>The pictures of %1 could not be stored on this computer. Please free some disk space and try again.</source>
+        <translation>De afbeeldingen van %1 konden niet op deze computer worden opgeslagen. Maak wat schijfruimte vrij en probeer het opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>User option names</name>

@@ -10975,6 +10975,11 @@ Verifique a conexão com a Internet.</translation>
         <source>Please check internet connection.</source>
         <translation>Verifique a conexão com a Internet.</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>The pictures of %1 could not be stored on this computer. Please free some disk space and try again.</source>
+        <translation>Não foi possível armazenar as imagens de %1 neste computador. Libere espaço em disco e tente novamente.</translation>
+    </message>
 </context>
 <context>
     <name>User option names</name>

@@ -10979,6 +10979,11 @@ Verificați conexiunea la internet.</translation>
         <source>Please check internet connection.</source>
         <translation>Verificați conexiunea la internet.</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>The pictures of %1 could not be stored on this computer. Please free some disk space and try again.</source>
+        <translation>Imaginile din %1 nu au putut fi stocate pe acest computer. Eliberați spațiu pe disc și încercați din nou.</translation>
+    </message>
 </context>
 <context>
     <name>User option names</name>

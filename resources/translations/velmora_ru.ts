@@ -10979,6 +10979,11 @@ Please check internet connection.</source>
         <source>Please check internet connection.</source>
         <translation>Проверьте подключение к интернету.</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>The pictures of %1 could not be stored on this computer. Please free some disk space and try again.</source>
+        <translation>Не удалось сохранить изображения из %1 на этом компьютере. Освободите место на диске и повторите попытку.</translation>
+    </message>
 </context>
 <context>
     <name>User option names</name>

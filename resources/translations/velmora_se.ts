@@ -10975,6 +10975,11 @@ Kontrollera internetanslutningen.</translation>
         <source>Please check internet connection.</source>
         <translation>Kontrollera internetanslutningen.</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>The pictures of %1 could not be stored on this computer. Please free some disk space and try again.</source>
+        <translation>Bilderna i %1 kunde inte lagras på den här datorn. Frigör diskutrymme och försök igen.</translation>
+    </message>
 </context>
 <context>
     <name>User option names</name>

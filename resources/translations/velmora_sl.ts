@@ -10983,6 +10983,11 @@ Preverite internetno povezavo.</translation>
         <source>Please check internet connection.</source>
         <translation>Preverite internetno povezavo.</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>The pictures of %1 could not be stored on this computer. Please free some disk space and try again.</source>
+        <translation>Slik iz %1 ni bilo mogoče shraniti v ta računalnik. Sprostite nekaj prostora na disku in poskusite znova.</translation>
+    </message>
 </context>
 <context>
     <name>User option names</name>

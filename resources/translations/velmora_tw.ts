@@ -10971,6 +10971,11 @@ Please check internet connection.</source>
         <source>Please check internet connection.</source>
         <translation>請檢查網際網路連線。</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>The pictures of %1 could not be stored on this computer. Please free some disk space and try again.</source>
+        <translation>無法在此電腦上儲存 %1 的影像。請釋放一些磁碟空間後再試一次。</translation>
+    </message>
 </context>
 <context>
     <name>User option names</name>
