@@ -7,9 +7,13 @@
 #include "app/windowhelpers.h"
 #include "audio/chakramusic.h"
 #include "cloud/contentsourcemanager.h"
+#include "cloud/downloadsource.h"
+#include "cloud/networkmanager.h"
+#include "cloud/remotedownloadsource.h"
 #include "document/ellipse.h"
 #include "document/scanimageset.h"
 #include "scan/unfinishedscan.h"
+#include "tests/support/cloudstandin.h"
 #include "tests/support/faultinjection.h"
 #include "widgets/csvfile.h"
 #include "widgets/excelfile.h"
@@ -23,6 +27,7 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTimer>
 
 #include <cerrno>
@@ -59,6 +64,9 @@ struct SweepWriter
     std::function<void(const QString &path)> prepare;
     // Further files that the new state holds beside the file.
     QStringList alsoNew;
+    // A copy of what the service holds (a cache): a failed write may leave no
+    // file, though never a part of one.
+    bool mayLoseOld = false;
     // A check of those files: empty when they are whole or absent.
     std::function<QString(bool reported)> checkOthers;
 };
@@ -117,6 +125,13 @@ void writeSweepTable(BaseOutFile &out)
     }
 }
 
+// The experiment document that the download cache fetches.
+QByteArray sweepDownload()
+{
+    return "<velmora version=\"3\" id=\"5\">\n<data>" + QByteArray(40000, 'x')
+           + "</data>\n</velmora>\n";
+}
+
 ChakraVoices sweepVoices()
 {
     ChakraVoices voices;
@@ -158,6 +173,8 @@ private:
 
     QList<SweepWriter> writers();
     QList<SweepWriter> m_writers;
+    // The service that the download cache fetches from.
+    CloudStandIn *m_service = nullptr;
 
     // One run with the n-th operation of the kind failing; false when the
     // run met no fault (the sweep of that kind is over).
@@ -192,7 +209,8 @@ private:
                                       .arg(FaultInjection::operationName(operation))
                                       .arg(n)
                                       .arg(QString::fromLatin1(sweepErrorName(error)));
-        if (!isNew && bytes != writer.old)
+        const bool lost = writer.mayLoseOld && !QFileInfo::exists(path);
+        if (!isNew && bytes != writer.old && !lost)
             outcome.faults.append(
                     where
                     + QStringLiteral(": neither the old file nor the new one (%1 bytes)")
@@ -207,6 +225,8 @@ private:
                 outcome.faults.append(where + QStringLiteral(": ") + other);
         }
         QStringList after = sweepEntries(folder);
+        if (lost)
+            after.append(writer.fileName);
         for (const QString &name : writer.alsoNew)
             if (!before.contains(name))
                 after.removeAll(name);
@@ -239,6 +259,13 @@ private slots:
             }
         });
         watch->start();
+        DownloadSource::setFreeSpaceFunction([](const QString &) { return qint64(1) << 31; });
+        m_service = new CloudStandIn(this);
+        QVERIFY(m_service->start());
+        m_service->applyToSettings();
+        NetworkManager::instance()->setRegion(QStringLiteral("en"));
+        m_service->addAccount(QStringLiteral("anna"), QStringLiteral("open sesame"));
+        m_service->setExperimentFile(5, sweepDownload());
         m_writers = writers();
     }
 
@@ -557,6 +584,32 @@ QList<SweepWriter> TestFaultSweep::writers()
         w.isNew = [expected](const QByteArray &bytes, const QString &) {
             return !expected.isEmpty() && bytes == expected;
         };
+        all.append(w);
+    }
+
+    // An experiment fetched into the download cache.
+    {
+        SweepWriter w;
+        w.name = QStringLiteral("download cache");
+        w.fileName = QStringLiteral("5.vdf");
+        w.old = "an old download";
+        // A failed download takes the older copy of the id along.
+        w.mayLoseOld = true;
+        w.write = [](const QString &path) {
+            RemoteDownloadSource queue(QFileInfo(path).absolutePath() + QLatin1Char('/'), 0,
+                                       QStringLiteral("vdf"),
+                                       NetworkManager::instance()->experimentUrlTemplate());
+            queue.setLoginPassword(QStringLiteral("anna"),
+                                   CloudStandIn::passwordDigest(QStringLiteral("open sesame")));
+            if (queue.getTempCacheFileName(5) != path)
+                return false;
+            QSignalSpy finished(&queue, &DownloadSource::finished);
+            queue.append(5);
+            if (!finished.wait(15000))
+                return false;
+            return !finished.first().at(1).toBool();
+        };
+        w.isNew = [](const QByteArray &bytes, const QString &) { return bytes == sweepDownload(); };
         all.append(w);
     }
     return all;
