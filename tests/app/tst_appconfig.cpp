@@ -833,6 +833,9 @@ private slots:
         QCOMPARE(box->windowTitle(), QStringLiteral("Settings"));
         QVERIFY2(box->text().startsWith(QStringLiteral("The settings could not be read from ")),
                  qPrintable(box->text()));
+        const QString shots = qEnvironmentVariable("VELMORA_SHOT_DIR");
+        if (!shots.isEmpty())
+            box->grab().save(shots + QStringLiteral("/settings_not_read.png"));
         box->close();
         QVERIFY(settingsMessages().isEmpty());
 
@@ -928,6 +931,9 @@ private slots:
                  QStringLiteral("The settings could not be saved to %1. Changes made now are "
                                 "lost when the program ends.")
                          .arg(QDir::toNativeSeparators(m_path)));
+        const QString shots = qEnvironmentVariable("VELMORA_SHOT_DIR");
+        if (!shots.isEmpty())
+            box->grab().save(shots + QStringLiteral("/settings_not_saved.png"));
         box->close();
         AppConfig::release();
         QVERIFY(settingsMessages().isEmpty());
