@@ -10,8 +10,10 @@
 #include "cloud/downloadsource.h"
 #include "cloud/networkmanager.h"
 #include "cloud/remotedownloadsource.h"
+#include "document/datafile.h"
 #include "document/ellipse.h"
 #include "document/scanimageset.h"
+#include "reports/report.h"
 #include "scan/unfinishedscan.h"
 #include "tests/support/cloudstandin.h"
 #include "tests/support/faultinjection.h"
@@ -143,6 +145,21 @@ ChakraVoices sweepVoices()
     }
     return voices;
 }
+
+// A report of a page with a picture.
+class SweepReport : public Report
+{
+public:
+    SweepReport()
+    {
+        setReportId(QStringLiteral("sweepreport"));
+        QString text = QStringLiteral("<h1>Report of [%NAME%]</h1><img src=\"dot.png\"/>");
+        for (int i = 0; i < 30; ++i)
+            text += QStringLiteral("<p>Line %1 of the report.</p>").arg(i);
+        setTemplateText(text);
+        addImage(QStringLiteral("dot.png"), sweepImage());
+    }
+};
 
 // What the sweep met: the runs, and each broken rule with its place.
 struct SweepOutcome
@@ -522,6 +539,23 @@ QList<SweepWriter> TestFaultSweep::writers()
                     painter.drawImage(100, 200, sweepImage());
                 }
             });
+        };
+        w.isNew = [](const QByteArray &, const QString &path) { return isWholePdfFile(path); };
+        all.append(w);
+    }
+
+    // A report of a client's document saved as PDF.
+    {
+        SweepWriter w;
+        w.name = QStringLiteral("report PDF");
+        w.fileName = QStringLiteral("client report.pdf");
+        w.old = "an old client report";
+        w.write = [](const QString &path) {
+            DataFile document;
+            document.setUserName(QStringLiteral("Anna Berg"));
+            SweepReport report;
+            report.setDataFile(&document);
+            return report.saveToPDF(path, 96);
         };
         w.isNew = [](const QByteArray &, const QString &path) { return isWholePdfFile(path); };
         all.append(w);
