@@ -244,6 +244,9 @@ private:
         QStringList after = sweepEntries(folder);
         if (lost)
             after.append(writer.fileName);
+        // A new file where there was none.
+        if (isNew && !before.contains(writer.fileName))
+            after.removeAll(writer.fileName);
         for (const QString &name : writer.alsoNew)
             if (!before.contains(name))
                 after.removeAll(name);
@@ -504,6 +507,28 @@ QList<SweepWriter> TestFaultSweep::writers()
         w.old = TestSupport::fileBytes(unfinishedScanFilePath());
         w.isNew = [old = w.old, recordBytes](const QByteArray &bytes, const QString &) {
             return bytes == old + recordBytes;
+        };
+        all.append(w);
+    }
+
+    // The file of a recording that starts: its header, whole or no file.
+    {
+        SweepWriter w;
+        w.name = QStringLiteral("unfinished scan start");
+        w.fixedFolder = [] { return QFileInfo(unfinishedScanFilePath()).absolutePath(); };
+        w.fileName = QFileInfo(unfinishedScanFilePath()).fileName();
+        const auto begin = [] {
+            return beginUnfinishedScan(QStringLiteral("anna"), 7, QStringLiteral("Anna"), 2,
+                                       QDate(1990, 5, 6), QStringLiteral("chip"),
+                                       QDateTime(QDate(2026, 3, 4), QTime(10, 0), Qt::UTC), 1);
+        };
+        removeUnfinishedScan();
+        begin();
+        const QByteArray header = TestSupport::fileBytes(unfinishedScanFilePath());
+        w.prepare = [](const QString &) { removeUnfinishedScan(); };
+        w.write = [begin](const QString &) { return begin(); };
+        w.isNew = [header](const QByteArray &bytes, const QString &) {
+            return !header.isEmpty() && bytes == header;
         };
         all.append(w);
     }
