@@ -196,6 +196,41 @@ bool readCheckedSettings(QIODevice &device, QSettings::SettingsMap &map)
     return true;
 }
 
+// Whether a value reads back from the file as the one written. An empty
+// list goes into the file as an empty value.
+bool sameSetting(const QVariant &written, const QVariant &read)
+{
+    if (written == read)
+        return true;
+    const auto empty = [](const QVariant &value) {
+        if (!value.isValid())
+            return true;
+        switch (value.userType()) {
+        case QMetaType::QString:
+            return value.toString().isEmpty();
+        case QMetaType::QStringList:
+            return value.toStringList().isEmpty();
+        case QMetaType::QVariantList:
+            return value.toList().isEmpty();
+        default:
+            return false;
+        }
+    };
+    return empty(written) && empty(read);
+}
+
+bool sameSettings(const QSettings::SettingsMap &written, const QSettings::SettingsMap &read)
+{
+    if (written.size() != read.size())
+        return false;
+    for (auto it = written.constBegin(); it != written.constEnd(); ++it) {
+        const auto found = read.constFind(it.key());
+        if (found == read.constEnd() || !sameSetting(it.value(), found.value()))
+            return false;
+    }
+    return true;
+}
+
 bool writeCheckedSettings(QIODevice &device, const QSettings::SettingsMap &map)
 {
     const QString name = settingsDeviceName(device);
@@ -233,7 +268,7 @@ bool writeCheckedSettings(QIODevice &device, const QSettings::SettingsMap &map)
     // that Qt takes for complete: what goes into the file must read back as
     // the settings themselves.
     QSettings::SettingsMap check;
-    if (!readIniText(bytes, check) || check != map)
+    if (!readIniText(bytes, check) || !sameSettings(map, check))
         return false;
     if (device.write(bytes) != bytes.size())
         return false;

@@ -646,6 +646,34 @@ private slots:
         QVERIFY(fileText().contains("largeicons=true"));
     }
 
+    // The file is written only when it reads back as what was written:
+    // values that the INI form does not keep as they are (empty lists) are
+    // no reason to refuse it.
+    void valuesOfEveryFormAreSaved()
+    {
+        AppConfig *config = freshStore();
+        config->setValue("forms/emptyTexts", QStringList());
+        config->setValue("forms/emptyValues", QVariantList());
+        config->setValue("forms/texts", QStringList{"a", "b,c"});
+        config->setValue("forms/values", QVariantList{1, "two"});
+        config->setValue("forms/none", QVariant());
+        config->setValue("forms/empty", QString());
+        config->setValue("forms/number", 1.0 + 39 / 100.0);
+        config->setValue("forms/point", QPoint(3, 4));
+        config->setValue("forms/colour", QColor(1, 2, 3));
+        config->setValue("forms/bytes", QByteArray("\0\1\2", 3));
+        config->setValue("forms/spaced", QStringLiteral("  quoted \"text\", with; marks "));
+        AppConfig::release();
+        const QString notSaved = QStringLiteral("Settings file %1 not saved").arg(m_path);
+        QVERIFY(!TestSupport::logText().contains(notSaved));
+        config = reopened();
+        QCOMPARE(config->value("forms/texts").toStringList(), (QStringList{"a", "b,c"}));
+        QCOMPARE(config->pointValue("forms/point"), QPoint(3, 4));
+        QCOMPARE(config->value("forms/bytes").toByteArray(), QByteArray("\0\1\2", 3));
+        QCOMPARE(config->stringValue("forms/spaced"),
+                 QStringLiteral("  quoted \"text\", with; marks "));
+    }
+
     // A disk that takes only part of the settings file: the old file stays
     // whole and the log says once that the settings were not saved, however
     // often the store tries again.
