@@ -24,6 +24,8 @@
 #include <QSettings>
 #include <QTemporaryFile>
 
+#include <cmath>
+
 AppConfig *AppConfig::s_instance = nullptr;
 
 namespace {
@@ -201,6 +203,16 @@ bool readCheckedSettings(QIODevice &device, QSettings::SettingsMap &map)
 bool sameSetting(const QVariant &written, const QVariant &read)
 {
     if (written == read)
+        return true;
+    // A number that is none equals nothing, itself included; it reads back
+    // as the text "nan".
+    const auto notANumber = [](const QVariant &value) {
+        bool ok = false;
+        const double number = value.toDouble(&ok);
+        return ok && std::isnan(number);
+    };
+    if ((written.userType() == QMetaType::Double || written.userType() == QMetaType::Float)
+        && notANumber(written) && notANumber(read))
         return true;
     const auto empty = [](const QVariant &value) {
         if (!value.isValid())

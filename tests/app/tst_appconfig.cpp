@@ -19,6 +19,7 @@
 #include <QTimeZone>
 #include <QUrl>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -659,6 +660,7 @@ private slots:
         config->setValue("forms/none", QVariant());
         config->setValue("forms/empty", QString());
         config->setValue("forms/number", 1.0 + 39 / 100.0);
+        config->setValue("forms/notANumber", std::numeric_limits<double>::quiet_NaN());
         config->setValue("forms/point", QPoint(3, 4));
         config->setValue("forms/colour", QColor(1, 2, 3));
         config->setValue("forms/bytes", QByteArray("\0\1\2", 3));
