@@ -19,7 +19,7 @@ namespace FaultInjection {
 enum Operation {
     Open,            // open, openat, fopen of an existing or new file
     Read,            // read
-    Write,           // write (a stream's buffer is written out through it)
+    Write,           // write, pwrite, writev (a stream's buffer goes out through them)
     Sync,            // fsync, fdatasync
     Rename,          // rename, renameat, renameat2, link, linkat
     CreateTemporary, // a new file made exclusively: O_EXCL, O_TMPFILE, mkstemp

@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace {
@@ -46,6 +47,9 @@ using OpenFunction = int (*)(const char *, int, ...);
 using OpenAtFunction = int (*)(int, const char *, int, ...);
 using ReadFunction = ssize_t (*)(int, void *, size_t);
 using WriteFunction = ssize_t (*)(int, const void *, size_t);
+using PwriteFunction = ssize_t (*)(int, const void *, size_t, off_t);
+using Pwrite64Function = ssize_t (*)(int, const void *, size_t, off64_t);
+using WritevFunction = ssize_t (*)(int, const struct iovec *, int);
 using SyncFunction = int (*)(int);
 using RenameFunction = int (*)(const char *, const char *);
 using RenameAtFunction = int (*)(int, const char *, int, const char *);
@@ -386,6 +390,31 @@ ssize_t write(int fd, const void *buffer, size_t size)
     if (isTracked(fd) && failsNow(FaultInjection::Write, nullptr, fd))
         return -1;
     return real_write(fd, buffer, size);
+}
+
+// Positioned and gathered writes (SQLite writes its pages so).
+ssize_t pwrite(int fd, const void *buffer, size_t size, off_t offset)
+{
+    REAL(PwriteFunction, pwrite);
+    if (isTracked(fd) && failsNow(FaultInjection::Write, nullptr, fd))
+        return -1;
+    return real_pwrite(fd, buffer, size, offset);
+}
+
+ssize_t pwrite64(int fd, const void *buffer, size_t size, off64_t offset)
+{
+    REAL(Pwrite64Function, pwrite64);
+    if (isTracked(fd) && failsNow(FaultInjection::Write, nullptr, fd))
+        return -1;
+    return real_pwrite64(fd, buffer, size, offset);
+}
+
+ssize_t writev(int fd, const struct iovec *vectors, int count)
+{
+    REAL(WritevFunction, writev);
+    if (isTracked(fd) && failsNow(FaultInjection::Write, nullptr, fd))
+        return -1;
+    return real_writev(fd, vectors, count);
 }
 
 int fsync(int fd)
