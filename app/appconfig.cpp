@@ -6,15 +6,25 @@
 #include "app/settingsfilemender.h"
 #include "app/streamhelpers.h"
 
+#include <QApplication>
+#include <QAtomicInt>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDataStream>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
+#include <QMessageBox>
+#include <QMutex>
 #include <QMutexLocker>
+#include <QResource>
+#include <QSet>
 #include <QSettings>
 #include <QTemporaryFile>
+
+#include <cmath>
 
 AppConfig *AppConfig::s_instance = nullptr;
 
@@ -41,41 +51,210 @@ void logDroppedSettings(const QStringList &dropped, const QString &path)
                            .arg(key, path));
 }
 
+// The settings files whose last read failed, by the name Qt gives them. The
+// store holds none of their keys: a write would replace everything the file
+// held with this run's changes alone, so nothing is written to them until a
+// read succeeds.
+QMutex unreadSettingsLock;
+QSet<QString> unreadSettingsFiles;
+
+QString settingsDeviceName(const QIODevice &device)
+{
+    const auto *file = qobject_cast<const QFileDevice *>(&device);
+    return file ? file->fileName() : QString();
+}
+
+void markSettingsRead(const QString &name, bool read)
+{
+    if (name.isEmpty())
+        return;
+    QMutexLocker locker(&unreadSettingsLock);
+    if (read)
+        unreadSettingsFiles.remove(name);
+    else
+        unreadSettingsFiles.insert(name);
+}
+
+bool settingsUnread(const QString &name)
+{
+    QMutexLocker locker(&unreadSettingsLock);
+    return unreadSettingsFiles.contains(name);
+}
+
+// Opens a new hidden file beside the settings file for Qt's INI reader and
+// writer to work on; where that folder takes no new file, one in the
+// temporary folder. The temporary folder alone may be missing, full or
+// limited to the user's quota while the data folder is not.
+bool openSettingsCopy(std::unique_ptr<QTemporaryFile> &copy, const QString &settingsName)
+{
+    if (!settingsName.isEmpty()) {
+        const QFileInfo settings(settingsName);
+        copy = std::make_unique<QTemporaryFile>(settings.absolutePath() + QStringLiteral("/.")
+                                                + settings.fileName() + QStringLiteral(".XXXXXX"));
+        if (copy->open())
+            return true;
+    }
+    copy = std::make_unique<QTemporaryFile>();
+    return copy->open();
+}
+
+void appendBigEndian(QByteArray &out, quint32 value, int bytes)
+{
+    for (int shift = (bytes - 1) * 8; shift >= 0; shift -= 8)
+        out.append(char((value >> shift) & 0xff));
+}
+
+QAtomicInt memorySettingsNumber;
+
+// Reads INI text with Qt's own reader, from memory: the text is offered as a
+// resource file of its own, so that reading it needs no file on disk (none
+// that a full disk, a size limit or a missing temporary folder could keep
+// from being made) and meets no read error. False when the resource cannot
+// be set up or the reader fails.
+bool readIniText(const QByteArray &text, QSettings::SettingsMap &map)
+{
+    // A resource tree of one file ("qres" format, version 1): the root
+    // folder and the file in it, their names, the file's data.
+    const QString name = QStringLiteral("settings.ini");
+    QByteArray names;
+    appendBigEndian(names, quint32(name.size()), 2);
+    appendBigEndian(names, qt_hash(name), 4);
+    for (const QChar c : name)
+        appendBigEndian(names, c.unicode(), 2);
+    QByteArray data;
+    appendBigEndian(data, quint32(text.size()), 4);
+    data.append(text);
+    QByteArray tree;
+    // The root: a folder (flag 2) of one child, node 1.
+    appendBigEndian(tree, 0, 4);
+    appendBigEndian(tree, 2, 2);
+    appendBigEndian(tree, 1, 4);
+    appendBigEndian(tree, 1, 4);
+    // The file: its name at 0, no flags, any country and the C locale, its
+    // data at 0.
+    appendBigEndian(tree, 0, 4);
+    appendBigEndian(tree, 0, 2);
+    appendBigEndian(tree, 0, 2);
+    appendBigEndian(tree, 1, 2);
+    appendBigEndian(tree, 0, 4);
+    const int header = 20;
+    QByteArray resource("qres");
+    appendBigEndian(resource, 1, 4);
+    appendBigEndian(resource, quint32(header), 4);
+    appendBigEndian(resource, quint32(header + tree.size()), 4);
+    appendBigEndian(resource, quint32(header + tree.size() + data.size()), 4);
+    resource += tree + data + names;
+
+    // A root of its own for every read: Qt keeps what it read of a path.
+    const QString root = QStringLiteral("/velmora-settings-read/%1")
+                                 .arg(memorySettingsNumber.fetchAndAddOrdered(1));
+    const auto *bytes = reinterpret_cast<const uchar *>(resource.constData());
+    if (!QResource::registerResource(bytes, root))
+        return false;
+    bool read = false;
+    {
+        const QString path = QLatin1Char(':') + root + QLatin1Char('/') + name;
+        if (QFileInfo(path).size() == text.size()) {
+            QSettings ini(path, QSettings::IniFormat);
+            const QStringList keys = ini.allKeys();
+            // Qt's reader calls lines it skips a format error and reads the
+            // rest: so does the store, as it did over the plain format.
+            read = ini.status() != QSettings::AccessError;
+            for (const QString &key : keys)
+                map.insert(key, ini.value(key));
+        }
+    }
+    QResource::unregisterResource(bytes, root);
+    return read;
+}
+
 // Qt's INI format with the mender in front of its reader. Qt reads the file
 // not only when the store opens it but again whenever it writes and finds the
 // file changed on disk (another instance, an editor); every such read goes
 // through the same checks as the first. Both halves use Qt's own INI reader
-// and writer on a copy, so that the file keeps Qt's INI form byte for byte.
+// (from memory) and writer (on a copy), so that the file keeps Qt's INI form
+// byte for byte.
 bool readCheckedSettings(QIODevice &device, QSettings::SettingsMap &map)
 {
+    const QString name = settingsDeviceName(device);
     const QByteArray data = device.readAll();
+    // A read that broke off gave only part of the file.
+    const auto *file = qobject_cast<const QFileDevice *>(&device);
+    if (file && file->error() != QFileDevice::NoError) {
+        markSettingsRead(name, false);
+        return false;
+    }
     QStringList dropped;
     const QByteArray mended = SettingsFileMender::mended(data, &dropped);
-    if (!dropped.isEmpty()) {
-        const auto *file = qobject_cast<QFileDevice *>(&device);
-        logDroppedSettings(dropped, file ? file->fileName() : QString());
-    }
-    QTemporaryFile copy;
-    if (!copy.open() || copy.write(mended) != mended.size() || !copy.flush())
+    if (!dropped.isEmpty())
+        logDroppedSettings(dropped, name);
+    QSettings::SettingsMap read;
+    if (!readIniText(mended, read)) {
+        markSettingsRead(name, false);
         return false;
-    copy.close();
-    QSettings ini(copy.fileName(), QSettings::IniFormat);
-    const QStringList keys = ini.allKeys();
-    for (const QString &key : keys)
-        map.insert(key, ini.value(key));
-    // Qt's reader calls lines it skips a format error and reads the rest:
-    // so does the store, as it did over the plain format.
-    return ini.status() != QSettings::AccessError;
+    }
+    map = read;
+    markSettingsRead(name, true);
+    return true;
+}
+
+// Whether a value reads back from the file as the one written. An empty
+// list goes into the file as an empty value.
+bool sameSetting(const QVariant &written, const QVariant &read)
+{
+    if (written == read)
+        return true;
+    // A number that is none equals nothing, itself included; it reads back
+    // as the text "nan".
+    const auto notANumber = [](const QVariant &value) {
+        bool ok = false;
+        const double number = value.toDouble(&ok);
+        return ok && std::isnan(number);
+    };
+    if ((written.userType() == QMetaType::Double || written.userType() == QMetaType::Float)
+        && notANumber(written) && notANumber(read))
+        return true;
+    const auto empty = [](const QVariant &value) {
+        if (!value.isValid())
+            return true;
+        switch (value.userType()) {
+        case QMetaType::QString:
+            return value.toString().isEmpty();
+        case QMetaType::QStringList:
+            return value.toStringList().isEmpty();
+        case QMetaType::QVariantList:
+            return value.toList().isEmpty();
+        default:
+            return false;
+        }
+    };
+    return empty(written) && empty(read);
+}
+
+bool sameSettings(const QSettings::SettingsMap &written, const QSettings::SettingsMap &read)
+{
+    if (written.size() != read.size())
+        return false;
+    for (auto it = written.constBegin(); it != written.constEnd(); ++it) {
+        const auto found = read.constFind(it.key());
+        if (found == read.constEnd() || !sameSetting(it.value(), found.value()))
+            return false;
+    }
+    return true;
 }
 
 bool writeCheckedSettings(QIODevice &device, const QSettings::SettingsMap &map)
 {
-    QTemporaryFile copy;
-    if (!copy.open())
+    const QString name = settingsDeviceName(device);
+    // What the store holds of a file it could not read is not the file.
+    if (settingsUnread(name))
         return false;
-    copy.close();
+    std::unique_ptr<QTemporaryFile> copy;
+    if (!openSettingsCopy(copy, name))
+        return false;
+    copy->close();
     {
-        QSettings ini(copy.fileName(), QSettings::IniFormat);
+        QSettings ini(copy->fileName(), QSettings::IniFormat);
         for (auto it = map.constBegin(); it != map.constEnd(); ++it)
             ini.setValue(it.key(), it.value());
         ini.sync();
@@ -83,10 +262,12 @@ bool writeCheckedSettings(QIODevice &device, const QSettings::SettingsMap &map)
             return false;
     }
     // Read by name: Qt's writer put a new file in the copy's place.
-    QFile written(copy.fileName());
+    QFile written(copy->fileName());
     if (!written.open(QIODevice::ReadOnly))
         return false;
     const QByteArray bytes = written.readAll();
+    if (written.error() != QFileDevice::NoError)
+        return false;
     written.close();
     // Qt's writer does not hear of bytes that the disk refused, on the copy
     // as on the file: a copy that cannot grow by one byte more was cut off
@@ -95,6 +276,12 @@ bool writeCheckedSettings(QIODevice &device, const QSettings::SettingsMap &map)
         || written.write("\n", 1) != 1)
         return false;
     written.close();
+    // A write that failed on the way (an I/O error) may still leave a copy
+    // that Qt takes for complete: what goes into the file must read back as
+    // the settings themselves.
+    QSettings::SettingsMap check;
+    if (!readIniText(bytes, check) || !sameSettings(map, check))
+        return false;
     if (device.write(bytes) != bytes.size())
         return false;
     // Qt commits the file it gives here without looking at the last bytes it
@@ -136,7 +323,8 @@ void AppConfig::release()
         QMutexLocker locker(&s_instance->m_lock);
         if (s_instance->m_settings) {
             s_instance->m_settings->sync();
-            s_instance->reportSyncStatus();
+            // At the end nobody is left to read a message: the log has it.
+            s_instance->reportSyncStatus(false);
         }
     }
     delete s_instance;
@@ -156,9 +344,11 @@ void AppConfig::load(const QString &path)
     }
     m_mendedCopy.reset();
     m_statusReported = false;
+    m_readReported = false;
     m_settings = new QSettings(readableFilePath(path), checkedSettingsFormat());
     // The store writes its changes when Qt asks it to, through this object.
     m_settings->installEventFilter(this);
+    reportReadStatus();
 }
 
 bool AppConfig::eventFilter(QObject *watched, QEvent *event)
@@ -169,21 +359,73 @@ bool AppConfig::eventFilter(QObject *watched, QEvent *event)
     QMutexLocker locker(&m_lock);
     if (m_settings) {
         m_settings->sync();
-        reportSyncStatus();
+        reportReadStatus();
+        reportSyncStatus(true);
     }
     return true;
 }
 
-void AppConfig::reportSyncStatus()
+bool AppConfig::fileUnread() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_settings && settingsUnread(m_settings->fileName());
+}
+
+void AppConfig::reportReadStatus()
+{
+    if (m_readReported || !settingsUnread(m_settings->fileName()))
+        return;
+    m_readReported = true;
+    const QString path = m_settings->fileName();
+    DebugLogger::instance()->write(
+            QStringLiteral("Settings file %1 could not be read; it is left as it is and this "
+                           "run's settings are not kept")
+                    .arg(path));
+    tellUser(path, true);
+}
+
+void AppConfig::tellUser(const QString &path, bool unread)
+{
+    auto *application = qobject_cast<QApplication *>(QCoreApplication::instance());
+    if (!application)
+        return;
+    // Posted: the store may be used on the device thread, and at the start
+    // the catalogue of the user's language is not yet loaded.
+    QMetaObject::invokeMethod(
+            application,
+            [path, unread] {
+                const QString shown = QDir::toNativeSeparators(path);
+                const QString text
+                        = unread ? tr("The settings could not be read from %1. The program goes "
+                                      "on with its default settings and leaves the file as it "
+                                      "is. Changes made now are not kept.")
+                                           .arg(shown)
+                                 : tr("The settings could not be saved to %1. Changes made now "
+                                      "are lost when the program ends.")
+                                           .arg(shown);
+                auto *box = new QMessageBox(QMessageBox::Warning, tr("Settings"), text,
+                                            QMessageBox::Ok);
+                box->setObjectName(QStringLiteral("settingsProblemMessage"));
+                box->setAttribute(Qt::WA_DeleteOnClose);
+                box->setModal(false);
+                box->show();
+            },
+            Qt::QueuedConnection);
+}
+
+void AppConfig::reportSyncStatus(bool tell)
 {
     const QSettings::Status status = m_settings->status();
     // Qt keeps the first error: said once, not at every later try.
     if (status == QSettings::NoError || m_statusReported)
         return;
     m_statusReported = true;
+    const QString path = m_settings->fileName();
     DebugLogger::instance()->write(
-            QStringLiteral("Settings file %1 not saved: %2")
-                    .arg(m_settings->fileName(), settingsStatusText(status)));
+            QStringLiteral("Settings file %1 not saved: %2").arg(path, settingsStatusText(status)));
+    // A file that was not read has been told of already.
+    if (tell && !m_readReported)
+        tellUser(path, false);
 }
 
 QString AppConfig::readableFilePath(const QString &path)

@@ -43,7 +43,20 @@ public:
     // it changed on disk) leaves such entries out in the same way. The file is
     // written whole or not at all; a file that could not be written is logged
     // once.
+    //
+    // The file is read from memory (no copy of it is made for Qt's reader,
+    // so a full disk, a size limit or a missing temporary folder do not keep
+    // it from being read). A file that cannot be read whole (a read error) is
+    // never written while it stays unread: its settings are this run's
+    // defaults, the file is left as it is, and the user is told once in a
+    // message that holds nothing up. So is a file that cannot be saved. The
+    // copy that Qt's writer works on is made beside the file (in the
+    // temporary folder where that folder takes no new file), and what goes
+    // into the file must read back as the settings written.
     Q_INVOKABLE void load(const QString &path);
+    // Whether the loaded file could not be read (and is therefore not
+    // written).
+    bool fileUnread() const;
 
     Q_INVOKABLE QVariant value(const QString &key, const QVariant &defaultValue = QVariant()) const;
     Q_INVOKABLE QString stringValue(const QString &key,
@@ -94,8 +107,15 @@ private:
     AppConfig();
     ~AppConfig() override;
 
-    // Logs, once per file, that the settings could not be written.
-    void reportSyncStatus();
+    // Logs, once per file, that the settings could not be written, and with
+    // `tell` shows the user so.
+    void reportSyncStatus(bool tell);
+    // Logs and shows once that the file could not be read.
+    void reportReadStatus();
+    // Shows that the file could not be read (unread) or saved, in a warning
+    // that holds nothing up, on the GUI thread once its event loop runs (when
+    // the program has widgets).
+    static void tellUser(const QString &path, bool unread);
 
     QString readableFilePath(const QString &path);
     QVariant readValue(const QString &key, const QVariant &defaultValue) const;
@@ -108,6 +128,7 @@ private:
     mutable QRecursiveMutex m_lock;
     int m_groupDepth = 0;
     bool m_statusReported = false;
+    bool m_readReported = false;
 
     static AppConfig *s_instance;
 };

@@ -61,6 +61,8 @@ bool ChakraMusic::save(ChakraVoices &voices, double pitchScale, double gainScale
     QString failure;
     bool made = false;
     QString reason;
+    m_failedSample.clear();
+    m_tooLong = false;
     const bool written = produceFileSafely(
             fileName,
             [&](const QString &path) {
@@ -82,17 +84,10 @@ bool ChakraMusic::save(ChakraVoices &voices, double pitchScale, double gainScale
     }
     if (m_cancelled)
         return false;
-    if (failure.isEmpty()) {
-        // The track was made, or never started: the target itself took no
-        // file.
-        qDebug().noquote()
-                << QStringLiteral("The music could not be written to %1: %2").arg(fileName, reason);
-        failure = made ? QString::fromLatin1(mp3 ? "Error while writing to an mp3 file."
-                                                 : "Error while writing to a wav file.")
-                       : QStringLiteral("Error : Unable to open file \"%1\" for writing.")
-                                  .arg(QDir::toNativeSeparators(fileName));
-    }
-    reportFailure(failure);
+    // The log has the reason in full; the user is told what it means.
+    qDebug().noquote() << QStringLiteral("The music could not be written to %1: %2")
+                                  .arg(fileName, failure.isEmpty() ? reason : failure);
+    reportFailure(failureText(fileName));
     return false;
 }
 
@@ -112,8 +107,10 @@ bool ChakraMusic::saveToBuffer(ChakraVoices &voices, double pitchScale, double g
         emit progress(100);
         return true;
     }
-    if (!m_cancelled)
-        reportFailure(failure);
+    if (!m_cancelled) {
+        qDebug().noquote() << QStringLiteral("The music could not be made: %1").arg(failure);
+        reportFailure(failureText(QString()));
+    }
     return false;
 }
 
@@ -128,6 +125,8 @@ bool ChakraMusic::render(ChakraVoices &voices, double pitchScale, double gainSca
 {
     m_cancelRequested = false;
     m_cancelled = false;
+    m_failedSample.clear();
+    m_tooLong = false;
     try {
         std::unique_ptr<ChakraMusicWriter> writer(makeWriter());
         mix(writer.get(), voices, pitchScale, gainScale, phase1Seconds, phase2Seconds);
@@ -143,10 +142,21 @@ bool ChakraMusic::render(ChakraVoices &voices, double pitchScale, double gainSca
     return false;
 }
 
-void ChakraMusic::reportFailure(const QString &failure)
+QString ChakraMusic::failureText(const QString &fileName) const
 {
-    qDebug().noquote() << failure;
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Application"), failure, QMessageBox::Ok);
+    if (!m_failedSample.isEmpty())
+        return tr("The music could not be made because the sound sample %1 could not be read.")
+                .arg(QDir::toNativeSeparators(m_failedSample));
+    if (m_tooLong)
+        return tr("The music could not be made because the track is too long.");
+    if (!fileName.isEmpty())
+        return tr("The music could not be written to %1.").arg(QDir::toNativeSeparators(fileName));
+    return tr("The music could not be made.");
+}
+
+void ChakraMusic::reportFailure(const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, tr("Save music"), text, QMessageBox::Ok);
     box.exec();
 }
 
@@ -185,8 +195,10 @@ void ChakraMusic::mix(ChakraMusicWriter *writer, ChakraVoices &voices, double pi
         task.waitForFinished();
     for (int i = 0; i < n; ++i) {
         for (const ChakraSample *sample : {altered[size_t(i)].get(), plain[size_t(i)].get()}) {
-            if (!sample->errorText().isEmpty())
+            if (!sample->errorText().isEmpty()) {
+                m_failedSample = voices[size_t(i)].fileName;
                 throw std::runtime_error(sample->errorText().toLocal8Bit().toStdString());
+            }
         }
     }
 
@@ -208,8 +220,10 @@ void ChakraMusic::mix(ChakraMusicWriter *writer, ChakraVoices &voices, double pi
         total = std::max(total, qint64(voices[size_t(i)].startOffset) + alteredLength[size_t(i)]
                                         + plainLength[size_t(i)]);
     }
-    if (total > INT_MAX)
+    if (total > INT_MAX) {
+        m_tooLong = true;
         throw std::runtime_error("The music track is too long.");
+    }
     const int length = int(total);
 
     struct Voice

@@ -35,7 +35,7 @@ public:
     explicit ChakraMusic(QObject *parent = nullptr);
 
     // Renders into the file; false when anything failed, after the user has
-    // been told in an "Application" warning and the log has the reason, and
+    // been told in a "Save music" warning and the log has the reason, and
     // when the rendering was cancelled (nothing is said then). The track goes
     // into a temporary file beside the target, which becomes the target only
     // when complete: a failed or cancelled rendering leaves no file of the
@@ -67,7 +67,10 @@ private:
     bool render(ChakraVoices &voices, double pitchScale, double gainScale, float phase1Seconds,
                 float phase2Seconds, const std::function<ChakraMusicWriter *()> &makeWriter,
                 QString *failure);
-    void reportFailure(const QString &failure);
+    // What the user is told of a failed rendering into the file (a buffer
+    // when empty).
+    QString failureText(const QString &fileName) const;
+    void reportFailure(const QString &text);
     // generate without the closing 100, which save and saveToBuffer report
     // only once the track is whole where it belongs.
     void mix(ChakraMusicWriter *writer, ChakraVoices &voices, double pitchScale, double gainScale,
@@ -75,4 +78,8 @@ private:
 
     bool m_cancelRequested = false;
     bool m_cancelled = false;
+    // Why the last rendering failed, when not for the writer: the sample
+    // that could not be read, a track too long.
+    QString m_failedSample;
+    bool m_tooLong = false;
 };

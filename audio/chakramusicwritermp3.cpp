@@ -65,8 +65,10 @@ void ChakraMusicWriterMP3::finish()
         encoder = nullptr;
     }
     if (file) {
-        // The stream's buffer reaches the file only now: a full disk shows here.
-        if (ownsFile ? std::fclose(file) != 0 : std::fflush(file) != 0)
+        // The stream's buffer reaches the file only now: a full disk shows
+        // here, or in the error flag of a write of the buffer that failed.
+        const bool failedBefore = std::ferror(file) != 0;
+        if ((ownsFile ? std::fclose(file) != 0 : std::fflush(file) != 0) || failedBefore)
             written = false;
         file = nullptr;
     }

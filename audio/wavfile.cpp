@@ -316,8 +316,11 @@ void WavOutFile::close()
         written = false;
     }
     if (fptr) {
-        // The stream's buffer reaches the file only now: a full disk shows here.
-        if (std::fclose(fptr) != 0)
+        // The stream's buffer reaches the file only now: a full disk shows
+        // here. A write of the stream's buffer that failed earlier shows only
+        // in its error flag: the header written since may have gone out whole.
+        const bool failedBefore = std::ferror(fptr) != 0;
+        if (std::fclose(fptr) != 0 || failedBefore)
             written = false;
         fptr = nullptr;
     }
@@ -353,10 +356,11 @@ void WavOutFile::fillHeader(int sampleRate, int bits, int channels)
 void WavOutFile::writeHeader()
 {
     if (fptr) {
-        std::fseek(fptr, 0, SEEK_SET);
+        // A seek writes out the stream's buffer first: it fails when that does.
+        if (std::fseek(fptr, 0, SEEK_SET) != 0)
+            throw wavWriteError();
         const size_t written = std::fwrite(&m_header, sizeof(m_header), 1, fptr);
-        std::fseek(fptr, 0, SEEK_END);
-        if (written != 1)
+        if (written != 1 || std::fseek(fptr, 0, SEEK_END) != 0)
             throw wavWriteError();
         return;
     }

@@ -11,6 +11,7 @@
 #include "scan/editofflineexpdialog.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QTimer>
@@ -166,8 +167,14 @@ void UploadWidget::editRow(int row)
     }
     auto *dialog = new EditOfflineExpDialog(this);
     if (!dialog->setDataFile(&document)) {
+        // Pictures that could not be stored whole on this computer are not
+        // edited, and nothing cut short is saved into the scan or uploaded.
+        const bool notStored = dialog->picturesNotStored();
         delete dialog;
-        showWarning(loadErrorText(path));
+        showWarning(notStored ? tr("The pictures of %1 could not be stored on this computer. "
+                                   "Please free some disk space and try again.")
+                                        .arg(QDir::toNativeSeparators(path))
+                              : loadErrorText(path));
         return;
     }
     if (dialog->exec() == QDialog::Accepted) {

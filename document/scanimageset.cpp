@@ -194,6 +194,7 @@ QString ScanImageSet::toOfflineDataString(bool *ok) const
 
 bool ScanImageSet::fromOfflineDataString(const QString &data, int firstPart)
 {
+    m_picturesNotStored = false;
     if (data.isEmpty())
         return false;
     clear();
@@ -223,11 +224,13 @@ bool ScanImageSet::fromOfflineDataString(const QString &data, int firstPart)
             allPictures = false;
             continue;
         }
-        QFile file(imagePath(index));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        // Whole or not at all: a picture cut short by a full disk would be
+        // taken for the scan's picture and uploaded.
+        if (!writeFileBytes(imagePath(index), picture)) {
+            LogStream() << "Offline scan picture" << imagePath(index) << "could not be stored";
+            m_picturesNotStored = true;
             return false;
-        if (file.write(picture) != picture.size())
-            return false;
+        }
     }
     return allPictures;
 }

@@ -79,8 +79,13 @@ public:
     // firstPart entries and numbering the rest 0, 1, 2, ... false for an empty
     // string (the set keeps its content), a firstPart beyond the end, an entry
     // with fewer than four fields, a picture that is missing or cannot be
-    // written; the entries read until then stay.
+    // written; the entries read until then stay. Every picture file is
+    // written whole or not at all.
     bool fromOfflineDataString(const QString &data, int firstPart = 0);
+    // Whether the last fromOfflineDataString failed because a picture could
+    // not be stored on this computer (a full disk), not because the string
+    // was damaged.
+    bool picturesNotStored() const { return m_picturesNotStored; }
 
 private:
     void removePictureFiles();
@@ -89,4 +94,5 @@ private:
     QString m_fileExtension = QStringLiteral(".png");
     QString m_imageFolder;
     QMap<int, Entry> m_entries;
+    bool m_picturesNotStored = false;
 };

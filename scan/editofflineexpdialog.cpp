@@ -6,6 +6,7 @@
 #include "display/fingersgridwidget.h"
 #include "document/datafile.h"
 #include "document/ellipse.h"
+#include "document/scanimageset.h"
 #include "glow/glowresult.h"
 #include "glow/glowsegmentation.h"
 #include "scan/editimagewindow.h"
@@ -115,13 +116,23 @@ void EditOfflineExpDialog::onEditFingerClicked(FingerType::Type finger)
     delete editor;
 }
 
+bool EditOfflineExpDialog::picturesNotStored() const
+{
+    return m_grid && m_grid->imageSet() && m_grid->imageSet()->picturesNotStored();
+}
+
 bool EditOfflineExpDialog::save(DataFile *file)
 {
     // Another type has no images here: its data stays as it is.
     if (!file || !m_grid || !isTypeSupported(file->expType()))
         return false;
+    // A picture that cannot be read back is not saved as a scan without it.
+    bool allRead = false;
+    const QString data = m_grid->imageSet()->toOfflineDataString(&allRead);
+    if (!allRead)
+        return false;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    file->setOfflineDataString(m_grid->offlineDataString());
+    file->setOfflineDataString(data);
     const bool saved = file->saveFile();
     QApplication::restoreOverrideCursor();
     return saved;

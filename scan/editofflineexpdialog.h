@@ -29,8 +29,12 @@ public:
     // Builds the grid for the file's experiment type and loads its offline
     // images; false for another type or images that do not load.
     bool setDataFile(DataFile *file);
+    // Whether the images did not load because a picture could not be stored
+    // on this computer (a full disk), not because the file is damaged.
+    bool picturesNotStored() const;
     // Writes the grid's images into the file and saves it; false when the
-    // file's type has no images or the file was not written.
+    // file's type has no images, a picture cannot be read back or the file
+    // was not written.
     bool save(DataFile *file);
 
     Ui::EditOfflineExpDialog *form() const { return ui; }

@@ -293,6 +293,24 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <location filename="../../app/appconfig.cpp" line="+1"/>
+        <source>Settings</source>
+        <translation>الإعدادات</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The settings could not be read from %1. The program goes on with its default settings and leaves the file as it is. Changes made now are not kept.</source>
+        <translation>تعذّرت قراءة الإعدادات من %1. يتابع البرنامج عمله بإعداداته الافتراضية ويترك الملف كما هو. لن تُحفظ التغييرات التي تُجرى الآن.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The settings could not be saved to %1. Changes made now are lost when the program ends.</source>
+        <translation>تعذّر حفظ الإعدادات في %1. ستضيع التغييرات التي تُجرى الآن عند إغلاق البرنامج.</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <location filename="../../app/appengine.cpp" line="+348"/>
@@ -1743,6 +1761,34 @@ Do you want to save your changes?</source>
         <location line="+3"/>
         <source>The left side of the screen stands for social life and extroversion, the right side for private life and introversion.</source>
         <translation>يمثل الجانب الأيسر من الشاشة الحياة الاجتماعية والانبساط، والجانب الأيمن الحياة الخاصة والانطواء.</translation>
+    </message>
+</context>
+<context>
+    <name>ChakraMusic</name>
+    <message>
+        <location filename="../../audio/chakramusic.cpp" line="+1"/>
+        <source>Save music</source>
+        <translation>حفظ الموسيقى</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be written to %1.</source>
+        <translation>تعذّرت كتابة الموسيقى في %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made because the sound sample %1 could not be read.</source>
+        <translation>تعذّر إنشاء الموسيقى لأنه تعذّرت قراءة العينة الصوتية %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made because the track is too long.</source>
+        <translation>تعذّر إنشاء الموسيقى لأن المقطع طويل جدًا.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made.</source>
+        <translation>تعذّر إنشاء الموسيقى.</translation>
     </message>
 </context>
 <context>
@@ -10955,6 +11001,11 @@ Please check internet connection.</source>
         <location line="+2"/>
         <source>Please check internet connection.</source>
         <translation>الرجاء التحقق من الاتصال بالإنترنت.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The pictures of %1 could not be stored on this computer. Please free some disk space and try again.</source>
+        <translation>تعذّر حفظ صور %1 على هذا الحاسوب. يُرجى إخلاء بعض المساحة على القرص والمحاولة مرة أخرى.</translation>
     </message>
 </context>
 <context>

@@ -293,6 +293,24 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <location filename="../../app/appconfig.cpp" line="+1"/>
+        <source>Settings</source>
+        <translation>Nastavení</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The settings could not be read from %1. The program goes on with its default settings and leaves the file as it is. Changes made now are not kept.</source>
+        <translation>Nastavení nebylo možné načíst z %1. Program pokračuje s výchozím nastavením a soubor ponechá beze změny. Změny provedené nyní nebudou uloženy.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The settings could not be saved to %1. Changes made now are lost when the program ends.</source>
+        <translation>Nastavení nebylo možné uložit do %1. Změny provedené nyní budou při ukončení programu ztraceny.</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <location filename="../../app/appengine.cpp" line="+348"/>
@@ -1740,6 +1758,34 @@ Chcete uložit změny?</translation>
         <location line="+3"/>
         <source>The left side of the screen stands for social life and extroversion, the right side for private life and introversion.</source>
         <translation>Levá strana obrazovky představuje společenský život a extraverzi, pravá strana soukromý život a introverzi.</translation>
+    </message>
+</context>
+<context>
+    <name>ChakraMusic</name>
+    <message>
+        <location filename="../../audio/chakramusic.cpp" line="+1"/>
+        <source>Save music</source>
+        <translation>Uložit hudbu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be written to %1.</source>
+        <translation>Hudbu nebylo možné zapsat do %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made because the sound sample %1 could not be read.</source>
+        <translation>Hudbu nebylo možné vytvořit, protože zvukový vzorek %1 nebylo možné načíst.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made because the track is too long.</source>
+        <translation>Hudbu nebylo možné vytvořit, protože skladba je příliš dlouhá.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made.</source>
+        <translation>Hudbu nebylo možné vytvořit.</translation>
     </message>
 </context>
 <context>
@@ -10943,6 +10989,11 @@ Zkontrolujte prosím připojení k internetu.</translation>
         <location line="+2"/>
         <source>Please check internet connection.</source>
         <translation>Zkontrolujte prosím připojení k internetu.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The pictures of %1 could not be stored on this computer. Please free some disk space and try again.</source>
+        <translation>Snímky z %1 nebylo možné v tomto počítači uložit. Uvolněte prosím místo na disku a zkuste to znovu.</translation>
     </message>
 </context>
 <context>

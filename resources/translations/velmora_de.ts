@@ -293,6 +293,24 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <location filename="../../app/appconfig.cpp" line="+1"/>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The settings could not be read from %1. The program goes on with its default settings and leaves the file as it is. Changes made now are not kept.</source>
+        <translation>Die Einstellungen konnten nicht aus %1 gelesen werden. Das Programm arbeitet mit seinen Standardeinstellungen weiter und lässt die Datei unverändert. Jetzt vorgenommene Änderungen werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The settings could not be saved to %1. Changes made now are lost when the program ends.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden. Jetzt vorgenommene Änderungen gehen verloren, wenn das Programm beendet wird.</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <location filename="../../app/appengine.cpp" line="+348"/>
@@ -1739,6 +1757,34 @@ Möchten Sie die Änderungen speichern?</translation>
         <location line="+3"/>
         <source>The left side of the screen stands for social life and extroversion, the right side for private life and introversion.</source>
         <translation>Die linke Seite des Bildschirms steht für das soziale Leben und Extraversion, die rechte Seite für das Privatleben und Introversion.</translation>
+    </message>
+</context>
+<context>
+    <name>ChakraMusic</name>
+    <message>
+        <location filename="../../audio/chakramusic.cpp" line="+1"/>
+        <source>Save music</source>
+        <translation>Musik speichern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be written to %1.</source>
+        <translation>Die Musik konnte nicht in %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made because the sound sample %1 could not be read.</source>
+        <translation>Die Musik konnte nicht erstellt werden, weil das Klangmuster %1 nicht gelesen werden konnte.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made because the track is too long.</source>
+        <translation>Die Musik konnte nicht erstellt werden, weil das Stück zu lang ist.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made.</source>
+        <translation>Die Musik konnte nicht erstellt werden.</translation>
     </message>
 </context>
 <context>
@@ -10939,6 +10985,11 @@ Bitte prüfen Sie die Internetverbindung.</translation>
         <location line="+2"/>
         <source>Please check internet connection.</source>
         <translation>Bitte prüfen Sie die Internetverbindung.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The pictures of %1 could not be stored on this computer. Please free some disk space and try again.</source>
+        <translation>Die Bilder von %1 konnten auf diesem Computer nicht gespeichert werden. Bitte geben Sie Speicherplatz frei und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>

@@ -293,6 +293,24 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <location filename="../../app/appconfig.cpp" line="+1"/>
+        <source>Settings</source>
+        <translation>Ρυθμίσεις</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The settings could not be read from %1. The program goes on with its default settings and leaves the file as it is. Changes made now are not kept.</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση των ρυθμίσεων από το %1. Το πρόγραμμα συνεχίζει με τις προεπιλεγμένες ρυθμίσεις του και αφήνει το αρχείο όπως είναι. Οι αλλαγές που γίνονται τώρα δεν θα διατηρηθούν.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The settings could not be saved to %1. Changes made now are lost when the program ends.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση των ρυθμίσεων στο %1. Οι αλλαγές που γίνονται τώρα θα χαθούν όταν κλείσει το πρόγραμμα.</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <location filename="../../app/appengine.cpp" line="+348"/>
@@ -1739,6 +1757,34 @@ Do you want to save your changes?</source>
         <location line="+3"/>
         <source>The left side of the screen stands for social life and extroversion, the right side for private life and introversion.</source>
         <translation>Η αριστερή πλευρά της οθόνης αντιστοιχεί στην κοινωνική ζωή και την εξωστρέφεια, η δεξιά πλευρά στην ιδιωτική ζωή και την εσωστρέφεια.</translation>
+    </message>
+</context>
+<context>
+    <name>ChakraMusic</name>
+    <message>
+        <location filename="../../audio/chakramusic.cpp" line="+1"/>
+        <source>Save music</source>
+        <translation>Αποθήκευση μουσικής</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be written to %1.</source>
+        <translation>Δεν ήταν δυνατή η εγγραφή της μουσικής στο %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made because the sound sample %1 could not be read.</source>
+        <translation>Δεν ήταν δυνατή η δημιουργία της μουσικής, επειδή δεν ήταν δυνατή η ανάγνωση του ηχητικού δείγματος %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made because the track is too long.</source>
+        <translation>Δεν ήταν δυνατή η δημιουργία της μουσικής, επειδή το κομμάτι είναι πολύ μεγάλο.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made.</source>
+        <translation>Δεν ήταν δυνατή η δημιουργία της μουσικής.</translation>
     </message>
 </context>
 <context>
@@ -10939,6 +10985,11 @@ Please check internet connection.</source>
         <location line="+2"/>
         <source>Please check internet connection.</source>
         <translation>Ελέγξτε τη σύνδεση στο διαδίκτυο.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The pictures of %1 could not be stored on this computer. Please free some disk space and try again.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση των εικόνων του %1 σε αυτόν τον υπολογιστή. Ελευθερώστε λίγο χώρο στον δίσκο και δοκιμάστε ξανά.</translation>
     </message>
 </context>
 <context>

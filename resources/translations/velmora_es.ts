@@ -293,6 +293,24 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <location filename="../../app/appconfig.cpp" line="+1"/>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The settings could not be read from %1. The program goes on with its default settings and leaves the file as it is. Changes made now are not kept.</source>
+        <translation>No se pudieron leer los ajustes de %1. El programa continúa con sus ajustes predeterminados y deja el archivo como está. Los cambios que se hagan ahora no se conservarán.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The settings could not be saved to %1. Changes made now are lost when the program ends.</source>
+        <translation>No se pudieron guardar los ajustes en %1. Los cambios que se hagan ahora se perderán al cerrar el programa.</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <location filename="../../app/appengine.cpp" line="+348"/>
@@ -1739,6 +1757,34 @@ Do you want to save your changes?</source>
         <location line="+3"/>
         <source>The left side of the screen stands for social life and extroversion, the right side for private life and introversion.</source>
         <translation>El lado izquierdo de la pantalla representa la vida social y la extraversión; el lado derecho, la vida privada y la introversión.</translation>
+    </message>
+</context>
+<context>
+    <name>ChakraMusic</name>
+    <message>
+        <location filename="../../audio/chakramusic.cpp" line="+1"/>
+        <source>Save music</source>
+        <translation>Guardar música</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be written to %1.</source>
+        <translation>No se pudo escribir la música en %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made because the sound sample %1 could not be read.</source>
+        <translation>No se pudo crear la música porque no se pudo leer la muestra de sonido %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made because the track is too long.</source>
+        <translation>No se pudo crear la música porque la pista es demasiado larga.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made.</source>
+        <translation>No se pudo crear la música.</translation>
     </message>
 </context>
 <context>
@@ -10939,6 +10985,11 @@ Compruebe la conexión a Internet.</translation>
         <location line="+2"/>
         <source>Please check internet connection.</source>
         <translation>Compruebe la conexión a Internet.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The pictures of %1 could not be stored on this computer. Please free some disk space and try again.</source>
+        <translation>No se pudieron guardar las imágenes de %1 en este equipo. Libere espacio en el disco e inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>

@@ -293,6 +293,24 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <location filename="../../app/appconfig.cpp" line="+1"/>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The settings could not be read from %1. The program goes on with its default settings and leaves the file as it is. Changes made now are not kept.</source>
+        <translation>Les paramètres n&apos;ont pas pu être lus depuis %1. Le programme continue avec ses paramètres par défaut et laisse le fichier tel quel. Les modifications faites maintenant ne seront pas conservées.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The settings could not be saved to %1. Changes made now are lost when the program ends.</source>
+        <translation>Les paramètres n&apos;ont pas pu être enregistrés dans %1. Les modifications faites maintenant seront perdues à la fermeture du programme.</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <location filename="../../app/appengine.cpp" line="+348"/>
@@ -1739,6 +1757,34 @@ Voulez-vous enregistrer vos modifications&#x202f;?</translation>
         <location line="+3"/>
         <source>The left side of the screen stands for social life and extroversion, the right side for private life and introversion.</source>
         <translation>Le côté gauche de l&apos;écran représente la vie sociale et l&apos;extraversion, le côté droit la vie privée et l&apos;introversion.</translation>
+    </message>
+</context>
+<context>
+    <name>ChakraMusic</name>
+    <message>
+        <location filename="../../audio/chakramusic.cpp" line="+1"/>
+        <source>Save music</source>
+        <translation>Enregistrer la musique</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be written to %1.</source>
+        <translation>La musique n&apos;a pas pu être écrite dans %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made because the sound sample %1 could not be read.</source>
+        <translation>La musique n&apos;a pas pu être créée, car l&apos;échantillon sonore %1 n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made because the track is too long.</source>
+        <translation>La musique n&apos;a pas pu être créée, car le morceau est trop long.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made.</source>
+        <translation>La musique n&apos;a pas pu être créée.</translation>
     </message>
 </context>
 <context>
@@ -10939,6 +10985,11 @@ Veuillez vérifier la connexion Internet.</translation>
         <location line="+2"/>
         <source>Please check internet connection.</source>
         <translation>Veuillez vérifier la connexion Internet.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The pictures of %1 could not be stored on this computer. Please free some disk space and try again.</source>
+        <translation>Les images de %1 n&apos;ont pas pu être enregistrées sur cet ordinateur. Veuillez libérer de l&apos;espace disque et réessayer.</translation>
     </message>
 </context>
 <context>

@@ -293,6 +293,24 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <location filename="../../app/appconfig.cpp" line="+1"/>
+        <source>Settings</source>
+        <translation>Beállítások</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The settings could not be read from %1. The program goes on with its default settings and leaves the file as it is. Changes made now are not kept.</source>
+        <translation>A beállításokat nem sikerült beolvasni a(z) %1 fájlból. A program az alapértelmezett beállításokkal folytatja, és a fájlt változatlanul hagyja. A most végzett módosítások nem maradnak meg.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The settings could not be saved to %1. Changes made now are lost when the program ends.</source>
+        <translation>A beállításokat nem sikerült menteni a(z) %1 fájlba. A most végzett módosítások a program bezárásakor elvesznek.</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <location filename="../../app/appengine.cpp" line="+348"/>
@@ -1738,6 +1756,34 @@ Menti a változtatásokat?</translation>
         <location line="+3"/>
         <source>The left side of the screen stands for social life and extroversion, the right side for private life and introversion.</source>
         <translation>A képernyő bal oldala a társas életet és az extroverziót, a jobb oldala a magánéletet és az introverziót jelképezi.</translation>
+    </message>
+</context>
+<context>
+    <name>ChakraMusic</name>
+    <message>
+        <location filename="../../audio/chakramusic.cpp" line="+1"/>
+        <source>Save music</source>
+        <translation>Zene mentése</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be written to %1.</source>
+        <translation>A zenét nem sikerült kiírni a(z) %1 fájlba.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made because the sound sample %1 could not be read.</source>
+        <translation>A zenét nem sikerült elkészíteni, mert a(z) %1 hangminta nem olvasható.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made because the track is too long.</source>
+        <translation>A zenét nem sikerült elkészíteni, mert a felvétel túl hosszú.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made.</source>
+        <translation>A zenét nem sikerült elkészíteni.</translation>
     </message>
 </context>
 <context>
@@ -10935,6 +10981,11 @@ Ellenőrizze az internetkapcsolatot.</translation>
         <location line="+2"/>
         <source>Please check internet connection.</source>
         <translation>Ellenőrizze az internetkapcsolatot.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The pictures of %1 could not be stored on this computer. Please free some disk space and try again.</source>
+        <translation>A(z) %1 képeit nem sikerült tárolni ezen a számítógépen. Szabadítson fel helyet a lemezen, és próbálja újra.</translation>
     </message>
 </context>
 <context>

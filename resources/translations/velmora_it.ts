@@ -293,6 +293,24 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <location filename="../../app/appconfig.cpp" line="+1"/>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The settings could not be read from %1. The program goes on with its default settings and leaves the file as it is. Changes made now are not kept.</source>
+        <translation>Impossibile leggere le impostazioni da %1. Il programma continua con le impostazioni predefinite e lascia il file così com&apos;è. Le modifiche fatte ora non verranno conservate.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The settings could not be saved to %1. Changes made now are lost when the program ends.</source>
+        <translation>Impossibile salvare le impostazioni in %1. Le modifiche fatte ora andranno perse alla chiusura del programma.</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <location filename="../../app/appengine.cpp" line="+348"/>
@@ -1739,6 +1757,34 @@ Salvare le modifiche?</translation>
         <location line="+3"/>
         <source>The left side of the screen stands for social life and extroversion, the right side for private life and introversion.</source>
         <translation>Il lato sinistro dello schermo rappresenta la vita sociale e l&apos;estroversione, il lato destro la vita privata e l&apos;introversione.</translation>
+    </message>
+</context>
+<context>
+    <name>ChakraMusic</name>
+    <message>
+        <location filename="../../audio/chakramusic.cpp" line="+1"/>
+        <source>Save music</source>
+        <translation>Salva musica</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be written to %1.</source>
+        <translation>Impossibile scrivere la musica in %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made because the sound sample %1 could not be read.</source>
+        <translation>Impossibile creare la musica perché non è stato possibile leggere il campione sonoro %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made because the track is too long.</source>
+        <translation>Impossibile creare la musica perché la traccia è troppo lunga.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made.</source>
+        <translation>Impossibile creare la musica.</translation>
     </message>
 </context>
 <context>
@@ -10939,6 +10985,11 @@ Verificare la connessione a Internet.</translation>
         <location line="+2"/>
         <source>Please check internet connection.</source>
         <translation>Verificare la connessione a Internet.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The pictures of %1 could not be stored on this computer. Please free some disk space and try again.</source>
+        <translation>Impossibile memorizzare le immagini di %1 su questo computer. Liberare spazio su disco e riprovare.</translation>
     </message>
 </context>
 <context>

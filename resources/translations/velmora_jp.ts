@@ -293,6 +293,24 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <location filename="../../app/appconfig.cpp" line="+1"/>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The settings could not be read from %1. The program goes on with its default settings and leaves the file as it is. Changes made now are not kept.</source>
+        <translation>%1 から設定を読み込めませんでした。プログラムは既定の設定で続行し、ファイルはそのまま残します。今行った変更は保存されません。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The settings could not be saved to %1. Changes made now are lost when the program ends.</source>
+        <translation>設定を %1 に保存できませんでした。今行った変更はプログラムの終了時に失われます。</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <location filename="../../app/appengine.cpp" line="+348"/>
@@ -1738,6 +1756,34 @@ Do you want to save your changes?</source>
         <location line="+3"/>
         <source>The left side of the screen stands for social life and extroversion, the right side for private life and introversion.</source>
         <translation>画面の左側は社会生活と外向性を、右側は私生活と内向性を表します。</translation>
+    </message>
+</context>
+<context>
+    <name>ChakraMusic</name>
+    <message>
+        <location filename="../../audio/chakramusic.cpp" line="+1"/>
+        <source>Save music</source>
+        <translation>音楽を保存</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be written to %1.</source>
+        <translation>音楽を %1 に書き込めませんでした。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made because the sound sample %1 could not be read.</source>
+        <translation>サウンドサンプル %1 を読み込めなかったため、音楽を作成できませんでした。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made because the track is too long.</source>
+        <translation>トラックが長すぎるため、音楽を作成できませんでした。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made.</source>
+        <translation>音楽を作成できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -10935,6 +10981,11 @@ Please check internet connection.</source>
         <location line="+2"/>
         <source>Please check internet connection.</source>
         <translation>インターネット接続を確認してください。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The pictures of %1 could not be stored on this computer. Please free some disk space and try again.</source>
+        <translation>%1 の画像をこのコンピューターに保存できませんでした。ディスクの空き容量を増やしてから、もう一度お試しください。</translation>
     </message>
 </context>
 <context>

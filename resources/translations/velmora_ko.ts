@@ -293,6 +293,24 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <location filename="../../app/appconfig.cpp" line="+1"/>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The settings could not be read from %1. The program goes on with its default settings and leaves the file as it is. Changes made now are not kept.</source>
+        <translation>%1에서 설정을 읽을 수 없습니다. 프로그램은 기본 설정으로 계속 실행되며 파일은 그대로 둡니다. 지금 변경한 내용은 저장되지 않습니다.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The settings could not be saved to %1. Changes made now are lost when the program ends.</source>
+        <translation>설정을 %1에 저장할 수 없습니다. 지금 변경한 내용은 프로그램을 종료하면 사라집니다.</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <location filename="../../app/appengine.cpp" line="+348"/>
@@ -1738,6 +1756,34 @@ Do you want to save your changes?</source>
         <location line="+3"/>
         <source>The left side of the screen stands for social life and extroversion, the right side for private life and introversion.</source>
         <translation>화면의 왼쪽은 사회생활과 외향성을, 오른쪽은 개인생활과 내향성을 나타냅니다.</translation>
+    </message>
+</context>
+<context>
+    <name>ChakraMusic</name>
+    <message>
+        <location filename="../../audio/chakramusic.cpp" line="+1"/>
+        <source>Save music</source>
+        <translation>음악 저장</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be written to %1.</source>
+        <translation>음악을 %1에 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made because the sound sample %1 could not be read.</source>
+        <translation>사운드 샘플 %1을(를) 읽을 수 없어 음악을 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made because the track is too long.</source>
+        <translation>트랙이 너무 길어 음악을 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made.</source>
+        <translation>음악을 만들 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -10935,6 +10981,11 @@ Please check internet connection.</source>
         <location line="+2"/>
         <source>Please check internet connection.</source>
         <translation>인터넷 연결을 확인하세요.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The pictures of %1 could not be stored on this computer. Please free some disk space and try again.</source>
+        <translation>이 컴퓨터에 %1의 이미지를 저장할 수 없습니다. 디스크 공간을 확보한 후 다시 시도하십시오.</translation>
     </message>
 </context>
 <context>

@@ -293,6 +293,24 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <location filename="../../app/appconfig.cpp" line="+1"/>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The settings could not be read from %1. The program goes on with its default settings and leaves the file as it is. Changes made now are not kept.</source>
+        <translation>De instellingen konden niet uit %1 worden gelezen. Het programma gaat verder met de standaardinstellingen en laat het bestand zoals het is. Wijzigingen die u nu maakt, worden niet bewaard.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The settings could not be saved to %1. Changes made now are lost when the program ends.</source>
+        <translation>De instellingen konden niet in %1 worden opgeslagen. Wijzigingen die u nu maakt, gaan verloren wanneer het programma wordt afgesloten.</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <location filename="../../app/appengine.cpp" line="+348"/>
@@ -1739,6 +1757,34 @@ Wilt u de wijzigingen opslaan?</translation>
         <location line="+3"/>
         <source>The left side of the screen stands for social life and extroversion, the right side for private life and introversion.</source>
         <translation>De linkerkant van het scherm staat voor het sociale leven en extraversie, de rechterkant voor het privéleven en introversie.</translation>
+    </message>
+</context>
+<context>
+    <name>ChakraMusic</name>
+    <message>
+        <location filename="../../audio/chakramusic.cpp" line="+1"/>
+        <source>Save music</source>
+        <translation>Muziek opslaan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be written to %1.</source>
+        <translation>De muziek kon niet naar %1 worden geschreven.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made because the sound sample %1 could not be read.</source>
+        <translation>De muziek kon niet worden gemaakt, omdat het geluidsfragment %1 niet kon worden gelezen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made because the track is too long.</source>
+        <translation>De muziek kon niet worden gemaakt, omdat het nummer te lang is.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made.</source>
+        <translation>De muziek kon niet worden gemaakt.</translation>
     </message>
 </context>
 <context>
@@ -10939,6 +10985,11 @@ Controleer de internetverbinding.</translation>
         <location line="+2"/>
         <source>Please check internet connection.</source>
         <translation>Controleer de internetverbinding.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The pictures of %1 could not be stored on this computer. Please free some disk space and try again.</source>
+        <translation>De afbeeldingen van %1 konden niet op deze computer worden opgeslagen. Maak wat schijfruimte vrij en probeer het opnieuw.</translation>
     </message>
 </context>
 <context>

@@ -293,6 +293,24 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <location filename="../../app/appconfig.cpp" line="+1"/>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The settings could not be read from %1. The program goes on with its default settings and leaves the file as it is. Changes made now are not kept.</source>
+        <translation>Não foi possível ler as configurações de %1. O programa continua com as configurações padrão e deixa o arquivo como está. As alterações feitas agora não serão mantidas.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The settings could not be saved to %1. Changes made now are lost when the program ends.</source>
+        <translation>Não foi possível salvar as configurações em %1. As alterações feitas agora serão perdidas quando o programa for fechado.</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <location filename="../../app/appengine.cpp" line="+348"/>
@@ -1739,6 +1757,34 @@ Deseja salvar as alterações?</translation>
         <location line="+3"/>
         <source>The left side of the screen stands for social life and extroversion, the right side for private life and introversion.</source>
         <translation>O lado esquerdo da tela representa a vida social e a extroversão; o lado direito, a vida privada e a introversão.</translation>
+    </message>
+</context>
+<context>
+    <name>ChakraMusic</name>
+    <message>
+        <location filename="../../audio/chakramusic.cpp" line="+1"/>
+        <source>Save music</source>
+        <translation>Salvar música</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be written to %1.</source>
+        <translation>Não foi possível escrever a música em %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made because the sound sample %1 could not be read.</source>
+        <translation>Não foi possível criar a música porque a amostra de som %1 não pôde ser lida.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made because the track is too long.</source>
+        <translation>Não foi possível criar a música porque a faixa é longa demais.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made.</source>
+        <translation>Não foi possível criar a música.</translation>
     </message>
 </context>
 <context>
@@ -10939,6 +10985,11 @@ Verifique a conexão com a Internet.</translation>
         <location line="+2"/>
         <source>Please check internet connection.</source>
         <translation>Verifique a conexão com a Internet.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The pictures of %1 could not be stored on this computer. Please free some disk space and try again.</source>
+        <translation>Não foi possível armazenar as imagens de %1 neste computador. Libere espaço em disco e tente novamente.</translation>
     </message>
 </context>
 <context>

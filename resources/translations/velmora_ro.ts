@@ -293,6 +293,24 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <location filename="../../app/appconfig.cpp" line="+1"/>
+        <source>Settings</source>
+        <translation>Setări</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The settings could not be read from %1. The program goes on with its default settings and leaves the file as it is. Changes made now are not kept.</source>
+        <translation>Setările nu au putut fi citite din %1. Programul continuă cu setările implicite și lasă fișierul neschimbat. Modificările făcute acum nu vor fi păstrate.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The settings could not be saved to %1. Changes made now are lost when the program ends.</source>
+        <translation>Setările nu au putut fi salvate în %1. Modificările făcute acum se vor pierde la închiderea programului.</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <location filename="../../app/appengine.cpp" line="+348"/>
@@ -1740,6 +1758,34 @@ Doriți să salvați modificările?</translation>
         <location line="+3"/>
         <source>The left side of the screen stands for social life and extroversion, the right side for private life and introversion.</source>
         <translation>Partea stângă a ecranului reprezintă viața socială și extraversia, partea dreaptă viața privată și introversia.</translation>
+    </message>
+</context>
+<context>
+    <name>ChakraMusic</name>
+    <message>
+        <location filename="../../audio/chakramusic.cpp" line="+1"/>
+        <source>Save music</source>
+        <translation>Salvare muzică</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be written to %1.</source>
+        <translation>Muzica nu a putut fi scrisă în %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made because the sound sample %1 could not be read.</source>
+        <translation>Muzica nu a putut fi creată, deoarece eșantionul de sunet %1 nu a putut fi citit.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made because the track is too long.</source>
+        <translation>Muzica nu a putut fi creată, deoarece piesa este prea lungă.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made.</source>
+        <translation>Muzica nu a putut fi creată.</translation>
     </message>
 </context>
 <context>
@@ -10943,6 +10989,11 @@ Verificați conexiunea la internet.</translation>
         <location line="+2"/>
         <source>Please check internet connection.</source>
         <translation>Verificați conexiunea la internet.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The pictures of %1 could not be stored on this computer. Please free some disk space and try again.</source>
+        <translation>Imaginile din %1 nu au putut fi stocate pe acest computer. Eliberați spațiu pe disc și încercați din nou.</translation>
     </message>
 </context>
 <context>

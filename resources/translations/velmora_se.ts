@@ -293,6 +293,24 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <location filename="../../app/appconfig.cpp" line="+1"/>
+        <source>Settings</source>
+        <translation>Inställningar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The settings could not be read from %1. The program goes on with its default settings and leaves the file as it is. Changes made now are not kept.</source>
+        <translation>Inställningarna kunde inte läsas från %1. Programmet fortsätter med standardinställningarna och lämnar filen som den är. Ändringar som görs nu sparas inte.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The settings could not be saved to %1. Changes made now are lost when the program ends.</source>
+        <translation>Inställningarna kunde inte sparas i %1. Ändringar som görs nu går förlorade när programmet avslutas.</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <location filename="../../app/appengine.cpp" line="+348"/>
@@ -1739,6 +1757,34 @@ Vill du spara ändringarna?</translation>
         <location line="+3"/>
         <source>The left side of the screen stands for social life and extroversion, the right side for private life and introversion.</source>
         <translation>Skärmens vänstra sida står för socialt liv och extroversion, den högra sidan för privatliv och introversion.</translation>
+    </message>
+</context>
+<context>
+    <name>ChakraMusic</name>
+    <message>
+        <location filename="../../audio/chakramusic.cpp" line="+1"/>
+        <source>Save music</source>
+        <translation>Spara musik</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be written to %1.</source>
+        <translation>Musiken kunde inte skrivas till %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made because the sound sample %1 could not be read.</source>
+        <translation>Musiken kunde inte skapas eftersom ljudprovet %1 inte kunde läsas.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made because the track is too long.</source>
+        <translation>Musiken kunde inte skapas eftersom spåret är för långt.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made.</source>
+        <translation>Musiken kunde inte skapas.</translation>
     </message>
 </context>
 <context>
@@ -10939,6 +10985,11 @@ Kontrollera internetanslutningen.</translation>
         <location line="+2"/>
         <source>Please check internet connection.</source>
         <translation>Kontrollera internetanslutningen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The pictures of %1 could not be stored on this computer. Please free some disk space and try again.</source>
+        <translation>Bilderna i %1 kunde inte lagras på den här datorn. Frigör diskutrymme och försök igen.</translation>
     </message>
 </context>
 <context>

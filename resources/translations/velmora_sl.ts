@@ -293,6 +293,24 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <location filename="../../app/appconfig.cpp" line="+1"/>
+        <source>Settings</source>
+        <translation>Nastavitve</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The settings could not be read from %1. The program goes on with its default settings and leaves the file as it is. Changes made now are not kept.</source>
+        <translation>Nastavitev ni bilo mogoče prebrati iz %1. Program nadaljuje s privzetimi nastavitvami in pusti datoteko nespremenjeno. Spremembe, narejene zdaj, ne bodo shranjene.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The settings could not be saved to %1. Changes made now are lost when the program ends.</source>
+        <translation>Nastavitev ni bilo mogoče shraniti v %1. Spremembe, narejene zdaj, bodo ob zaprtju programa izgubljene.</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <location filename="../../app/appengine.cpp" line="+348"/>
@@ -1741,6 +1759,34 @@ Ali želite shraniti spremembe?</translation>
         <location line="+3"/>
         <source>The left side of the screen stands for social life and extroversion, the right side for private life and introversion.</source>
         <translation>Leva stran zaslona predstavlja družbeno življenje in ekstravertiranost, desna stran zasebno življenje in introvertiranost.</translation>
+    </message>
+</context>
+<context>
+    <name>ChakraMusic</name>
+    <message>
+        <location filename="../../audio/chakramusic.cpp" line="+1"/>
+        <source>Save music</source>
+        <translation>Shrani glasbo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be written to %1.</source>
+        <translation>Glasbe ni bilo mogoče zapisati v %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made because the sound sample %1 could not be read.</source>
+        <translation>Glasbe ni bilo mogoče ustvariti, ker zvočnega vzorca %1 ni bilo mogoče prebrati.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made because the track is too long.</source>
+        <translation>Glasbe ni bilo mogoče ustvariti, ker je posnetek predolg.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made.</source>
+        <translation>Glasbe ni bilo mogoče ustvariti.</translation>
     </message>
 </context>
 <context>
@@ -10947,6 +10993,11 @@ Preverite internetno povezavo.</translation>
         <location line="+2"/>
         <source>Please check internet connection.</source>
         <translation>Preverite internetno povezavo.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The pictures of %1 could not be stored on this computer. Please free some disk space and try again.</source>
+        <translation>Slik iz %1 ni bilo mogoče shraniti v ta računalnik. Sprostite nekaj prostora na disku in poskusite znova.</translation>
     </message>
 </context>
 <context>

@@ -293,6 +293,24 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <location filename="../../app/appconfig.cpp" line="+1"/>
+        <source>Settings</source>
+        <translation>Podešavanja</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The settings could not be read from %1. The program goes on with its default settings and leaves the file as it is. Changes made now are not kept.</source>
+        <translation>Podešavanja nije bilo moguće pročitati iz %1. Program nastavlja rad sa podrazumevanim podešavanjima i ostavlja datoteku kakva jeste. Promene napravljene sada neće biti sačuvane.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The settings could not be saved to %1. Changes made now are lost when the program ends.</source>
+        <translation>Podešavanja nije bilo moguće sačuvati u %1. Promene napravljene sada biće izgubljene kada se program zatvori.</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <location filename="../../app/appengine.cpp" line="+348"/>
@@ -1740,6 +1758,34 @@ Da li želite da sačuvate izmene?</translation>
         <location line="+3"/>
         <source>The left side of the screen stands for social life and extroversion, the right side for private life and introversion.</source>
         <translation>Leva strana ekrana predstavlja društveni život i ekstrovertnost, desna strana privatni život i introvertnost.</translation>
+    </message>
+</context>
+<context>
+    <name>ChakraMusic</name>
+    <message>
+        <location filename="../../audio/chakramusic.cpp" line="+1"/>
+        <source>Save music</source>
+        <translation>Sačuvaj muziku</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be written to %1.</source>
+        <translation>Muziku nije bilo moguće zapisati u %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made because the sound sample %1 could not be read.</source>
+        <translation>Muziku nije bilo moguće kreirati jer zvučni uzorak %1 nije bilo moguće pročitati.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made because the track is too long.</source>
+        <translation>Muziku nije bilo moguće kreirati jer je zapis predugačak.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made.</source>
+        <translation>Muziku nije bilo moguće kreirati.</translation>
     </message>
 </context>
 <context>
@@ -10943,6 +10989,11 @@ Proverite internet vezu.</translation>
         <location line="+2"/>
         <source>Please check internet connection.</source>
         <translation>Proverite internet vezu.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The pictures of %1 could not be stored on this computer. Please free some disk space and try again.</source>
+        <translation>Slike iz %1 nije bilo moguće sačuvati na ovom računaru. Oslobodite malo prostora na disku i pokušajte ponovo.</translation>
     </message>
 </context>
 <context>

@@ -293,6 +293,24 @@
     </message>
 </context>
 <context>
+    <name>AppConfig</name>
+    <message>
+        <location filename="../../app/appconfig.cpp" line="+1"/>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The settings could not be read from %1. The program goes on with its default settings and leaves the file as it is. Changes made now are not kept.</source>
+        <translation>無法從 %1 讀取設定。程式將以預設設定繼續執行，並保持該檔案不變。現在所做的變更不會被保留。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The settings could not be saved to %1. Changes made now are lost when the program ends.</source>
+        <translation>無法將設定儲存到 %1。現在所做的變更將在程式結束時遺失。</translation>
+    </message>
+</context>
+<context>
     <name>AppEngine</name>
     <message>
         <location filename="../../app/appengine.cpp" line="+348"/>
@@ -1738,6 +1756,34 @@ Do you want to save your changes?</source>
         <location line="+3"/>
         <source>The left side of the screen stands for social life and extroversion, the right side for private life and introversion.</source>
         <translation>畫面左側代表社交生活與外向性，右側代表私人生活與內向性。</translation>
+    </message>
+</context>
+<context>
+    <name>ChakraMusic</name>
+    <message>
+        <location filename="../../audio/chakramusic.cpp" line="+1"/>
+        <source>Save music</source>
+        <translation>儲存音樂</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be written to %1.</source>
+        <translation>無法將音樂寫入 %1。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made because the sound sample %1 could not be read.</source>
+        <translation>無法建立音樂，因為無法讀取音訊樣本 %1。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made because the track is too long.</source>
+        <translation>無法建立音樂，因為音軌太長。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The music could not be made.</source>
+        <translation>無法建立音樂。</translation>
     </message>
 </context>
 <context>
@@ -10935,6 +10981,11 @@ Please check internet connection.</source>
         <location line="+2"/>
         <source>Please check internet connection.</source>
         <translation>請檢查網際網路連線。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The pictures of %1 could not be stored on this computer. Please free some disk space and try again.</source>
+        <translation>無法在此電腦上儲存 %1 的影像。請釋放一些磁碟空間後再試一次。</translation>
     </message>
 </context>
 <context>

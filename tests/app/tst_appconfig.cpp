@@ -3,6 +3,7 @@
 #include "app/filehelpers.h"
 
 #include "tests/support/failedwrite.h"
+#include "tests/support/faultinjection.h"
 #include "tests/support/testmain.h"
 
 #include <QBuffer>
@@ -10,12 +11,15 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMessageBox>
 #include <QPainter>
 #include <QSettings>
+#include <QTemporaryFile>
 #include <QThread>
 #include <QTimeZone>
 #include <QUrl>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -98,7 +102,13 @@ private:
 
 private slots:
     void initTestCase() { DebugLogger::instance()->init("logs"); }
-    void cleanup() { AppConfig::release(); }
+    void cleanup()
+    {
+        AppConfig::release();
+        const QList<QWidget *> shown = settingsMessages();
+        for (QWidget *box : shown)
+            delete box;
+    }
 
     void beforeLoadEverythingIsEmpty()
     {
@@ -637,6 +647,35 @@ private slots:
         QVERIFY(fileText().contains("largeicons=true"));
     }
 
+    // The file is written only when it reads back as what was written:
+    // values that the INI form does not keep as they are (empty lists) are
+    // no reason to refuse it.
+    void valuesOfEveryFormAreSaved()
+    {
+        AppConfig *config = freshStore();
+        config->setValue("forms/emptyTexts", QStringList());
+        config->setValue("forms/emptyValues", QVariantList());
+        config->setValue("forms/texts", QStringList{"a", "b,c"});
+        config->setValue("forms/values", QVariantList{1, "two"});
+        config->setValue("forms/none", QVariant());
+        config->setValue("forms/empty", QString());
+        config->setValue("forms/number", 1.0 + 39 / 100.0);
+        config->setValue("forms/notANumber", std::numeric_limits<double>::quiet_NaN());
+        config->setValue("forms/point", QPoint(3, 4));
+        config->setValue("forms/colour", QColor(1, 2, 3));
+        config->setValue("forms/bytes", QByteArray("\0\1\2", 3));
+        config->setValue("forms/spaced", QStringLiteral("  quoted \"text\", with; marks "));
+        AppConfig::release();
+        const QString notSaved = QStringLiteral("Settings file %1 not saved").arg(m_path);
+        QVERIFY(!TestSupport::logText().contains(notSaved));
+        config = reopened();
+        QCOMPARE(config->value("forms/texts").toStringList(), (QStringList{"a", "b,c"}));
+        QCOMPARE(config->pointValue("forms/point"), QPoint(3, 4));
+        QCOMPARE(config->value("forms/bytes").toByteArray(), QByteArray("\0\1\2", 3));
+        QCOMPARE(config->stringValue("forms/spaced"),
+                 QStringLiteral("  quoted \"text\", with; marks "));
+    }
+
     // A disk that takes only part of the settings file: the old file stays
     // whole and the log says once that the settings were not saved, however
     // often the store tries again.
@@ -702,6 +741,232 @@ private slots:
         QVERIFY2(!text.contains("x="), text.constData());
         AppConfig::release();
         QVERIFY(!fileText().contains("x="));
+    }
+
+    // The settings that a user has, as Qt writes them: many keys in several
+    // groups, some of them the program's own.
+    QByteArray userSettingsText(int atLeast = 0)
+    {
+        const QString made = dataDirPath() + QStringLiteral("made_%1.ini").arg(++m_fileNumber);
+        {
+            QSettings settings(made, QSettings::IniFormat);
+            settings.setValue("defl/rm", true);
+            settings.setValue("defl/login", "anna@example.org");
+            settings.setValue("lang/sellang", "de");
+            for (int i = 0; i < 150; ++i)
+                settings.setValue(QStringLiteral("device/multiplier%1").arg(i), 1.0 + i / 1000.0);
+            if (atLeast > 0)
+                settings.setValue("notes/text", QString(atLeast, QLatin1Char('n')));
+        }
+        const QByteArray text = readFileBytes(made);
+        QFile::remove(made);
+        return text;
+    }
+
+    QList<QWidget *> settingsMessages()
+    {
+        QCoreApplication::sendPostedEvents();
+        QList<QWidget *> shown;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (widget->objectName() == QLatin1String("settingsProblemMessage")
+                && widget->isVisible())
+                shown.append(widget);
+        return shown;
+    }
+
+    // The program starts under a file-size limit smaller than its settings
+    // file: the store reads the file all the same (no copy of it is made for
+    // reading), and as it cannot write a file of that size it leaves the
+    // file as it was and says so once.
+    void settingsReadUnderASizeLimit()
+    {
+        // Room for the log's next lines, not for the settings file.
+        const QString logPath = DebugLogger::instance()->logFilePath();
+        const qint64 room = fileSize(logPath) + 16 * 1024;
+        const QByteArray text = userSettingsText(int(room) + 16 * 1024);
+        AppConfig::release();
+        m_path = dataDirPath() + QStringLiteral("config_%1.ini").arg(++m_fileNumber);
+        QVERIFY(writeFileBytes(m_path, text));
+        {
+            const FileSizeLimit limit(rlim_t(room + 0));
+            QVERIFY(limit.refusesWritesIn(dataDirPath()));
+            AppConfig *config = AppConfig::instance();
+            config->load(m_path);
+            QVERIFY(!config->fileUnread());
+            QCOMPARE(config->stringValue("lang/sellang", "en"), QStringLiteral("de"));
+            QCOMPARE(config->stringValue("defl/login"), QStringLiteral("anna@example.org"));
+            QCOMPARE(config->doubleValue("device/multiplier149"), 1.149);
+            config->setValue("lang/sellang", "en");
+            QCoreApplication::sendPostedEvents();
+            QCOMPARE(fileText(), text);
+            AppConfig::release();
+        }
+        QCOMPARE(fileText(), text);
+        // No copy of it is left beside it.
+        QCOMPARE(QDir(dataDirPath())
+                         .entryList({QLatin1Char('.') + QFileInfo(m_path).fileName() + '*'},
+                                    QDir::Files | QDir::Hidden),
+                 QStringList());
+        QCOMPARE(TestSupport::logText().count(
+                         QStringLiteral("Settings file %1 not saved").arg(m_path)),
+                 1);
+        const QList<QWidget *> shown = settingsMessages();
+        QCOMPARE(shown.size(), 1);
+        auto *box = qobject_cast<QMessageBox *>(shown.first());
+        QVERIFY(box);
+        QVERIFY(!box->isModal());
+        QVERIFY2(box->text().startsWith(QStringLiteral("The settings could not be saved to ")),
+                 qPrintable(box->text()));
+    }
+
+    // The settings file cannot be read (an I/O error): the store starts
+    // empty and never writes the file, which a write would replace with this
+    // run's keys alone. The log and the user hear of it once, in a message
+    // that holds nothing up.
+    void unreadableFileIsNeverWritten()
+    {
+        const QByteArray text = userSettingsText();
+        AppConfig::release();
+        const QString folder = dataDirPath() + QStringLiteral("unread_%1").arg(++m_fileNumber);
+        QVERIFY(QDir().mkpath(folder));
+        m_path = folder + QStringLiteral("/config.ini");
+        QVERIFY(writeFileBytes(m_path, text));
+        AppConfig *config = AppConfig::instance();
+        {
+            const QByteArray watched = QFile::encodeName(folder);
+            FaultInjection::watchFolder(watched.constData());
+            FaultInjection::arm(FaultInjection::Read, 1, EIO, true);
+            config->load(m_path);
+            const bool met = FaultInjection::fired();
+            FaultInjection::disarm();
+            FaultInjection::watchFolder(nullptr);
+            QVERIFY(met);
+        }
+        QVERIFY(config->fileUnread());
+        QCOMPARE(config->stringValue("lang/sellang", "en"), QStringLiteral("en"));
+        config->setValue("lang/sellang", "en");
+        QCoreApplication::sendPostedEvents();
+        config->setValue("more", 1);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(fileText(), text);
+        AppConfig::release();
+        QCOMPARE(fileText(), text);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                 QStringList(QStringLiteral("config.ini")));
+        const QString unread = QStringLiteral("Settings file %1 could not be read").arg(m_path);
+        QCOMPARE(TestSupport::logText().count(unread), 1);
+        const QList<QWidget *> shown = settingsMessages();
+        QCOMPARE(shown.size(), 1);
+        auto *box = qobject_cast<QMessageBox *>(shown.first());
+        QVERIFY(box);
+        QVERIFY(!box->isModal());
+        QCOMPARE(box->windowTitle(), QStringLiteral("Settings"));
+        QVERIFY2(box->text().startsWith(QStringLiteral("The settings could not be read from ")),
+                 qPrintable(box->text()));
+        const QString shots = qEnvironmentVariable("VELMORA_SHOT_DIR");
+        if (!shots.isEmpty())
+            box->grab().save(shots + QStringLiteral("/settings_not_read.png"));
+        box->close();
+        QVERIFY(settingsMessages().isEmpty());
+
+        // Read again once the file can be read (Qt reads a file it knows
+        // only when it changed on disk): everything is there, and the next
+        // write keeps it with what this run set.
+        {
+            QFile file(m_path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(10),
+                                     QFileDevice::FileModificationTime));
+        }
+        config = reopened();
+        QVERIFY(!config->fileUnread());
+        QCOMPARE(config->doubleValue("device/multiplier149"), 1.149);
+        config->setValue("more", 2);
+        AppConfig::release();
+        const QByteArray after = fileText();
+        QVERIFY(after.contains("login=anna@example.org"));
+        QVERIFY(after.contains("multiplier149=1.149"));
+        QVERIFY(after.contains("more=2"));
+        QVERIFY(settingsMessages().isEmpty());
+    }
+
+    // The temporary folder is missing or takes no file: the store reads and
+    // writes the file all the same, everything in it kept.
+    void temporaryFolderNotNeeded_data()
+    {
+        QTest::addColumn<bool>("missing");
+        QTest::newRow("missing") << true;
+        QTest::newRow("read-only") << false;
+    }
+    void temporaryFolderNotNeeded()
+    {
+        QFETCH(bool, missing);
+        const QByteArray text = userSettingsText();
+        AppConfig::release();
+        m_path = dataDirPath() + QStringLiteral("config_%1.ini").arg(++m_fileNumber);
+        QVERIFY(writeFileBytes(m_path, text));
+        const QString folder = dataDirPath() + QStringLiteral("tmp_%1").arg(m_fileNumber);
+        std::unique_ptr<UnwritableFolder> locked;
+        if (!missing) {
+            locked = std::make_unique<UnwritableFolder>(folder);
+            QVERIFY(locked->refusesWrites());
+        }
+        const QByteArray oldTemp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(folder));
+        QTemporaryFile probe;
+        const bool tempUsable = probe.open();
+        AppConfig *config = AppConfig::instance();
+        config->load(m_path);
+        QCOMPARE(config->stringValue("lang/sellang"), QStringLiteral("de"));
+        QCOMPARE(config->doubleValue("device/multiplier7"), 1.007);
+        config->setValue("lang/sellang", "de");
+        QCoreApplication::sendPostedEvents();
+        AppConfig::release();
+        qputenv("TMPDIR", oldTemp);
+        locked.reset();
+        // Where the folder is missing Qt makes temporary files in the root
+        // folder, which only root may write into.
+        QVERIFY(!tempUsable || (missing && ::geteuid() == 0));
+        QCOMPARE(fileText(), text);
+        const QList<QWidget *> shown = settingsMessages();
+        QVERIFY2(shown.isEmpty(),
+                 shown.isEmpty() ? ""
+                                 : qPrintable(qobject_cast<QMessageBox *>(shown.first())->text()));
+    }
+
+    // A file that cannot be saved while the program runs: the user is told
+    // once, in a message that holds nothing up; at the end only the log.
+    void userToldOnceOfAFileNotSaved()
+    {
+        AppConfig *config = storeOverText("[keep]\nold=1\n");
+        QVERIFY(config);
+        QCOMPARE(config->intValue("keep/old"), 1);
+        const QByteArray before = fileText();
+        {
+            UnwritableFolder locked(dataDirPath());
+            QVERIFY(locked.refusesWrites());
+            config->setValue("new", 1);
+            QCoreApplication::sendPostedEvents();
+            config->setValue("newer", 2);
+            QCoreApplication::sendPostedEvents();
+            QCOMPARE(fileText(), before);
+        }
+        const QList<QWidget *> shown = settingsMessages();
+        QCOMPARE(shown.size(), 1);
+        auto *box = qobject_cast<QMessageBox *>(shown.first());
+        QVERIFY(box);
+        QVERIFY(!box->isModal());
+        QCOMPARE(box->windowTitle(), QStringLiteral("Settings"));
+        QCOMPARE(box->text(),
+                 QStringLiteral("The settings could not be saved to %1. Changes made now are "
+                                "lost when the program ends.")
+                         .arg(QDir::toNativeSeparators(m_path)));
+        const QString shots = qEnvironmentVariable("VELMORA_SHOT_DIR");
+        if (!shots.isEmpty())
+            box->grab().save(shots + QStringLiteral("/settings_not_saved.png"));
+        box->close();
+        AppConfig::release();
+        QVERIFY(settingsMessages().isEmpty());
     }
 
     void releaseLogsAFileThatCannotBeWritten()

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QUuid>
 
@@ -110,6 +111,97 @@ point=@Point(1 2 3 4)
 
         program.kill();
         QVERIFY(program.waitForFinished(30000));
+    }
+
+    // The program started where its settings file cannot be copied: under a
+    // file-size limit smaller than the file, with the temporary folder
+    // missing, and with a temporary folder that takes no byte (a full disk
+    // there). The program reads the settings all the same, and the file is
+    // byte for byte what it was: what the program stores at its start it
+    // read from the file.
+    void settingsSurviveTheStart_data()
+    {
+        QTest::addColumn<QString>("condition");
+        QTest::newRow("size limit") << "limit";
+        QTest::newRow("missing temporary folder") << "missing";
+        QTest::newRow("full temporary folder") << "full";
+    }
+
+    void settingsSurviveTheStart()
+    {
+        QFETCH(QString, condition);
+        QVERIFY2(QFileInfo::exists(programPath()), qPrintable(programPath()));
+        QTemporaryDir dataDir;
+        QVERIFY(dataDir.isValid());
+        const QString configPath = dataDir.filePath(QStringLiteral("config.ini"));
+        {
+            QSettings settings(configPath, QSettings::IniFormat);
+            settings.setValue("defl/rm", true);
+            settings.setValue("defl/login", "anna@example.org");
+            settings.setValue("lang/sellang", "de");
+            for (int i = 0; i < 150; ++i)
+                settings.setValue(QStringLiteral("device/multiplier%1").arg(i), 1.0 + i / 1000.0);
+            for (int i = 0; i < 150; ++i)
+                settings.setValue(QStringLiteral("capture/folder%1").arg(i),
+                                  QStringLiteral("/home/anna/scans/client %1").arg(i));
+        }
+        const QByteArray before = fileContent(configPath);
+        QVERIFY2(before.size() > 6000, qPrintable(QString::number(before.size())));
+        const QDateTime written = QFileInfo(configPath).lastModified();
+        const QString temporary = dataDir.filePath(QStringLiteral("tmp"));
+
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("VELMORA_DATA_DIR"), dataDir.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("VELMORA_INSTANCE_KEY"),
+                   QStringLiteral("tst-")
+                           + QUuid::createUuid().toString(QUuid::WithoutBraces).left(12));
+        if (condition == QLatin1String("missing")) {
+            env.insert(QStringLiteral("TMPDIR"), temporary);
+        } else if (condition == QLatin1String("full")) {
+            QVERIFY(QDir().mkpath(temporary));
+            env.insert(QStringLiteral("TMPDIR"), temporary);
+            env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(VELMORA_FAULT_LIBRARY));
+            env.insert(QStringLiteral("VELMORA_FAULT_FOLDER"), temporary);
+            env.insert(QStringLiteral("VELMORA_FAULT_OPERATION"), QStringLiteral("write"));
+            env.insert(QStringLiteral("VELMORA_FAULT_FROM"), QStringLiteral("1"));
+            env.insert(QStringLiteral("VELMORA_FAULT_ERROR"), QStringLiteral("ENOSPC"));
+        }
+        program.setProcessEnvironment(env);
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        if (condition == QLatin1String("limit")) {
+            // In force from the first instruction of the program on: 4 KiB.
+            program.setProgram(QStringLiteral("/bin/bash"));
+            program.setArguments({QStringLiteral("-c"),
+                                  QStringLiteral("ulimit -f 4 && exec \"$0\""), programPath()});
+        } else {
+            program.setProgram(programPath());
+        }
+        program.start();
+        QVERIFY(program.waitForStarted(30000));
+
+        // The program stores its language at the start: the file is
+        // written then, or the store finds that it cannot be.
+        const QString logPath = dataDir.filePath(QStringLiteral("logs/debug.txt"));
+        const QByteArray notSaved
+                = "Settings file " + QDir::toNativeSeparators(configPath).toUtf8() + " not saved";
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(configPath).lastModified() != written
+                                         || fileContent(logPath).contains(notSaved)
+                                         || program.state() == QProcess::NotRunning,
+                                 60000);
+        QCOMPARE(program.state(), QProcess::Running);
+        program.kill();
+        QVERIFY(program.waitForFinished(30000));
+        const QByteArray after = fileContent(configPath);
+        QVERIFY2(after == before, after.left(300).constData());
+        QStringList left
+                = QDir(dataDir.path())
+                          .entryList({QStringLiteral(".config*")}, QDir::Files | QDir::Hidden);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(' ')));
+        // Under the limit no file of that size can be written; otherwise the
+        // store wrote it, its copy beside it.
+        QCOMPARE(fileContent(logPath).contains(notSaved), condition == QLatin1String("limit"));
     }
 };
 

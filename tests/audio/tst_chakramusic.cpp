@@ -1,3 +1,4 @@
+#include "tests/support/cataloguelanguage.h"
 #include "tests/support/testmain.h"
 
 #include "app/debuglogger.h"
@@ -174,6 +175,8 @@ private slots:
     void emptySampleIsSilence();
     void unopenableTarget_data();
     void unopenableTarget();
+    void failureInTheUsersLanguage_data();
+    void failureInTheUsersLanguage();
     void missingSampleFailsTheRendering();
     void sampleForms_data();
     void sampleForms();
@@ -377,13 +380,50 @@ void TestChakraMusic::unopenableTarget()
         box->accept();
     });
     QVERIFY(!music.save(voices, 5.0, 0.1, 240.0f, 360.0f, target, mp3));
-    const QString expected
-            = QStringLiteral("Error : Unable to open file \"%1\" for writing.").arg(target);
-    QCOMPARE(shown, expected);
-    QCOMPARE(title, QStringLiteral("Application"));
+    // The user reads what failed in the program's words and language; the
+    // log keeps the reason.
+    QCOMPARE(shown, QStringLiteral("The music could not be written to %1.").arg(target));
+    QCOMPARE(title, QStringLiteral("Save music"));
     // It fails before anything is rendered.
     QCOMPARE(progress.count(), 0);
-    QVERIFY(TestSupport::logText().contains(expected));
+    QVERIFY(TestSupport::logText().contains(
+            QStringLiteral("The music could not be written to %1: ").arg(target)));
+}
+
+void TestChakraMusic::failureInTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("start");
+    QTest::newRow("de") << "de" << QStringLiteral("Musik speichern")
+                        << QStringLiteral("Die Musik konnte nicht in ");
+    QTest::newRow("fr") << "fr" << QStringLiteral("Enregistrer la musique")
+                        << QStringLiteral("La musique n'a pas pu être écrite dans ");
+}
+
+// The failure is told in the user's language, under the title of the action
+// that failed.
+void TestChakraMusic::failureInTheUsersLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    QFETCH(QString, start);
+    const TestSupport::CatalogueLanguage catalogue(language);
+    QVERIFY(catalogue.isInstalled());
+    const QString target = m_dir->filePath(QStringLiteral("no/such/folder/music.mp3"));
+    ChakraVoices voices = realVoices();
+    ChakraMusic music;
+    QString shown;
+    QString shownTitle;
+    whenModalShown<QMessageBox>([&](QMessageBox *box) {
+        shown = box->text();
+        shownTitle = box->windowTitle();
+        box->accept();
+    });
+    QVERIFY(!music.save(voices, 5.0, 0.1, 240.0f, 360.0f, target, true));
+    QCOMPARE(shownTitle, title);
+    QVERIFY2(shown.startsWith(start), qPrintable(shown));
+    QVERIFY2(shown.contains(target), qPrintable(shown));
 }
 
 void TestChakraMusic::missingSampleFailsTheRendering()
@@ -400,7 +440,12 @@ void TestChakraMusic::missingSampleFailsTheRendering()
     });
     const QString target = m_dir->filePath(QStringLiteral("music.wav"));
     QVERIFY(!music.save(voices, 5.0, 0.1, 240.0f, 360.0f, target, false));
-    QCOMPARE(shown, QStringLiteral("Error : Unable to open file \"%1\" for reading.").arg(missing));
+    QCOMPARE(shown,
+             QStringLiteral("The music could not be made because the sound sample %1 could not "
+                            "be read.")
+                     .arg(missing));
+    QVERIFY(TestSupport::logText().contains(
+            QStringLiteral("Error : Unable to open file \"%1\" for reading.").arg(missing)));
     QCOMPARE(percents(progress), QList<int>{0});
     // The file that was started is not left as if it were the music.
     QVERIFY(!QFileInfo::exists(target));
@@ -473,7 +518,11 @@ void TestChakraMusic::unsupportedSampleFailsTheRendering()
     });
     const QString target = m_dir->filePath(QStringLiteral("music.wav"));
     QVERIFY(!music.save(voices, 5.0, 0.1, 240.0f, 360.0f, target, false));
-    QCOMPARE(shown, QStringLiteral("Input file uses an unsupported sample rate or channel count."));
+    QVERIFY2(shown.startsWith(QStringLiteral("The music could not be made because the sound "
+                                             "sample ")),
+             qPrintable(shown));
+    QVERIFY(TestSupport::logText().contains(
+            QStringLiteral("Input file uses an unsupported sample rate or channel count.")));
     QCOMPARE(percents(progress), QList<int>{0});
     QVERIFY(!QFileInfo::exists(target));
     QCOMPARE(musicFilesIn(*m_dir), QStringList());
@@ -523,7 +572,11 @@ void TestChakraMusic::fullDisk()
         }
         QVERIFY(!music.save(voices, 5.0, 0.1, 62.0f, 63.0f, target, mp3));
     }
-    QCOMPARE(shown, error);
+    QCOMPARE(shown, QStringLiteral("The music could not be written to %1.").arg(target));
+    // The track itself failed, or the device refused it when it was made.
+    const QString logged = TestSupport::logText();
+    QVERIFY(logged.contains(QStringLiteral("The music could not be written to %1: ").arg(target)));
+    QVERIFY(device || logged.contains(error));
     const QList<int> seen = percents(progress);
     QVERIFY(!seen.isEmpty());
     QVERIFY2(!seen.contains(100), qPrintable(QString::number(seen.last())));
@@ -566,7 +619,7 @@ void TestChakraMusic::readOnlyFolder()
         QVERIFY(locked.refusesWrites());
         QVERIFY(!music.save(voices, 5.0, 0.1, 240.0f, 360.0f, target, mp3));
     }
-    QCOMPARE(shown, QStringLiteral("Error : Unable to open file \"%1\" for writing.").arg(target));
+    QCOMPARE(shown, QStringLiteral("The music could not be written to %1.").arg(target));
     QCOMPARE(progress.count(), 0);
     QCOMPARE(TestSupport::fileBytes(target), QByteArray("old music"));
     QCOMPARE(QDir(folderPath).entryList(QDir::Files | QDir::Hidden), QStringList("music.mp3"));

@@ -5,6 +5,10 @@
 #include "cloud/items/uploadmodel.h"
 #include "cloud/uploadcelldelegate.h"
 #include "cloud/uploadwidget.h"
+#include "document/datafile.h"
+#include "document/ellipse.h"
+#include "document/scanimageset.h"
+#include "tests/support/failedwrite.h"
 
 #include <QHeaderView>
 #include <QMessageBox>
@@ -50,6 +54,7 @@ private slots:
     void refusalEndsTheRun();
     void transportErrorEndsTheRunAndIsLogged();
     void unreadableFileIsMarkedAndSkipped();
+    void picturesThatCannotBeStoredAreNotEdited();
     void buttonsFollowTheRowState();
     void buttonPressesAndToolTips();
     void buttonsAtTheLeftEndRightToLeft();
@@ -264,6 +269,54 @@ void TestUploadWidget::unreadableFileIsMarkedAndSkipped()
     QVERIFY(QFile::exists(broken));
     QCOMPARE(page.table()->uploadModel()->status(0), UploadItem::ERROR_UPLOAD);
     QCOMPARE(progressBar(page)->value(), 2);
+}
+
+// An offline scan whose pictures do not fit on the disk: it is not opened
+// for editing (which would save it, and send it, without them), the user is
+// told why, and the waiting file stays as it was.
+void TestUploadWidget::picturesThatCannotBeStoredAreNotEdited()
+{
+    QImage noise(200, 150, QImage::Format_Grayscale8);
+    quint32 seed = 5;
+    for (int y = 0; y < noise.height(); ++y) {
+        for (int x = 0; x < noise.width(); ++x) {
+            seed = seed * 1103515245u + 12345u;
+            noise.scanLine(y)[x] = uchar(seed >> 24);
+        }
+    }
+    QString data;
+    {
+        ScanImageSet set;
+        Ellipse ellipse;
+        ellipse.setCx(100);
+        ellipse.setCy(75);
+        QVERIFY(set.addImage(0, 1, &ellipse, noise, QStringLiteral("a")));
+        QVERIFY(set.addImage(1, 2, &ellipse, noise.mirrored(), QStringLiteral("b")));
+        bool read = false;
+        data = set.toOfflineDataString(&read);
+        QVERIFY(read);
+    }
+    const QString path = OfflineFiles::write("off_1.vdf", ExperimentTypes::ONEFINGER_SCAN, "A", 30);
+    {
+        DataFile document;
+        QVERIFY(document.load(path));
+        document.setOfflineDataString(data);
+        QVERIFY(document.saveFile());
+    }
+    const QByteArray before = TestSupport::fileBytes(path);
+    UploadWidget page;
+    QString shown;
+    answerMessageBox(QMessageBox::Ok, &shown);
+    {
+        const FileSizeLimit limit;
+        QVERIFY(limit.refusesWritesIn(dataSubDirPath(QStringLiteral("cache"))));
+        page.clickOnCell(UploadTableWidget::EditButton, 0);
+    }
+    QCOMPARE(shown, QStringLiteral("The pictures of %1 could not be stored on this computer. "
+                                   "Please free some disk space and try again.")
+                            .arg(QDir::toNativeSeparators(path)));
+    QCOMPARE(TestSupport::fileBytes(path), before);
+    QCOMPARE(page.table()->uploadModel()->status(0), UploadItem::NOT_UPLOADED);
 }
 
 void TestUploadWidget::buttonsFollowTheRowState()

@@ -58,6 +58,7 @@ private slots:
     void packingWritesTheFieldsInOrder();
     void unpackingRenumbersAndRestoresFiles();
     void unpackingFailures();
+    void unpackedPictureThatCannotBeStored();
     void unpackingSkipsLeadingParts();
     void emptyFieldsKeepTheirPlace();
     void unreadablePictureIsReported();
@@ -287,6 +288,51 @@ void TestScanImageSet::unpackingRenumbersAndRestoresFiles()
     QCOMPARE(text, QString());
     QCOMPARE(fileBytes(set.imagePath(0)), first);
     QCOMPARE(fileBytes(set.imagePath(1)), second);
+}
+
+// A disk that takes only part of an offline scan's picture: no picture is
+// left cut short (it would be uploaded as the finger's picture), the string
+// counts as not read, and the set says that a picture could not be stored
+// rather than that the string was damaged.
+void TestScanImageSet::unpackedPictureThatCannotBeStored()
+{
+    QObject owner;
+    QImage large(200, 150, QImage::Format_Grayscale8);
+    quint32 seed = 11;
+    for (int y = 0; y < large.height(); ++y) {
+        for (int x = 0; x < large.width(); ++x) {
+            seed = seed * 1103515245u + 12345u;
+            large.scanLine(y)[x] = uchar(seed >> 24);
+        }
+    }
+    QString data;
+    {
+        ScanImageSet set;
+        QVERIFY(set.addImage(0, 3, ellipse(&owner, 10, 20), picture(10), QStringLiteral("a")));
+        QVERIFY(set.addImage(1, 4, ellipse(&owner, 30, 40), large, QStringLiteral("b")));
+        QVERIFY(fileBytes(set.imagePath(1)).size() > qint64(2 * failedWriteSizeLimit));
+        data = set.toOfflineDataString();
+    }
+    ScanImageSet set;
+    {
+        const FileSizeLimit limit;
+        QVERIFY(limit.refusesWritesIn(set.imageFolder()));
+        QVERIFY(!set.fromOfflineDataString(data));
+    }
+    QVERIFY(!QFileInfo::exists(set.imagePath(1)));
+    const QStringList files = QDir(set.imageFolder()).entryList(QDir::Files | QDir::Hidden);
+    QVERIFY2(files == QStringList(QFileInfo(set.imagePath(0)).fileName()),
+             qPrintable(files.join(' ')));
+    QVERIFY(set.picturesNotStored());
+    // Room again: the same string is read whole, and the flag goes.
+    QVERIFY(set.fromOfflineDataString(data));
+    QVERIFY(!set.picturesNotStored());
+    QImage image;
+    QVERIFY(set.loadImage(1, image));
+    QCOMPARE(image.size(), large.size());
+    // A damaged string is no picture that could not be stored.
+    QVERIFY(!set.fromOfflineDataString(ScanImageSet::EntryMarker + "4"));
+    QVERIFY(!set.picturesNotStored());
 }
 
 void TestScanImageSet::unpackingFailures()

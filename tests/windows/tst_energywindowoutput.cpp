@@ -1101,10 +1101,11 @@ void TestEnergyWindowOutput::music()
     QVERIFY(ui->CreateMusicButton->isEnabled());
     QVERIFY(window.findChildren<ChakraMusic *>().isEmpty());
 
-    // The ".wav" the user typed holds MP3 data; the seventh chakra enters
-    // 60 s after the first and plays both phases.
+    // The ".wav" the user typed gets WAV data, the format the name says; the
+    // seventh chakra enters 60 s after the first and plays both phases.
+    QVERIFY(TestSupport::fileBytes(path).startsWith("RIFF"));
     const QJsonObject stream = energyOutputProbe(path);
-    QCOMPARE(stream.value("codec_name").toString(), QStringLiteral("mp3"));
+    QCOMPARE(stream.value("codec_name").toString(), QStringLiteral("pcm_s16le"));
     const double seconds = stream.value("duration").toString().toDouble();
     QVERIFY2(qAbs(seconds - 508.0) < 2.0, qPrintable(QString::number(seconds)));
 }
@@ -1178,7 +1179,8 @@ void TestEnergyWindowOutput::musicNotWritten()
                                 window.form()->CreateMusicButton->click();
                             });
     QVERIFY(outcome.refused);
-    QVERIFY2(outcome.message.startsWith(QStringLiteral("Application/Error ")),
+    QVERIFY2(outcome.message.startsWith(
+                     QStringLiteral("Save music/The music could not be written to ")),
              qPrintable(outcome.message));
     QVERIFY(outcome.leftAlone);
     QVERIFY(window.messageForm()->isHidden());

@@ -3,6 +3,8 @@
 
 #include "windows/viewer/energywindow.h"
 
+#include "app/filehelpers.h"
+
 #include "app/custommessageform.h"
 #include "app/logstream.h"
 #include "app/texthelpers.h"
@@ -194,8 +196,10 @@ void EnergyWindow::on_CreateMusicButton_clicked()
     });
     connect(m_message, &CustomMessageForm::bottomToolButtonClicked, music, &ChakraMusic::cancel);
     // The music reports its own failures to the user; a cancelled rendering
-    // leaves no file.
-    const bool saved = music->save(voices, 5.0, 0.1, 240.0f, 360.0f, fileName, true);
+    // leaves no file. A name typed with ".wav" gets a WAV file: the format
+    // the name says.
+    const bool mp3 = fileSuffixLower(fileName) != QLatin1String("wav");
+    const bool saved = music->save(voices, 5.0, 0.1, 240.0f, 360.0f, fileName, mp3);
     delete music;
     finish();
     if (saved)

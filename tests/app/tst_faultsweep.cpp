@@ -1,0 +1,678 @@
+#include "tests/support/testmain.h"
+
+#include "app/appconfig.h"
+#include "app/debuglogger.h"
+#include "app/filehelpers.h"
+#include "app/imagehelpers.h"
+#include "app/windowhelpers.h"
+#include "audio/chakramusic.h"
+#include "cloud/contentsourcemanager.h"
+#include "cloud/downloadsource.h"
+#include "cloud/networkmanager.h"
+#include "cloud/remotedownloadsource.h"
+#include "document/datafile.h"
+#include "document/ellipse.h"
+#include "document/scanimageset.h"
+#include "reports/report.h"
+#include "scan/unfinishedscan.h"
+#include "tests/support/cloudstandin.h"
+#include "tests/support/faultinjection.h"
+#include "widgets/csvfile.h"
+#include "widgets/excelfile.h"
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <cerrno>
+#include <cstdio>
+#include <functional>
+
+// Every place that stores a user's data, run again and again with one file
+// operation failing: for each kind of operation (open, read, write, sync,
+// rename, making a new file) and each error (no space, an I/O error, a file
+// too large), the first such operation fails, then the second, and so on
+// until a run meets no fault. After every run the file is the old one or the
+// new one, whole; nothing else is left in its folder; and a result that is
+// not the new file was reported as a failure.
+
+namespace {
+
+// One place that stores a file.
+struct SweepWriter
+{
+    QString name;
+    // Writes the new file at path (its folder holds the old one); whether
+    // the writer said it succeeded.
+    std::function<bool(const QString &path)> write;
+    // Whether the bytes are the new file, whole.
+    std::function<bool(const QByteArray &bytes, const QString &path)> isNew;
+    // The file name in the folder.
+    QString fileName;
+    // The bytes of the old file; written before each run.
+    QByteArray old;
+    // The folder the file lives in (empty: a fresh one per run, given to
+    // write through the path).
+    std::function<QString()> fixedFolder;
+    // Writes the old file itself (when the writer keeps state of its own).
+    std::function<void(const QString &path)> prepare;
+    // Further files that the new state holds beside the file.
+    QStringList alsoNew;
+    // A copy of what the service holds (a cache): a failed write may leave no
+    // file, though never a part of one.
+    bool mayLoseOld = false;
+    // A check of those files: empty when they are whole or absent.
+    std::function<QString(bool reported)> checkOthers;
+};
+
+const int sweepErrors[] = {ENOSPC, EIO, EFBIG};
+
+const char *sweepErrorName(int error)
+{
+    switch (error) {
+    case ENOSPC:
+        return "ENOSPC";
+    case EIO:
+        return "EIO";
+    default:
+        return "EFBIG";
+    }
+}
+
+QByteArray sweepPng(int seed)
+{
+    QImage image(40, 30, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb((x * 7 + seed) % 256, (y * 13 + seed) % 256, (x ^ y) % 256));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+QImage sweepImage()
+{
+    QImage image(64, 48, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.fillRect(5, 5, 30, 20, QColor(200, 30, 40));
+    painter.drawEllipse(20, 10, 30, 30);
+    return image;
+}
+
+// Files in a folder, hidden ones included, and sub-folders.
+QStringList sweepEntries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System
+                                          | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+void writeSweepTable(BaseOutFile &out)
+{
+    for (int row = 0; row < 60; ++row) {
+        out.writeString(QStringLiteral("row %1").arg(row)).skipColumns(1);
+        out.writeInt(row * 3).skipColumns(1);
+        out.writeDouble(row / 7.0).skipRows(1);
+    }
+}
+
+// The experiment document that the download cache fetches.
+QByteArray sweepDownload()
+{
+    return "<velmora version=\"3\" id=\"5\">\n<data>" + QByteArray(40000, 'x')
+           + "</data>\n</velmora>\n";
+}
+
+ChakraVoices sweepVoices()
+{
+    ChakraVoices voices;
+    for (int i = 0; i < 7; ++i) {
+        voices[size_t(i)].value = 1.0 + 0.1 * i;
+        voices[size_t(i)].asymmetry = 0.05 * (i - 3);
+        voices[size_t(i)].startSeconds = 0.0f;
+        voices[size_t(i)].fileName = QStringLiteral(":/music/chakra_sample%1.wav").arg(i + 1);
+    }
+    return voices;
+}
+
+// A report of a page with a picture.
+class SweepReport : public Report
+{
+public:
+    SweepReport()
+    {
+        setReportId(QStringLiteral("sweepreport"));
+        QString text = QStringLiteral("<h1>Report of [%NAME%]</h1><img src=\"dot.png\"/>");
+        for (int i = 0; i < 30; ++i)
+            text += QStringLiteral("<p>Line %1 of the report.</p>").arg(i);
+        setTemplateText(text);
+        addImage(QStringLiteral("dot.png"), sweepImage());
+    }
+};
+
+// What the sweep met: the runs, and each broken rule with its place.
+struct SweepOutcome
+{
+    int runs = 0;
+    QStringList faults;
+};
+
+} // namespace
+
+class TestFaultSweep : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString m_root;
+    int m_runNumber = 0;
+    // The music writer reports failures in a message box of its own.
+    int m_messages = 0;
+
+    QString freshFolder()
+    {
+        const QString folder = m_root + QStringLiteral("run%1").arg(++m_runNumber);
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        return folder;
+    }
+
+    QList<SweepWriter> writers();
+    QList<SweepWriter> m_writers;
+    // The service that the download cache fetches from.
+    CloudStandIn *m_service = nullptr;
+
+    // One run with the n-th operation of the kind failing; false when the
+    // run met no fault (the sweep of that kind is over).
+    bool runOnce(const SweepWriter &writer, FaultInjection::Operation operation, int n, int error,
+                 SweepOutcome &outcome)
+    {
+        const QString folder = writer.fixedFolder ? writer.fixedFolder() : freshFolder();
+        const QString path = QDir(folder).filePath(writer.fileName);
+        if (writer.prepare)
+            writer.prepare(path);
+        else
+            TestSupport::writeFile(path, writer.old);
+        const QStringList before = sweepEntries(folder);
+
+        m_messages = 0;
+        const QByteArray watched = QFile::encodeName(QDir(folder).absolutePath());
+        if (qEnvironmentVariableIsSet("VELMORA_FAULT_TRACE"))
+            fprintf(stderr, "sweep run %s: %s %d %d\n", watched.constData(),
+                    FaultInjection::operationName(operation), n, error);
+        FaultInjection::watchFolder(watched.constData());
+        FaultInjection::arm(operation, n, error);
+        const bool reported = writer.write(path);
+        const bool met = FaultInjection::fired();
+        FaultInjection::disarm();
+        FaultInjection::watchFolder(nullptr);
+        ++outcome.runs;
+
+        const QByteArray bytes = TestSupport::fileBytes(path);
+        const bool isNew = QFileInfo::exists(path) && writer.isNew(bytes, path);
+        const QString where = QStringLiteral("%1, %2 %3 failing with %4")
+                                      .arg(writer.name)
+                                      .arg(FaultInjection::operationName(operation))
+                                      .arg(n)
+                                      .arg(QString::fromLatin1(sweepErrorName(error)));
+        const bool lost = writer.mayLoseOld && !QFileInfo::exists(path);
+        if (!isNew && bytes != writer.old && !lost)
+            outcome.faults.append(
+                    where
+                    + QStringLiteral(": neither the old file nor the new one (%1 bytes)")
+                              .arg(bytes.size()));
+        if (!isNew && reported && m_messages == 0)
+            outcome.faults.append(where + QStringLiteral(": not the new file, reported as saved"));
+        if (!met && !isNew)
+            outcome.faults.append(where + QStringLiteral(": no fault met, and no new file"));
+        if (writer.checkOthers) {
+            const QString other = writer.checkOthers(reported);
+            if (!other.isEmpty())
+                outcome.faults.append(where + QStringLiteral(": ") + other);
+        }
+        QStringList after = sweepEntries(folder);
+        if (lost)
+            after.append(writer.fileName);
+        // A new file where there was none.
+        if (isNew && !before.contains(writer.fileName))
+            after.removeAll(writer.fileName);
+        for (const QString &name : writer.alsoNew)
+            if (!before.contains(name))
+                after.removeAll(name);
+        if (after != before)
+            outcome.faults.append(
+                    where
+                    + QStringLiteral(": left %1 where %2 was")
+                              .arg(after.join(QLatin1Char(' ')), before.join(QLatin1Char(' '))));
+        if (!writer.fixedFolder)
+            QDir(folder).removeRecursively();
+        return met;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        DebugLogger::instance()->init(QStringLiteral("logs"));
+        AppConfig::instance()->load(TestSupport::testDataDir() + QStringLiteral("config.ini"));
+        m_root = QDir(TestSupport::testDataDir()).absoluteFilePath(QStringLiteral("sweep")) + '/';
+        QDir().mkpath(m_root);
+        // Every message box of a writer is counted as a failure shown, and
+        // closed.
+        auto *watch = new QTimer(this);
+        watch->setInterval(0);
+        connect(watch, &QTimer::timeout, this, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (box && box->isVisible()) {
+                ++m_messages;
+                box->done(QMessageBox::Ok);
+            }
+        });
+        watch->start();
+        DownloadSource::setFreeSpaceFunction([](const QString &) { return qint64(1) << 31; });
+        m_service = new CloudStandIn(this);
+        QVERIFY(m_service->start());
+        m_service->applyToSettings();
+        NetworkManager::instance()->setRegion(QStringLiteral("en"));
+        m_service->addAccount(QStringLiteral("anna"), QStringLiteral("open sesame"));
+        m_service->setExperimentFile(5, sweepDownload());
+        m_writers = writers();
+    }
+
+    void cleanupTestCase()
+    {
+        m_writers.clear();
+        ContentSourceManager::destroyInstance();
+        AppConfig::release();
+    }
+
+    // The faults reach the layers that the writers use: Qt's files and save
+    // files, and the C library's streams.
+    void faultsReachEveryLayer()
+    {
+        const QString folder = freshFolder();
+        const QByteArray watched = QFile::encodeName(folder);
+        const QString path = folder + QStringLiteral("/probe.bin");
+        for (int kind = 0; kind < FaultInjection::OperationCount; ++kind) {
+            const auto operation = FaultInjection::Operation(kind);
+            FaultInjection::watchFolder(watched.constData());
+            FaultInjection::arm(operation, 1, EIO);
+            {
+                QSaveFile file(path);
+                if (file.open(QIODevice::WriteOnly)) {
+                    file.write("probe");
+                    file.commit();
+                }
+            }
+            {
+                QFile file(path);
+                if (file.open(QIODevice::ReadOnly))
+                    file.readAll();
+            }
+            const bool met = FaultInjection::fired();
+            FaultInjection::disarm();
+            FaultInjection::watchFolder(nullptr);
+            QVERIFY2(met, FaultInjection::operationName(operation));
+        }
+        FaultInjection::watchFolder(watched.constData());
+        FaultInjection::arm(FaultInjection::Write, 1, ENOSPC);
+        FILE *stream = std::fopen(QFile::encodeName(path).constData(), "wb");
+        QVERIFY(stream);
+        std::fputs("probe", stream);
+        const bool closed = std::fclose(stream) == 0;
+        QVERIFY(FaultInjection::fired());
+        QVERIFY(!closed);
+        FaultInjection::disarm();
+        FaultInjection::watchFolder(nullptr);
+        // Outside the folder nothing is counted.
+        FaultInjection::watchFolder(watched.constData());
+        QVERIFY(writeFileBytes(m_root + QStringLiteral("outside.bin"), "x"));
+        QCOMPARE(FaultInjection::count(FaultInjection::Write), 0);
+        FaultInjection::watchFolder(nullptr);
+        QFile::remove(m_root + QStringLiteral("outside.bin"));
+    }
+
+    void everyFailurePoint_data()
+    {
+        QTest::addColumn<int>("writer");
+        for (int i = 0; i < m_writers.size(); ++i)
+            QTest::newRow(qPrintable(m_writers.at(i).name)) << i;
+    }
+
+    void everyFailurePoint()
+    {
+        QFETCH(int, writer);
+        const SweepWriter &sweep = m_writers.at(writer);
+        SweepOutcome outcome;
+        int points = 0;
+        for (int kind = 0; kind < FaultInjection::OperationCount; ++kind) {
+            for (const int error : sweepErrors) {
+                int n = 1;
+                while (runOnce(sweep, FaultInjection::Operation(kind), n, error, outcome)) {
+                    ++points;
+                    if (++n > 2000) {
+                        outcome.faults.append(sweep.name + QStringLiteral(": no end"));
+                        break;
+                    }
+                }
+            }
+        }
+        // The log takes Qt's messages: the figures go to the test's output.
+        std::printf("%s: %d failure points in %d runs\n", qPrintable(sweep.name), points,
+                    outcome.runs);
+        QVERIFY(points > 0);
+        QVERIFY2(outcome.faults.isEmpty(), qPrintable(outcome.faults.mid(0, 20).join('\n')));
+    }
+};
+
+QList<SweepWriter> TestFaultSweep::writers()
+{
+    QList<SweepWriter> all;
+    // The experiment cache, where the unfinished scan lives, in a folder of
+    // its own.
+    const QString cache = m_root + QStringLiteral("cache");
+    QDir().mkpath(cache);
+    ContentSourceManager::instance()->createDownloadSource(
+            cache, ContentSourceManager::EXP_DOWNLOAD_SOURCE);
+
+    // The settings file: read at the start, written when a setting changed.
+    {
+        SweepWriter w;
+        w.name = QStringLiteral("config.ini");
+        w.fileName = QStringLiteral("config.ini");
+        const QString made = m_root + QStringLiteral("made.ini");
+        {
+            QSettings settings(made, QSettings::IniFormat);
+            settings.setValue("defl/login", "anna@example.org");
+            settings.setValue("lang/sellang", "de");
+            for (int i = 0; i < 40; ++i)
+                settings.setValue(QStringLiteral("device/multiplier%1").arg(i), 1.0 + i / 100.0);
+        }
+        w.old = TestSupport::fileBytes(made);
+        QFile::remove(made);
+        w.write = [](const QString &path) {
+            AppConfig::release();
+            AppConfig *config = AppConfig::instance();
+            config->load(path);
+            const bool read = !config->fileUnread()
+                              && config->stringValue("defl/login") == "anna@example.org"
+                              && config->doubleValue("device/multiplier39") == 1.39;
+            config->setValue("sweep/new", 1);
+            AppConfig::release();
+            const bool saved = !TestSupport::logText().contains(
+                    QStringLiteral("Settings file %1 not saved").arg(path));
+            // A store that read only part of the file must not have written.
+            return read && saved;
+        };
+        w.isNew = [old = w.old](const QByteArray &bytes, const QString &) {
+            return bytes.contains("[sweep]\nnew=1\n")
+                   && QByteArray(bytes).replace("\n[sweep]\nnew=1\n", "") == old;
+        };
+        all.append(w);
+    }
+
+    // A finger picture of a scan, in the scan's picture set.
+    {
+        SweepWriter w;
+        w.name = QStringLiteral("scan picture");
+        auto set = std::make_shared<ScanImageSet>();
+        w.fixedFolder = [set] { return QDir(set->imageFolder()).absolutePath(); };
+        w.fileName = QFileInfo(set->imagePath(0)).fileName();
+        w.old = sweepPng(1);
+        const QByteArray png = sweepPng(2);
+        w.prepare = [set, old = w.old](const QString &) {
+            Ellipse ellipse;
+            set->clear();
+            set->addEncodedImage(0, 1, &ellipse, old, QString());
+        };
+        w.write = [set, png](const QString &) {
+            Ellipse ellipse;
+            return set->addEncodedImage(0, 2, &ellipse, png, QStringLiteral("text"));
+        };
+        w.isNew = [png](const QByteArray &bytes, const QString &) { return bytes == png; };
+        all.append(w);
+    }
+
+    // The pictures of an offline scan, taken from its data string. The set
+    // is replaced: what it held before is gone in any case.
+    {
+        SweepWriter w;
+        w.name = QStringLiteral("offline scan");
+        auto set = std::make_shared<ScanImageSet>();
+        w.fixedFolder = [set] { return QDir(set->imageFolder()).absolutePath(); };
+        w.fileName = QFileInfo(set->imagePath(0)).fileName();
+        QList<QByteArray> pngs{sweepPng(4), sweepPng(5), sweepPng(6)};
+        QString data;
+        for (int i = 0; i < pngs.size(); ++i)
+            data += ScanImageSet::EntryMarker + QString::number(i + 1) + ScanImageSet::FieldMarker
+                    + "10" + ScanImageSet::FieldMarker + "12" + ScanImageSet::FieldMarker
+                    + QString::fromLatin1(pngs.at(i).toBase64()) + ScanImageSet::FieldMarker
+                    + QStringLiteral("finger %1").arg(i);
+        w.prepare = [set](const QString &) { set->clear(); };
+        w.write = [set, data](const QString &) { return set->fromOfflineDataString(data); };
+        for (int i = 0; i < pngs.size(); ++i)
+            w.alsoNew.append(QFileInfo(set->imagePath(i)).fileName());
+        // Every picture is whole or absent, and a set without all of them
+        // was reported.
+        w.checkOthers = [set, pngs](bool reported) {
+            bool all = true;
+            for (int i = 0; i < pngs.size(); ++i) {
+                const bool there = QFileInfo::exists(set->imagePath(i));
+                if (there && TestSupport::fileBytes(set->imagePath(i)) != pngs.at(i))
+                    return QStringLiteral("picture %1 is not whole").arg(i);
+                all = all && there;
+            }
+            if (!all && reported)
+                return QStringLiteral("pictures missing, reported as read");
+            return QString();
+        };
+        w.isNew = [png = pngs.at(0)](const QByteArray &bytes, const QString &) {
+            return bytes == png;
+        };
+        all.append(w);
+    }
+
+    // A record added to the file of a recording that is not finished.
+    {
+        SweepWriter w;
+        w.name = QStringLiteral("unfinished scan");
+        w.fixedFolder = [] { return QFileInfo(unfinishedScanFilePath()).absolutePath(); };
+        w.fileName = QFileInfo(unfinishedScanFilePath()).fileName();
+        const QString record = QStringLiteral("1;2;3;4;5;6;7;8;9;10;11;12").repeated(20);
+        QByteArray recordBytes;
+        {
+            QDataStream out(&recordBytes, QIODevice::WriteOnly);
+            out << record;
+        }
+        w.prepare = [](const QString &) {
+            removeUnfinishedScan();
+            beginUnfinishedScan(QStringLiteral("anna"), 7, QStringLiteral("Anna"), 2,
+                                QDate(1990, 5, 6), QStringLiteral("chip"),
+                                QDateTime(QDate(2026, 3, 4), QTime(10, 0), Qt::UTC), 1);
+            appendUnfinishedScanRecord(QStringLiteral("first"));
+        };
+        w.write = [record](const QString &) { return appendUnfinishedScanRecord(record); };
+        // The old file is what the preparation wrote: measured once.
+        w.prepare(QString());
+        w.old = TestSupport::fileBytes(unfinishedScanFilePath());
+        w.isNew = [old = w.old, recordBytes](const QByteArray &bytes, const QString &) {
+            return bytes == old + recordBytes;
+        };
+        all.append(w);
+    }
+
+    // The file of a recording that starts: its header, whole or no file.
+    {
+        SweepWriter w;
+        w.name = QStringLiteral("unfinished scan start");
+        w.fixedFolder = [] { return QFileInfo(unfinishedScanFilePath()).absolutePath(); };
+        w.fileName = QFileInfo(unfinishedScanFilePath()).fileName();
+        const auto begin = [] {
+            return beginUnfinishedScan(QStringLiteral("anna"), 7, QStringLiteral("Anna"), 2,
+                                       QDate(1990, 5, 6), QStringLiteral("chip"),
+                                       QDateTime(QDate(2026, 3, 4), QTime(10, 0), Qt::UTC), 1);
+        };
+        removeUnfinishedScan();
+        begin();
+        const QByteArray header = TestSupport::fileBytes(unfinishedScanFilePath());
+        w.prepare = [](const QString &) { removeUnfinishedScan(); };
+        w.write = [begin](const QString &) { return begin(); };
+        w.isNew = [header](const QByteArray &bytes, const QString &) {
+            return !header.isEmpty() && bytes == header;
+        };
+        all.append(w);
+    }
+
+    // A picture saved as PNG.
+    {
+        SweepWriter w;
+        w.name = QStringLiteral("PNG picture");
+        w.fileName = QStringLiteral("picture.png");
+        w.old = "an old picture";
+        w.write = [](const QString &path) { return savePictureFile(path, sweepImage()); };
+        w.isNew = [](const QByteArray &bytes, const QString &) {
+            QImage image;
+            return image.loadFromData(bytes, "PNG")
+                   && image.convertToFormat(QImage::Format_ARGB32) == sweepImage();
+        };
+        all.append(w);
+    }
+
+    // A document printed to PDF.
+    {
+        SweepWriter w;
+        w.name = QStringLiteral("PDF document");
+        w.fileName = QStringLiteral("report.pdf");
+        w.old = "an old report";
+        w.write = [](const QString &path) {
+            return writePdfFile(path, QStringLiteral("Report"), [](QPdfWriter *writer) {
+                QPainter painter(writer);
+                for (int page = 0; page < 3; ++page) {
+                    if (page > 0)
+                        writer->newPage();
+                    painter.drawText(100, 100, QStringLiteral("Page %1").arg(page + 1));
+                    painter.drawImage(100, 200, sweepImage());
+                }
+            });
+        };
+        w.isNew = [](const QByteArray &, const QString &path) { return isWholePdfFile(path); };
+        all.append(w);
+    }
+
+    // A report of a client's document saved as PDF.
+    {
+        SweepWriter w;
+        w.name = QStringLiteral("report PDF");
+        w.fileName = QStringLiteral("client report.pdf");
+        w.old = "an old client report";
+        w.write = [](const QString &path) {
+            DataFile document;
+            document.setUserName(QStringLiteral("Anna Berg"));
+            SweepReport report;
+            report.setDataFile(&document);
+            return report.saveToPDF(path, 96);
+        };
+        w.isNew = [](const QByteArray &, const QString &path) { return isWholePdfFile(path); };
+        all.append(w);
+    }
+
+    // A table exported as CSV and as an Excel workbook.
+    const auto table = [](const QString &name, const QString &fileName,
+                          std::function<BaseOutFile *()> make) {
+        SweepWriter w;
+        w.name = name;
+        w.fileName = fileName;
+        w.old = "an old table";
+        w.write = [make](const QString &path) {
+            std::unique_ptr<BaseOutFile> out(make());
+            if (!out->open(path))
+                return false;
+            writeSweepTable(*out);
+            return out->finish();
+        };
+        return w;
+    };
+    {
+        SweepWriter w = table(QStringLiteral("CSV table"), QStringLiteral("table.csv"),
+                              [] { return new CSVFile; });
+        const QString clean = m_root + QStringLiteral("clean.csv");
+        w.write(clean);
+        const QByteArray expected = TestSupport::fileBytes(clean);
+        QFile::remove(clean);
+        w.isNew = [expected](const QByteArray &bytes, const QString &) {
+            return !expected.isEmpty() && bytes == expected;
+        };
+        all.append(w);
+    }
+    {
+        SweepWriter w = table(QStringLiteral("XLSX workbook"), QStringLiteral("table.xlsx"),
+                              [] { return new ExcelFile; });
+        w.isNew = [](const QByteArray &bytes, const QString &) {
+            // A whole zip archive: its end record closes the file.
+            return bytes.startsWith("PK\x03\x04") && bytes.size() > 22
+                   && bytes.lastIndexOf("PK\x05\x06") == bytes.size() - 22;
+        };
+        all.append(w);
+    }
+
+    // The chakra music as MP3 and as WAV.
+    for (const bool mp3 : {true, false}) {
+        SweepWriter w;
+        w.name = mp3 ? QStringLiteral("MP3 music") : QStringLiteral("WAV music");
+        w.fileName = mp3 ? QStringLiteral("music.mp3") : QStringLiteral("music.wav");
+        w.old = "an old track";
+        w.write = [mp3](const QString &path) {
+            ChakraVoices voices = sweepVoices();
+            ChakraMusic music;
+            return music.save(voices, 5.0, 0.1, 0.3f, 0.2f, path, mp3);
+        };
+        const QString clean = m_root + QStringLiteral("clean.") + (mp3 ? "mp3" : "wav");
+        w.write(clean);
+        const QByteArray expected = TestSupport::fileBytes(clean);
+        QFile::remove(clean);
+        w.isNew = [expected](const QByteArray &bytes, const QString &) {
+            return !expected.isEmpty() && bytes == expected;
+        };
+        all.append(w);
+    }
+
+    // An experiment fetched into the download cache.
+    {
+        SweepWriter w;
+        w.name = QStringLiteral("download cache");
+        w.fileName = QStringLiteral("5.vdf");
+        w.old = "an old download";
+        // A failed download takes the older copy of the id along.
+        w.mayLoseOld = true;
+        w.write = [](const QString &path) {
+            RemoteDownloadSource queue(QFileInfo(path).absolutePath() + QLatin1Char('/'), 0,
+                                       QStringLiteral("vdf"),
+                                       NetworkManager::instance()->experimentUrlTemplate());
+            queue.setLoginPassword(QStringLiteral("anna"),
+                                   CloudStandIn::passwordDigest(QStringLiteral("open sesame")));
+            if (queue.getTempCacheFileName(5) != path)
+                return false;
+            QSignalSpy finished(&queue, &DownloadSource::finished);
+            queue.append(5);
+            if (!finished.wait(15000))
+                return false;
+            return !finished.first().at(1).toBool();
+        };
+        w.isNew = [](const QByteArray &bytes, const QString &) { return bytes == sweepDownload(); };
+        all.append(w);
+    }
+    return all;
+}
+
+VELMORA_TEST_MAIN(TestFaultSweep)
+#include "tst_faultsweep.moc"
