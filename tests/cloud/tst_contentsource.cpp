@@ -326,7 +326,9 @@ void TestContentSource::asynchronousTimeOutAnswersThroughReady()
     QCOMPARE(response.errorMessage(), QStringLiteral("request timed out"));
 
     // The source goes on working (with a time-out that a loaded machine cannot
-    // run out).
+    // run out). A client that gave up before the stand-in read its request
+    // left the stall for the next one: it goes.
+    m_service->clearFaults();
     source->setRequestTimeout(60000);
     source->sendRequest(QStringLiteral("echo"), QJsonObject());
     QVERIFY(ready.wait(10000));

@@ -347,7 +347,9 @@ void TestJsonRpcHttpClient::timeOutAbortsAnAsynchronousTransfer()
     QCOMPARE(finished.count(), 1);
     delete reply;
 
-    // The client is fine for the next call.
+    // The client is fine for the next call (a stall that the stand-in never
+    // read, as the client gave up first, goes).
+    m_service->clearFaults();
     m_client->setDefaultTimeout(QJsonRpcHttpClient::DefaultTimeout);
     QCOMPARE(m_client->sendMessageBlocking(request()).type(), QJsonRpcMessage::Response);
 }

@@ -975,7 +975,12 @@ void TestLocalServiceHttp::slowBodiesLeaveRoomForQuickCalls()
         for (auto &probe : slow)
             probe->send("p");
     });
-    dripper.start(20);
+    // The bodies that hold every place keep coming; those that hold the
+    // total wait for room and send nothing meanwhile (a byte more of the
+    // oldest would find no room, and the slowest would rightly be told
+    // "busy": which one depends on how the machine schedules the drips).
+    if (everyPlace)
+        dripper.start(20);
     // Quick calls, one after the other, are answered; a slow client that
     // is told to come again comes again.
     for (int round = 0; round < 3; ++round) {
