@@ -2,6 +2,8 @@
 
 #include "updaterclifixture.h"
 
+#include <sys/stat.h>
+
 // The updater killed at each point of an apply, and its take-back at each
 // of its points: the body of the tests that do so for the patches of two
 // test files, which run side by side.
