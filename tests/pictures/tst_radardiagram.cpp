@@ -10,6 +10,7 @@
 
 #include <QPainter>
 #include <QSplitter>
+#include <QStandardItem>
 #include <QVBoxLayout>
 #include <QtMath>
 
@@ -46,6 +47,7 @@ class TestRadarDiagram : public QObject
 private slots:
     void emptyPaintsNothing();
     void seriesAndAxes();
+    void documentWithoutSetKeepsItsColour();
     void axesGoClockwiseFromTop();
     void currentSeriesIsFilled();
     void percentagesAsTheLanguageWritesThem_data();
@@ -101,6 +103,53 @@ void TestRadarDiagram::seriesAndAxes()
     QCOMPARE(legend.count(), 0);
     QCOMPARE(diagram.axes().size(), 7);
     QVERIFY(!radarAllWhite(radarPaint(diagram, QSize(400, 400))));
+}
+
+void TestRadarDiagram::documentWithoutSetKeepsItsColour()
+{
+    // Three compared scans, the second without an enneagram set, drawn as
+    // the comparison report draws them (no current series): the third
+    // polygon in the third colour, none in the second's.
+    AnalysisPictureFiles::Documents docs;
+    QWidget page;
+    new QVBoxLayout(&page);
+    RadarDiagramWidget *diagram = RadarDiagramWidget::createWithLegend(&page, true);
+    QVERIFY(diagram->addExperiment(docs.load(enneagramSection({30, 30, 30, 30, 30, 30, 30})),
+                                   QStringLiteral("one")));
+    QVERIFY(!diagram->addExperiment(docs.load(AnalysisPictureFiles::lifestyleSection({1, 2})),
+                                    QStringLiteral("two")));
+    QVERIFY(diagram->addExperiment(docs.load(enneagramSection({70, 70, 70, 70, 70, 70, 70})),
+                                   QStringLiteral("three")));
+    diagram->fillLegend();
+    LegendWidget *legend = diagram->legend();
+    QCOMPARE(legend->count(), 3);
+    QCOMPARE(legend->rowColor(2), colorByIndex(2));
+    QCOMPARE(legend->item(1)->text(), QStringLiteral("two ") + QChar(0x2013));
+
+    const auto colourPixels = [](const QImage &image, const QColor &colour) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixelColor(x, y) == colour ? 1 : 0;
+        }
+        return count;
+    };
+    diagram->setCurrentIndex(-1);
+    const QImage report = diagram->toPixmap(500, 500, 1.0, false, false).toImage();
+    QVERIFY(colourPixels(report, colorByIndex(2, false)) > 20);
+    QCOMPARE(colourPixels(report, colorByIndex(1, false)), 0);
+
+    // The second selected: its circles show a dash for every type.
+    diagram->setCurrentIndex(1);
+    TextRecorder recorder(QSize(500, 500));
+    {
+        QPainter painter(&recorder);
+        diagram->paint(&painter, QRect(0, 0, 500, 500), false);
+    }
+    int dashes = 0;
+    for (const QString &text : recorder.strings())
+        dashes += text.endsWith(QChar(0x2013)) ? 1 : 0;
+    QCOMPARE(dashes, 7);
 }
 
 void TestRadarDiagram::axesGoClockwiseFromTop()
