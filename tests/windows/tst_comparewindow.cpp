@@ -1182,8 +1182,8 @@ void TestCompareWindow::environmentChartsStartAtZero()
         QPainter painter(&recorder);
         chart->chartPrivate()->paint(&painter, QRect(0, 0, 400, 400), Qt::black);
         painter.end();
-        QVERIFY(recorder.strings().contains(QStringLiteral("9766.0")));
-        QVERIFY(recorder.strings().contains(QStringLiteral("10434.0")));
+        QVERIFY(recorder.strings().contains(QStringLiteral("9766.00")));
+        QVERIFY(recorder.strings().contains(QStringLiteral("10434.00")));
     }
 }
 
@@ -1246,8 +1246,9 @@ void TestCompareWindow::environmentEntropyOfShortRecording()
         painter.end();
         QStringList values = recorder.strings();
         values.removeAll(chart->chartPrivate()->title());
+        // Rounded as the plot's own Mid and the statistics' table round it.
         QCOMPARE(values,
-                 QStringList{QString::number(chart->chartPrivate()->bar(0)->value, 'f', 1)});
+                 QStringList{QString::number(chart->chartPrivate()->bar(0)->value, 'f', 2)});
         // The short recording keeps its legend row.
         QCOMPARE(chart->legendWidget()->count(), 2);
     }

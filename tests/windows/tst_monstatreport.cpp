@@ -7,6 +7,7 @@
 #include "plot/qplotnumericaxis.h"
 #include "plot/qplotsymbolicaxis.h"
 #include "tests/support/cataloguelanguage.h"
+#include "tests/support/textrecorder.h"
 #include "tests/support/toolrun.h"
 #include "tests/windows/monstatfixture.h"
 #include "windows/detail/monstatwindow.h"
@@ -736,6 +737,10 @@ void TestMonStatReport::charts_data()
     // No bars, or bars of one whole value: still a range to show.
     QTest::newRow("no areas") << MonStatReportValues() << 0.0 << 10.0;
     QTest::newRow("one whole value") << MonStatReportValues{5, 5} << 0.0 << 5.0;
+    // Negative values hang from zero on a scale that reaches past the
+    // longest of them.
+    QTest::newRow("entropy") << MonStatReportValues{-20.51, -17.42} << -30.0 << 0.0;
+    QTest::newRow("negative on a step") << MonStatReportValues{-20, -5} << -30.0 << 0.0;
 }
 
 void TestMonStatReport::charts()
@@ -781,13 +786,47 @@ void TestMonStatReport::charts()
         QPainter painter(&page);
         mean->render(&painter, page.rect(), false);
     }
+    const bool negative = !values.isEmpty() && values.first() < 0;
     for (int i = 1; i < values.size(); ++i) {
         const QRect first = bars->values().at(0).rect;
         const QRect other = bars->values().at(i).rect;
-        QCOMPARE(other.bottom(), first.bottom());
+        if (negative)
+            QCOMPARE(other.top(), first.top());
+        else
+            QCOMPARE(other.bottom(), first.bottom());
         QVERIFY2(
                 qAbs(other.height() - first.height() * values.at(i) / values.at(0)) <= 2,
                 qPrintable(QStringLiteral("%1 and %2 px").arg(first.height()).arg(other.height())));
+    }
+
+    // The scale's drawn labels reach past every bar, and a bar is as long as
+    // its value on that scale: from the zero label's height to its value's.
+    TextRecorder recorder(page.size());
+    {
+        QPainter painter(&recorder);
+        mean->render(&painter, page.rect(), false);
+    }
+    QMap<double, double> labelHeights;
+    for (const TextRecorder::Text &text : recorder.texts()) {
+        bool number = false;
+        const double value = text.text.toDouble(&number);
+        if (number && text.text.contains(QLatin1Char('.')))
+            labelHeights.insert(value, text.position.y());
+    }
+    QVERIFY(labelHeights.size() >= 2);
+    const double lowest = labelHeights.firstKey();
+    const double highest = labelHeights.lastKey();
+    QCOMPARE(lowest, minimum);
+    QCOMPARE(highest, maximum);
+    const double pixelsPerUnit = (labelHeights.first() - labelHeights.last()) / (highest - lowest);
+    for (int i = 0; i < values.size(); ++i) {
+        QVERIFY(values.at(i) >= lowest && values.at(i) <= highest);
+        const QRect bar = bars->values().at(i).rect;
+        QVERIFY2(qAbs(bar.height() - std::abs(values.at(i)) * pixelsPerUnit) <= 2,
+                 qPrintable(QStringLiteral("%1: %2 px of %3")
+                                    .arg(values.at(i))
+                                    .arg(bar.height())
+                                    .arg(std::abs(values.at(i)) * pixelsPerUnit)));
     }
 }
 
