@@ -9,11 +9,13 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 class DataFile;
 class QMouseEvent;
 class QPainter;
+class QPaintDevice;
 
 // One sector of one ring of the organ diagram.
 struct DiagramSector
@@ -140,8 +142,18 @@ private:
     void paintHalf(QPainter *painter, const QRect &half, bool left,
                    const QVector<DiagramSector> &sectors, const QVector<DiagramMark> &marks,
                    bool dark, bool sideLabels);
+    // One way a sector's name stands whole in the room beside its ring: its
+    // font and its one or two lines.
+    struct DiagramLabelFit
+    {
+        QFont font;
+        QStringList lines;
+    };
+    // The ways that fit the room, the most readable first.
+    QVector<DiagramLabelFit> sectorLabelFits(const QString &name, int room,
+                                             QPaintDevice *device) const;
     void drawSectorLabel(QPainter *painter, const QRect &half, bool left, const QPoint &centre,
-                         int R, double angle, const QString &name) const;
+                         int R, double angle, const QString &name, int sectors) const;
     void drawSectorWedge(QPainter *painter, const QPoint &centre, int r, int s, int n, bool left,
                          const QColor &color) const;
     void drawDiagramLine(QPainter *painter, const QRect &half, bool left,
