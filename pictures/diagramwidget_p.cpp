@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTransform>
 
 #include <algorithm>
 #include <climits>
@@ -507,9 +508,40 @@ void DiagramWidgetPrivate::paintHalf(QPainter *painter, const QRect &half, bool 
     painter->setBrush(Qt::NoBrush);
     painter->setPen(organGrey);
     const QFontMetrics labelMetrics(m_labelFont, painter->device());
+    const int n = sectors.size();
+    const int tw = labelMetrics.horizontalAdvance(QStringLiteral("+9.99"));
+    const int fh = labelMetrics.height();
+    // Where each sector's value stands along its spoke, turned with it: the
+    // box it is drawn in, and whether it is turned over to read upright.
+    const auto sectorValueBox = [&](int k, QTransform *turn, bool *facingLeft) {
+        const double a = sectorAngle(k, n, left);
+        QTransform t;
+        t.translate(c.x(), c.y());
+        t.rotate(a);
+        QRect box(QPoint(R - tw, -2 - fh), QPoint(R - 1, fh - 3));
+        *facingLeft = left ? (a > -270.0 && a < -90.0) : a > 90.0;
+        if (*facingLeft) {
+            t.rotate(180.0);
+            t.translate(tw - 2 * R, 0);
+            box.translate(0, fh + 2);
+        }
+        *turn = t;
+        return box;
+    };
+    const bool sectorValues = sideLabels && m_showValues;
+    QVector<QRect> sectorValueRects;
+    if (sectorValues) {
+        for (int k = 0; k < n; ++k) {
+            QTransform turn;
+            bool facingLeft = false;
+            const QRect box = sectorValueBox(k, &turn, &facingLeft);
+            sectorValueRects.append(turn.mapRect(box));
+        }
+    }
     // From the outer ring inwards, each ring's value left of the centre; the
     // rings near the centre stand closer than their values are wide, so a
-    // value that would run into the one before it is left out.
+    // value that would run into the one before it is left out, and so is
+    // one that the outer sectors' values would stand on.
     int freeFrom = INT_MIN;
     for (int v = m_maxValue - 1; v >= m_minValue + 1; --v) {
         const int r = scaleRadius(R, v);
@@ -522,6 +554,11 @@ void DiagramWidgetPrivate::paintHalf(QPainter *painter, const QRect &half, bool 
         if (x < freeFrom)
             continue;
         const QPoint base(x, c.y() + labelMetrics.ascent() / 2);
+        const QRect valueRect(base.x() - 2, base.y() - labelMetrics.ascent() - 1,
+                              labelMetrics.horizontalAdvance(text) + 4, labelMetrics.height() + 2);
+        if (std::any_of(sectorValueRects.cbegin(), sectorValueRects.cend(),
+                        [&valueRect](const QRect &box) { return box.intersects(valueRect); }))
+            continue;
         painter->drawText(base, text);
         m_ringValueRects.append(QRect(base.x(), base.y() - labelMetrics.ascent(),
                                       labelMetrics.horizontalAdvance(text), labelMetrics.height()));
@@ -535,15 +572,12 @@ void DiagramWidgetPrivate::paintHalf(QPainter *painter, const QRect &half, bool 
         painter->drawEllipse(c, R, R);
     }
 
-    const int n = sectors.size();
     if (m_showMarks)
         for (const DiagramMark &mark : marks)
             drawSectorWedge(painter, c, R - 1, mark.sector, n, left, mark.color);
 
     if (n == 0)
         return;
-    const int tw = labelMetrics.horizontalAdvance(QStringLiteral("+9.99"));
-    const int fh = labelMetrics.height();
     for (int k = 0; k < n; ++k) {
         const double a = sectorAngle(k, n, left);
         painter->save();
@@ -571,6 +605,8 @@ void DiagramWidgetPrivate::paintHalf(QPainter *painter, const QRect &half, bool 
                     alignment = Qt::AlignRight | Qt::AlignTop;
                 }
                 painter->drawText(box, alignment, QString::number(sectors.at(k).value, 'f', 2));
+                m_sectorValueRects.append(painter->transform().mapRect(painter->boundingRect(
+                        box, alignment, QString::number(sectors.at(k).value, 'f', 2))));
             }
         }
         painter->restore();
@@ -669,6 +705,7 @@ void DiagramWidgetPrivate::paint(QPainter *painter, const QRect &rect, bool dark
         layer.translate(-x1, -y1);
         m_labelRects.clear();
         m_ringValueRects.clear();
+        m_sectorValueRects.clear();
         m_elidedLabels = 0;
         adjustScaleForAge(record.age);
         paintHalf(&layer, leftHalf, true, record.leftSectors, m_leftMarks, dark, sideLabels);

@@ -124,6 +124,8 @@ public:
     QVector<QRect> labelRects() const { return m_labelRects; }
     // Where the rings' values left of the centres stand.
     QVector<QRect> ringValueRects() const { return m_ringValueRects; }
+    // Where the sectors' values were drawn, as boxes on the picture.
+    QVector<QRect> sectorValueRects() const { return m_sectorValueRects; }
     int elidedLabelCount() const { return m_elidedLabels; }
     bool hoverLeft() const { return m_hoverLeft; }
     bool hoverRight() const { return m_hoverRight; }
@@ -191,6 +193,7 @@ private:
     QColor m_lineColor{0x55, 0x55, 0x55};
     QFont m_labelFont;
     QVector<QRect> m_ringValueRects;
+    QVector<QRect> m_sectorValueRects;
     QFont m_captionFont;
     QFont m_titleFont;
     QVector<DiagramRecord> m_diagrams;
