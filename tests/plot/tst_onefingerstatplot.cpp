@@ -1,3 +1,4 @@
+#include "tests/support/contrastprobe.h"
 #include "tests/support/testmain.h"
 #include "tests/support/textrecorder.h"
 
@@ -45,6 +46,7 @@ private slots:
     void emptySeriesKeepsRange();
     void zonesByParameter();
     void resetEmpties();
+    void pointValuesReadOnTheZones();
 };
 
 void TestOneFingerStatPlot::construction()
@@ -278,6 +280,52 @@ void TestOneFingerStatPlot::resetEmpties()
     QCOMPARE(plot.maxPoints(), 5);
     plot.addCaptureValues(3.0);
     QCOMPARE(plot.numberAxis()->labels(), QStringList{"1"});
+}
+
+// The value over each point stands whole on a patch of the page, in a
+// colour that reads there: not orange on a zone's peach, and neither the
+// grid nor the line runs through it.
+void TestOneFingerStatPlot::pointValuesReadOnTheZones()
+{
+    using namespace TestSupport::Contrast;
+    OneFingerStatPlot plot;
+    plot.setExperiments({3.4444, 3.1, 3.6, 3.2}, QStringLiteral("energyI"));
+    const QSize size(600, 400);
+    TextRecorder recorder(size);
+    {
+        QPainter painter(&recorder);
+        plot.render(&painter, QRect(QPoint(0, 0), size), false);
+    }
+    QImage image(size, QImage::Format_ARGB32);
+    // At the recorder's 96 dots per inch, so that the texts stand alike.
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        plot.render(&painter, QRect(QPoint(0, 0), size), false);
+    }
+    const QFontMetrics metrics(plot.font());
+    int checked = 0;
+    for (const QString value : {"3.4444", "3.1000", "3.6000", "3.2000"}) {
+        const auto found = std::find_if(recorder.texts().cbegin(), recorder.texts().cend(),
+                                        [&value](const TextRecorder::Text &text) {
+                                            return text.text == value && text.position.x() > 60;
+                                        });
+        QVERIFY2(found != recorder.texts().cend(),
+                 qPrintable(recorder.strings().join(QLatin1Char('|'))));
+        // The lower half of the first digits (the plot draws its values
+        // smaller than its own font): all of it lies on the text's patch.
+        const int top = qRound(found->position.y()) - metrics.ascent() / 3;
+        const QRect box(qRound(found->position.x()), top, metrics.horizontalAdvance(value) / 2,
+                        metrics.ascent() / 3);
+        const Reading reading = inkIn(image, box);
+        QVERIFY2(reading.ratio >= text, qPrintable(value + QLatin1Char(' ') + reading.describe()));
+        QVERIFY2(reading.background == QColor(Qt::white),
+                 qPrintable(value + QLatin1Char(' ') + reading.describe()));
+        ++checked;
+    }
+    QCOMPARE(checked, 4);
 }
 
 VELMORA_TEST_MAIN(TestOneFingerStatPlot)
