@@ -47,6 +47,7 @@ private slots:
     void zonesByParameter();
     void resetEmpties();
     void pointValuesReadOnTheZones();
+    void emptyPlotShowsItsLowestValueWhole();
 };
 
 void TestOneFingerStatPlot::construction()
@@ -326,6 +327,32 @@ void TestOneFingerStatPlot::pointValuesReadOnTheZones()
         ++checked;
     }
     QCOMPARE(checked, 4);
+}
+
+// Without points the number axis has no labels and nothing stands below
+// the plot area: the value axis' lowest label still stands whole above the
+// picture's bottom edge.
+void TestOneFingerStatPlot::emptyPlotShowsItsLowestValueWhole()
+{
+    OneFingerStatPlot plot;
+    for (const int height : {250, 400}) {
+        const QSize size(400, height);
+        TextRecorder recorder(size);
+        {
+            QPainter painter(&recorder);
+            plot.render(&painter, QRect(QPoint(0, 0), size), false);
+        }
+        const auto lowest = std::find_if(
+                recorder.texts().cbegin(), recorder.texts().cend(),
+                [](const TextRecorder::Text &text) { return text.text == QLatin1String("0.00"); });
+        QVERIFY2(lowest != recorder.texts().cend(),
+                 qPrintable(recorder.strings().join(QLatin1Char('|'))));
+        // Digits stand on their base line: it lies within the picture.
+        QVERIFY2(lowest->position.y() <= height - 1,
+                 qPrintable(QStringLiteral("base line at %1 of %2")
+                                    .arg(lowest->position.y())
+                                    .arg(height)));
+    }
 }
 
 VELMORA_TEST_MAIN(TestOneFingerStatPlot)
