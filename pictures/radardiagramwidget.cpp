@@ -167,11 +167,18 @@ void RadarDiagramWidget::paint(QPainter *painter, const QRect &rect, bool dark)
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::TextAntialiasing);
     painter->setFont(painterFontForPixels(painter, 14));
-    const QFontMetricsF metrics(painter->font());
+    // Measured on the device drawn on: a picture for paper has other metrics
+    // than the screen.
+    const QFontMetricsF metrics(painter->font(), painter->device());
     double widestTitle = 0.0;
     for (const RadarDiagramAxis &axis : qAsConst(m_axes))
         widestTitle = qMax(widestTitle, metrics.horizontalAdvance(axis.title));
-    const double W = metrics.horizontalAdvance(QStringLiteral("0")) + widestTitle;
+    // The title stands half a line above the circle's middle (its value
+    // below it): the circle is wide enough that the title's line, a margin
+    // of a digit at each end, lies within it there.
+    const double margin = metrics.horizontalAdvance(QStringLiteral("0"));
+    const double titleHalf = widestTitle / 2.0 + margin;
+    const double W = 2.0 * std::sqrt(titleHalf * titleHalf + metrics.height() * metrics.height());
     const double H = metrics.height();
 
     const double width = rect.width();
