@@ -242,10 +242,17 @@ int digitCount(qint64 value)
 
 double niceAxisLimit(double value, bool up, double threshold)
 {
+    // An upper limit lies at or above its value, a lower one at or below it,
+    // whatever the value's sign: the magnitude of a negative value is
+    // rounded the other way (-57 gives -50 upwards and -60 downwards).
     const double magnitude = std::fabs(value);
-    const double sign = value < 0 ? -1.0 : 1.0;
+    const bool negative = value < 0;
+    const double sign = negative ? -1.0 : 1.0;
+    const bool magnitudeUp = up != negative;
+    // No negative zero for a limit.
+    const auto signedLimit = [sign](double limit) { return limit == 0.0 ? 0.0 : sign * limit; };
     if (!(magnitude > threshold))
-        return sign * (up ? std::ceil(magnitude) : std::floor(magnitude));
+        return signedLimit(magnitudeUp ? std::ceil(magnitude) : std::floor(magnitude));
 
     const double whole = std::trunc(magnitude);
     double step = 10.0;
@@ -256,7 +263,7 @@ double niceAxisLimit(double value, bool up, double threshold)
         step = power == 10.0 ? 10.0 : power / 10.0;
     }
     const double steps = magnitude / step;
-    const double r = sign * (up ? std::ceil(steps) : std::floor(steps)) * step;
+    const double r = signedLimit((magnitudeUp ? std::ceil(steps) : std::floor(steps)) * step);
     if (std::fabs(r - value) < 0.0001)
         return up ? r + step : r - step;
     return r;

@@ -82,7 +82,7 @@ int digitCount(qint64 value);
 // other character.
 int hexDigitValue(char c);
 
-// A round axis limit above (up) or below the value.
+// A round axis limit above (up) or below the value, for either sign.
 double niceAxisLimit(double value, bool up, double threshold);
 
 // 0 below 4.0, 1 from 4.0 to 6.0, 3 above 6.0.

@@ -132,6 +132,11 @@ void LegendWidget::setCurrentRow(int row)
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::SelectCurrent);
 }
 
+QString LegendWidget::titleWithoutValue(const QString &title)
+{
+    return title + QStringLiteral(" ") + QChar(0x2013);
+}
+
 void LegendWidget::addRow(const QColor &color, const QString &title, const QString &description)
 {
     auto *item = new QStandardItem(title);

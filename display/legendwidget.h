@@ -43,6 +43,9 @@ public:
     // Makes an existing row current; nothing for another row.
     void setCurrentRow(int row);
     void addRow(const QColor &color, const QString &title, const QString &description);
+    // The title of a row whose experiment has no value in the picture: the
+    // row keeps its place and colour and says so with a dash.
+    static QString titleWithoutValue(const QString &title);
     void copyFrom(const LegendWidget *other);
 
     int count() const;

@@ -26,16 +26,30 @@ constexpr int ballMaxTicks = 1000;
 
 bool BallChartPrivate::addExperiment(const DataFile *file, const QString &name)
 {
-    const LifestyleParams *params = file ? file->lifestyleParams() : nullptr;
-    if (!params || !params->loaded())
+    if (!file)
         return false;
+    const LifestyleParams *params = file->lifestyleParams();
+    // Series i and colour i name the i-th experiment in every picture of a
+    // comparison: an experiment without the set keeps its place, unfilled.
     BallChartSeries series;
     series.color = colorByIndex(quint32(m_series.size()));
     series.name = name;
     series.tooltip = file->comments();
-    for (int i = 0; i < LifestyleParams::SphereCount; ++i)
-        series.values.append(params->value(i));
+    series.hasValues = params && params->loaded();
+    if (series.hasValues) {
+        for (int i = 0; i < LifestyleParams::SphereCount; ++i)
+            series.values.append(params->value(i));
+    }
     addSeries(series);
+    return series.hasValues;
+}
+
+bool BallChartPrivate::isEmpty() const
+{
+    for (const BallChartSeries &series : m_series) {
+        if (series.hasValues)
+            return false;
+    }
     return true;
 }
 
@@ -164,6 +178,18 @@ void BallChartPrivate::drawSeries(QPainter *painter, int index, bool highlighted
 {
     const BallChartSeries &series = m_series.at(index);
     const int s = m_spacing;
+    if (!series.hasValues) {
+        // The selected experiment without the set: a dash in its colour at
+        // the start of every row instead of balls.
+        if (!highlighted)
+            return;
+        painter->setPen(graphicColorOn(series.color, m_darkPage));
+        for (int j = 0; j < m_rowCount; ++j) {
+            const QRect cell(x0 + r, top + j * (s + h), 4 * r, h);
+            painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, QString(QChar(0x2013)));
+        }
+        return;
+    }
     // A dark colour is drawn lighter on the dark page; the value in white
     // where that reads on the ball, else in black.
     const QColor colour = graphicColorOn(series.color, m_darkPage);
@@ -278,7 +304,10 @@ void BallChart::fillLegend()
         return;
     m_legend->clear();
     for (const BallChartSeries &series : m_d->series())
-        m_legend->addRow(series.color, series.name, series.tooltip);
+        m_legend->addRow(series.color,
+                         series.hasValues ? series.name
+                                          : LegendWidget::titleWithoutValue(series.name),
+                         series.tooltip);
     m_legend->setCurrentRow(0);
 }
 

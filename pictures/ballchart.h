@@ -23,7 +23,7 @@ public:
     bool addExperiment(const DataFile *file, const QString &name);
     void addSeries(const BallChartSeries &series);
     void clear();
-    bool isEmpty() const { return m_d->series().isEmpty(); }
+    bool isEmpty() const { return m_d->isEmpty(); }
     void fillLegend();
     void setBallPixmap(int row, const QPixmap &pixmap, bool dark);
     int currentIndex() const { return m_d->currentIndex(); }

@@ -18,6 +18,9 @@ struct BallChartSeries
     QString name;
     QColor color;
     QString tooltip;
+    // False for an experiment without the lifestyle set: it keeps its place
+    // and colour among the series, and draws no balls.
+    bool hasValues = true;
 };
 
 // The painter of the comparison ball chart: one row per sphere, one ball per
@@ -31,6 +34,8 @@ public:
     void addSeries(const BallChartSeries &series);
     void clear();
     const QList<BallChartSeries> &series() const { return m_series; }
+    // True when no series has values to draw.
+    bool isEmpty() const;
 
     void setBallPixmap(int row, const QPixmap &pixmap, bool dark);
     QSize largestBallPixmapSize() const { return m_largestBallPixmapSize; }

@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTransform>
 
 #include <algorithm>
 #include <climits>
@@ -277,7 +278,7 @@ void DiagramWidgetPrivate::drawSectorWedge(QPainter *painter, const QPoint &cent
 
 void DiagramWidgetPrivate::drawSectorLabel(QPainter *painter, const QRect &half, bool left,
                                            const QPoint &centre, int R, double angle,
-                                           const QString &name) const
+                                           const QString &name, int sectors) const
 {
     int ia = int(angle);
     while (ia < 0)
@@ -335,12 +336,128 @@ void DiagramWidgetPrivate::drawSectorLabel(QPainter *painter, const QRect &half,
         rect.setLeft(x1);
         alignment = Qt::AlignRight | Qt::AlignTop;
     }
-    const QString text = metrics.elidedText(name, Qt::ElideRight, rect.right() - rect.left() + 1);
+    // A name wider than the room beside the ring stands whole: on two lines,
+    // in a smaller face down to three quarters of the label font where that
+    // is what it takes, in the first of these ways that keeps clear of the
+    // names drawn before it; cut only where no way keeps it whole.
+    const int room = rect.right() - rect.left() + 1;
+    // Straight up or down, a name stands centred on its spoke between its two
+    // neighbours' names, which end at their anchors: it takes no more than
+    // the room between those where it can.
+    const bool straight = ia == 90 || ia == 270;
+    const int between = straight && sectors > 2
+                                ? int(2.0 * (R + 10) * std::sin(2.0 * M_PI / sectors))
+                                          - 2 * metrics.horizontalAdvance(QLatin1Char(' '))
+                                : room;
+    const QRect single = rect;
+    const int singleAlignment = alignment;
+    const auto layOut = [&](const DiagramLabelFit &candidate, QRect &box, int &flags) {
+        const QFontMetrics fitMetrics(candidate.font, painter->device());
+        box = single;
+        flags = singleAlignment;
+        if (straight) {
+            int widest = 0;
+            for (const QString &line : candidate.lines)
+                widest = std::max(widest, fitMetrics.horizontalAdvance(line));
+            box.setLeft(p.x() - widest / 2);
+            box.setWidth(widest + 1);
+            flags = Qt::AlignHCenter | Qt::AlignTop;
+        }
+        if (candidate.lines.size() > 1) {
+            // The second line grows away from the ring's middle line.
+            const int extra = fitMetrics.lineSpacing() * (candidate.lines.size() - 1);
+            if (ia > 180 && ia < 360)
+                box.setTop(box.top() - extra);
+            else if (ia == 0 || ia == 180)
+                box.setTop(box.top() - extra / 2);
+            box.setHeight(box.height() + extra);
+        }
+        const QRect letters
+                = fitMetrics.boundingRect(box, flags, candidate.lines.join(QLatin1Char('\n')))
+                          .adjusted(0, 1, 0, -1);
+        return std::none_of(m_labelRects.cbegin(), m_labelRects.cend(),
+                            [&letters](const QRect &other) { return other.intersects(letters); });
+    };
+    DiagramLabelFit fit;
+    bool chosen = false;
+    QVector<DiagramLabelFit> fallback;
+    for (const int width : {std::min(room, between), room}) {
+        const QVector<DiagramLabelFit> candidates = sectorLabelFits(name, width, painter->device());
+        if (fallback.isEmpty())
+            fallback = candidates;
+        for (const DiagramLabelFit &candidate : candidates) {
+            QRect box;
+            int flags = 0;
+            if (layOut(candidate, box, flags)) {
+                fit = candidate;
+                rect = box;
+                alignment = flags;
+                chosen = true;
+                break;
+            }
+        }
+        if (chosen)
+            break;
+    }
+    QString text;
+    if (!chosen && !fallback.isEmpty()) {
+        fit = fallback.first();
+        layOut(fit, rect, alignment);
+        chosen = true;
+    }
+    if (chosen) {
+        text = fit.lines.join(QLatin1Char('\n'));
+    } else {
+        fit.font = m_labelFont;
+        text = metrics.elidedText(name, Qt::ElideRight, room);
+        ++m_elidedLabels;
+    }
+    const QFont font = painter->font();
+    painter->setFont(fit.font);
     QRect drawn;
     painter->drawText(rect, alignment, text, &drawn);
+    painter->setFont(font);
     m_labelRects.append(drawn);
-    if (text != name)
-        ++m_elidedLabels;
+}
+
+QVector<DiagramWidgetPrivate::DiagramLabelFit>
+DiagramWidgetPrivate::sectorLabelFits(const QString &name, int room, QPaintDevice *device) const
+{
+    QVector<DiagramLabelFit> fits;
+    const qreal base = m_labelFont.pointSizeF() > 0 ? m_labelFont.pointSizeF() : 7.0;
+    const qreal floor = base * 0.75;
+    // The places where a name may break: after a blank, or after a hyphen
+    // within a word.
+    QVector<int> breaks;
+    for (int i = 1; i < name.size() - 1; ++i) {
+        const QChar c = name.at(i);
+        if (c.isSpace() || (c == QLatin1Char('-') && !name.at(i + 1).isSpace()))
+            breaks.append(i);
+    }
+    QFont font = m_labelFont;
+    for (qreal size = base; size >= floor - 0.01; size -= 0.5) {
+        font.setPointSizeF(size);
+        const QFontMetrics metrics(font, device);
+        if (metrics.horizontalAdvance(name) <= room)
+            fits.append({font, QStringList{name}});
+        // Two lines, broken where the longer of them is shortest.
+        int bestWidth = INT_MAX;
+        QStringList bestLines;
+        for (int at : breaks) {
+            const bool blank = name.at(at).isSpace();
+            const QString first = name.left(blank ? at : at + 1).trimmed();
+            const QString second = name.mid(at + 1).trimmed();
+            const int width
+                    = std::max(metrics.horizontalAdvance(first), metrics.horizontalAdvance(second));
+            if (width < bestWidth) {
+                bestWidth = width;
+                bestLines = QStringList{first, second};
+            }
+        }
+        if (!bestLines.isEmpty() && bestWidth <= room)
+            fits.append({font, bestLines});
+    }
+    return fits;
 }
 
 void DiagramWidgetPrivate::paintHalf(QPainter *painter, const QRect &half, bool left,
@@ -391,9 +508,40 @@ void DiagramWidgetPrivate::paintHalf(QPainter *painter, const QRect &half, bool 
     painter->setBrush(Qt::NoBrush);
     painter->setPen(organGrey);
     const QFontMetrics labelMetrics(m_labelFont, painter->device());
+    const int n = sectors.size();
+    const int tw = labelMetrics.horizontalAdvance(QStringLiteral("+9.99"));
+    const int fh = labelMetrics.height();
+    // Where each sector's value stands along its spoke, turned with it: the
+    // box it is drawn in, and whether it is turned over to read upright.
+    const auto sectorValueBox = [&](int k, QTransform *turn, bool *facingLeft) {
+        const double a = sectorAngle(k, n, left);
+        QTransform t;
+        t.translate(c.x(), c.y());
+        t.rotate(a);
+        QRect box(QPoint(R - tw, -2 - fh), QPoint(R - 1, fh - 3));
+        *facingLeft = left ? (a > -270.0 && a < -90.0) : a > 90.0;
+        if (*facingLeft) {
+            t.rotate(180.0);
+            t.translate(tw - 2 * R, 0);
+            box.translate(0, fh + 2);
+        }
+        *turn = t;
+        return box;
+    };
+    const bool sectorValues = sideLabels && m_showValues;
+    QVector<QRect> sectorValueRects;
+    if (sectorValues) {
+        for (int k = 0; k < n; ++k) {
+            QTransform turn;
+            bool facingLeft = false;
+            const QRect box = sectorValueBox(k, &turn, &facingLeft);
+            sectorValueRects.append(turn.mapRect(box));
+        }
+    }
     // From the outer ring inwards, each ring's value left of the centre; the
     // rings near the centre stand closer than their values are wide, so a
-    // value that would run into the one before it is left out.
+    // value that would run into the one before it is left out, and so is
+    // one that the outer sectors' values would stand on.
     int freeFrom = INT_MIN;
     for (int v = m_maxValue - 1; v >= m_minValue + 1; --v) {
         const int r = scaleRadius(R, v);
@@ -406,6 +554,11 @@ void DiagramWidgetPrivate::paintHalf(QPainter *painter, const QRect &half, bool 
         if (x < freeFrom)
             continue;
         const QPoint base(x, c.y() + labelMetrics.ascent() / 2);
+        const QRect valueRect(base.x() - 2, base.y() - labelMetrics.ascent() - 1,
+                              labelMetrics.horizontalAdvance(text) + 4, labelMetrics.height() + 2);
+        if (std::any_of(sectorValueRects.cbegin(), sectorValueRects.cend(),
+                        [&valueRect](const QRect &box) { return box.intersects(valueRect); }))
+            continue;
         painter->drawText(base, text);
         m_ringValueRects.append(QRect(base.x(), base.y() - labelMetrics.ascent(),
                                       labelMetrics.horizontalAdvance(text), labelMetrics.height()));
@@ -419,15 +572,12 @@ void DiagramWidgetPrivate::paintHalf(QPainter *painter, const QRect &half, bool 
         painter->drawEllipse(c, R, R);
     }
 
-    const int n = sectors.size();
     if (m_showMarks)
         for (const DiagramMark &mark : marks)
             drawSectorWedge(painter, c, R - 1, mark.sector, n, left, mark.color);
 
     if (n == 0)
         return;
-    const int tw = labelMetrics.horizontalAdvance(QStringLiteral("+9.99"));
-    const int fh = labelMetrics.height();
     for (int k = 0; k < n; ++k) {
         const double a = sectorAngle(k, n, left);
         painter->save();
@@ -455,13 +605,15 @@ void DiagramWidgetPrivate::paintHalf(QPainter *painter, const QRect &half, bool 
                     alignment = Qt::AlignRight | Qt::AlignTop;
                 }
                 painter->drawText(box, alignment, QString::number(sectors.at(k).value, 'f', 2));
+                m_sectorValueRects.append(painter->transform().mapRect(painter->boundingRect(
+                        box, alignment, QString::number(sectors.at(k).value, 'f', 2))));
             }
         }
         painter->restore();
         if (sideLabels) {
             painter->setFont(m_labelFont);
             painter->setPen(dark ? organWhite : organGrey);
-            drawSectorLabel(painter, half, left, c, R, a, sectors.at(k).name);
+            drawSectorLabel(painter, half, left, c, R, a, sectors.at(k).name, n);
         }
     }
 }
@@ -553,6 +705,7 @@ void DiagramWidgetPrivate::paint(QPainter *painter, const QRect &rect, bool dark
         layer.translate(-x1, -y1);
         m_labelRects.clear();
         m_ringValueRects.clear();
+        m_sectorValueRects.clear();
         m_elidedLabels = 0;
         adjustScaleForAge(record.age);
         paintHalf(&layer, leftHalf, true, record.leftSectors, m_leftMarks, dark, sideLabels);

@@ -9,11 +9,13 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 class DataFile;
 class QMouseEvent;
 class QPainter;
+class QPaintDevice;
 
 // One sector of one ring of the organ diagram.
 struct DiagramSector
@@ -122,6 +124,8 @@ public:
     QVector<QRect> labelRects() const { return m_labelRects; }
     // Where the rings' values left of the centres stand.
     QVector<QRect> ringValueRects() const { return m_ringValueRects; }
+    // Where the sectors' values were drawn, as boxes on the picture.
+    QVector<QRect> sectorValueRects() const { return m_sectorValueRects; }
     int elidedLabelCount() const { return m_elidedLabels; }
     bool hoverLeft() const { return m_hoverLeft; }
     bool hoverRight() const { return m_hoverRight; }
@@ -140,8 +144,18 @@ private:
     void paintHalf(QPainter *painter, const QRect &half, bool left,
                    const QVector<DiagramSector> &sectors, const QVector<DiagramMark> &marks,
                    bool dark, bool sideLabels);
+    // One way a sector's name stands whole in the room beside its ring: its
+    // font and its one or two lines.
+    struct DiagramLabelFit
+    {
+        QFont font;
+        QStringList lines;
+    };
+    // The ways that fit the room, the most readable first.
+    QVector<DiagramLabelFit> sectorLabelFits(const QString &name, int room,
+                                             QPaintDevice *device) const;
     void drawSectorLabel(QPainter *painter, const QRect &half, bool left, const QPoint &centre,
-                         int R, double angle, const QString &name) const;
+                         int R, double angle, const QString &name, int sectors) const;
     void drawSectorWedge(QPainter *painter, const QPoint &centre, int r, int s, int n, bool left,
                          const QColor &color) const;
     void drawDiagramLine(QPainter *painter, const QRect &half, bool left,
@@ -179,6 +193,7 @@ private:
     QColor m_lineColor{0x55, 0x55, 0x55};
     QFont m_labelFont;
     QVector<QRect> m_ringValueRects;
+    QVector<QRect> m_sectorValueRects;
     QFont m_captionFont;
     QFont m_titleFont;
     QVector<DiagramRecord> m_diagrams;

@@ -81,10 +81,11 @@ void RadarDiagramWidget::setLegend(LegendWidget *legend)
 
 bool RadarDiagramWidget::addExperiment(const DataFile *file, const QString &name)
 {
-    const EnneagramParams *params = file ? file->enneagramParams() : nullptr;
-    if (!params || !params->loaded())
+    if (!file)
         return false;
-    if (m_axes.isEmpty()) {
+    const EnneagramParams *params = file->enneagramParams();
+    const bool loaded = params && params->loaded();
+    if (loaded && m_axes.isEmpty()) {
         for (int k = 0; k < EnneagramParams::TypeCount; ++k) {
             RadarDiagramAxis axis;
             axis.title = params->title(k);
@@ -92,15 +93,29 @@ bool RadarDiagramWidget::addExperiment(const DataFile *file, const QString &name
             m_axes.append(axis);
         }
     }
+    // Series i and colour i name the i-th experiment in every picture of a
+    // comparison: an experiment without the set keeps its place, undrawn.
     RadarDiagramSeries series;
     series.color = colorByIndex(quint32(m_series.size()));
     series.name = name;
     series.tooltip = file->comments();
-    for (int k = 0; k < EnneagramParams::TypeCount; ++k)
-        series.values.append(params->value(k));
+    series.hasValues = loaded;
+    if (loaded) {
+        for (int k = 0; k < EnneagramParams::TypeCount; ++k)
+            series.values.append(params->value(k));
+    }
     m_series.append(series);
     m_currentIndex = m_series.size() - 1;
     update();
+    return loaded;
+}
+
+bool RadarDiagramWidget::isEmpty() const
+{
+    for (const RadarDiagramSeries &series : m_series) {
+        if (series.hasValues)
+            return false;
+    }
     return true;
 }
 
@@ -119,7 +134,10 @@ void RadarDiagramWidget::fillLegend()
         return;
     m_legend->clear();
     for (const RadarDiagramSeries &series : qAsConst(m_series))
-        m_legend->addRow(series.color, series.name, series.tooltip);
+        m_legend->addRow(series.color,
+                         series.hasValues ? series.name
+                                          : LegendWidget::titleWithoutValue(series.name),
+                         series.tooltip);
     m_legend->setCurrentRow(0);
 }
 
@@ -149,11 +167,18 @@ void RadarDiagramWidget::paint(QPainter *painter, const QRect &rect, bool dark)
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::TextAntialiasing);
     painter->setFont(painterFontForPixels(painter, 14));
-    const QFontMetricsF metrics(painter->font());
+    // Measured on the device drawn on: a picture for paper has other metrics
+    // than the screen.
+    const QFontMetricsF metrics(painter->font(), painter->device());
     double widestTitle = 0.0;
     for (const RadarDiagramAxis &axis : qAsConst(m_axes))
         widestTitle = qMax(widestTitle, metrics.horizontalAdvance(axis.title));
-    const double W = metrics.horizontalAdvance(QStringLiteral("0")) + widestTitle;
+    // The title stands half a line above the circle's middle (its value
+    // below it): the circle is wide enough that the title's line, a margin
+    // of a digit at each end, lies within it there.
+    const double margin = metrics.horizontalAdvance(QStringLiteral("0"));
+    const double titleHalf = widestTitle / 2.0 + margin;
+    const double W = 2.0 * std::sqrt(titleHalf * titleHalf + metrics.height() * metrics.height());
     const double H = metrics.height();
 
     const double width = rect.width();
@@ -220,9 +245,11 @@ void RadarDiagramWidget::drawAxisCircle(QPainter *painter, int index, double lin
     QString text = axis.title;
     QRectF textRect = axis.rect;
     if (m_currentIndex >= 0 && m_currentIndex < m_series.size()) {
-        const QList<double> &values = m_series.at(m_currentIndex).values;
-        const double value = index < values.size() ? values.at(index) : 0.0;
-        text += QLatin1Char('\n') + percentText(QString::number(radarRounded(value)));
+        const RadarDiagramSeries &series = m_series.at(m_currentIndex);
+        const double value = index < series.values.size() ? series.values.at(index) : 0.0;
+        text += QLatin1Char('\n')
+                + (series.hasValues ? percentText(QString::number(radarRounded(value)))
+                                    : QString(QChar(0x2013)));
         textRect.setTop(textRect.top() + lineHeight / 2.0);
     }
     // White where it reads on the circle's colour, else black.
@@ -235,6 +262,8 @@ void RadarDiagramWidget::drawSeries(QPainter *painter, const QPointF &center, do
                                     double height)
 {
     const RadarDiagramSeries &series = m_series.at(index);
+    if (!series.hasValues)
+        return;
     const int n = m_axes.size();
     QVector<QPointF> points;
     QVector<double> values;

@@ -27,6 +27,9 @@ struct RadarDiagramSeries
     QString name;
     QColor color;
     QString tooltip;
+    // False for an experiment without the enneagram set: it keeps its place
+    // and colour among the series, and draws no polygon.
+    bool hasValues = true;
 };
 
 // The enneagram type values of one or several experiments as polygons over a
@@ -44,7 +47,8 @@ public:
     LegendWidget *legend() const { return m_legend; }
     bool addExperiment(const DataFile *file, const QString &name);
     void clear();
-    bool isEmpty() const { return m_series.isEmpty(); }
+    // True when no series has values to draw.
+    bool isEmpty() const;
     void fillLegend();
     void setCurrentIndex(int index);
     int currentIndex() const { return m_currentIndex; }

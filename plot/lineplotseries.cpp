@@ -36,6 +36,7 @@ void LinePlotSeries::addToStatistics(const LinePlotPoint &point)
     m_maxValue = qMax(m_maxValue, point.value);
     m_minValue = qMin(m_minValue, point.value);
     m_sum += point.value;
+    ++m_valueCount;
 }
 
 void LinePlotSeries::appendPoint(const LinePlotPoint &point)
@@ -138,6 +139,7 @@ void LinePlotSeries::clear()
     m_minValue = 1000000.0;
     m_maxValue = -1000000.0;
     m_sum = 0.0;
+    m_valueCount = 0;
 }
 
 void LinePlotSeries::clearUndo()
@@ -149,6 +151,7 @@ void LinePlotSeries::clearUndo()
 void LinePlotSeries::rebuild()
 {
     m_sum = 0.0;
+    m_valueCount = 0;
     m_minValue = 1000000.0;
     m_maxValue = -1000000.0;
     for (const LinePlotPoint &point : qAsConst(m_points))
@@ -201,7 +204,9 @@ const LinePlotPoint *LinePlotSeries::lastPoint() const
 
 double LinePlotSeries::mean() const
 {
-    return m_points.isEmpty() ? 0.0 : m_sum / m_points.size();
+    // Points without a value (a computed curve before its window is full,
+    // a shorter recording evened out) have no say in the mean.
+    return m_valueCount > 0 ? m_sum / m_valueCount : 0.0;
 }
 
 QString LinePlotSeries::labelAt(int i) const

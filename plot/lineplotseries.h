@@ -93,4 +93,6 @@ private:
     double m_minValue = 1000000.0;
     double m_maxValue = -1000000.0;
     double m_sum = 0.0;
+    // The points with a value, over which the sum and the mean are taken.
+    int m_valueCount = 0;
 };

@@ -1,6 +1,7 @@
 #include "plot/qplotcurve.h"
 
 #include "app/drawhelpers.h"
+#include "widgets/readablecolors.h"
 
 #include <QPainter>
 #include <QPolygon>
@@ -135,9 +136,21 @@ bool QPlotCurve::placement(const QPlotAxis *xAxis, const QPlotAxis *yAxis, QRect
 void QPlotCurve::drawValueText(QPainter *painter, int x, int y, double value, int precision) const
 {
     const QPen saved = painter->pen();
-    painter->setPen(m_pen);
     const QString text = qplotFormatValue(value, m_valueFormat, precision);
-    const QSize size = singleLineTextSize(painter->fontMetrics(), text);
-    drawLabelText(painter, x - size.width() / 2, y - size.height() - 2, size.width(), text, false);
+    const QFontMetrics metrics = painter->fontMetrics();
+    const QSize size = singleLineTextSize(metrics, text);
+    // On a patch of the page, so that neither a zone's fill nor the grid or
+    // a line reads through it, in the series colour made dark (or light)
+    // enough that the thin strokes of small digits still read.
+    const QColor page = painter->background().style() == Qt::NoBrush
+                                ? QColor(Qt::white)
+                                : painter->background().color();
+    const int pad = std::max(1, metrics.horizontalAdvance(QLatin1Char(' ')) / 3);
+    const QRect patch(x - size.width() / 2 - pad, y - size.height() - 2, size.width() + 2 * pad,
+                      size.height());
+    painter->fillRect(patch, page);
+    painter->setPen(readableColor(drawnColor(painter, m_pen.color()), page, 7.0));
+    drawLabelText(painter, x - size.width() / 2, y - size.height() - 2, size.width() + 1, text,
+                  false);
     painter->setPen(saved);
 }

@@ -112,12 +112,20 @@ void QPlotPointsArray::draw(QPainter *painter, const QPlotAxis *xAxis, const QPl
             barDrawn = true;
             lastBarX = x;
         }
-        if (m_valuesShown)
-            drawValueText(painter, x, y, point.value.value, place.precision);
         painter->setPen(pen);
         previous = QPoint(x, y);
         havePrevious = true;
     }
+    // The values over the whole line, so that no later stretch of it crosses
+    // an earlier value.
+    if (!m_valuesShown)
+        return;
+    for (int i = 0; i < m_points.size() && place.hasColumn(i); ++i) {
+        const QPlotPoint &point = m_points.at(i);
+        drawValueText(painter, place.xOf(i, point.x), place.yOf(point.value.value),
+                      point.value.value, place.precision);
+    }
+    painter->setPen(pen);
 }
 
 bool QPlotPointsArray::hitTest(int x, int y, PlotValue *out) const

@@ -258,8 +258,10 @@ void QPlotWidgetPrivate::layout(QPainter *painter, const QRect &rect)
     h -= m_xLabelHeight;
     if (m_xLabelHeight > 0)
         h -= s;
-    if (xNumeric && m_xAxis->title().isEmpty() && !m_xAxis->labelsVisible()
-        && m_yAxis->labelsVisible())
+    // Nothing below the plot area (no x labels, as on a text axis without
+    // any, and no x title): the lowest y label, centred on the bottom line,
+    // still needs its lower half.
+    if (m_xLabelHeight == 0 && m_xAxis->title().isEmpty() && m_yAxis->labelsVisible())
         h -= m_yLabelHeight / 2;
     h -= m_legendHeight;
     if (m_legendHeight > 0)

@@ -7334,6 +7334,10 @@ Do you want to save your changes?</source>
 <context>
     <name>MonStatwindow</name>
     <message>
+        <source>An area is tested against the stretch of equal length before it, its background. Where that stretch begins before the recording, the area is tested against the part within the recording when that holds at least %1 points (their number follows the area&apos;s), else it is not tested (–).</source>
+        <translation>يُختبر كل مقطع مقابل الامتداد المساوي له في الطول الذي يسبقه، أي خلفيته. وحيث يبدأ هذا الامتداد قبل التسجيل، يُختبر المقطع مقابل الجزء الواقع داخل التسجيل إذا ضم %1 نقاط على الأقل (يلي عددُها عددَ نقاط المقطع)، وإلا فلا يُختبر (–).</translation>
+    </message>
+    <message>
         <source>–: the two-sample tests are not available (their module is missing or does not fit this version of the program).</source>
         <translation>–: اختبارات العينتين غير متاحة (وحدتها مفقودة أو لا تلائم هذا الإصدار من البرنامج).</translation>
     </message>

@@ -7328,6 +7328,10 @@ Do you want to save your changes?</source>
 <context>
     <name>MonStatwindow</name>
     <message>
+        <source>An area is tested against the stretch of equal length before it, its background. Where that stretch begins before the recording, the area is tested against the part within the recording when that holds at least %1 points (their number follows the area&apos;s), else it is not tested (–).</source>
+        <translation>Područje se testira prema dijelu jednake dužine prije njega, svojoj pozadini. Gdje taj dio počinje prije snimka, područje se testira prema dijelu unutar snimka ako on ima najmanje %1 tačaka (njihov broj slijedi broj područja), inače se ne testira (–).</translation>
+    </message>
+    <message>
         <source>–: the two-sample tests are not available (their module is missing or does not fit this version of the program).</source>
         <translation>–: testovi dva uzorka nisu dostupni (njihov modul nedostaje ili ne odgovara ovoj verziji programa).</translation>
     </message>

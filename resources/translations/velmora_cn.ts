@@ -7324,6 +7324,10 @@ Do you want to save your changes?</source>
 <context>
     <name>MonStatwindow</name>
     <message>
+        <source>An area is tested against the stretch of equal length before it, its background. Where that stretch begins before the recording, the area is tested against the part within the recording when that holds at least %1 points (their number follows the area&apos;s), else it is not tested (–).</source>
+        <translation>每个区域都与其前面等长的一段（即其背景）进行检验。若该段开始于记录之前，则当记录内的部分至少有 %1 个点时，区域与该部分进行检验（其点数列在区域点数之后），否则不进行检验（–）。</translation>
+    </message>
+    <message>
         <source>–: the two-sample tests are not available (their module is missing or does not fit this version of the program).</source>
         <translation>–：双样本检验不可用（其模块缺失或与本程序版本不符）。</translation>
     </message>

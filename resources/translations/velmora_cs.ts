@@ -7328,6 +7328,10 @@ Chcete uložit změny?</translation>
 <context>
     <name>MonStatwindow</name>
     <message>
+        <source>An area is tested against the stretch of equal length before it, its background. Where that stretch begins before the recording, the area is tested against the part within the recording when that holds at least %1 points (their number follows the area&apos;s), else it is not tested (–).</source>
+        <translation>Oblast se testuje proti úseku stejné délky před ní, svému pozadí. Kde tento úsek začíná před záznamem, testuje se oblast proti části uvnitř záznamu, má-li alespoň %1 bodů (jejich počet následuje za počtem oblasti), jinak se netestuje (–).</translation>
+    </message>
+    <message>
         <source>–: the two-sample tests are not available (their module is missing or does not fit this version of the program).</source>
         <translation>–: testy dvou výběrů nejsou k dispozici (jejich modul chybí nebo neodpovídá této verzi programu).</translation>
     </message>

@@ -7326,6 +7326,10 @@ Möchten Sie die Änderungen speichern?</translation>
 <context>
     <name>MonStatwindow</name>
     <message>
+        <source>An area is tested against the stretch of equal length before it, its background. Where that stretch begins before the recording, the area is tested against the part within the recording when that holds at least %1 points (their number follows the area&apos;s), else it is not tested (–).</source>
+        <translation>Ein Bereich wird gegen den gleich langen Abschnitt vor ihm getestet, seinen Hintergrund. Beginnt dieser Abschnitt vor der Aufzeichnung, wird der Bereich gegen den Teil innerhalb der Aufzeichnung getestet, wenn dieser mindestens %1 Punkte umfasst (ihre Anzahl folgt der des Bereichs), sonst wird er nicht getestet (–).</translation>
+    </message>
+    <message>
         <source>–: the two-sample tests are not available (their module is missing or does not fit this version of the program).</source>
         <translation>–: Die Zwei-Stichproben-Tests sind nicht verfügbar (ihr Modul fehlt oder passt nicht zu dieser Programmversion).</translation>
     </message>

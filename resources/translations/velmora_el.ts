@@ -7326,6 +7326,10 @@ Do you want to save your changes?</source>
 <context>
     <name>MonStatwindow</name>
     <message>
+        <source>An area is tested against the stretch of equal length before it, its background. Where that stretch begins before the recording, the area is tested against the part within the recording when that holds at least %1 points (their number follows the area&apos;s), else it is not tested (–).</source>
+        <translation>Κάθε περιοχή ελέγχεται έναντι του ισομήκους τμήματος πριν από αυτήν, του υποβάθρου της. Όπου αυτό το τμήμα αρχίζει πριν από την καταγραφή, η περιοχή ελέγχεται έναντι του μέρους μέσα στην καταγραφή, εφόσον αυτό έχει τουλάχιστον %1 σημεία (ο αριθμός τους ακολουθεί τον αριθμό της περιοχής), αλλιώς δεν ελέγχεται (–).</translation>
+    </message>
+    <message>
         <source>–: the two-sample tests are not available (their module is missing or does not fit this version of the program).</source>
         <translation>–: οι έλεγχοι δύο δειγμάτων δεν είναι διαθέσιμοι (η μονάδα τους λείπει ή δεν ταιριάζει με αυτή την έκδοση του προγράμματος).</translation>
     </message>

@@ -7326,6 +7326,10 @@ Voulez-vous enregistrer vos modifications&#x202f;?</translation>
 <context>
     <name>MonStatwindow</name>
     <message>
+        <source>An area is tested against the stretch of equal length before it, its background. Where that stretch begins before the recording, the area is tested against the part within the recording when that holds at least %1 points (their number follows the area&apos;s), else it is not tested (–).</source>
+        <translation>Chaque zone est testée contre la portion de même longueur qui la précède, son fond. Là où cette portion commence avant l’enregistrement, la zone est testée contre la partie comprise dans l’enregistrement si celle-ci compte au moins %1 points (leur nombre suit celui de la zone), sinon elle n’est pas testée (–).</translation>
+    </message>
+    <message>
         <source>–: the two-sample tests are not available (their module is missing or does not fit this version of the program).</source>
         <translation>– : les tests à deux échantillons ne sont pas disponibles (leur module est absent ou ne correspond pas à cette version du programme).</translation>
     </message>

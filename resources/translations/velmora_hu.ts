@@ -7324,6 +7324,10 @@ Menti a változtatásokat?</translation>
 <context>
     <name>MonStatwindow</name>
     <message>
+        <source>An area is tested against the stretch of equal length before it, its background. Where that stretch begins before the recording, the area is tested against the part within the recording when that holds at least %1 points (their number follows the area&apos;s), else it is not tested (–).</source>
+        <translation>Minden szakaszt az előtte lévő, vele azonos hosszúságú résszel, a hátterével vetjük össze. Ahol ez a rész a felvétel előtt kezdődik, a szakaszt a felvételen belüli résszel vetjük össze, ha az legalább %1 pontot tartalmaz (számuk a szakasz pontszáma után áll), különben nincs próba (–).</translation>
+    </message>
+    <message>
         <source>–: the two-sample tests are not available (their module is missing or does not fit this version of the program).</source>
         <translation>–: a kétmintás próbák nem érhetők el (a moduljuk hiányzik, vagy nem illik a program ezen verziójához).</translation>
     </message>

@@ -7324,6 +7324,10 @@ Do you want to save your changes?</source>
 <context>
     <name>MonStatwindow</name>
     <message>
+        <source>An area is tested against the stretch of equal length before it, its background. Where that stretch begins before the recording, the area is tested against the part within the recording when that holds at least %1 points (their number follows the area&apos;s), else it is not tested (–).</source>
+        <translation>各区間は、その前にある同じ長さの区間（背景）に対して検定されます。その区間が記録の開始より前から始まる場合、記録内の部分が %1 点以上あればその部分に対して検定され（その点数は区間の点数の後に示されます）、そうでなければ検定されません（–）。</translation>
+    </message>
+    <message>
         <source>–: the two-sample tests are not available (their module is missing or does not fit this version of the program).</source>
         <translation>–：2 標本検定は利用できません（そのモジュールがないか、このバージョンのプログラムに合いません）。</translation>
     </message>

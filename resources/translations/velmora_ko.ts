@@ -7324,6 +7324,10 @@ Do you want to save your changes?</source>
 <context>
     <name>MonStatwindow</name>
     <message>
+        <source>An area is tested against the stretch of equal length before it, its background. Where that stretch begins before the recording, the area is tested against the part within the recording when that holds at least %1 points (their number follows the area&apos;s), else it is not tested (–).</source>
+        <translation>각 구간은 그 앞의 같은 길이의 구간, 즉 배경과 비교하여 검정합니다. 그 구간이 기록 시작 전부터 시작되면, 기록 안의 부분이 %1개 이상의 점을 가질 때 그 부분과 비교하여 검정하고(그 점의 수는 구간의 점 수 뒤에 표시됨), 그렇지 않으면 검정하지 않습니다(–).</translation>
+    </message>
+    <message>
         <source>–: the two-sample tests are not available (their module is missing or does not fit this version of the program).</source>
         <translation>–: 두 표본 검정을 사용할 수 없습니다(해당 모듈이 없거나 이 프로그램 버전과 맞지 않습니다).</translation>
     </message>

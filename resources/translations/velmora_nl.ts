@@ -7326,6 +7326,10 @@ Wilt u de wijzigingen opslaan?</translation>
 <context>
     <name>MonStatwindow</name>
     <message>
+        <source>An area is tested against the stretch of equal length before it, its background. Where that stretch begins before the recording, the area is tested against the part within the recording when that holds at least %1 points (their number follows the area&apos;s), else it is not tested (–).</source>
+        <translation>Elk gebied wordt getoetst tegen het even lange stuk ervoor, zijn achtergrond. Waar dat stuk vóór de opname begint, wordt het gebied getoetst tegen het deel binnen de opname als dat ten minste %1 punten bevat (hun aantal volgt op dat van het gebied), anders wordt het niet getoetst (–).</translation>
+    </message>
+    <message>
         <source>–: the two-sample tests are not available (their module is missing or does not fit this version of the program).</source>
         <translation>–: de tests voor twee steekproeven zijn niet beschikbaar (hun module ontbreekt of past niet bij deze versie van het programma).</translation>
     </message>

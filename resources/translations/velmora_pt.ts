@@ -7326,6 +7326,10 @@ Deseja salvar as alterações?</translation>
 <context>
     <name>MonStatwindow</name>
     <message>
+        <source>An area is tested against the stretch of equal length before it, its background. Where that stretch begins before the recording, the area is tested against the part within the recording when that holds at least %1 points (their number follows the area&apos;s), else it is not tested (–).</source>
+        <translation>Cada área é testada contra o trecho de igual comprimento anterior a ela, o seu fundo. Onde esse trecho começa antes do registo, a área é testada contra a parte dentro do registo quando esta tem pelo menos %1 pontos (o seu número segue o da área); caso contrário, não é testada (–).</translation>
+    </message>
+    <message>
         <source>–: the two-sample tests are not available (their module is missing or does not fit this version of the program).</source>
         <translation>–: os testes de duas amostras não estão disponíveis (o seu módulo falta ou não corresponde a esta versão do programa).</translation>
     </message>

@@ -7328,6 +7328,10 @@ Doriți să salvați modificările?</translation>
 <context>
     <name>MonStatwindow</name>
     <message>
+        <source>An area is tested against the stretch of equal length before it, its background. Where that stretch begins before the recording, the area is tested against the part within the recording when that holds at least %1 points (their number follows the area&apos;s), else it is not tested (–).</source>
+        <translation>Fiecare zonă este testată față de porțiunea de aceeași lungime dinaintea ei, fundalul ei. Unde această porțiune începe înaintea înregistrării, zona este testată față de partea din înregistrare dacă aceasta are cel puțin %1 puncte (numărul lor urmează celui al zonei), altfel nu este testată (–).</translation>
+    </message>
+    <message>
         <source>–: the two-sample tests are not available (their module is missing or does not fit this version of the program).</source>
         <translation>–: testele pentru două eșantioane nu sunt disponibile (modulul lor lipsește sau nu se potrivește cu această versiune a programului).</translation>
     </message>

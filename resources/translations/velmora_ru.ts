@@ -7328,6 +7328,10 @@ Do you want to save your changes?</source>
 <context>
     <name>MonStatwindow</name>
     <message>
+        <source>An area is tested against the stretch of equal length before it, its background. Where that stretch begins before the recording, the area is tested against the part within the recording when that holds at least %1 points (their number follows the area&apos;s), else it is not tested (–).</source>
+        <translation>Каждый участок проверяется против отрезка той же длины перед ним, своего фона. Где этот отрезок начинается раньше записи, участок проверяется против части внутри записи, если в ней не меньше %1 точек (их число стоит после числа точек участка), иначе проверка не проводится (–).</translation>
+    </message>
+    <message>
         <source>–: the two-sample tests are not available (their module is missing or does not fit this version of the program).</source>
         <translation>–: двухвыборочные критерии недоступны (их модуль отсутствует или не подходит к этой версии программы).</translation>
     </message>

@@ -7326,6 +7326,10 @@ Vill du spara ändringarna?</translation>
 <context>
     <name>MonStatwindow</name>
     <message>
+        <source>An area is tested against the stretch of equal length before it, its background. Where that stretch begins before the recording, the area is tested against the part within the recording when that holds at least %1 points (their number follows the area&apos;s), else it is not tested (–).</source>
+        <translation>Varje område testas mot sträckan av samma längd före det, dess bakgrund. Där den sträckan börjar före inspelningen testas området mot delen inom inspelningen när den har minst %1 punkter (deras antal följer områdets), annars testas det inte (–).</translation>
+    </message>
+    <message>
         <source>–: the two-sample tests are not available (their module is missing or does not fit this version of the program).</source>
         <translation>–: tvåstickprovstesterna är inte tillgängliga (deras modul saknas eller passar inte denna version av programmet).</translation>
     </message>

@@ -7330,6 +7330,10 @@ Ali želite shraniti spremembe?</translation>
 <context>
     <name>MonStatwindow</name>
     <message>
+        <source>An area is tested against the stretch of equal length before it, its background. Where that stretch begins before the recording, the area is tested against the part within the recording when that holds at least %1 points (their number follows the area&apos;s), else it is not tested (–).</source>
+        <translation>Vsako območje se preskusi proti odseku enake dolžine pred njim, svojemu ozadju. Kjer se ta odsek začne pred posnetkom, se območje preskusi proti delu znotraj posnetka, če ima ta vsaj %1 točk (njihovo število sledi številu območja), sicer se ne preskusi (–).</translation>
+    </message>
+    <message>
         <source>–: the two-sample tests are not available (their module is missing or does not fit this version of the program).</source>
         <translation>–: testi dveh vzorcev niso na voljo (njihov modul manjka ali ne ustreza tej različici programa).</translation>
     </message>

@@ -7328,6 +7328,10 @@ Da li želite da sačuvate izmene?</translation>
 <context>
     <name>MonStatwindow</name>
     <message>
+        <source>An area is tested against the stretch of equal length before it, its background. Where that stretch begins before the recording, the area is tested against the part within the recording when that holds at least %1 points (their number follows the area&apos;s), else it is not tested (–).</source>
+        <translation>Oblast se testira prema delu jednake dužine pre nje, svojoj pozadini. Gde taj deo počinje pre snimka, oblast se testira prema delu unutar snimka ako on ima najmanje %1 tačaka (njihov broj sledi broj oblasti), inače se ne testira (–).</translation>
+    </message>
+    <message>
         <source>–: the two-sample tests are not available (their module is missing or does not fit this version of the program).</source>
         <translation>–: testovi dva uzorka nisu dostupni (njihov modul nedostaje ili ne odgovara ovoj verziji programa).</translation>
     </message>

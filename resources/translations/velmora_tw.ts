@@ -7324,6 +7324,10 @@ Do you want to save your changes?</source>
 <context>
     <name>MonStatwindow</name>
     <message>
+        <source>An area is tested against the stretch of equal length before it, its background. Where that stretch begins before the recording, the area is tested against the part within the recording when that holds at least %1 points (their number follows the area&apos;s), else it is not tested (–).</source>
+        <translation>每個區域都與其前面等長的一段（即其背景）進行檢定。若該段開始於記錄之前，則當記錄內的部分至少有 %1 個點時，區域與該部分進行檢定（其點數列在區域點數之後），否則不進行檢定（–）。</translation>
+    </message>
+    <message>
         <source>–: the two-sample tests are not available (their module is missing or does not fit this version of the program).</source>
         <translation>–：雙樣本檢定無法使用（其模組遺失或與本程式版本不符）。</translation>
     </message>

@@ -386,10 +386,16 @@ private slots:
         QTest::newRow("0.4 up") << 0.4 << true << 1.0;
         QTest::newRow("0.4 down") << 0.4 << false << 0.0;
         QTest::newRow("threshold itself") << 1.0 << true << 1.0;
-        QTest::newRow("-57 up") << -57.0 << true << -60.0;
+        // A limit lies beyond its value in both directions, for a negative
+        // value too.
+        QTest::newRow("-57 up") << -57.0 << true << -50.0;
         QTest::newRow("-60 up") << -60.0 << true << -50.0;
-        QTest::newRow("-57 down") << -57.0 << false << -50.0;
-        QTest::newRow("-0.4 up") << -0.4 << true << -1.0;
+        QTest::newRow("-57 down") << -57.0 << false << -60.0;
+        QTest::newRow("-60 down") << -60.0 << false << -70.0;
+        QTest::newRow("-20.51 down") << -20.51 << false << -30.0;
+        QTest::newRow("-1234 down") << -1234.0 << false << -1300.0;
+        QTest::newRow("-0.4 up") << -0.4 << true << 0.0;
+        QTest::newRow("-0.4 down") << -0.4 << false << -1.0;
         QTest::newRow("just below a step, up") << 59.99995 << true << 70.0;
         QTest::newRow("just above a step, down") << 60.00005 << false << 50.0;
     }

@@ -1,5 +1,6 @@
 #include "tests/support/contrastprobe.h"
 #include "tests/support/testmain.h"
+#include "tests/support/textrecorder.h"
 
 #include "app/drawhelpers.h"
 #include "display/colorbyindex.h"
@@ -9,6 +10,7 @@
 
 #include <QPainter>
 #include <QSplitter>
+#include <QStandardItem>
 #include <QVBoxLayout>
 
 using AnalysisPictureFiles::lifestyleSection;
@@ -76,6 +78,7 @@ private slots:
     void valueTexts();
     void curvedScale();
     void seriesFromDocuments();
+    void documentWithoutSetKeepsItsColour();
     void tooSmallPaintsNothing();
     void ballsAndRows();
     void offscreenPictures();
@@ -127,21 +130,24 @@ void TestBallChart::seriesFromDocuments()
 
     BallChart chart;
     QVERIFY(chart.isEmpty());
-    QVERIFY(!chart.addExperiment(none, QStringLiteral("none")));
-    QVERIFY(chart.isEmpty());
     QVERIFY(chart.addExperiment(first, QStringLiteral("one")));
     QCOMPARE(chart.currentIndex(), 0);
     QVERIFY(chart.addExperiment(second, QStringLiteral("two")));
     QCOMPARE(chart.currentIndex(), 1);
+    // A document without the set has nothing to draw, but keeps its place.
+    QVERIFY(!chart.addExperiment(none, QStringLiteral("none")));
+    QVERIFY(!chart.isEmpty());
     const QList<BallChartSeries> &series = chart.chartPrivate()->series();
+    QCOMPARE(series.size(), 3);
     QCOMPARE(series.at(0).values, (QList<double>{10, 20, 30, 40, 50, 60}));
     QCOMPARE(series.at(0).tooltip, QStringLiteral("c1"));
     QCOMPARE(series.at(1).color, colorByIndex(1));
+    QVERIFY(!series.at(2).hasValues);
 
     LegendWidget legend;
     chart.setLegend(&legend);
     chart.fillLegend();
-    QCOMPARE(legend.count(), 2);
+    QCOMPARE(legend.count(), 3);
     QCOMPARE(chart.currentIndex(), 0);
     legend.setCurrentRow(1);
     QCOMPARE(chart.currentIndex(), 1);
@@ -149,6 +155,61 @@ void TestBallChart::seriesFromDocuments()
     QVERIFY(chart.isEmpty());
     QCOMPARE(chart.currentIndex(), -1);
     QCOMPARE(legend.count(), 0);
+}
+
+void TestBallChart::documentWithoutSetKeepsItsColour()
+{
+    // Three compared scans, the second without a lifestyle set: the third
+    // is drawn in the third colour, and the second is in the legend, dashed.
+    AnalysisPictureFiles::Documents docs;
+    BallChart chart;
+    chart.setRowCount(6);
+    QVERIFY(chart.addExperiment(docs.load(lifestyleSection({20, 20, 20, 20, 20, 20})),
+                                QStringLiteral("one")));
+    QVERIFY(!chart.addExperiment(docs.load(AnalysisPictureFiles::enneagramSection({1})),
+                                 QStringLiteral("two")));
+    QVERIFY(chart.addExperiment(docs.load(lifestyleSection({80, 80, 80, 80, 80, 80})),
+                                QStringLiteral("three")));
+    QVERIFY(!chart.isEmpty());
+
+    QWidget page;
+    new QVBoxLayout(&page);
+    BallChart *withLegend = BallChart::createWithLegend(&page, true);
+    withLegend->setRowCount(6);
+    for (const BallChartSeries &series : chart.chartPrivate()->series())
+        withLegend->addSeries(series);
+    withLegend->fillLegend();
+    LegendWidget *legend = withLegend->legend();
+    QCOMPARE(legend->count(), 3);
+    for (int row = 0; row < 3; ++row)
+        QCOMPARE(legend->rowColor(row), colorByIndex(quint32(row)));
+    QCOMPARE(legend->item(1)->text(), QStringLiteral("two ") + QChar(0x2013));
+    QCOMPARE(legend->item(2)->text(), QStringLiteral("three"));
+
+    const auto colourPixels = [](const QImage &image, const QColor &colour) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixelColor(x, y) == colour ? 1 : 0;
+        }
+        return count;
+    };
+    // The third scan selected: its balls are filled in its own colour.
+    chart.currentLegendRowChanged(2);
+    const QImage third = chart.toPixmap(600, 400, 1.0, false, false).toImage();
+    QVERIFY(colourPixels(third, colorByIndex(2, false)) > 100);
+    QCOMPARE(colourPixels(third, colorByIndex(1, false)), 0);
+    // The second selected: no balls of its colour, a dash in every row.
+    chart.currentLegendRowChanged(1);
+    const QImage second = chart.toPixmap(600, 400, 1.0, false, false).toImage();
+    QVERIFY(second != third);
+    QCOMPARE(colourPixels(second, colorByIndex(2, false)), 0);
+    TextRecorder recorder(QSize(600, 400));
+    {
+        QPainter painter(&recorder);
+        chart.chartPrivate()->paint(&painter, QRect(0, 0, 600, 400), false);
+    }
+    QCOMPARE(recorder.strings().count(QString(QChar(0x2013))), 6);
 }
 
 void TestBallChart::tooSmallPaintsNothing()

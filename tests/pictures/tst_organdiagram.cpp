@@ -209,6 +209,55 @@ private slots:
                          qPrintable(QStringLiteral("%1 and %2").arg(i).arg(k)));
     }
 
+    // At the sizes the view and the two reports draw the diagram, with the
+    // 25 sectors of a hand: a ring's value never stands under a sector's
+    // value (the sector nearest the left of the centre ends where the
+    // outer rings' values stand).
+    void ringValuesClearOfSectorValues_data()
+    {
+        QTest::addColumn<bool>("energy");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<double>("ratio");
+        for (const bool energy : {false, true}) {
+            const char *kind = energy ? "energy" : "area";
+            QTest::newRow(qPrintable(QStringLiteral("%1, view").arg(kind)))
+                    << energy << QSize(1400, 600) << 1.0;
+            QTest::newRow(qPrintable(QStringLiteral("%1, full report").arg(kind)))
+                    << energy << QSize(1080, 480) << 2.0;
+            QTest::newRow(qPrintable(QStringLiteral("%1, comparison report").arg(kind)))
+                    << energy << QSize(1215, 810) << 3.0 / 2.25;
+        }
+    }
+    void ringValuesClearOfSectorValues()
+    {
+        QFETCH(bool, energy);
+        QFETCH(QSize, size);
+        QFETCH(double, ratio);
+        Options options;
+        options.leftValues.clear();
+        options.rightValues.clear();
+        for (int i = 0; i < 25; ++i) {
+            options.leftValues.append(std::sin(i * 0.7) * 2.0);
+            options.rightValues.append(std::cos(i * 0.9) * 2.0);
+        }
+        auto file = EnergyScanFixture::load(m_dir, QStringLiteral("s25.vdf"), options);
+        QVERIFY(file);
+        DiagramWidget widget(energy);
+        DiagramWidgetPrivate &diagram = *widget.diagram();
+        QVERIFY(diagram.addExperiment(file.get(), QStringLiteral("A"), energy, false));
+        diagram.toPixmap(size.width(), size.height(), ratio);
+        const QVector<QRect> rings = diagram.ringValueRects();
+        const QVector<QRect> sectors = diagram.sectorValueRects();
+        QCOMPARE(sectors.size(), 50);
+        QVERIFY2(rings.size() >= 4, qPrintable(QString::number(rings.size())));
+        QStringList under;
+        for (int i = 0; i < rings.size(); ++i)
+            for (int k = 0; k < sectors.size(); ++k)
+                if (rings.at(i).intersects(sectors.at(k)))
+                    under << QStringLiteral("ring value %1 and sector value %2").arg(i).arg(k);
+        QVERIFY2(under.isEmpty(), qPrintable(under.join(QLatin1Char(','))));
+    }
+
     void sideLabelsNeedRoom()
     {
         auto file = EnergyScanFixture::load(m_dir, QStringLiteral("l.vdf"), Options());

@@ -3,6 +3,7 @@
 #include "tests/support/testmain.h"
 #include "tests/support/textrecorder.h"
 
+#include "app/drawhelpers.h"
 #include "display/colorbyindex.h"
 #include "display/legendwidget.h"
 #include "pictures/radardiagramwidget.h"
@@ -10,8 +11,11 @@
 
 #include <QPainter>
 #include <QSplitter>
+#include <QStandardItem>
 #include <QVBoxLayout>
 #include <QtMath>
+
+#include <memory>
 
 using AnalysisPictureFiles::enneagramSection;
 
@@ -46,11 +50,14 @@ class TestRadarDiagram : public QObject
 private slots:
     void emptyPaintsNothing();
     void seriesAndAxes();
+    void documentWithoutSetKeepsItsColour();
     void axesGoClockwiseFromTop();
     void currentSeriesIsFilled();
     void percentagesAsTheLanguageWritesThem_data();
     void percentagesAsTheLanguageWritesThem();
     void hoverAndClick();
+    void titlesStandWithinTheirCircles_data();
+    void titlesStandWithinTheirCircles();
     void offscreenPictures();
     void circleTextsReadableOnBothPages_data();
     void circleTextsReadableOnBothPages();
@@ -101,6 +108,53 @@ void TestRadarDiagram::seriesAndAxes()
     QCOMPARE(legend.count(), 0);
     QCOMPARE(diagram.axes().size(), 7);
     QVERIFY(!radarAllWhite(radarPaint(diagram, QSize(400, 400))));
+}
+
+void TestRadarDiagram::documentWithoutSetKeepsItsColour()
+{
+    // Three compared scans, the second without an enneagram set, drawn as
+    // the comparison report draws them (no current series): the third
+    // polygon in the third colour, none in the second's.
+    AnalysisPictureFiles::Documents docs;
+    QWidget page;
+    new QVBoxLayout(&page);
+    RadarDiagramWidget *diagram = RadarDiagramWidget::createWithLegend(&page, true);
+    QVERIFY(diagram->addExperiment(docs.load(enneagramSection({30, 30, 30, 30, 30, 30, 30})),
+                                   QStringLiteral("one")));
+    QVERIFY(!diagram->addExperiment(docs.load(AnalysisPictureFiles::lifestyleSection({1, 2})),
+                                    QStringLiteral("two")));
+    QVERIFY(diagram->addExperiment(docs.load(enneagramSection({70, 70, 70, 70, 70, 70, 70})),
+                                   QStringLiteral("three")));
+    diagram->fillLegend();
+    LegendWidget *legend = diagram->legend();
+    QCOMPARE(legend->count(), 3);
+    QCOMPARE(legend->rowColor(2), colorByIndex(2));
+    QCOMPARE(legend->item(1)->text(), QStringLiteral("two ") + QChar(0x2013));
+
+    const auto colourPixels = [](const QImage &image, const QColor &colour) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixelColor(x, y) == colour ? 1 : 0;
+        }
+        return count;
+    };
+    diagram->setCurrentIndex(-1);
+    const QImage report = diagram->toPixmap(500, 500, 1.0, false, false).toImage();
+    QVERIFY(colourPixels(report, colorByIndex(2, false)) > 20);
+    QCOMPARE(colourPixels(report, colorByIndex(1, false)), 0);
+
+    // The second selected: its circles show a dash for every type.
+    diagram->setCurrentIndex(1);
+    TextRecorder recorder(QSize(500, 500));
+    {
+        QPainter painter(&recorder);
+        diagram->paint(&painter, QRect(0, 0, 500, 500), false);
+    }
+    int dashes = 0;
+    for (const QString &text : recorder.strings())
+        dashes += text.endsWith(QChar(0x2013)) ? 1 : 0;
+    QCOMPARE(dashes, 7);
 }
 
 void TestRadarDiagram::axesGoClockwiseFromTop()
@@ -183,6 +237,65 @@ void TestRadarDiagram::percentagesAsTheLanguageWritesThem()
         QVERIFY2(drawn.count(value) >= 7 && drawn.count(QStringLiteral("80")) == drawn.count(value),
                  qPrintable(recorder.strings().join(QLatin1Char('|'))));
     }
+}
+
+void TestRadarDiagram::titlesStandWithinTheirCircles_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("English, window") << QString() << QSize(650, 650);
+    QTest::newRow("German, window") << QStringLiteral("de") << QSize(650, 650);
+    QTest::newRow("German, report") << QStringLiteral("de") << QSize(500, 500);
+    QTest::newRow("Russian, report") << QStringLiteral("ru") << QSize(500, 500);
+}
+
+// Each type's title stands inside its circle with room to its edge (the
+// German "Leistungsmensch" filled its circle edge to edge).
+void TestRadarDiagram::titlesStandWithinTheirCircles()
+{
+    QFETCH(QString, code);
+    QFETCH(QSize, size);
+    std::unique_ptr<TestSupport::CatalogueLanguage> language;
+    if (!code.isEmpty()) {
+        language = std::make_unique<TestSupport::CatalogueLanguage>(code);
+        QVERIFY(language->isInstalled());
+    }
+    AnalysisPictureFiles::Documents docs;
+    RadarDiagramWidget diagram;
+    QVERIFY(diagram.addExperiment(docs.load(enneagramSection({50, 50, 50, 50, 50, 50, 50})),
+                                  QStringLiteral("one")));
+    TextRecorder recorder(size, 300);
+    QFont font;
+    {
+        QPainter painter(&recorder);
+        font = painterFontForPixels(&painter, 14);
+        diagram.paint(&painter, QRect(QPoint(0, 0), size), false);
+    }
+    const QFontMetricsF metrics(font, &recorder);
+    int checked = 0;
+    for (const RadarDiagramAxis &axis : diagram.axes()) {
+        const auto title = std::find_if(
+                recorder.texts().cbegin(), recorder.texts().cend(),
+                [&axis](const TextRecorder::Text &text) { return text.text == axis.title; });
+        QVERIFY2(title != recorder.texts().cend(), qPrintable(axis.title));
+        const double left = title->position.x();
+        const double right = left + metrics.horizontalAdvance(axis.title);
+        const double base = title->position.y();
+        const double top = base - metrics.ascent();
+        const QPointF centre = axis.rect.center();
+        // A digit's width of room inside the circle at the line's corners.
+        const double room
+                = axis.rect.width() / 2.0 - metrics.horizontalAdvance(QLatin1Char('0')) / 2;
+        for (const QPointF &corner :
+             {QPointF(left, top), QPointF(right, top), QPointF(left, base), QPointF(right, base)})
+            QVERIFY2(QLineF(centre, corner).length() <= room,
+                     qPrintable(QStringLiteral("%1: %2 from the middle of a circle of %3")
+                                        .arg(axis.title)
+                                        .arg(QLineF(centre, corner).length())
+                                        .arg(axis.rect.width() / 2.0)));
+        ++checked;
+    }
+    QCOMPARE(checked, 7);
 }
 
 void TestRadarDiagram::hoverAndClick()

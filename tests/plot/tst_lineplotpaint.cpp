@@ -603,6 +603,36 @@ private slots:
         QVERIFY(bluish > 20);
     }
 
+    // A curve with points without a value (a computed curve before its
+    // window is full, a shorter recording evened out): Mid is the mean of
+    // the values there are, as the statistics and the comparison show it.
+    void midOfTheValuesThereAre()
+    {
+        LinePlotWidgetPrivate plot;
+        plot.addSeries("entropy");
+        for (int i = 0; i < 10; ++i)
+            plot.series(0)->appendValue(-2000000.0, i);
+        plot.series(0)->appendValue(-20.0, 10);
+        plot.series(0)->appendValue(-21.02, 11);
+        for (int i = 0; i < 5; ++i)
+            plot.series(0)->appendValue(-2000000.0, 12 + i);
+        plot.setShowHighlightTime(false);
+        plot.setShowAddNumbers(true);
+        TextRecorder texts(drawing.size());
+        {
+            QPainter painter(&texts);
+            plot.paint(&painter, drawing, false, false);
+        }
+        const QStringList strings = texts.strings();
+        const int mid = strings.indexOf(QStringLiteral("Mid:"));
+        QVERIFY2(mid >= 0, qPrintable(strings.join(QLatin1Char('|'))));
+        // The value is drawn just before its name.
+        QVERIFY2(strings.contains(QStringLiteral("-20.51")),
+                 qPrintable(strings.join(QLatin1Char('|'))));
+        QVERIFY(strings.contains(QStringLiteral("-21.02")));
+        QVERIFY(strings.contains(QStringLiteral("-20.00")));
+    }
+
     // Each statistics line keeps its name beside its value, before it in the
     // reading direction: right to left the line moves to the left corner.
     void statisticsNameBesideValue_data()

@@ -86,7 +86,8 @@ private slots:
         QCOMPARE(series.minValue(), 4.0);
         QCOMPARE(series.maxValue(), 8.0);
         QCOMPARE(series.segments().at(0).mean, 6.0);
-        QCOMPARE(series.mean(), 12.0 / 4); // over all points
+        // Over the points with a value, as the segments take it.
+        QCOMPARE(series.mean(), 12.0 / 2);
         QVERIFY(!series.points().at(2).hasValue());
     }
 

@@ -1,3 +1,4 @@
+#include "tests/support/contrastprobe.h"
 #include "tests/support/testmain.h"
 #include "tests/support/textrecorder.h"
 
@@ -49,6 +50,8 @@ private slots:
     void zonesByParameter();
     void resetEmpties();
     void missingValuesAreGaps();
+    void pointValuesReadOnTheZones();
+    void emptyPlotShowsItsLowestValueWhole();
 };
 
 void TestOneFingerStatPlot::construction()
@@ -325,6 +328,76 @@ void TestOneFingerStatPlot::missingValuesAreGaps()
     plot.setExperiments({missing, missing}, QStringLiteral("energyI"));
     QVERIFY(qFuzzyCompare(plot.valueAxis()->minimum(), 1.8));
     QVERIFY(std::isfinite(plot.valueAxis()->maximum()));
+// The value over each point stands whole on a patch of the page, in a
+// colour that reads there: not orange on a zone's peach, and neither the
+// grid nor the line runs through it.
+void TestOneFingerStatPlot::pointValuesReadOnTheZones()
+{
+    using namespace TestSupport::Contrast;
+    OneFingerStatPlot plot;
+    plot.setExperiments({3.4444, 3.1, 3.6, 3.2}, QStringLiteral("energyI"));
+    const QSize size(600, 400);
+    TextRecorder recorder(size);
+    {
+        QPainter painter(&recorder);
+        plot.render(&painter, QRect(QPoint(0, 0), size), false);
+    }
+    QImage image(size, QImage::Format_ARGB32);
+    // At the recorder's 96 dots per inch, so that the texts stand alike.
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        plot.render(&painter, QRect(QPoint(0, 0), size), false);
+    }
+    const QFontMetrics metrics(plot.font());
+    int checked = 0;
+    for (const QString value : {"3.4444", "3.1000", "3.6000", "3.2000"}) {
+        const auto found = std::find_if(recorder.texts().cbegin(), recorder.texts().cend(),
+                                        [&value](const TextRecorder::Text &text) {
+                                            return text.text == value && text.position.x() > 60;
+                                        });
+        QVERIFY2(found != recorder.texts().cend(),
+                 qPrintable(recorder.strings().join(QLatin1Char('|'))));
+        // The lower half of the first digits (the plot draws its values
+        // smaller than its own font): all of it lies on the text's patch.
+        const int top = qRound(found->position.y()) - metrics.ascent() / 3;
+        const QRect box(qRound(found->position.x()), top, metrics.horizontalAdvance(value) / 2,
+                        metrics.ascent() / 3);
+        const Reading reading = inkIn(image, box);
+        QVERIFY2(reading.ratio >= text, qPrintable(value + QLatin1Char(' ') + reading.describe()));
+        QVERIFY2(reading.background == QColor(Qt::white),
+                 qPrintable(value + QLatin1Char(' ') + reading.describe()));
+        ++checked;
+    }
+    QCOMPARE(checked, 4);
+}
+
+// Without points the number axis has no labels and nothing stands below
+// the plot area: the value axis' lowest label still stands whole above the
+// picture's bottom edge.
+void TestOneFingerStatPlot::emptyPlotShowsItsLowestValueWhole()
+{
+    OneFingerStatPlot plot;
+    for (const int height : {250, 400}) {
+        const QSize size(400, height);
+        TextRecorder recorder(size);
+        {
+            QPainter painter(&recorder);
+            plot.render(&painter, QRect(QPoint(0, 0), size), false);
+        }
+        const auto lowest = std::find_if(
+                recorder.texts().cbegin(), recorder.texts().cend(),
+                [](const TextRecorder::Text &text) { return text.text == QLatin1String("0.00"); });
+        QVERIFY2(lowest != recorder.texts().cend(),
+                 qPrintable(recorder.strings().join(QLatin1Char('|'))));
+        // Digits stand on their base line: it lies within the picture.
+        QVERIFY2(lowest->position.y() <= height - 1,
+                 qPrintable(QStringLiteral("base line at %1 of %2")
+                                    .arg(lowest->position.y())
+                                    .arg(height)));
+    }
 }
 
 VELMORA_TEST_MAIN(TestOneFingerStatPlot)

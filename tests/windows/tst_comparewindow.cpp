@@ -1192,8 +1192,8 @@ void TestCompareWindow::environmentChartsStartAtZero()
         QPainter painter(&recorder);
         chart->chartPrivate()->paint(&painter, QRect(0, 0, 400, 400), Qt::black);
         painter.end();
-        QVERIFY(recorder.strings().contains(QStringLiteral("9766.0")));
-        QVERIFY(recorder.strings().contains(QStringLiteral("10434.0")));
+        QVERIFY(recorder.strings().contains(QStringLiteral("9766.00")));
+        QVERIFY(recorder.strings().contains(QStringLiteral("10434.00")));
     }
 }
 
@@ -1256,8 +1256,9 @@ void TestCompareWindow::environmentEntropyOfShortRecording()
         painter.end();
         QStringList values = recorder.strings();
         values.removeAll(chart->chartPrivate()->title());
+        // Rounded as the plot's own Mid and the statistics' table round it.
         QCOMPARE(values,
-                 QStringList{QString::number(chart->chartPrivate()->bar(0)->value, 'f', 1)});
+                 QStringList{QString::number(chart->chartPrivate()->bar(0)->value, 'f', 2)});
         // The short recording keeps its legend row.
         QCOMPARE(chart->legendWidget()->count(), 2);
     }
@@ -2037,6 +2038,7 @@ void TestCompareWindow::comparisonReportPages_data()
     QTest::newRow("German") << QStringLiteral("de") << false;
     QTest::newRow("Arabic") << QStringLiteral("ar") << false;
     QTest::newRow("Korean") << QStringLiteral("ko") << false;
+    QTest::newRow("Russian") << QStringLiteral("ru") << false;
     QTest::newRow("English, a scan without lifestyle and enneagram") << QString() << true;
     QTest::newRow("Arabic, a scan without lifestyle and enneagram") << QStringLiteral("ar") << true;
 }
@@ -2097,20 +2099,26 @@ void TestCompareWindow::comparisonReportPages()
     }
     const CompareReportPages pages = compareReportPages(document);
     QVERIFY(pages.pageTexts.size() > 10);
-    // The diagrams' organ labels are laid out apart and whole.
-    for (DiagramWidget *diagram : {page.diagramS, page.diagramJ}) {
-        const QVector<QRect> labels = diagram->diagram()->labelRects();
-        QVERIFY(labels.size() >= 40);
-        QStringList overlaps;
-        // A line's box includes its leading: boxes that share their edge
-        // rows still keep the letters apart.
-        const auto letters = [&labels](int i) { return labels.at(i).adjusted(0, 1, 0, -1); };
-        for (int a = 0; a < labels.size(); ++a)
-            for (int b = a + 1; b < labels.size(); ++b)
-                if (letters(a).intersects(letters(b)))
-                    overlaps << QStringLiteral("%1 %2").arg(a).arg(b);
-        QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(QLatin1Char(','))));
-        QCOMPARE(diagram->diagram()->elidedLabelCount(), 0);
+    // The diagrams' organ labels are laid out apart and whole, as the
+    // comparison report drew them last, and at the size the full report
+    // draws them (1080 x 480).
+    for (int size = 0; size < 2; ++size) {
+        for (DiagramWidget *diagram : {page.diagramS, page.diagramJ}) {
+            if (size == 1)
+                diagram->diagram()->toPixmap(1080, 480, 2.0);
+            const QVector<QRect> labels = diagram->diagram()->labelRects();
+            QVERIFY(labels.size() >= 40);
+            QStringList overlaps;
+            // A line's box includes its leading: boxes that share their edge
+            // rows still keep the letters apart.
+            const auto letters = [&labels](int i) { return labels.at(i).adjusted(0, 1, 0, -1); };
+            for (int a = 0; a < labels.size(); ++a)
+                for (int b = a + 1; b < labels.size(); ++b)
+                    if (letters(a).intersects(letters(b)))
+                        overlaps << QStringLiteral("%1 %2").arg(a).arg(b);
+            QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(QLatin1Char(','))));
+            QCOMPARE(diagram->diagram()->elidedLabelCount(), 0);
+        }
     }
     // Every table within the text area, every row whole on one page, no
     // last row apart from its table, no page that holds nothing but (the end

@@ -90,9 +90,8 @@ void TestMonStatCalculation::curves_data()
     QTest::newRow("labels on 3 and 7")
             << monStatCalcIndexes(10) << QStringList{"3:A", "7:B"} << -1
             << QStringList{"0-3 Begin>A", "3-7 A>B", "7-9 B>End"} << MonStatCalcValues{1, 4.5, 7.5}
-            << MonStatCalcValues{s3, s4, s2}
-            << QStringList{"0,0,0|0,1,2", "0,0,1,2|3,4,5,6", "5,6|7,8"} << MonStatCalcValues()
-            << MonStatCalcValues{1, 1, 1};
+            << MonStatCalcValues{s3, s4, s2} << QStringList{"|0,1,2", "0,1,2|3,4,5,6", "5,6|7,8"}
+            << MonStatCalcValues() << MonStatCalcValues{-1, -1, 1};
     QTest::newRow("label on the first point names the first area")
             << monStatCalcIndexes(8) << QStringList{"0:Start", "5:X"} << -1
             << QStringList{"0-5 Start>X", "5-7 X>End"} << MonStatCalcValues{2, 5.5}
@@ -105,9 +104,8 @@ void TestMonStatCalculation::curves_data()
             << MonStatCalcValues();
     QTest::newRow("no labels") << monStatCalcIndexes(5) << QStringList() << -1
                                << QStringList{"0-4 Begin>End"} << MonStatCalcValues{1.5}
-                               << MonStatCalcValues{std::sqrt(5.0 / 3)}
-                               << QStringList{"0,0,0,0|0,1,2,3"} << MonStatCalcValues()
-                               << MonStatCalcValues();
+                               << MonStatCalcValues{std::sqrt(5.0 / 3)} << QStringList{"|0,1,2,3"}
+                               << MonStatCalcValues() << MonStatCalcValues();
     QTest::newRow("only a label on the first point")
             << monStatCalcIndexes(3) << QStringList{"0:Here"} << -1 << QStringList{"0-2 Here>End"}
             << MonStatCalcValues{0.5} << MonStatCalcValues{s2} << QStringList()
@@ -121,28 +119,35 @@ void TestMonStatCalculation::curves_data()
     QTest::newRow("adjacent labels: an area of one point")
             << monStatCalcIndexes(6) << QStringList{"2:A", "3:B"} << -1
             << QStringList{"0-2 Begin>A", "2-3 A>B", "3-5 B>End"} << MonStatCalcValues{0.5, 2, 3.5}
-            << MonStatCalcValues{s2, 0, s2} << QStringList{"0,0|0,1", "1|2", "1,2|3,4"}
-            << MonStatCalcValues{-1, 1, -1} << MonStatCalcValues{1, 1, 1};
-    // The background of an area from point 2 with 5 points: 0, 0, 0, 0, 1.
+            << MonStatCalcValues{s2, 0, s2} << QStringList{"|0,1", "1|2", "1,2|3,4"}
+            << MonStatCalcValues{-1, 1, -1} << MonStatCalcValues{-1, 1, 1};
+    // An area from point 2 with 5 points has only two points before it.
     QTest::newRow("background before the curve's start")
             << MonStatCalcValues{10, 11, 20, 21, 22, 23, 24, 30} << QStringList{"2:In", "7:Out"}
             << -1 << QStringList{"0-2 Begin>In", "2-7 In>Out"} << MonStatCalcValues{10.5, 22}
             << MonStatCalcValues{s2, std::sqrt(2.5)}
-            << QStringList{"10,10|10,11", "10,10,10,10,11|20,21,22,23,24"} << MonStatCalcValues()
+            << QStringList{"|10,11", "10,11|20,21,22,23,24"} << MonStatCalcValues()
             << MonStatCalcValues();
+    // Eight points with six before them: tested against those six.
+    QTest::newRow("part of the background before the recording")
+            << monStatCalcIndexes(15) << QStringList{"6:A"} << -1
+            << QStringList{"0-6 Begin>A", "6-14 A>End"} << MonStatCalcValues{2.5, 9.5}
+            << MonStatCalcValues{std::sqrt(3.5), std::sqrt(6.0)}
+            << QStringList{"|0,1,2,3,4,5", "0,1,2,3,4,5|6,7,8,9,10,11,12,13"}
+            << MonStatCalcValues{-1, -1} << MonStatCalcValues{-1, -1};
     // Constant stretches: equal means give 1, different ones 0.
     QTest::newRow("constant areas")
             << MonStatCalcValues{5, 5, 5, 5, 5, 5, 7, 7, 7, 7, 7, 7, 7}
             << QStringList{"3:Same", "6:Up"} << -1
             << QStringList{"0-3 Begin>Same", "3-6 Same>Up", "6-12 Up>End"}
             << MonStatCalcValues{5, 5, 7} << MonStatCalcValues{0, 0, 0}
-            << QStringList{"5,5,5|5,5,5", "5,5,5|5,5,5", "5,5,5,5,5,5|7,7,7,7,7,7"}
-            << MonStatCalcValues{1, 1, 0} << MonStatCalcValues{1, 1, -1};
+            << QStringList{"|5,5,5", "5,5,5|5,5,5", "5,5,5,5,5,5|7,7,7,7,7,7"}
+            << MonStatCalcValues{-1, 1, 0} << MonStatCalcValues{-1, 1, -1};
     // A point without a value stays out of mean and S, not out of the tests.
     QTest::newRow("point without a value")
             << MonStatCalcValues{1, 2, 3, -2000000, 5, 6} << QStringList{"2:A"} << -1
             << QStringList{"0-2 Begin>A", "2-5 A>End"} << MonStatCalcValues{1.5, 4}
-            << MonStatCalcValues{s2, std::sqrt(2.0)} << QStringList{"1,1|1,2", "1,1,2|3,-2000000,5"}
+            << MonStatCalcValues{s2, std::sqrt(2.0)} << QStringList{"|1,2", "1,2|3,-2000000,5"}
             << MonStatCalcValues() << MonStatCalcValues();
     // A curve without any value ends before its first point: its area lies
     // past its end and is compared with nothing.
@@ -155,8 +160,8 @@ void TestMonStatCalculation::curves_data()
     QTest::newRow("points without a value at the end")
             << MonStatCalcValues{1, 2, 3, 4, 5, -2000000, -2000000} << QStringList{"2:A"} << -1
             << QStringList{"0-2 Begin>A", "2-6 A>End"} << MonStatCalcValues{1.5, 4}
-            << MonStatCalcValues{s2, 1} << QStringList{"1,1|1,2", "1,1,2|3,4,5"}
-            << MonStatCalcValues() << MonStatCalcValues();
+            << MonStatCalcValues{s2, 1} << QStringList{"|1,2", "1,2|3,4,5"} << MonStatCalcValues()
+            << MonStatCalcValues();
     // A window of 360 points centred in the area; the odd extra point lies
     // after it.
     QTest::newRow("window in 361 points")
@@ -201,6 +206,12 @@ void TestMonStatCalculation::curves()
     MonStatwindow::segmentComparisons(points, comparisons);
     QCOMPARE(points.size(), before.size());
 
+    const auto areaStart = [&stats](int k) {
+        int first = 0;
+        for (int j = 0; j < k; ++j)
+            first += stats.at(j).count;
+        return first;
+    };
     QStringList seen;
     for (int k = 0; k < comparisons.size(); ++k) {
         const StatisticsSeries &c = comparisons.at(k);
@@ -219,8 +230,28 @@ void TestMonStatCalculation::curves()
     for (int k = 0; k < stats.size(); ++k) {
         const SegmentStats &area = stats.at(k);
         QCOMPARE(area.name, comparisons.at(k).startName);
-        QCOMPARE(area.count, area.span);
-        QCOMPARE(comparisons.at(k).backgroundSample.size(), comparisons.at(k).areaSample.size());
+        // One second a point; a curve that ends within the area ends its
+        // span at its last value.
+        int measured = points.size();
+        while (measured > 0 && points.at(measured - 1).value < MonStatwindow::LowestValue)
+            --measured;
+        const int first = areaStart(k);
+        QCOMPARE(area.span, std::max(0, std::min(first + area.count, measured - 1) - first));
+        // The background lies within the recording: as many points as the
+        // area, fewer where the recording starts later, tested then only
+        // with enough of them.
+        const StatisticsSeries &compared = comparisons.at(k);
+        const int before = areaStart(k);
+        QCOMPARE(compared.backgroundSample.size(), std::min(compared.areaSample.size(), before));
+        if (compared.areaSample.isEmpty()
+            || compared.backgroundSample.size() == compared.areaSample.size())
+            QCOMPARE(compared.background, StatisticsSeries::Background::Whole);
+        else
+            QCOMPARE(compared.background, compared.backgroundSample.size() >= 5
+                                                  ? StatisticsSeries::Background::Partial
+                                                  : StatisticsSeries::Background::Missing);
+        if (!compared.tested() && !compared.areaSample.isEmpty())
+            QVERIFY(std::isnan(compared.tTestP) && std::isnan(compared.uTestP));
         if (samples.isEmpty())
             QCOMPARE(comparisons.at(k).areaSample.size(), area.count);
         QVERIFY2(std::abs(area.mean - means.at(k)) < 1e-9,
@@ -248,7 +279,9 @@ void TestMonStatCalculation::curves()
         const StatisticsSeries series
                 = MonStatwindow::compareSegments(points, 0, stats.first().count);
         QVERIFY(series.startName.isEmpty() && series.endName.isEmpty());
-        QCOMPARE(series.tTestP, comparisons.first().tTestP);
+        QCOMPARE(series.tested(), comparisons.first().tested());
+        if (series.tested())
+            QCOMPARE(series.tTestP, comparisons.first().tTestP);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "plot/qplotnumericaxis.h"
 #include "plot/qplotsymbolicaxis.h"
 #include "tests/support/cataloguelanguage.h"
+#include "tests/support/textrecorder.h"
 #include "tests/support/toolrun.h"
 #include "tests/windows/monstatfixture.h"
 #include "windows/detail/monstatwindow.h"
@@ -18,6 +19,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
@@ -41,6 +43,8 @@ private slots:
     void sampleTestsModule();
     void sampleTestsModuleChild();
     void areaPastACurvesEnd();
+    void backgroundBeforeTheRecording();
+    void shortRecordingKeepsItsLength();
     void curveNames();
     void tableBands_data();
     void tableBands();
@@ -285,15 +289,20 @@ void TestMonStatReport::resultTable()
         QCOMPARE(table.cell(row, 2).toInt(), 400);
         QCOMPARE(table.cell(row, 3).toString(), QStringLiteral("06:40"));
         QCOMPARE(table.cell(row, 4).toDouble(), stats.at(k).mean);
-        QCOMPARE(table.cell(row, 5).toString(), QString::number(tests.at(k).tTestP, 'f', 4));
-        QCOMPARE(table.cell(row, 6).toString(), QString::number(tests.at(k).uTestP, 'f', 4));
+        // The first area starts with the recording: it has no background.
+        if (k == 0) {
+            QCOMPARE(table.cell(row, 5).toString(), QString(QChar(0x2013)));
+            QCOMPARE(table.cell(row, 6).toString(), QString(QChar(0x2013)));
+        } else {
+            QCOMPARE(table.cell(row, 5).toString(), QString::number(tests.at(k).tTestP, 'f', 4));
+            QCOMPARE(table.cell(row, 6).toString(), QString::number(tests.at(k).uTestP, 'f', 4));
+        }
         // The deviation plot: S of the area plot's values.
         QCOMPARE(table.cell(row, 13).toDouble(), stats.at(k).deviation);
         QCOMPARE(table.cell(row, 19).toDouble(), levels.at(k).deviation);
     }
-    // The background of the first area is the first point's value over and
-    // over: the values differ plainly.
-    QVERIFY(table.cell(2, 5).toString().toDouble() < 0.05);
+    QVERIFY(!tests.at(0).tested());
+    QCOMPARE(tests.at(1).background, StatisticsSeries::Background::Whole);
 
     // Shorter areas lie among them: their activity is "-".
     MonStatReportWindow mixed(1201, {{300, "A"}, {800, "B"}});
@@ -353,10 +362,13 @@ void TestMonStatReport::sampleTestsModule()
     const QString note = QStringLiteral("the two-sample tests are not available");
     if (module == "current") {
         QCOMPARE(seen.value("available").toBool(), true);
-        for (const QJsonValue &cell : cells) {
+        // The first area starts with the recording and has no background.
+        QCOMPARE(cells.at(0).toString(), QStringLiteral("\u2013"));
+        QCOMPARE(cells.at(1).toString(), QStringLiteral("\u2013"));
+        for (int c = 2; c < cells.size(); ++c) {
             bool number = false;
-            const double p = cell.toString().toDouble(&number);
-            QVERIFY2(number && p != 0.5, qPrintable(cell.toString()));
+            const double p = cells.at(c).toString().toDouble(&number);
+            QVERIFY2(number && p != 0.5, qPrintable(cells.at(c).toString()));
         }
         QVERIFY(!text.contains(note));
     } else {
@@ -401,6 +413,69 @@ void TestMonStatReport::sampleTestsModuleChild()
             {"log", TestSupport::logText()},
             {"library", QFileInfo(QFile::decodeName(info.dli_fname)).absoluteFilePath()}};
     TestSupport::writeFile(out + QStringLiteral(".json"), QJsonDocument(seen).toJson());
+}
+
+void TestMonStatReport::backgroundBeforeTheRecording()
+{
+    // The first area starts with the recording: no stretch before it to be
+    // its background, so no test ("\u2013", said why under the table). The
+    // second area's 500 points have 300 before them: tested against those,
+    // and the row says so.
+    MonStatReportWindow opened(1201, {{300, "A"}, {800, "B"}});
+    MonStatwindow &window = opened.window;
+    const QString pdf = m_dir.filePath("background.pdf");
+    QCOMPARE(monStatReportPaint(window, pdf), 6);
+    const HtmlTable &table = window.resultTable();
+    QCOMPARE(table.cell(2, 5).toString(), QString(QChar(0x2013)));
+    QCOMPARE(table.cell(2, 6).toString(), QString(QChar(0x2013)));
+    bool number = false;
+    table.cell(3, 5).toString().toDouble(&number);
+    QVERIFY2(number, qPrintable(table.cell(3, 5).toString()));
+
+    const QString text = MonStatFixture::pdfPageText(pdf, 1).simplified();
+    QVERIFY2(text.contains(QStringLiteral("A/Begin (300) B/A (500; 300) End/B (400)")),
+             qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Student's t-test ") + QChar(0x2013) + QLatin1Char(' ')),
+             qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("else it is not tested")), qPrintable(text));
+    // The window's information line says it too.
+    QVERIFY(window.findChild<QLabel *>(QStringLiteral("infoLabel"))
+                    ->text()
+                    .contains(MonStatwindow::backgroundMissingText()));
+
+    // The same for a second curve of the two-recordings statistics.
+    MonStatReportWindow two(1201, {{300, "A"}, {800, "B"}}, {"first", "second"});
+    QCOMPARE(monStatReportPaint(two.window, m_dir.filePath("two.pdf")), 12);
+    const QString second = MonStatFixture::pdfPageText(m_dir.filePath("two.pdf"), 7).simplified();
+    QVERIFY2(second.contains(QStringLiteral("B/A (500; 300)")), qPrintable(second));
+}
+
+void TestMonStatReport::shortRecordingKeepsItsLength()
+{
+    // A recording of 20 minutes compared with one of 67 seconds: the short
+    // one is evened out to the long one's points, and its area still lasts
+    // only as long as it was recorded.
+    MultiPlotWidget source;
+    MonStatFixture::fill(source, 1201, {}, {"long", "short"});
+    for (const MultiPlotWidget::PlotEntry *entry : source.entries())
+        entry->plot->seriesPoints(1)->resize(67);
+    MonStatwindow window;
+    window.setSourcePlot(&source);
+    const QString pdf = m_dir.filePath("lengths.pdf");
+    const int pages = monStatReportPaint(window, pdf);
+    QVERIFY(pages > 2);
+    const QString first = MonStatFixture::pdfPageText(pdf, 1).simplified();
+    QVERIFY2(first.contains(QStringLiteral("Begin (20:00)")), qPrintable(first));
+    // The short recording's first page follows the long one's pages.
+    QString second;
+    for (int page = 2; page <= pages && second.isEmpty(); ++page) {
+        const QString text = MonStatFixture::pdfPageText(pdf, page).simplified();
+        if (text.contains(QStringLiteral("short")) && text.contains(QStringLiteral("Begin (")))
+            second = text;
+    }
+    QVERIFY2(second.contains(QStringLiteral("Begin (01:06)")), qPrintable(second));
+    QVERIFY2(!second.contains(QStringLiteral("19:59")), qPrintable(second));
+    QVERIFY2(second.contains(QStringLiteral("End/Begin (67)")), qPrintable(second));
 }
 
 void TestMonStatReport::areaPastACurvesEnd()
@@ -662,6 +737,10 @@ void TestMonStatReport::charts_data()
     // No bars, or bars of one whole value: still a range to show.
     QTest::newRow("no areas") << MonStatReportValues() << 0.0 << 10.0;
     QTest::newRow("one whole value") << MonStatReportValues{5, 5} << 0.0 << 5.0;
+    // Negative values hang from zero on a scale that reaches past the
+    // longest of them.
+    QTest::newRow("entropy") << MonStatReportValues{-20.51, -17.42} << -30.0 << 0.0;
+    QTest::newRow("negative on a step") << MonStatReportValues{-20, -5} << -30.0 << 0.0;
 }
 
 void TestMonStatReport::charts()
@@ -707,13 +786,47 @@ void TestMonStatReport::charts()
         QPainter painter(&page);
         mean->render(&painter, page.rect(), false);
     }
+    const bool negative = !values.isEmpty() && values.first() < 0;
     for (int i = 1; i < values.size(); ++i) {
         const QRect first = bars->values().at(0).rect;
         const QRect other = bars->values().at(i).rect;
-        QCOMPARE(other.bottom(), first.bottom());
+        if (negative)
+            QCOMPARE(other.top(), first.top());
+        else
+            QCOMPARE(other.bottom(), first.bottom());
         QVERIFY2(
                 qAbs(other.height() - first.height() * values.at(i) / values.at(0)) <= 2,
                 qPrintable(QStringLiteral("%1 and %2 px").arg(first.height()).arg(other.height())));
+    }
+
+    // The scale's drawn labels reach past every bar, and a bar is as long as
+    // its value on that scale: from the zero label's height to its value's.
+    TextRecorder recorder(page.size());
+    {
+        QPainter painter(&recorder);
+        mean->render(&painter, page.rect(), false);
+    }
+    QMap<double, double> labelHeights;
+    for (const TextRecorder::Text &text : recorder.texts()) {
+        bool number = false;
+        const double value = text.text.toDouble(&number);
+        if (number && text.text.contains(QLatin1Char('.')))
+            labelHeights.insert(value, text.position.y());
+    }
+    QVERIFY(labelHeights.size() >= 2);
+    const double lowest = labelHeights.firstKey();
+    const double highest = labelHeights.lastKey();
+    QCOMPARE(lowest, minimum);
+    QCOMPARE(highest, maximum);
+    const double pixelsPerUnit = (labelHeights.first() - labelHeights.last()) / (highest - lowest);
+    for (int i = 0; i < values.size(); ++i) {
+        QVERIFY(values.at(i) >= lowest && values.at(i) <= highest);
+        const QRect bar = bars->values().at(i).rect;
+        QVERIFY2(qAbs(bar.height() - std::abs(values.at(i)) * pixelsPerUnit) <= 2,
+                 qPrintable(QStringLiteral("%1: %2 px of %3")
+                                    .arg(values.at(i))
+                                    .arg(bar.height())
+                                    .arg(std::abs(values.at(i)) * pixelsPerUnit)));
     }
 }
 

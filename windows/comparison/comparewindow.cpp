@@ -501,7 +501,9 @@ void CompareWindow::addEnvironmentCharts(const QString &title, LegendWidget *leg
         auto *chart = new BarChartWidget;
         chart->setTitle(titles[i]);
         chart->setLegendWidget(legend);
-        chart->setPrecision(1);
+        // Rounded as the plots' Min, Max and Mid and the statistics show the
+        // same values.
+        chart->setPrecision(2);
         // Levels of one room against another: the bars start at zero.
         chart->setIncludeZero(true);
         chart->setFrameShape(QFrame::StyledPanel);

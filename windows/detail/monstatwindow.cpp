@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace {
@@ -342,6 +343,7 @@ MonStatwindow::MonStatwindow(QWidget *parent)
     plot->setPlotVisible(0, true, true);
     plot->setPlotVisible(1, true, true);
     ui->infoLabel->setShowBorder(false);
+    ui->infoLabel->setText(ui->infoLabel->text() + QLatin1Char(' ') + backgroundMissingText());
 }
 
 MonStatwindow::~MonStatwindow()
@@ -575,10 +577,16 @@ void MonStatwindow::segmentStatsList(const LinePlotPoints &points, QVector<Segme
                                      int window)
 {
     out.clear();
+    // A recording shorter than the others it is compared with ends before
+    // the common time axis does: its areas last until its own last value.
+    int end = int(points.size());
+    while (end > 0 && points.at(end - 1).value < LowestValue)
+        --end;
     for (const MonStatArea &area : monStatAreas(points)) {
         SegmentStats stats = segmentStats(points, area.first, area.last, window);
         stats.name = area.startName;
-        stats.span = points.at(area.last).time - points.at(area.first).time;
+        const int last = std::max(area.first, std::min(area.last, end - 1));
+        stats.span = points.at(last).time - points.at(area.first).time;
         stats.count = area.last - area.first;
         out.append(stats);
     }
@@ -598,10 +606,23 @@ StatisticsSeries MonStatwindow::compareSegments(const LinePlotPoints &points, in
     const int n = last - first;
     if (n < 1)
         return series;
-    for (int k = 0; k < n; ++k) {
+    for (int k = 0; k < n; ++k)
         series.areaSample.append(points.at(first + k).value);
-        const int before = first - n + k;
-        series.backgroundSample.append(points.at(before > 0 ? before : 0).value);
+    // The background is the stretch of equal length before the area, as far
+    // as the recording holds it: nothing stands in for what lies before its
+    // start (copies of one value would make any area differ from it).
+    const int held = std::min(n, first);
+    for (int k = first - held; k < first; ++k)
+        series.backgroundSample.append(points.at(k).value);
+    if (held < n) {
+        series.background = held >= MinimumPartialBackground
+                                    ? StatisticsSeries::Background::Partial
+                                    : StatisticsSeries::Background::Missing;
+    }
+    if (series.background == StatisticsSeries::Background::Missing) {
+        series.tTestP = std::numeric_limits<double>::quiet_NaN();
+        series.uTestP = std::numeric_limits<double>::quiet_NaN();
+        return series;
     }
     studentTTest(series.backgroundSample, series.areaSample, &series.tTestP, nullptr, nullptr);
     mannWhitneyUTest(series.backgroundSample, series.areaSample, &series.uTestP, nullptr, nullptr);
@@ -652,6 +673,15 @@ QString MonStatwindow::sampleTestsMissingText()
 {
     return tr("\u2013: the two-sample tests are not available (their module is missing or does "
               "not fit this version of the program).");
+}
+
+QString MonStatwindow::backgroundMissingText()
+{
+    return tr("An area is tested against the stretch of equal length before it, its background. "
+              "Where that stretch begins before the recording, the area is tested against the "
+              "part within the recording when that holds at least %1 points (their number "
+              "follows the area's), else it is not tested (\u2013).")
+            .arg(MinimumPartialBackground);
 }
 
 void MonStatwindow::paintRequested(QPrinter *printer)
@@ -773,10 +803,20 @@ void MonStatwindow::paintStatistics(QPrinter *printer, QPainter *painter, int cu
             for (int k = 0; k < comparisons.size(); ++k) {
                 const StatisticsSeries &c = comparisons.at(k);
                 const QString name = QStringLiteral("%1/%2").arg(c.endName, c.startName);
-                heads.append(QStringLiteral("%1 (%2)").arg(name).arg(c.areaSample.size()));
-                const bool compared = !c.areaSample.isEmpty();
-                tTests.append(compared ? monStatPValue(c.tTestP) : QStringLiteral("-"));
-                uTests.append(compared ? monStatPValue(c.uTestP) : QStringLiteral("-"));
+                // A background partly before the recording's start: the
+                // number of its points follows the area's.
+                heads.append(
+                        c.background == StatisticsSeries::Background::Partial
+                                ? QStringLiteral("%1 (%2; %3)")
+                                          .arg(name)
+                                          .arg(c.areaSample.size())
+                                          .arg(c.backgroundSample.size())
+                                : QStringLiteral("%1 (%2)").arg(name).arg(c.areaSample.size()));
+                // Past the curve's end "-"; without a background "\u2013".
+                const QString untested
+                        = c.areaSample.isEmpty() ? QStringLiteral("-") : QStringLiteral("\u2013");
+                tTests.append(c.tested() ? monStatPValue(c.tTestP) : untested);
+                uTests.append(c.tested() ? monStatPValue(c.uTestP) : untested);
                 table.setCell(2 + k, 1, name);
                 // The area's points, also where the curve ends within it.
                 table.setCell(2 + k, 2,
@@ -788,15 +828,27 @@ void MonStatwindow::paintStatistics(QPrinter *printer, QPainter *painter, int cu
                       comparisons.size() + 1, &bounds);
             const bool missing = std::any_of(
                     comparisons.cbegin(), comparisons.cend(), [](const StatisticsSeries &c) {
-                        return std::isnan(c.tTestP) || std::isnan(c.uTestP);
+                        return c.tested() && (std::isnan(c.tTestP) || std::isnan(c.uTestP));
                     });
-            // Said once in the report, under the first table that lacks them.
+            const bool shortBackground = std::any_of(
+                    comparisons.cbegin(), comparisons.cend(), [](const StatisticsSeries &c) {
+                        return !c.areaSample.isEmpty()
+                               && c.background != StatisticsSeries::Background::Whole;
+                    });
+            // Said under the table whose areas it concerns; the missing
+            // module once in the report, under the first table that lacks it.
+            QStringList notes;
+            if (shortBackground)
+                notes.append(backgroundMissingText());
             if (missing && !m_testsMissingNoted) {
                 m_testsMissingNoted = true;
+                notes.append(sampleTestsMissingText());
+            }
+            if (!notes.isEmpty()) {
                 const QRect note(tableRect.left(), bounds.bottom() + lineHeight / 3,
-                                 tableRect.width(), 3 * lineHeight);
+                                 tableRect.width(), 4 * lineHeight * notes.size());
                 painter->drawText(note, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                                  sampleTestsMissingText());
+                                  notes.join(QLatin1Char('\n')));
             }
         }
         painter->setFont(base);

@@ -34,12 +34,21 @@ struct SegmentStats
 // One area compared with as many points before it (its background).
 struct StatisticsSeries
 {
+    // How much of the area's background lies within the recording: all of
+    // it, a part that is enough for the tests, or too little (no tests).
+    enum class Background { Whole, Partial, Missing };
+
     QString startName;
     QString endName;
     QVector<double> backgroundSample;
     QVector<double> areaSample;
     double uTestP = 1.0;
     double tTestP = 1.0;
+    Background background = Background::Whole;
+
+    // The tests were made (their p-values may still be missing when the
+    // tests' module is).
+    bool tested() const { return !areaSample.isEmpty() && background != Background::Missing; }
 };
 
 // The fill and text colour of one cell of a drawn table.
@@ -76,6 +85,9 @@ public:
     static constexpr double MissingValue = -2000000.0;
     // Activity level = S / ActivityDivisor.
     static constexpr double ActivityDivisor = 2.96;
+    // The fewest points of a background that only partly lies within the
+    // recording for the area to be tested against it.
+    static constexpr int MinimumPartialBackground = 5;
 
     explicit MonStatwindow(QWidget *parent = nullptr);
     ~MonStatwindow() override;
@@ -97,18 +109,25 @@ public:
     // The note of a report whose two-sample tests are not available ("–" in
     // their cells).
     static QString sampleTestsMissingText();
+    // What an area without a background within the recording shows instead
+    // of its tests, and why; said in the information line and the report.
+    static QString backgroundMissingText();
 
     // The calculation: pure functions of the points they are given.
     // Mean and deviation of the points first .. last - 1, over `window`
     // points centred in them (WholeArea or 0: all); name, span and count
     // are left to the caller.
     static SegmentStats segmentStats(const LinePlotPoints &points, int first, int last, int window);
-    // One record per area of the curve, in order.
+    // One record per area of the curve, in order; an area's span ends at
+    // the curve's last value where the curve ends within it.
     static void segmentStatsList(const LinePlotPoints &points, QVector<SegmentStats> &out,
                                  int window);
-    // The area first .. last - 1 against the points before it; names empty.
-    // Only the part before the curve's end (its trailing missing values)
-    // counts: an area wholly past it has empty samples.
+    // The area first .. last - 1 against as many points before it; names
+    // empty. Only the part before the curve's end (its trailing missing
+    // values) counts: an area wholly past it has empty samples. Where the
+    // recording holds fewer points before the area, those are the background
+    // when they are at least MinimumPartialBackground, else the area is not
+    // tested (p-values not a number, background Missing).
     static StatisticsSeries compareSegments(const LinePlotPoints &points, int first, int last);
     static void segmentComparisons(const LinePlotPoints &points, QVector<StatisticsSeries> &out);
     // The areas with their activity level in place of the deviation (0 for
