@@ -328,6 +328,8 @@ void TestOneFingerStatPlot::missingValuesAreGaps()
     plot.setExperiments({missing, missing}, QStringLiteral("energyI"));
     QVERIFY(qFuzzyCompare(plot.valueAxis()->minimum(), 1.8));
     QVERIFY(std::isfinite(plot.valueAxis()->maximum()));
+}
+
 // The value over each point stands whole on a patch of the page, in a
 // colour that reads there: not orange on a zone's peach, and neither the
 // grid nor the line runs through it.
