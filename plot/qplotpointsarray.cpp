@@ -122,6 +122,9 @@ void QPlotPointsArray::draw(QPainter *painter, const QPlotAxis *xAxis, const QPl
         return;
     for (int i = 0; i < m_points.size() && place.hasColumn(i); ++i) {
         const QPlotPoint &point = m_points.at(i);
+        // A missing value is a gap: no text either.
+        if (std::isnan(point.value.value))
+            continue;
         drawValueText(painter, place.xOf(i, point.x), place.yOf(point.value.value),
                       point.value.value, place.precision);
     }
