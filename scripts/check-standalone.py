@@ -102,6 +102,10 @@ class VerdictCache:
         self.names = {}
         self.entries = {}
         self.added = {}
+        self.used = set()
+        # With every file checked, the record keeps only this run's verdicts:
+        # it never grows past one verdict a file.
+        self.prune = False
         with open(os.path.abspath(__file__), "rb") as script:
             own = hashlib.sha256(script.read()).hexdigest()
         self.salt = json.dumps([self.VERSION, own, compiler_identity(compiler)])
@@ -173,7 +177,10 @@ class VerdictCache:
 
     def known_good(self, key):
         entry = self.entries.get(key)
-        return bool(entry) and entry[1] == self.inputs_digest(entry[0])
+        good = bool(entry) and entry[1] == self.inputs_digest(entry[0])
+        if good:
+            self.used.add(key)
+        return good
 
     def remember(self, key, depfile, directory):
         dependencies = sorted({self.relative(os.path.join(directory, d))
@@ -181,8 +188,10 @@ class VerdictCache:
         self.added[key] = (dependencies, self.inputs_digest(dependencies))
 
     def save(self):
-        if not self.file or not self.added:
+        if not self.file or not (self.added or self.prune):
             return
+        if self.prune:
+            self.entries = {key: entry for key, entry in self.entries.items() if key in self.used}
         self.entries.update(self.added)
         paths = sorted({p for deps, _ in self.entries.values() for p in deps})
         number = {p: i for i, p in enumerate(paths)}
@@ -293,6 +302,7 @@ def main():
             "velmora-ostrela", "standalone")
     compiler = jobs[0][2][0] if jobs else "c++"
     cache = VerdictCache(folder, top, build_dir, compiler)
+    cache.prune = options.all
     if folder:
         tree = subprocess.run(["git", "-C", top, "ls-files", "--cached", "--others",
                                "--exclude-standard"], capture_output=True, text=True)
