@@ -3460,7 +3460,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/downloadsource.cpp" line="+236"/>
         <source>Problem opening save file &apos;%1&apos;: %2</source>
-        <translation>مشكلة في فتح ملف الحفظ &apos;%1&apos;: %2</translation>
+        <translation>مشكلة في فتح ملف الحفظ «%1»: %2</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -3471,7 +3471,7 @@ Do you want to save your changes?</source>
         <location line="+7"/>
         <location line="+34"/>
         <source>Problem writing save file &apos;%1&apos;: %2</source>
-        <translation>مشكلة في الكتابة إلى ملف الحفظ &apos;%1&apos;: %2</translation>
+        <translation>مشكلة في الكتابة إلى ملف الحفظ «%1»: %2</translation>
     </message>
 </context>
 <context>

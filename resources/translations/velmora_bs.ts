@@ -708,7 +708,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>The device emulator needs no calibration: it has no power to adjust.</source>
-        <translation>Emulatoru uređaja nije potrebna kalibracija: nema snagu koja bi se podešavala.</translation>
+        <translation>Emulatoru uređaja nije potrebna kalibracija: nema snage koju bi trebalo podešavati.</translation>
     </message>
 </context>
 <context>
@@ -3454,7 +3454,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/downloadsource.cpp" line="+236"/>
         <source>Problem opening save file &apos;%1&apos;: %2</source>
-        <translation>Problem pri otvaranju odredišne datoteke &apos;%1&apos;: %2</translation>
+        <translation>Problem pri otvaranju odredišne datoteke „%1“: %2</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -3465,7 +3465,7 @@ Do you want to save your changes?</source>
         <location line="+7"/>
         <location line="+34"/>
         <source>Problem writing save file &apos;%1&apos;: %2</source>
-        <translation>Problem pri pisanju odredišne datoteke &apos;%1&apos;: %2</translation>
+        <translation>Problem pri pisanju odredišne datoteke „%1“: %2</translation>
     </message>
 </context>
 <context>
@@ -4847,7 +4847,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>The pictures were saved in the folder %1.</source>
-        <translation>Slike su sačuvane u folderu %1.</translation>
+        <translation>Slike su sačuvane u direktoriju %1.</translation>
     </message>
 </context>
 <context>

@@ -8583,7 +8583,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Cancel the series? The captured pictures will be discarded.</source>
-        <translation>取消此系列？已拍摄的图像将被丢弃。</translation>
+        <translation>要取消本次连续扫描吗？已拍摄的图像将被丢弃。</translation>
     </message>
     <message>
         <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>

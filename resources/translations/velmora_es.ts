@@ -3452,7 +3452,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/downloadsource.cpp" line="+236"/>
         <source>Problem opening save file &apos;%1&apos;: %2</source>
-        <translation>Problema al abrir el archivo de destino &apos;%1&apos;: %2</translation>
+        <translation>Problema al abrir el archivo de destino «%1»: %2</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -3463,7 +3463,7 @@ Do you want to save your changes?</source>
         <location line="+7"/>
         <location line="+34"/>
         <source>Problem writing save file &apos;%1&apos;: %2</source>
-        <translation>Problema al escribir el archivo de destino &apos;%1&apos;: %2</translation>
+        <translation>Problema al escribir el archivo de destino «%1»: %2</translation>
     </message>
 </context>
 <context>

@@ -10236,7 +10236,7 @@ Szabad hely: %2 (%3)</translation>
     </message>
     <message>
         <source>The tuning relay cannot be reached. The program keeps trying, less and less often.</source>
-        <translation>A hangolási közvetítő nem érhető el. A program tovább próbálkozik, egyre ritkábban.</translation>
+        <translation>A finomhangolási közvetítőszerver nem érhető el. A program tovább próbálkozik, egyre ritkábban.</translation>
     </message>
 </context>
 <context>

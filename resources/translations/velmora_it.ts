@@ -707,7 +707,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>The device emulator needs no calibration: it has no power to adjust.</source>
-        <translation>L’emulatore del dispositivo non ha bisogno di calibrazione: non ha potenza da regolare.</translation>
+        <translation>L&apos;emulatore del dispositivo non ha bisogno di calibrazione: non ha potenza da regolare.</translation>
     </message>
 </context>
 <context>
@@ -3452,7 +3452,7 @@ Salvare le modifiche?</translation>
     <message>
         <location filename="../../cloud/downloadsource.cpp" line="+236"/>
         <source>Problem opening save file &apos;%1&apos;: %2</source>
-        <translation>Problema nell&apos;apertura del file di salvataggio &apos;%1&apos;: %2</translation>
+        <translation>Problema nell&apos;apertura del file di salvataggio «%1»: %2</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -3463,7 +3463,7 @@ Salvare le modifiche?</translation>
         <location line="+7"/>
         <location line="+34"/>
         <source>Problem writing save file &apos;%1&apos;: %2</source>
-        <translation>Problema nella scrittura del file di salvataggio &apos;%1&apos;: %2</translation>
+        <translation>Problema nella scrittura del file di salvataggio «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -10010,7 +10010,7 @@ Spazio libero %2 (%3)</translation>
     </message>
     <message>
         <source>No web browser could be started. The address is:</source>
-        <translation>Impossibile avviare un browser web. L’indirizzo è:</translation>
+        <translation>Impossibile avviare un browser web. L&apos;indirizzo è:</translation>
     </message>
 </context>
 <context>

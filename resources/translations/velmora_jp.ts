@@ -706,7 +706,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>The device emulator needs no calibration: it has no power to adjust.</source>
-        <translation>デバイスエミュレーターには校正は不要です。調整する出力がありません。</translation>
+        <translation>デバイスエミュレーターにはキャリブレーションは不要です。調整する出力がありません。</translation>
     </message>
 </context>
 <context>
@@ -8583,7 +8583,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Cancel the series? The captured pictures will be discarded.</source>
-        <translation>このシリーズをキャンセルしますか？撮影した画像は破棄されます。</translation>
+        <translation>連続スキャンを中止しますか？撮影した画像は破棄されます。</translation>
     </message>
     <message>
         <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>

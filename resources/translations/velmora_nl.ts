@@ -3452,7 +3452,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location filename="../../cloud/downloadsource.cpp" line="+236"/>
         <source>Problem opening save file &apos;%1&apos;: %2</source>
-        <translation>Probleem bij het openen van opslagbestand &apos;%1&apos;: %2</translation>
+        <translation>Probleem bij het openen van opslagbestand ‘%1’: %2</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -3463,7 +3463,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <location line="+7"/>
         <location line="+34"/>
         <source>Problem writing save file &apos;%1&apos;: %2</source>
-        <translation>Probleem bij het schrijven van opslagbestand &apos;%1&apos;: %2</translation>
+        <translation>Probleem bij het schrijven van opslagbestand ‘%1’: %2</translation>
     </message>
 </context>
 <context>

@@ -3452,7 +3452,7 @@ Deseja salvar as alterações?</translation>
     <message>
         <location filename="../../cloud/downloadsource.cpp" line="+236"/>
         <source>Problem opening save file &apos;%1&apos;: %2</source>
-        <translation>Problema ao abrir o arquivo de destino &apos;%1&apos;: %2</translation>
+        <translation>Problema ao abrir o arquivo de destino “%1”: %2</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -3463,7 +3463,7 @@ Deseja salvar as alterações?</translation>
         <location line="+7"/>
         <location line="+34"/>
         <source>Problem writing save file &apos;%1&apos;: %2</source>
-        <translation>Problema ao escrever o arquivo de destino &apos;%1&apos;: %2</translation>
+        <translation>Problema ao escrever o arquivo de destino “%1”: %2</translation>
     </message>
 </context>
 <context>
@@ -4845,7 +4845,7 @@ Deseja salvar as alterações?</translation>
     </message>
     <message>
         <source>The pictures were saved in the folder %1.</source>
-        <translation>As imagens foram guardadas na pasta %1.</translation>
+        <translation>As imagens foram salvas na pasta %1.</translation>
     </message>
 </context>
 <context>
@@ -10240,7 +10240,7 @@ Espaço livre %2 (%3)</translation>
     </message>
     <message>
         <source>The tuning relay cannot be reached. The program keeps trying, less and less often.</source>
-        <translation>Não é possível aceder ao relé de ajuste. O programa continua a tentar, cada vez com menos frequência.</translation>
+        <translation>Não é possível acessar o servidor de retransmissão do ajuste. O programa continua tentando, cada vez com menos frequência.</translation>
     </message>
 </context>
 <context>

@@ -4847,7 +4847,7 @@ Doriți să salvați modificările?</translation>
     </message>
     <message>
         <source>The pictures were saved in the folder %1.</source>
-        <translation>Imaginile au fost salvate în dosarul %1.</translation>
+        <translation>Imaginile au fost salvate în directorul %1.</translation>
     </message>
 </context>
 <context>
@@ -10468,12 +10468,12 @@ Verificați conexiunea la internet.</translation>
     <message>
         <location filename="../../app/selectdirdialog.cpp" line="+50"/>
         <source>New folder</source>
-        <translation>Dosar nou</translation>
+        <translation>Director nou</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>Enter folder name</source>
-        <translation>Introduceți numele dosarului</translation>
+        <translation>Introduceți numele directorului</translation>
     </message>
     <message>
         <location line="+0"/>

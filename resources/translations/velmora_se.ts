@@ -3452,7 +3452,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location filename="../../cloud/downloadsource.cpp" line="+236"/>
         <source>Problem opening save file &apos;%1&apos;: %2</source>
-        <translation>Problem att öppna sparfilen &apos;%1&apos;: %2</translation>
+        <translation>Problem att öppna sparfilen ”%1”: %2</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -3463,7 +3463,7 @@ Vill du spara ändringarna?</translation>
         <location line="+7"/>
         <location line="+34"/>
         <source>Problem writing save file &apos;%1&apos;: %2</source>
-        <translation>Problem att skriva sparfilen &apos;%1&apos;: %2</translation>
+        <translation>Problem att skriva sparfilen ”%1”: %2</translation>
     </message>
 </context>
 <context>

@@ -706,7 +706,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>The device emulator needs no calibration: it has no power to adjust.</source>
-        <translation>裝置模擬器不需要校準：它沒有可調整的功率。</translation>
+        <translation>裝置模擬器不需要校正：它沒有可調整的功率。</translation>
     </message>
 </context>
 <context>
@@ -8583,7 +8583,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Cancel the series? The captured pictures will be discarded.</source>
-        <translation>取消此系列？已拍攝的影像將被捨棄。</translation>
+        <translation>要取消本次連續掃描嗎？已拍攝的影像將被捨棄。</translation>
     </message>
     <message>
         <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
