@@ -809,6 +809,18 @@ void TestEnergyWindowOutput::productsPdf()
                       .simplified();
     QVERIFY2(text.contains(window.products2Browser()->toPlainText().simplified().left(20)),
              qPrintable(text));
+    // Laid out as the reports are: the page header and logo, and the page's
+    // number at its foot.
+    const QStringList pictures
+            = TestSupport::toolOutput(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
+                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY2(pictures.size() >= 2 + 2, qPrintable(pictures.join(QLatin1Char('\n'))));
+    const QString firstPage = TestSupport::toolOutput(QStringLiteral("pdftotext"),
+                                                      {QStringLiteral("-f"), QStringLiteral("1"),
+                                                       QStringLiteral("-l"), QStringLiteral("1"),
+                                                       pdf, QStringLiteral("-")})
+                                      .simplified();
+    QVERIFY2(firstPage.endsWith(QStringLiteral(" 1")), qPrintable(firstPage));
     // The file's information names the document and the program.
     const QString info = TestSupport::toolOutput(QStringLiteral("pdfinfo"), {pdf});
     QVERIFY2(QRegularExpression(QStringLiteral("(?m)^Title:\\s+")

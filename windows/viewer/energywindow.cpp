@@ -865,8 +865,8 @@ void EnergyWindow::on_EnergyFieldSaveAllPicturesButton_clicked()
 
 void EnergyWindow::on_ProductsSaveAsPDFButton_clicked()
 {
-    if (!saveDocumentAsPdf(this, defaultFileName(QString(), tr("(products)")),
-                           m_products->document()))
+    if (!saveProductsPdf(defaultFileName(QString(), tr("(products)")), m_products->document(),
+                         QStringLiteral("tzparamsreport")))
         reportPdfNotWritten();
 }
 
@@ -877,7 +877,8 @@ void EnergyWindow::on_Products2SaveAsPDFButton_clicked()
     QString suffix = tr("(products)");
     const int close = suffix.lastIndexOf(QLatin1Char(')'));
     suffix.insert(close < 0 ? suffix.size() : close, QStringLiteral(" 2"));
-    if (!saveDocumentAsPdf(this, defaultFileName(QString(), suffix), m_products2->document()))
+    if (!saveProductsPdf(defaultFileName(QString(), suffix), m_products2->document(),
+                         QStringLiteral("fodrareport")))
         reportPdfNotWritten();
 }
 
