@@ -8710,6 +8710,10 @@ Voulez-vous enregistrer vos modifications&#x202f;?</translation>
 <context>
     <name>OfWindow</name>
     <message>
+        <source>The pictures were saved in the folder %1.</source>
+        <translation>Les images ont été enregistrées dans le dossier %1.</translation>
+    </message>
+    <message>
         <location filename="../../windows/comparison/ofwindow.ui" line="+42"/>
         <location line="+82"/>
         <location line="+1"/>

@@ -4843,7 +4843,7 @@ Menti a változtatásokat?</translation>
     </message>
     <message>
         <source>The pictures were saved in the folder %1.</source>
-        <translation>A képek mentése a(z) %1 mappába megtörtént.</translation>
+        <translation>A képek a következő mappába kerültek: %1</translation>
     </message>
 </context>
 <context>
@@ -8705,6 +8705,10 @@ Menti a változtatásokat?</translation>
 </context>
 <context>
     <name>OfWindow</name>
+    <message>
+        <source>The pictures were saved in the folder %1.</source>
+        <translation>A képek a következő mappába kerültek: %1</translation>
+    </message>
     <message>
         <location filename="../../windows/comparison/ofwindow.ui" line="+42"/>
         <location line="+82"/>
