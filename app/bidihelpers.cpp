@@ -1,6 +1,7 @@
 #include "app/bidihelpers.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -377,6 +378,12 @@ QString firstStrongIsolate(const QString &text)
     if (text.isEmpty())
         return text;
     return QChar(0x2068) + text + isolateEnd;
+}
+
+QString pathInText(const QString &path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    return rightToLeftLanguage() ? leftToRightIsolate(shown) : shown;
 }
 
 QString isolateLeftToRightPieces(const QString &text, bool html)

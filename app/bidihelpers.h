@@ -24,6 +24,11 @@ QString leftToRightIsolate(const QString &text);
 // Arabic name from right to left). An empty text stays empty.
 QString firstStrongIsolate(const QString &text);
 
+// A file or folder path as a sentence shows it: with the system's separators,
+// and in a right-to-left language isolated as one left-to-right piece, so that
+// its separators and Latin names keep their order inside the sentence.
+QString pathInText(const QString &path);
+
 // The text with its left-to-right pieces isolated, so that right-to-left
 // text around them cannot reorder them: numbers with a sign ("-0.6", "+12.5%":
 // the sign would move behind the number), percentages ("72%", "66-79%": the

@@ -1,4 +1,5 @@
 #include "app/windowhelpers.h"
+#include "app/bidihelpers.h"
 
 #include "app/appconfig.h"
 #include "app/debuglogger.h"
@@ -210,7 +211,7 @@ void warnFileNotWritten(QWidget *parent, const QString &caption, const QString &
     QMessageBox::warning(
             parent, caption,
             translated(QT_TRANSLATE_NOOP("QApplication", "The file %1 could not be written."))
-                    .arg(QDir::toNativeSeparators(fileName)));
+                    .arg(pathInText(fileName)));
 }
 
 bool openInBrowser(QWidget *parent, const QString &caption, const QUrl &url)

@@ -243,10 +243,17 @@ void ExpListView::onexpDataChanged(int expId, const QString &expData)
     container()->setCurrentExpData(expData);
 }
 
+void ExpListView::placeComparePanel(QWidget *panel, const QSize &room)
+{
+    if (!panel)
+        return;
+    const int wanted = qMax(500, panel->minimumSizeHint().width());
+    panel->resize(qMin(room.width(), wanted), room.height());
+}
+
 void ExpListView::placeCompareList()
 {
-    if (m_comparePanel)
-        m_comparePanel->resize(qMin(width(), 500), height());
+    placeComparePanel(m_comparePanel, size());
 }
 
 void ExpListView::resizeEvent(QResizeEvent *event)

@@ -39,6 +39,11 @@ public:
                 int listWidth, QWidget *viewer, QWidget *parent = nullptr);
     ~ExpListView() override;
 
+    // Lays the compare panel over the top left of the room it is given: at
+    // most 500 pixels wide, wider where its top row needs more (a language's
+    // longer button texts), never wider than the room.
+    static void placeComparePanel(QWidget *panel, const QSize &room);
+
     ExpListWidgetBase *listWidget() const { return m_listWidget; }
     QWidget *mainWindow() const { return m_mainWindow; }
     QString settingsKey() const { return m_settingsKey; }

@@ -1,4 +1,5 @@
 #include "mainwindow/mainwindow.h"
+#include "app/bidihelpers.h"
 
 #include "ui_mainwindow.h"
 #include "ui_settingsdialog.h"
@@ -982,7 +983,7 @@ void MainWindow::on_actionSaveDebugInfo_triggered()
     delete wait;
     if (!saved)
         QMessageBox::warning(this, windowTitle(),
-                             tr("Can't write the file %1.").arg(QDir::toNativeSeparators(path)));
+                             tr("Can't write the file %1.").arg(pathInText(path)));
 }
 
 void MainWindow::on_actionViewDebugInfo_triggered()
@@ -1196,5 +1197,5 @@ void MainWindow::updateAvailable(const QString &newVersion)
     if (!Updater::instance()->startUpdate())
         QMessageBox::warning(this, windowTitle(),
                              tr("The updater %1 could not be started.")
-                                     .arg(QDir::toNativeSeparators(Updater::updaterProgram())));
+                                     .arg(pathInText(Updater::updaterProgram())));
 }

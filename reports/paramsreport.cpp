@@ -2,6 +2,7 @@
 
 #include "app/bidihelpers.h"
 #include "app/htmltable.h"
+#include "app/texthelpers.h"
 #include "cloud/userdata.h"
 #include "document/datafile.h"
 #include "reports/reportcellformats.h"
@@ -52,14 +53,13 @@ void ParamsReport::fillValues()
     // In right-to-left text each label keeps its date, time and name
     // together, in the direction of its own first letter.
     const bool rightToLeft = rightToLeftLanguage();
-    QString title;
+    // The labels are separated as the language separates a list of names.
+    QStringList labels;
     for (const DataFile *document : documents) {
-        if (!title.isEmpty())
-            title += QLatin1Char(',');
         const QString label = document->defaultSaveFileName(QString(), QString()).toHtmlEscaped();
-        title += rightToLeft ? firstStrongIsolate(label) : label;
+        labels.append(rightToLeft ? firstStrongIsolate(label) : label);
     }
-    setReportValue(QStringLiteral("FULLTITLE"), title);
+    setReportValue(QStringLiteral("FULLTITLE"), joinedNames(labels));
 
     const QString chakraHeading = reportValue(QStringLiteral("CHAKRASHEADER")).toString();
     const UserData *user = UserData::instance();

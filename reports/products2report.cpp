@@ -213,9 +213,15 @@ void Products2Report::appendProductRow(QString &rows, const QString &sectorName,
                     .arg(sectorName.toHtmlEscaped(), color.name(), links);
 }
 
+QString Products2Report::heading()
+{
+    return tr("Recommended products");
+}
+
 void Products2Report::fillValues()
 {
     Report::fillValues();
+    setReportValue(QStringLiteral("PRODUCTSHEADING"), heading().toHtmlEscaped());
     DataFile *file = dataFile();
     FingerParams *fingers = file ? file->fingerParams(false) : nullptr;
 

@@ -22,6 +22,9 @@ public:
     explicit Products2Report(QObject *parent = nullptr);
     ~Products2Report() override;
 
+    // The heading of both products pages, in the user's language.
+    static QString heading();
+
     void appendProductRow(QString &rows, const QString &sectorName, const QStringList &products,
                           const QColor &color) const;
 

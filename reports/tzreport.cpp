@@ -1,4 +1,5 @@
 #include "reports/tzreport.h"
+#include "reports/products2report.h"
 
 #include "app/jsonhelpers.h"
 #include "app/texthelpers.h"
@@ -89,6 +90,7 @@ void TZReport::setJsonContent(const QString &text)
 void TZReport::fillValues()
 {
     Report::fillValues();
+    setReportValue(QStringLiteral("PRODUCTSHEADING"), Products2Report::heading().toHtmlEscaped());
 
     QString rows;
     const QJsonDocument json = readOutsideJson(m_jsonContent.toUtf8()).document;

@@ -1,4 +1,5 @@
 #include "scan/videolistwindow.h"
+#include "app/bidihelpers.h"
 
 #include "app/custommessageform.h"
 #include "app/filehelpers.h"
@@ -100,7 +101,7 @@ void VideoListWindow::on_ExportButton_clicked()
     if (!failed.isEmpty())
         QMessageBox::warning(this, tr("Warning"),
                              tr("These videos could not be saved to %1:\n%2")
-                                     .arg(QDir::toNativeSeparators(QDir(directory).absolutePath()),
+                                     .arg(pathInText(QDir(directory).absolutePath()),
                                           failed.join(QLatin1Char('\n'))),
                              QMessageBox::Ok);
 }
@@ -122,9 +123,10 @@ void VideoListWindow::on_ExportFramesButton_clicked()
     for (const QModelIndex &index : selectedRows()) {
         const QString path = m_model->fileInfo(index).absoluteFilePath();
         if (!extractor->extract(path, output))
-            QMessageBox::critical(this, tr("Error"),
-                                  tr("Error exporting frames for file \"%1\"").arg(path),
-                                  QMessageBox::Ok);
+            QMessageBox::critical(
+                    this, tr("Error"),
+                    tr("Error exporting frames for file \"%1\"").arg(pathInText(path)),
+                    QMessageBox::Ok);
     }
     m_waitMessage->hide();
     extractor.reset();

@@ -1,4 +1,5 @@
 #include "scripting/calcscriptwindow.h"
+#include "app/bidihelpers.h"
 #include "ui_calcscriptwindow.h"
 
 #include "app/appconfig.h"
@@ -564,7 +565,8 @@ void CalcScriptWindow::on_actionOpen_triggered()
     if (fileName.isEmpty())
         return;
     if (!loadFile(fileName)) {
-        QMessageBox::critical(this, QObject::tr("Error"), tr("Could not open \"%1\"").arg(fileName),
+        QMessageBox::critical(this, QObject::tr("Error"),
+                              tr("Could not open \"%1\"").arg(pathInText(fileName)),
                               QMessageBox::Ok);
     }
 }
@@ -577,7 +579,8 @@ bool CalcScriptWindow::on_actionSave_triggered()
     // and the unsaved mark.
     if (!writeFileBytes(curFile, editor->toPlainText().toUtf8())) {
         QMessageBox::critical(this, QObject::tr("Error"),
-                              tr("Could not write to file \"%1\"").arg(curFile), QMessageBox::Ok);
+                              tr("Could not write to file \"%1\"").arg(pathInText(curFile)),
+                              QMessageBox::Ok);
         return false;
     }
     editor->document()->setModified(false);

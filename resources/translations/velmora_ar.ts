@@ -3506,7 +3506,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/downloadsource.cpp" line="+236"/>
         <source>Problem opening save file &apos;%1&apos;: %2</source>
-        <translation>مشكلة في فتح ملف الحفظ &apos;%1&apos;: %2</translation>
+        <translation>مشكلة في فتح ملف الحفظ «%1»: %2</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -3517,7 +3517,7 @@ Do you want to save your changes?</source>
         <location line="+7"/>
         <location line="+34"/>
         <source>Problem writing save file &apos;%1&apos;: %2</source>
-        <translation>مشكلة في الكتابة إلى ملف الحفظ &apos;%1&apos;: %2</translation>
+        <translation>مشكلة في الكتابة إلى ملف الحفظ «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -8776,6 +8776,10 @@ Do you want to save your changes?</source>
 <context>
     <name>OfWindow</name>
     <message>
+        <source>The pictures were saved in the folder %1.</source>
+        <translation>حُفظت الصور في المجلد %1.</translation>
+    </message>
+    <message>
         <location filename="../../windows/comparison/ofwindow.ui" line="+42"/>
         <location line="+82"/>
         <location line="+1"/>
@@ -9927,6 +9931,10 @@ PNG (*.png)</translation>
 </context>
 <context>
     <name>Products2Report</name>
+    <message>
+        <source>Recommended products</source>
+        <translation>المنتجات الموصى بها</translation>
+    </message>
     <message>
         <location filename="../../reports/products2report.cpp" line="+254"/>
         <source>List empty</source>

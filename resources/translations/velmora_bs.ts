@@ -726,7 +726,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>The device emulator needs no calibration: it has no power to adjust.</source>
-        <translation>Emulatoru uređaja nije potrebna kalibracija: nema snagu koja bi se podešavala.</translation>
+        <translation>Emulatoru uređaja nije potrebna kalibracija: nema snage koju bi trebalo podešavati.</translation>
     </message>
 </context>
 <context>
@@ -3500,7 +3500,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/downloadsource.cpp" line="+236"/>
         <source>Problem opening save file &apos;%1&apos;: %2</source>
-        <translation>Problem pri otvaranju odredišne datoteke &apos;%1&apos;: %2</translation>
+        <translation>Problem pri otvaranju odredišne datoteke „%1“: %2</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -3511,7 +3511,7 @@ Do you want to save your changes?</source>
         <location line="+7"/>
         <location line="+34"/>
         <source>Problem writing save file &apos;%1&apos;: %2</source>
-        <translation>Problem pri pisanju odredišne datoteke &apos;%1&apos;: %2</translation>
+        <translation>Problem pri pisanju odredišne datoteke „%1“: %2</translation>
     </message>
 </context>
 <context>
@@ -4893,7 +4893,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>The pictures were saved in the folder %1.</source>
-        <translation>Slike su sačuvane u folderu %1.</translation>
+        <translation>Slike su sačuvane u direktoriju %1.</translation>
     </message>
 </context>
 <context>
@@ -8764,6 +8764,10 @@ Do you want to save your changes?</source>
 <context>
     <name>OfWindow</name>
     <message>
+        <source>The pictures were saved in the folder %1.</source>
+        <translation>Slike su sačuvane u direktoriju %1.</translation>
+    </message>
+    <message>
         <location filename="../../windows/comparison/ofwindow.ui" line="+42"/>
         <location line="+82"/>
         <location line="+1"/>
@@ -9915,6 +9919,10 @@ PNG (*.png)</translation>
 </context>
 <context>
     <name>Products2Report</name>
+    <message>
+        <source>Recommended products</source>
+        <translation>Preporučeni proizvodi</translation>
+    </message>
     <message>
         <location filename="../../reports/products2report.cpp" line="+254"/>
         <source>List empty</source>

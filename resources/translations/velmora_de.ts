@@ -8760,6 +8760,10 @@ Möchten Sie die Änderungen speichern?</translation>
 <context>
     <name>OfWindow</name>
     <message>
+        <source>The pictures were saved in the folder %1.</source>
+        <translation>Die Bilder wurden im Ordner %1 gespeichert.</translation>
+    </message>
+    <message>
         <location filename="../../windows/comparison/ofwindow.ui" line="+42"/>
         <location line="+82"/>
         <location line="+1"/>
@@ -9911,6 +9915,10 @@ PNG (*.png)</translation>
 </context>
 <context>
     <name>Products2Report</name>
+    <message>
+        <source>Recommended products</source>
+        <translation>Empfohlene Produkte</translation>
+    </message>
     <message>
         <location filename="../../reports/products2report.cpp" line="+254"/>
         <source>List empty</source>

@@ -3498,7 +3498,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/downloadsource.cpp" line="+236"/>
         <source>Problem opening save file &apos;%1&apos;: %2</source>
-        <translation>Πρόβλημα κατά το άνοιγμα του αρχείου αποθήκευσης &apos;%1&apos;: %2</translation>
+        <translation>Πρόβλημα κατά το άνοιγμα του αρχείου αποθήκευσης «%1»: %2</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -3509,7 +3509,7 @@ Do you want to save your changes?</source>
         <location line="+7"/>
         <location line="+34"/>
         <source>Problem writing save file &apos;%1&apos;: %2</source>
-        <translation>Πρόβλημα κατά την εγγραφή του αρχείου αποθήκευσης &apos;%1&apos;: %2</translation>
+        <translation>Πρόβλημα κατά την εγγραφή του αρχείου αποθήκευσης «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -8539,7 +8539,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+184"/>
         <source>Scan complete. Please click &lt;b&gt;Analyze&lt;/b&gt; to submit.</source>
-        <translation>Η σάρωση ολοκληρώθηκε. Κάντε κλικ στο &lt;b&gt;Ανάλυση&lt;/b&gt; για υποβολή.</translation>
+        <translation>Η σάρωση ολοκληρώθηκε. Κάντε κλικ στο κουμπί &lt;b&gt;Ανάλυση&lt;/b&gt; για υποβολή.</translation>
     </message>
     <message numerus="yes">
         <location line="+37"/>
@@ -8759,6 +8759,10 @@ Do you want to save your changes?</source>
 </context>
 <context>
     <name>OfWindow</name>
+    <message>
+        <source>The pictures were saved in the folder %1.</source>
+        <translation>Οι εικόνες αποθηκεύτηκαν στον φάκελο %1.</translation>
+    </message>
     <message>
         <location filename="../../windows/comparison/ofwindow.ui" line="+42"/>
         <location line="+82"/>
@@ -9912,6 +9916,10 @@ PNG (*.png)</translation>
 <context>
     <name>Products2Report</name>
     <message>
+        <source>Recommended products</source>
+        <translation>Προτεινόμενα προϊόντα</translation>
+    </message>
+    <message>
         <location filename="../../reports/products2report.cpp" line="+254"/>
         <source>List empty</source>
         <translation>Η λίστα είναι κενή</translation>
@@ -10463,7 +10471,7 @@ Please check internet connection.</source>
     </message>
     <message>
         <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
-        <translation>Η εικόνα του δακτύλου δεν ήταν δυνατό να αποθηκευτεί σε αυτόν τον υπολογιστή. Ελευθερώστε χώρο στον δίσκο και σαρώστε ξανά το δάχτυλο.</translation>
+        <translation>Η εικόνα του δακτύλου δεν ήταν δυνατό να αποθηκευτεί σε αυτόν τον υπολογιστή. Ελευθερώστε χώρο στον δίσκο και σαρώστε ξανά το δάκτυλο.</translation>
     </message>
 </context>
 <context>

@@ -3498,7 +3498,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/downloadsource.cpp" line="+236"/>
         <source>Problem opening save file &apos;%1&apos;: %2</source>
-        <translation>Problema al abrir el archivo de destino &apos;%1&apos;: %2</translation>
+        <translation>Problema al abrir el archivo de destino «%1»: %2</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -3509,7 +3509,7 @@ Do you want to save your changes?</source>
         <location line="+7"/>
         <location line="+34"/>
         <source>Problem writing save file &apos;%1&apos;: %2</source>
-        <translation>Problema al escribir el archivo de destino &apos;%1&apos;: %2</translation>
+        <translation>Problema al escribir el archivo de destino «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -8760,6 +8760,10 @@ Do you want to save your changes?</source>
 <context>
     <name>OfWindow</name>
     <message>
+        <source>The pictures were saved in the folder %1.</source>
+        <translation>Las imágenes se guardaron en la carpeta %1.</translation>
+    </message>
+    <message>
         <location filename="../../windows/comparison/ofwindow.ui" line="+42"/>
         <location line="+82"/>
         <location line="+1"/>
@@ -9911,6 +9915,10 @@ PNG (*.png)</translation>
 </context>
 <context>
     <name>Products2Report</name>
+    <message>
+        <source>Recommended products</source>
+        <translation>Productos recomendados</translation>
+    </message>
     <message>
         <location filename="../../reports/products2report.cpp" line="+254"/>
         <source>List empty</source>

@@ -4889,7 +4889,7 @@ Menti a változtatásokat?</translation>
     </message>
     <message>
         <source>The pictures were saved in the folder %1.</source>
-        <translation>A képek mentése a(z) %1 mappába megtörtént.</translation>
+        <translation>A képek a következő mappába kerültek: %1</translation>
     </message>
 </context>
 <context>
@@ -8756,6 +8756,10 @@ Menti a változtatásokat?</translation>
 <context>
     <name>OfWindow</name>
     <message>
+        <source>The pictures were saved in the folder %1.</source>
+        <translation>A képek a következő mappába kerültek: %1</translation>
+    </message>
+    <message>
         <location filename="../../windows/comparison/ofwindow.ui" line="+42"/>
         <location line="+82"/>
         <location line="+1"/>
@@ -9908,6 +9912,10 @@ PNG (*.png)</translation>
 <context>
     <name>Products2Report</name>
     <message>
+        <source>Recommended products</source>
+        <translation>Ajánlott termékek</translation>
+    </message>
+    <message>
         <location filename="../../reports/products2report.cpp" line="+254"/>
         <source>List empty</source>
         <translation>A lista üres</translation>
@@ -10286,7 +10294,7 @@ Szabad hely: %2 (%3)</translation>
     </message>
     <message>
         <source>The tuning relay cannot be reached. The program keeps trying, less and less often.</source>
-        <translation>A hangolási közvetítő nem érhető el. A program tovább próbálkozik, egyre ritkábban.</translation>
+        <translation>A finomhangolási közvetítőszerver nem érhető el. A program tovább próbálkozik, egyre ritkábban.</translation>
     </message>
 </context>
 <context>

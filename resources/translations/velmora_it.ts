@@ -725,7 +725,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>The device emulator needs no calibration: it has no power to adjust.</source>
-        <translation>L’emulatore del dispositivo non ha bisogno di calibrazione: non ha potenza da regolare.</translation>
+        <translation>L&apos;emulatore del dispositivo non ha bisogno di calibrazione: non ha potenza da regolare.</translation>
     </message>
 </context>
 <context>
@@ -3498,7 +3498,7 @@ Salvare le modifiche?</translation>
     <message>
         <location filename="../../cloud/downloadsource.cpp" line="+236"/>
         <source>Problem opening save file &apos;%1&apos;: %2</source>
-        <translation>Problema nell&apos;apertura del file di salvataggio &apos;%1&apos;: %2</translation>
+        <translation>Problema nell&apos;apertura del file di salvataggio «%1»: %2</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -3509,7 +3509,7 @@ Salvare le modifiche?</translation>
         <location line="+7"/>
         <location line="+34"/>
         <source>Problem writing save file &apos;%1&apos;: %2</source>
-        <translation>Problema nella scrittura del file di salvataggio &apos;%1&apos;: %2</translation>
+        <translation>Problema nella scrittura del file di salvataggio «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -8760,6 +8760,10 @@ Salvare le modifiche?</translation>
 <context>
     <name>OfWindow</name>
     <message>
+        <source>The pictures were saved in the folder %1.</source>
+        <translation>Le immagini sono state salvate nella cartella %1.</translation>
+    </message>
+    <message>
         <location filename="../../windows/comparison/ofwindow.ui" line="+42"/>
         <location line="+82"/>
         <location line="+1"/>
@@ -9912,6 +9916,10 @@ PNG (*.png)</translation>
 <context>
     <name>Products2Report</name>
     <message>
+        <source>Recommended products</source>
+        <translation>Prodotti consigliati</translation>
+    </message>
+    <message>
         <location filename="../../reports/products2report.cpp" line="+254"/>
         <source>List empty</source>
         <translation>Elenco vuoto</translation>
@@ -10060,7 +10068,7 @@ Spazio libero %2 (%3)</translation>
     </message>
     <message>
         <source>No web browser could be started. The address is:</source>
-        <translation>Impossibile avviare un browser web. L’indirizzo è:</translation>
+        <translation>Impossibile avviare un browser web. L&apos;indirizzo è:</translation>
     </message>
 </context>
 <context>

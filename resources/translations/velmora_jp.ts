@@ -724,7 +724,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>The device emulator needs no calibration: it has no power to adjust.</source>
-        <translation>デバイスエミュレーターには校正は不要です。調整する出力がありません。</translation>
+        <translation>デバイスエミュレーターにはキャリブレーションは不要です。調整する出力がありません。</translation>
     </message>
 </context>
 <context>
@@ -8633,7 +8633,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Cancel the series? The captured pictures will be discarded.</source>
-        <translation>このシリーズをキャンセルしますか？撮影した画像は破棄されます。</translation>
+        <translation>連続スキャンを中止しますか？撮影した画像は破棄されます。</translation>
     </message>
     <message>
         <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
@@ -8755,6 +8755,10 @@ Do you want to save your changes?</source>
 </context>
 <context>
     <name>OfWindow</name>
+    <message>
+        <source>The pictures were saved in the folder %1.</source>
+        <translation>画像はフォルダー %1 に保存されました。</translation>
+    </message>
     <message>
         <location filename="../../windows/comparison/ofwindow.ui" line="+42"/>
         <location line="+82"/>
@@ -9907,6 +9911,10 @@ PNG (*.png)</translation>
 </context>
 <context>
     <name>Products2Report</name>
+    <message>
+        <source>Recommended products</source>
+        <translation>おすすめ製品</translation>
+    </message>
     <message>
         <location filename="../../reports/products2report.cpp" line="+254"/>
         <source>List empty</source>

@@ -3496,7 +3496,7 @@ Do you want to save your changes?</source>
     <message>
         <location filename="../../cloud/downloadsource.cpp" line="+236"/>
         <source>Problem opening save file &apos;%1&apos;: %2</source>
-        <translation>저장 파일 &apos;%1&apos;을(를) 여는 중 문제 발생: %2</translation>
+        <translation>저장 파일 ‘%1’을(를) 여는 중 문제 발생: %2</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -3507,7 +3507,7 @@ Do you want to save your changes?</source>
         <location line="+7"/>
         <location line="+34"/>
         <source>Problem writing save file &apos;%1&apos;: %2</source>
-        <translation>저장 파일 &apos;%1&apos;에 쓰는 중 문제 발생: %2</translation>
+        <translation>저장 파일 ‘%1’에 쓰는 중 문제 발생: %2</translation>
     </message>
 </context>
 <context>
@@ -8633,7 +8633,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Cancel the series? The captured pictures will be discarded.</source>
-        <translation>시리즈를 취소하시겠습니까? 촬영한 이미지는 삭제됩니다.</translation>
+        <translation>연속 스캔을 취소하시겠습니까? 촬영한 이미지는 삭제됩니다.</translation>
     </message>
     <message>
         <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
@@ -8755,6 +8755,10 @@ Do you want to save your changes?</source>
 </context>
 <context>
     <name>OfWindow</name>
+    <message>
+        <source>The pictures were saved in the folder %1.</source>
+        <translation>이미지가 %1 폴더에 저장되었습니다.</translation>
+    </message>
     <message>
         <location filename="../../windows/comparison/ofwindow.ui" line="+42"/>
         <location line="+82"/>
@@ -9907,6 +9911,10 @@ PNG (*.png)</translation>
 </context>
 <context>
     <name>Products2Report</name>
+    <message>
+        <source>Recommended products</source>
+        <translation>추천 제품</translation>
+    </message>
     <message>
         <location filename="../../reports/products2report.cpp" line="+254"/>
         <source>List empty</source>

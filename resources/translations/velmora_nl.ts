@@ -3498,7 +3498,7 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <location filename="../../cloud/downloadsource.cpp" line="+236"/>
         <source>Problem opening save file &apos;%1&apos;: %2</source>
-        <translation>Probleem bij het openen van opslagbestand &apos;%1&apos;: %2</translation>
+        <translation>Probleem bij het openen van opslagbestand ‘%1’: %2</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -3509,7 +3509,7 @@ Wilt u de wijzigingen opslaan?</translation>
         <location line="+7"/>
         <location line="+34"/>
         <source>Problem writing save file &apos;%1&apos;: %2</source>
-        <translation>Probleem bij het schrijven van opslagbestand &apos;%1&apos;: %2</translation>
+        <translation>Probleem bij het schrijven van opslagbestand ‘%1’: %2</translation>
     </message>
 </context>
 <context>
@@ -8760,6 +8760,10 @@ Wilt u de wijzigingen opslaan?</translation>
 <context>
     <name>OfWindow</name>
     <message>
+        <source>The pictures were saved in the folder %1.</source>
+        <translation>De afbeeldingen zijn opgeslagen in de map %1.</translation>
+    </message>
+    <message>
         <location filename="../../windows/comparison/ofwindow.ui" line="+42"/>
         <location line="+82"/>
         <location line="+1"/>
@@ -9911,6 +9915,10 @@ PNG (*.png)</translation>
 </context>
 <context>
     <name>Products2Report</name>
+    <message>
+        <source>Recommended products</source>
+        <translation>Aanbevolen producten</translation>
+    </message>
     <message>
         <location filename="../../reports/products2report.cpp" line="+254"/>
         <source>List empty</source>

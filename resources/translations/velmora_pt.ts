@@ -3498,7 +3498,7 @@ Deseja salvar as alterações?</translation>
     <message>
         <location filename="../../cloud/downloadsource.cpp" line="+236"/>
         <source>Problem opening save file &apos;%1&apos;: %2</source>
-        <translation>Problema ao abrir o arquivo de destino &apos;%1&apos;: %2</translation>
+        <translation>Problema ao abrir o arquivo de destino “%1”: %2</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -3509,7 +3509,7 @@ Deseja salvar as alterações?</translation>
         <location line="+7"/>
         <location line="+34"/>
         <source>Problem writing save file &apos;%1&apos;: %2</source>
-        <translation>Problema ao escrever o arquivo de destino &apos;%1&apos;: %2</translation>
+        <translation>Problema ao escrever o arquivo de destino “%1”: %2</translation>
     </message>
 </context>
 <context>
@@ -4891,7 +4891,7 @@ Deseja salvar as alterações?</translation>
     </message>
     <message>
         <source>The pictures were saved in the folder %1.</source>
-        <translation>As imagens foram guardadas na pasta %1.</translation>
+        <translation>As imagens foram salvas na pasta %1.</translation>
     </message>
 </context>
 <context>
@@ -8760,6 +8760,10 @@ Deseja salvar as alterações?</translation>
 <context>
     <name>OfWindow</name>
     <message>
+        <source>The pictures were saved in the folder %1.</source>
+        <translation>As imagens foram salvas na pasta %1.</translation>
+    </message>
+    <message>
         <location filename="../../windows/comparison/ofwindow.ui" line="+42"/>
         <location line="+82"/>
         <location line="+1"/>
@@ -9912,6 +9916,10 @@ PNG (*.png)</translation>
 <context>
     <name>Products2Report</name>
     <message>
+        <source>Recommended products</source>
+        <translation>Produtos recomendados</translation>
+    </message>
+    <message>
         <location filename="../../reports/products2report.cpp" line="+254"/>
         <source>List empty</source>
         <translation>Lista vazia</translation>
@@ -10290,7 +10298,7 @@ Espaço livre %2 (%3)</translation>
     </message>
     <message>
         <source>The tuning relay cannot be reached. The program keeps trying, less and less often.</source>
-        <translation>Não é possível aceder ao relé de ajuste. O programa continua a tentar, cada vez com menos frequência.</translation>
+        <translation>Não é possível acessar o servidor de retransmissão do ajuste. O programa continua tentando, cada vez com menos frequência.</translation>
     </message>
 </context>
 <context>

@@ -4893,7 +4893,7 @@ Doriți să salvați modificările?</translation>
     </message>
     <message>
         <source>The pictures were saved in the folder %1.</source>
-        <translation>Imaginile au fost salvate în dosarul %1.</translation>
+        <translation>Imaginile au fost salvate în directorul %1.</translation>
     </message>
 </context>
 <context>
@@ -8764,6 +8764,10 @@ Doriți să salvați modificările?</translation>
 <context>
     <name>OfWindow</name>
     <message>
+        <source>The pictures were saved in the folder %1.</source>
+        <translation>Imaginile au fost salvate în directorul %1.</translation>
+    </message>
+    <message>
         <location filename="../../windows/comparison/ofwindow.ui" line="+42"/>
         <location line="+82"/>
         <location line="+1"/>
@@ -9916,6 +9920,10 @@ PNG (*.png)</translation>
 <context>
     <name>Products2Report</name>
     <message>
+        <source>Recommended products</source>
+        <translation>Produse recomandate</translation>
+    </message>
+    <message>
         <location filename="../../reports/products2report.cpp" line="+254"/>
         <source>List empty</source>
         <translation>Listă goală</translation>
@@ -10526,12 +10534,12 @@ Verificați conexiunea la internet.</translation>
     <message>
         <location filename="../../app/selectdirdialog.cpp" line="+50"/>
         <source>New folder</source>
-        <translation>Dosar nou</translation>
+        <translation>Director nou</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>Enter folder name</source>
-        <translation>Introduceți numele dosarului</translation>
+        <translation>Introduceți numele directorului</translation>
     </message>
     <message>
         <location line="+0"/>

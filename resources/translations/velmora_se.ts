@@ -3498,7 +3498,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location filename="../../cloud/downloadsource.cpp" line="+236"/>
         <source>Problem opening save file &apos;%1&apos;: %2</source>
-        <translation>Problem att öppna sparfilen &apos;%1&apos;: %2</translation>
+        <translation>Problem att öppna sparfilen ”%1”: %2</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -3509,7 +3509,7 @@ Vill du spara ändringarna?</translation>
         <location line="+7"/>
         <location line="+34"/>
         <source>Problem writing save file &apos;%1&apos;: %2</source>
-        <translation>Problem att skriva sparfilen &apos;%1&apos;: %2</translation>
+        <translation>Problem att skriva sparfilen ”%1”: %2</translation>
     </message>
 </context>
 <context>
@@ -8760,6 +8760,10 @@ Vill du spara ändringarna?</translation>
 <context>
     <name>OfWindow</name>
     <message>
+        <source>The pictures were saved in the folder %1.</source>
+        <translation>Bilderna sparades i mappen %1.</translation>
+    </message>
+    <message>
         <location filename="../../windows/comparison/ofwindow.ui" line="+42"/>
         <location line="+82"/>
         <location line="+1"/>
@@ -9911,6 +9915,10 @@ PNG (*.png)</translation>
 </context>
 <context>
     <name>Products2Report</name>
+    <message>
+        <source>Recommended products</source>
+        <translation>Rekommenderade produkter</translation>
+    </message>
     <message>
         <location filename="../../reports/products2report.cpp" line="+254"/>
         <source>List empty</source>

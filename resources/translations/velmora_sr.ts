@@ -726,7 +726,7 @@ Da li želite da sačuvate izmene?</translation>
     </message>
     <message>
         <source>The device emulator needs no calibration: it has no power to adjust.</source>
-        <translation>Emulatoru uređaja nije potrebna kalibracija: nema snagu koja bi se podešavala.</translation>
+        <translation>Emulatoru uređaja nije potrebna kalibracija: nema snage koju bi trebalo podešavati.</translation>
     </message>
 </context>
 <context>
@@ -3500,7 +3500,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location filename="../../cloud/downloadsource.cpp" line="+236"/>
         <source>Problem opening save file &apos;%1&apos;: %2</source>
-        <translation>Problem pri otvaranju datoteke za čuvanje &apos;%1&apos;: %2</translation>
+        <translation>Problem pri otvaranju datoteke za čuvanje „%1“: %2</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -3511,7 +3511,7 @@ Da li želite da sačuvate izmene?</translation>
         <location line="+7"/>
         <location line="+34"/>
         <source>Problem writing save file &apos;%1&apos;: %2</source>
-        <translation>Problem pri pisanju datoteke za čuvanje &apos;%1&apos;: %2</translation>
+        <translation>Problem pri pisanju datoteke za čuvanje „%1“: %2</translation>
     </message>
 </context>
 <context>
@@ -4893,7 +4893,7 @@ Da li želite da sačuvate izmene?</translation>
     </message>
     <message>
         <source>The pictures were saved in the folder %1.</source>
-        <translation>Slike su sačuvane u fascikli %1.</translation>
+        <translation>Slike su sačuvane u direktorijumu %1.</translation>
     </message>
 </context>
 <context>
@@ -8764,6 +8764,10 @@ Da li želite da sačuvate izmene?</translation>
 <context>
     <name>OfWindow</name>
     <message>
+        <source>The pictures were saved in the folder %1.</source>
+        <translation>Slike su sačuvane u direktorijumu %1.</translation>
+    </message>
+    <message>
         <location filename="../../windows/comparison/ofwindow.ui" line="+42"/>
         <location line="+82"/>
         <location line="+1"/>
@@ -9916,6 +9920,10 @@ PNG (*.png)</translation>
 <context>
     <name>Products2Report</name>
     <message>
+        <source>Recommended products</source>
+        <translation>Preporučeni proizvodi</translation>
+    </message>
+    <message>
         <location filename="../../reports/products2report.cpp" line="+254"/>
         <source>List empty</source>
         <translation>Lista je prazna</translation>
@@ -10526,12 +10534,12 @@ Proverite internet vezu.</translation>
     <message>
         <location filename="../../app/selectdirdialog.cpp" line="+50"/>
         <source>New folder</source>
-        <translation>Nova fascikla</translation>
+        <translation>Novi direktorijum</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>Enter folder name</source>
-        <translation>Unesite naziv fascikle</translation>
+        <translation>Unesite naziv direktorijuma</translation>
     </message>
     <message>
         <location line="+0"/>

@@ -724,7 +724,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>The device emulator needs no calibration: it has no power to adjust.</source>
-        <translation>裝置模擬器不需要校準：它沒有可調整的功率。</translation>
+        <translation>裝置模擬器不需要校正：它沒有可調整的功率。</translation>
     </message>
 </context>
 <context>
@@ -8633,7 +8633,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Cancel the series? The captured pictures will be discarded.</source>
-        <translation>取消此系列？已拍攝的影像將被捨棄。</translation>
+        <translation>要取消本次連續掃描嗎？已拍攝的影像將被捨棄。</translation>
     </message>
     <message>
         <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
@@ -8755,6 +8755,10 @@ Do you want to save your changes?</source>
 </context>
 <context>
     <name>OfWindow</name>
+    <message>
+        <source>The pictures were saved in the folder %1.</source>
+        <translation>圖片已儲存到資料夾 %1。</translation>
+    </message>
     <message>
         <location filename="../../windows/comparison/ofwindow.ui" line="+42"/>
         <location line="+82"/>
@@ -9907,6 +9911,10 @@ PNG (*.png)</translation>
 </context>
 <context>
     <name>Products2Report</name>
+    <message>
+        <source>Recommended products</source>
+        <translation>推薦產品</translation>
+    </message>
     <message>
         <location filename="../../reports/products2report.cpp" line="+254"/>
         <source>List empty</source>

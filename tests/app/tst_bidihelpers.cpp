@@ -4,6 +4,7 @@
 #include "tests/support/testmain.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QTextDocument>
@@ -53,6 +54,7 @@ private slots:
     void documentTurnedAround_data();
     void documentTurnedAround();
     void energyUnitIsolatedInArabic();
+    void pathIsolatedInArabic();
     void textKeepsOffRightFloats();
 };
 
@@ -223,6 +225,21 @@ void TestBidiHelpers::energyUnitIsolatedInArabic()
              QStringLiteral(" جول (") + bidiIsolated(QStringLiteral("×10ˉ²")) + QLatin1Char(')'));
     QCOMPARE(html, QStringLiteral(" جول (") + bidiIsolated(QStringLiteral("×10<sup>-2</sup>"))
                            + QLatin1Char(')'));
+}
+
+// A path inside a sentence keeps its separators and names in order in
+// Arabic, and is only given the system's separators otherwise.
+void TestBidiHelpers::pathIsolatedInArabic()
+{
+    const QString path = QStringLiteral("/home/anna/Pictures 2026");
+    const QString native = QDir::toNativeSeparators(path);
+    QCOMPARE(pathInText(path), native);
+    QTranslator arabic;
+    QVERIFY(arabic.load(QStringLiteral(":/lang/velmora_ar.qm")));
+    QCoreApplication::installTranslator(&arabic);
+    const QString shown = pathInText(path);
+    QCoreApplication::removeTranslator(&arabic);
+    QCOMPARE(shown, bidiIsolated(native));
 }
 
 void TestBidiHelpers::textKeepsOffRightFloats()

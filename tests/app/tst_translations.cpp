@@ -538,10 +538,16 @@ void TestTranslations::quotesAreTheLanguagesOwn()
         if (!quotes.contains(mark))
             foreign.append(mark);
     static const QRegularExpression tag(QStringLiteral("<[^<>]*>"));
+    // A value quoted with the source's typewriter apostrophes ('%1').
+    static const QRegularExpression apostrophes(QStringLiteral("'%\\d+'"));
     QStringList faults;
     for (const CatalogueMessage &message : messages) {
         for (const QString &translation : message.translations) {
             const QString shown = QString(translation).remove(tag);
+            const QRegularExpressionMatch quoted = apostrophes.match(shown);
+            if (quoted.hasMatch())
+                faults.append(QStringLiteral("%1 in \"%2\" of %3")
+                                      .arg(quoted.captured(0), shown, message.where()));
             for (const QChar mark : qAsConst(foreign)) {
                 const int at = shown.indexOf(mark);
                 if (at >= 0) {

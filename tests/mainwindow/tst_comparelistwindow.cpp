@@ -4,6 +4,7 @@
 #include "app/appconfig.h"
 #include "app/debuglogger.h"
 #include "app/filehelpers.h"
+#include "cards/explistview.h"
 #include "cloud/items/carditem.h"
 #include "cloud/items/comparemodel.h"
 #include "cloud/items/expitem.h"
@@ -51,6 +52,8 @@ private slots:
     void compareAndAddSignals();
     void typesOfTheAccount();
     void titleAndButtonTranslateApart();
+    void topRowKeepsItsWidgetsApart_data();
+    void topRowKeepsItsWidgetsApart();
 };
 
 void TestCompareListWindow::initTestCase()
@@ -192,6 +195,55 @@ void TestCompareListWindow::typesOfTheAccount()
         QCOMPARE(combo->itemText(row), types->data(index, Qt::DisplayRole).toString());
     }
     types->onlyShowItems({});
+}
+
+void TestCompareListWindow::topRowKeepsItsWidgetsApart_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("de") << "de";
+    QTest::newRow("ru") << "ru";
+    QTest::newRow("en") << "";
+}
+
+// The main window's compare page gives the panel at most 500 pixels, more
+// only where its row needs them: the buttons stand beside the type chooser,
+// never over it, and the chooser shows its whole text and its arrow.
+void TestCompareListWindow::topRowKeepsItsWidgetsApart()
+{
+    QFETCH(QString, code);
+    std::unique_ptr<TestSupport::CatalogueLanguage> language;
+    if (!code.isEmpty()) {
+        language = std::make_unique<TestSupport::CatalogueLanguage>(code);
+        QVERIFY(language->isInstalled());
+    }
+    // The types in the language, as a switch of language rebuilds them.
+    ExpTypesModel::instance()->loadItems();
+    ExpTypesModel::instance()->onlyShowItems({});
+    const auto englishTypes = qScopeGuard([&language] {
+        language.reset();
+        ExpTypesModel::instance()->loadItems();
+        ExpTypesModel::instance()->onlyShowItems({});
+    });
+    QWidget page;
+    page.resize(1200, 700);
+    ExpListView::placeComparePanel(new CompareListWindow(&page), page.size());
+    auto *panel = page.findChild<CompareListWindow *>();
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    Ui::CompareListWindow *ui = panel->form();
+    QComboBox *types = ui->ExpTypeComboBox;
+    const QList<QWidget *> row{ui->AddButton, types, ui->ClearAllButton, ui->CompareButton};
+    for (int i = 0; i < row.size(); ++i) {
+        QVERIFY(row.at(i)->isVisible());
+        for (int j = i + 1; j < row.size(); ++j)
+            QVERIFY2(!row.at(i)->geometry().intersects(row.at(j)->geometry()),
+                     qPrintable(QStringLiteral("%1 over %2")
+                                        .arg(row.at(j)->objectName(), row.at(i)->objectName())));
+    }
+    QVERIFY2(types->width() >= types->sizeHint().width(),
+             qPrintable(
+                     QStringLiteral("%1 < %2").arg(types->width()).arg(types->sizeHint().width())));
+    QVERIFY(panel->geometry().right() <= page.width());
 }
 
 VELMORA_TEST_MAIN(TestCompareListWindow)

@@ -824,8 +824,8 @@ void TestCompareReports::paramsTitleAndPdf()
     report.setReportValue(QStringLiteral("CHAKRASHEADER"), QStringLiteral("Nervous centers"));
     report.content();
     const QString title = report.reportValue(QStringLiteral("FULLTITLE")).toString();
-    QCOMPARE(title, documents.at(0)->defaultSaveFileName().toHtmlEscaped() + QLatin1Char(',')
-                            + documents.at(1)->defaultSaveFileName());
+    QCOMPARE(title, documents.at(0)->defaultSaveFileName().toHtmlEscaped()
+                            + QStringLiteral(", ") + documents.at(1)->defaultSaveFileName());
     QVERIFY(!documents.at(1)->defaultSaveFileName().contains(QStringLiteral(" - ")));
     // The file-name label drops what a file name cannot hold; the rest is
     // escaped.

@@ -1,3 +1,4 @@
+#include "tests/support/cataloguelanguage.h"
 #include "tests/support/testmain.h"
 
 #include "app/appconfig.h"
@@ -5,6 +6,7 @@
 #include "app/drawhelpers.h"
 #include "app/filehelpers.h"
 #include "reports/products2report.h"
+#include "reports/tzreport.h"
 #include "scan/fingertype.h"
 #include "tests/document/vdftestfiles.h"
 #include "tests/reports/energyreportfixture.h"
@@ -95,6 +97,8 @@ private slots:
     void threeLinks();
     void sectorNamesArePlainText();
     void pdf();
+    void headingInTheUsersLanguage_data();
+    void headingInTheUsersLanguage();
 
 private:
     QString productList(const ProductsReportEnergies &energies, Products2Report &report,
@@ -136,7 +140,7 @@ void TestProducts2Report::identityAndTables()
 {
     Products2Report report;
     QCOMPARE(report.reportId(), QStringLiteral("fodrareport"));
-    QVERIFY(report.templateText().contains("<h1>Recommended products</h1>"));
+    QVERIFY(report.templateText().contains("<h1>[%PRODUCTSHEADING%]</h1>"));
     QVERIFY(report.templateText().contains("[%PRODUCTLIST%]"));
     QCOMPARE(report.lowerEnergyLimit(), 3.0);
     QCOMPARE(report.upperEnergyLimit(), 7.0);
@@ -254,6 +258,36 @@ void TestProducts2Report::pdf()
     QVERIFY(text.contains("S0-3"));
     const QString first = report.shopBaseUrl() + report.lowEnergyProducts().at(0).at(3).first();
     QVERIFY2(text.contains(first), qPrintable(text));
+}
+
+void TestProducts2Report::headingInTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("de") << "de" << QStringLiteral("Empfohlene Produkte");
+    QTest::newRow("ru") << "ru" << QStringLiteral("Рекомендуемые продукты");
+    QTest::newRow("jp") << "jp" << QStringLiteral("おすすめ製品");
+}
+
+// Both products pages head their list in the user's language, not in English.
+void TestProducts2Report::headingInTheUsersLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, heading);
+    const TestSupport::CatalogueLanguage language(code);
+    QVERIFY(language.isInstalled());
+    Products2Report products2;
+    productList({{{0, 3}, 2.5}}, products2);
+    TZReport products;
+    products.setDataFile(m_loaded.back().get());
+    products.setJsonContent(QStringLiteral("{\"items\": []}"));
+    for (Report *report : {static_cast<Report *>(&products2), static_cast<Report *>(&products)}) {
+        const QString content = report->content();
+        QVERIFY2(content.contains(QStringLiteral("<h1>%1</h1>").arg(heading)), qPrintable(content));
+        QVERIFY2(content.contains(QStringLiteral("<title>%1</title>").arg(heading)),
+                 qPrintable(content));
+        QVERIFY(!content.contains(QStringLiteral("Recommended products")));
+    }
 }
 
 VELMORA_TEST_MAIN(TestProducts2Report)

@@ -118,7 +118,7 @@ void TestTzReports::identity()
     TZReport products;
     QCOMPARE(products.reportId(), QStringLiteral("tzparamsreport"));
     QVERIFY(products.templateText().contains("[%PRODUCTLIST%]"));
-    QVERIFY(products.templateText().contains("<h1>Recommended products</h1>"));
+    QVERIFY(products.templateText().contains("<h1>[%PRODUCTSHEADING%]</h1>"));
     QVERIFY(products.jsonContent().isEmpty());
 
     TzFullReport full;

@@ -578,6 +578,7 @@ private slots:
     void fullScanPictures();
     void namesAsTheCatalogueGivesThem_data();
     void namesAsTheCatalogueGivesThem();
+    void arabicNamesKeepTheirTime();
     void stressTestAndEnvironmentOutputs();
     void stressTestOutputsNotWritten_data();
     void stressTestOutputsNotWritten();
@@ -1822,6 +1823,47 @@ void TestCompareWindow::namesAsTheCatalogueGivesThem()
         answerFileDialog(dir.filePath(QStringLiteral("view.png")), &seen);
         ui->SaveAsPictureButton->click();
         compareOutputCheckName(seen, title, QString(), QStringLiteral("png"));
+    }
+}
+
+// In Arabic the time of a name in the file-name form ("09_38") is drawn in
+// one piece in the legends and the picture titles: its two digit groups around
+// the neutral underscore would otherwise run from right to left ("38_09").
+void TestCompareWindow::arabicNamesKeepTheirTime()
+{
+    const TestSupport::CatalogueLanguage arabic(QStringLiteral("ar"));
+    QVERIFY(arabic.isInstalled());
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto leftToRight
+            = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    compareTestThreeScans();
+    CompareWindow page;
+    page.resize(1200, 800);
+    page.loadExperiments(ExperimentTypes::FULL_SCAN);
+    QCOMPARE(page.dataFiles.size(), 3);
+    const QString time
+            = page.dataFiles.at(0)->scanTime().toLocalTime().toString(QStringLiteral("hh_mm"));
+    QVERIFY(!time.isEmpty());
+    // Drawn in one run: right to left, the digit groups would be runs of
+    // their own around the underscore.
+    const auto drawsTime = [&time](const TextRecorder &recorder) {
+        for (const QString &text : recorder.strings())
+            if (text.contains(time))
+                return true;
+        return false;
+    };
+    // The legend's first row and the compare fields' first picture title,
+    // each drawn as a right-to-left line.
+    const QStringList shown = {page.fingersLegend->item(0)->text(),
+                               page.compareFields->panels().first()->topCaption(0)};
+    for (const QString &text : shown) {
+        TextRecorder line(QSize(900, 100));
+        {
+            QPainter painter(&line);
+            painter.setLayoutDirection(Qt::RightToLeft);
+            painter.drawText(QRect(0, 0, 900, 100), Qt::AlignLeft | Qt::AlignVCenter, text);
+        }
+        QVERIFY2(drawsTime(line), qPrintable(line.strings().join(QLatin1Char('|'))));
     }
 }
 

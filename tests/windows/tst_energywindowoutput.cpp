@@ -200,6 +200,7 @@ private slots:
     void pictureNotWritten();
     void cancelledPictureWritesNothing();
     void chakraTitleFollowsCenters();
+    void saveAllSaysWhere_data();
     void saveAllSaysWhere();
     void balancePictures();
     void saveAll();
@@ -433,9 +434,22 @@ void TestEnergyWindowOutput::chakraTitleFollowsCenters()
 }
 
 // After "Save all pictures" the window says where the pictures went, without
-// holding it up.
+// holding it up; in Arabic the folder reads as one left-to-right piece.
+void TestEnergyWindowOutput::saveAllSaysWhere_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << QString();
+    QTest::newRow("ar") << QStringLiteral("ar");
+}
+
 void TestEnergyWindowOutput::saveAllSaysWhere()
 {
+    QFETCH(QString, language);
+    std::unique_ptr<TestSupport::CatalogueLanguage> catalogue;
+    if (!language.isEmpty()) {
+        catalogue = std::make_unique<TestSupport::CatalogueLanguage>(language);
+        QVERIFY(catalogue->isInstalled());
+    }
     EnergyOutputDocument document;
     EnergyWindow window;
     window.setDataFile(&document.file);
@@ -448,8 +462,12 @@ void TestEnergyWindowOutput::saveAllSaysWhere()
         if (box->isVisible())
             said = box;
     QVERIFY(said);
-    QCOMPARE(said->text(), QStringLiteral("The pictures were saved in the folder %1.")
-                                   .arg(QDir::toNativeSeparators(folder.path())));
+    QString where = QDir::toNativeSeparators(folder.path());
+    if (!language.isEmpty())
+        where = QChar(0x2066) + where + QChar(0x2069);
+    QCOMPARE(said->text(), QCoreApplication::translate("EnergyWindow",
+                                                       "The pictures were saved in the folder %1.")
+                                   .arg(where));
     said->close();
 }
 
@@ -791,6 +809,18 @@ void TestEnergyWindowOutput::productsPdf()
                       .simplified();
     QVERIFY2(text.contains(window.products2Browser()->toPlainText().simplified().left(20)),
              qPrintable(text));
+    // Laid out as the reports are: the page header and logo, and the page's
+    // number at its foot.
+    const QStringList pictures
+            = TestSupport::toolOutput(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
+                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY2(pictures.size() >= 2 + 2, qPrintable(pictures.join(QLatin1Char('\n'))));
+    const QString firstPage = TestSupport::toolOutput(QStringLiteral("pdftotext"),
+                                                      {QStringLiteral("-f"), QStringLiteral("1"),
+                                                       QStringLiteral("-l"), QStringLiteral("1"),
+                                                       pdf, QStringLiteral("-")})
+                                      .simplified();
+    QVERIFY2(firstPage.endsWith(QStringLiteral(" 1")), qPrintable(firstPage));
     // The file's information names the document and the program.
     const QString info = TestSupport::toolOutput(QStringLiteral("pdfinfo"), {pdf});
     QVERIFY2(QRegularExpression(QStringLiteral("(?m)^Title:\\s+")

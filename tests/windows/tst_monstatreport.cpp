@@ -53,6 +53,7 @@ private slots:
     void legendBesideItsTable();
     void charts_data();
     void charts();
+    void arabicPagesReadFromTheRight();
 
 private:
     QTemporaryDir m_dir;
@@ -828,6 +829,48 @@ void TestMonStatReport::charts()
                                     .arg(bar.height())
                                     .arg(std::abs(values.at(i)) * pixelsPerUnit)));
     }
+}
+
+// Arabic pages read from the right: a table's first column stands at the
+// right, and "<25" and ">100" keep their signs in front of their numbers.
+void TestMonStatReport::arabicPagesReadFromTheRight()
+{
+    const TestSupport::CatalogueLanguage arabic(QStringLiteral("ar"));
+    QVERIFY(arabic.isInstalled());
+    MonStatReportWindow opened(1201, MonStatFixture::everyPoints(400, 1200));
+    const QString pdf = m_dir.filePath(QStringLiteral("arabic.pdf"));
+    QCOMPARE(monStatReportPaint(opened.window, pdf), 6);
+    // The words of a page as pdftotext -bbox finds them, with their left edges.
+    const auto words = [&pdf](int page) {
+        const QString xml = TestSupport::toolOutput(
+                QStringLiteral("pdftotext"),
+                {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
+                 QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
+        static const QRegularExpression word(
+                QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" xMax=\"[\\d.]+\" "
+                               "yMax=\"[\\d.]+\">([^<]*)</word>"));
+        QMultiMap<QString, double> found;
+        for (auto it = word.globalMatch(xml); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            found.insert(QString(match.captured(2))
+                                 .replace(QLatin1String("&lt;"), QLatin1String("<"))
+                                 .replace(QLatin1String("&gt;"), QLatin1String(">")),
+                         match.captured(1).toDouble());
+        }
+        return found;
+    };
+    // The areas' table under the first chart: its numbers 1, 2, 3 from the
+    // right (the chart's own axis shows them from the left, above).
+    const QMultiMap<QString, double> first = words(1);
+    const auto highest
+            = [](const QList<double> &xs) { return *std::max_element(xs.begin(), xs.end()); };
+    QVERIFY(first.count(QStringLiteral("1")) >= 2 && first.count(QStringLiteral("3")) >= 2);
+    QVERIFY2(highest(first.values(QStringLiteral("1")))
+                     > highest(first.values(QStringLiteral("3"))),
+             qPrintable(QStringList(first.keys()).join(QLatin1Char(' '))));
+    const QMultiMap<QString, double> activity = words(6);
+    QVERIFY2(activity.contains(QStringLiteral("<25")) && activity.contains(QStringLiteral(">100")),
+             qPrintable(QStringList(activity.keys()).join(QLatin1Char(' '))));
 }
 
 VELMORA_TEST_MAIN(TestMonStatReport)

@@ -27,6 +27,7 @@
 #include <QFileSystemModel>
 #include <QGridLayout>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -405,6 +406,16 @@ void TestOfWindow::savesPictures()
     ui->FingersSaveAllPicturesButton->click();
     QCOMPARE(QDir(folder).entryList(QDir::Files),
              QStringList({"2024-03-05 14_07 (fingers).png", "2024-03-05 14_07 (statistics).png"}));
+    // The window says where they went, without holding it up.
+    QMessageBox *said = nullptr;
+    for (QMessageBox *box : opened.window.findChildren<QMessageBox *>())
+        if (box->isVisible())
+            said = box;
+    QVERIFY(said);
+    QVERIFY(!said->isModal());
+    QCOMPARE(said->text(), QStringLiteral("The pictures were saved in the folder %1.")
+                                   .arg(QDir::toNativeSeparators(folder)));
+    said->close();
 }
 
 void TestOfWindow::unwritablePicturesReported_data()

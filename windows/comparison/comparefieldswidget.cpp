@@ -1,4 +1,5 @@
 #include "windows/comparison/comparefieldswidget.h"
+#include "app/bidihelpers.h"
 
 #include "ui_comparefieldswidget.h"
 
@@ -86,7 +87,10 @@ void CompareFieldsWidget::addExperiment(DataFile *document, AuraWidget *aura)
 {
     if (!document || !aura)
         return;
-    const QString caption = document->defaultSaveFileName(QString(), QString());
+    // The time of the name ("09_38") stays in one piece in a right-to-left
+    // language.
+    const QString name = document->defaultSaveFileName(QString(), QString());
+    const QString caption = rightToLeftLanguage() ? isolateLeftToRightPieces(name, false) : name;
     auto *panel = new MultiImagePanel(this);
     panel->setBgColor(Qt::transparent);
     const double ratio = std::max(1.0, devicePixelRatioF());

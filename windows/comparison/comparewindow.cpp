@@ -118,6 +118,15 @@ QString compareLabel(const DataFile *document)
     return document->defaultSaveFileName(QString(), QString());
 }
 
+// The name of a document in legends and picture titles: the name in the
+// file-name form, with its time ("09_38") kept in one piece in a
+// right-to-left language.
+QString compareShownLabel(const DataFile *document)
+{
+    const QString label = compareLabel(document);
+    return rightToLeftLanguage() ? isolateLeftToRightPieces(label, false) : label;
+}
+
 // The list of "viewCompare/tabs": (key, visible) pairs. Anything that does
 // not decode as a whole gives no pairs; the pairs are read one by one, so a
 // damaged count allocates nothing.
@@ -898,7 +907,7 @@ void CompareWindow::loadEnvironment()
         DataFile *document = loadEntry(row);
         if (!document)
             continue;
-        const QString label = compareLabel(document);
+        const QString label = compareShownLabel(document);
         if (!envPlots->setDataFile(document, QStringLiteral("plotdata"), label))
             continue;
         const QList<MultiPlotWidget::PlotEntry *> &plots = envPlots->entries();
@@ -976,7 +985,7 @@ void CompareWindow::loadFullScan()
         if (!document)
             continue;
         const int i = dataFiles.size() - 1;
-        const QString label = compareLabel(document);
+        const QString label = compareShownLabel(document);
         const QString comments = document->comments();
         fingersLegend->addRow(colorByIndex(quint32(i)), label, comments);
         // The views that leave out a document without their data still
@@ -1092,7 +1101,7 @@ void CompareWindow::loadStressTest()
         DataFile *document = loadEntry(row);
         if (!document)
             continue;
-        analysisContainer->setBarData(document, compareLabel(document), false);
+        analysisContainer->setBarData(document, compareShownLabel(document), false);
     }
     analysisContainer->refreshLegend();
     if (QWidget *first = analysisContainer->bar(0))
@@ -1134,7 +1143,8 @@ void CompareWindow::loadOneFinger()
                 smallest = n;
             }
         }
-        statLegend->addRow(colorByIndex(quint32(i)), compareLabel(document), document->comments());
+        statLegend->addRow(colorByIndex(quint32(i)), compareShownLabel(document),
+                           document->comments());
     }
     statLegend->setCurrentRow(0);
     statLegend->setFocus(Qt::OtherFocusReason);
@@ -1670,7 +1680,7 @@ void CompareWindow::ofStatComboSelected(int)
             if (list.isEmpty())
                 continue;
             auto *line = new QPlotPointsArray(
-                    compareLabel(dataFiles.at(i)), QPen(colorByIndex(quint32(i))),
+                    compareShownLabel(dataFiles.at(i)), QPen(colorByIndex(quint32(i))),
                     QPen(QBrush(Qt::black), 1.0, Qt::DotLine, Qt::SquareCap, Qt::BevelJoin));
             line->setMarkersVisible(true);
             line->setValuesShown(true);
@@ -1712,7 +1722,7 @@ void CompareWindow::ofStatComboSelected(int)
             boxes->addBox(median, q3 - median, median - q1, (q3 + sd) - median, median - (q1 - sd),
                           colorByIndex(quint32(i)));
             decimals = std::max(decimals, decimalsNeeded(median, 4));
-            xLabels << compareLabel(dataFiles.at(i));
+            xLabels << compareShownLabel(dataFiles.at(i));
         }
         statPlot->addPlot(boxes);
     }

@@ -1,4 +1,5 @@
 #include "windows/comparison/medwindow.h"
+#include "app/bidihelpers.h"
 
 #include "app/windowhelpers.h"
 #include "cloud/userdata.h"
@@ -204,7 +205,7 @@ bool MedWindow::maybeSave()
     if (save())
         return true;
     // The edits stay on screen so that nothing is lost with the window.
-    const QString name = m_dataFile ? QDir::toNativeSeparators(m_dataFile->fileName()) : QString();
+    const QString name = m_dataFile ? pathInText(m_dataFile->fileName()) : QString();
     QMessageBox::warning(this, tr("Question"), tr("The file %1 could not be written.").arg(name));
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include "ui_ofwindow.h"
 
+#include "app/bidihelpers.h"
 #include "app/selectdirdialog.h"
 #include "app/windowhelpers.h"
 #include "cloud/userdata.h"
@@ -331,10 +332,23 @@ void OfWindow::on_FingersSaveAllPicturesButton_clicked()
     const QString prefix = QStringLiteral("%1%2").arg(QDir(dir).absolutePath(), QDir::separator());
     const QString fingers = prefix + defaultFileName(QStringLiteral("png"), tr("(fingers)"));
     const QString statistics = prefix + defaultFileName(QStringLiteral("png"), tr("(statistics)"));
-    saveFileOrWarn(this, tr("Save as picture"), fingers,
-                   [this](const QString &path) { return m_grid->saveAsPng(path, true); });
-    saveFileOrWarn(this, tr("Save as picture"), statistics,
-                   [this](const QString &path) { return m_statPlot->saveImage(path, -1, -1); });
+    const bool fingersSaved
+            = saveFileOrWarn(this, tr("Save as picture"), fingers,
+                             [this](const QString &path) { return m_grid->saveAsPng(path, true); });
+    const bool statisticsSaved
+            = saveFileOrWarn(this, tr("Save as picture"), statistics, [this](const QString &path) {
+                  return m_statPlot->saveImage(path, -1, -1);
+              });
+    if (!fingersSaved || !statisticsSaved)
+        return;
+    // Where the pictures went, without holding up the window.
+    auto *done = new QMessageBox(QMessageBox::Information, tr("Save all pictures"),
+                                 tr("The pictures were saved in the folder %1.")
+                                         .arg(pathInText(QDir(dir).absolutePath())),
+                                 QMessageBox::Ok, this);
+    done->setAttribute(Qt::WA_DeleteOnClose);
+    done->setModal(false);
+    done->show();
 }
 
 void OfWindow::statComboSelected(int)

@@ -1,4 +1,5 @@
 #include "windows/detail/editdocumentwindow.h"
+#include "app/bidihelpers.h"
 
 #include "ui_editdocumentwindow.h"
 
@@ -425,9 +426,8 @@ void EditDocumentWindow::on_actionSave_triggered()
     if (QFileInfo(chosen).suffix().isEmpty())
         chosen += QStringLiteral(".pdf");
     if (!writePdf(chosen)) {
-        QMessageBox::warning(
-                this, tr("Save as PDF"),
-                tr("The file %1 could not be written.").arg(QDir::toNativeSeparators(chosen)));
+        QMessageBox::warning(this, tr("Save as PDF"),
+                             tr("The file %1 could not be written.").arg(pathInText(chosen)));
     }
 }
 
@@ -441,7 +441,7 @@ bool EditDocumentWindow::provideShareFile(QString &name, QString &content, QStri
     if (encoded.isEmpty()) {
         QMessageBox::warning(this, tr("Share"),
                              tr("The document could not be written to %1; nothing is shared.")
-                                     .arg(QDir::toNativeSeparators(path)));
+                                     .arg(pathInText(path)));
         return false;
     }
     extension = QStringLiteral("pdf");

@@ -1,6 +1,7 @@
 #include "windows/detail/monstatwindow.h"
 
 #include "app/appenginewidgets.h"
+#include "app/bidihelpers.h"
 #include "app/texthelpers.h"
 #include "app/windowhelpers.h"
 #include "cloud/userdata.h"
@@ -20,12 +21,14 @@
 #include "windows/viewer/labelsdialog.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QInputDialog>
 #include <QPainter>
 #include <QPrinter>
 #include <QSharedPointer>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <QTextLayout>
 #include <QTextOption>
 #include <QToolBar>
 #include <QToolButton>
@@ -283,6 +286,40 @@ void monStatLegend(QStringList &cells, QVector<CellStyle> &styles)
             styles.append({QColor::fromRgba(row.background), QColor::fromRgba(row.text)});
         }
     }
+}
+
+// A cell of a right-to-left table, drawn as the glyphs of its laid-out line:
+// drawn as text, the print preview showed the brackets and numbers beside
+// right-to-left words out of place (an area's name and time as ") Start19:59("
+// for "Start (19:59)"), where the PDF had them right. Each cell reads in the
+// direction of its first letter, so that "<25" and "12.50" stay as they are.
+void monStatDrawRightToLeftCell(QPainter *painter, const QRect &cell, const QString &text,
+                                const QTextOption &option)
+{
+    // Without any letter ("<25", "12.50") the cell reads from left to right.
+    bool rightToLeftLetter = false;
+    for (const QChar c : text) {
+        const QChar::Direction direction = c.direction();
+        if (direction == QChar::DirL || direction == QChar::DirR || direction == QChar::DirAL) {
+            rightToLeftLetter = direction != QChar::DirL;
+            break;
+        }
+    }
+    // Held between marks of its direction, the cell keeps its order also
+    // where the preview lays its pieces out again.
+    const QChar mark(rightToLeftLetter ? 0x200F : 0x200E);
+    QTextLayout layout(mark + text + mark, painter->font(), painter->device());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid())
+        line.setLineWidth(cell.width());
+    layout.endLayout();
+    if (!line.isValid())
+        return;
+    const QPointF origin(cell.left(), cell.top() + (cell.height() - line.height()) / 2);
+    for (const QGlyphRun &run : layout.glyphRuns())
+        painter->drawGlyphRun(origin, run);
 }
 
 } // namespace
@@ -696,6 +733,10 @@ void MonStatwindow::paintRequested(QPrinter *printer)
     QPainter painter;
     if (!painter.begin(printer))
         return;
+    // A right-to-left language reads the pages from the right: titles, tables
+    // and their cells are laid out mirrored, and the texts read right to left.
+    if (rightToLeftLanguage())
+        painter.setLayoutDirection(Qt::RightToLeft);
     if (curves == 1) {
         HtmlTable table;
         paintStatistics(printer, &painter, 0, table, QString());
@@ -756,7 +797,7 @@ void MonStatwindow::paintStatistics(QPrinter *printer, QPainter *painter, int cu
             // In black, whatever the page before left the pen in.
             painter->setPen(Qt::black);
             painter->setFont(monStatFont(base, 13));
-            painter->drawText(page, Qt::AlignRight | Qt::AlignTop, title);
+            painter->drawText(page, Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop, title);
             painter->setFont(font);
         }
         QRect tableRect = chartRect;
@@ -912,8 +953,13 @@ void MonStatwindow::drawTable(QPainter *painter, QPrinter *printer, QRect area,
 {
     const QFontMetrics metrics = painter->fontMetrics();
     const int h = metrics.height();
+    // Right to left, the first column stands at the right edge of the area;
+    // each cell reads in the direction of its first letter, so that "<25"
+    // and "12.50" stay as they are and "Start (19:59)" keeps its brackets.
+    const bool rightToLeft = painter->layoutDirection() == Qt::RightToLeft;
     QTextOption option(Qt::AlignCenter);
     option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(painter->layoutDirection());
     // The cells' pens and brushes stay with the table.
     painter->save();
     const int rowHeight = 5 * h / 4;
@@ -941,14 +987,20 @@ void MonStatwindow::drawTable(QPainter *painter, QPrinter *printer, QRect area,
     for (int c = 0; c < columns; ++c) {
         for (int r = 0; r < rows; ++r) {
             const int index = r * columns + c;
-            const QRect cell(x, bandTop + r * rowHeight, widths.at(c), rowHeight);
+            QRect cell(x, bandTop + r * rowHeight, widths.at(c), rowHeight);
+            if (rightToLeft)
+                cell.moveLeft(area.left() + area.right() - cell.right());
             const bool styled = index < styles.size();
             painter->setPen(gridColor);
             painter->setBrush(styled ? QBrush(styles.at(index).background) : QBrush());
             painter->drawRect(cell);
             painter->setBrush(Qt::NoBrush);
             painter->setPen(styled ? styles.at(index).text : QColor(Qt::black));
-            painter->drawText(QRectF(cell), cells.value(index), option);
+            const QString text = cells.value(index);
+            if (rightToLeft)
+                monStatDrawRightToLeftCell(painter, cell, text, option);
+            else
+                painter->drawText(QRectF(cell), text, option);
             drawn |= cell;
         }
         x += widths.at(c);

@@ -1,4 +1,5 @@
 #include "windows/detail/parameterswindow.h"
+#include "app/bidihelpers.h"
 
 #include "app/appconfig.h"
 #include "app/filehelpers.h"
@@ -163,9 +164,8 @@ QString ParametersWindow::askPictureFile(const QString &suffix)
 
 void ParametersWindow::reportPictureNotSaved(const QString &fileName)
 {
-    QMessageBox::warning(
-            this, tr("Save as picture"),
-            tr("The file %1 could not be written.").arg(QDir::toNativeSeparators(fileName)));
+    QMessageBox::warning(this, tr("Save as picture"),
+                         tr("The file %1 could not be written.").arg(pathInText(fileName)));
 }
 
 void ParametersWindow::on_AnalysisSaveAsPictureButton_clicked()

@@ -1,4 +1,5 @@
 #include "windows/detail/singleexperimentwindow.h"
+#include "app/bidihelpers.h"
 
 #include "app/appconfig.h"
 #include "cloud/items/carditem.h"
@@ -81,5 +82,5 @@ void SingleExperimentWindow::on_actionInfo_triggered()
     // into another file.
     QMessageBox::warning(this, tr("Info"),
                          tr("The file %1 could not be written.")
-                                 .arg(QDir::toNativeSeparators(m_viewer->dataFile()->fileName())));
+                                 .arg(pathInText(m_viewer->dataFile()->fileName())));
 }

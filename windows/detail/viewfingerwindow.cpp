@@ -1,4 +1,5 @@
 #include "windows/detail/viewfingerwindow.h"
+#include "app/bidihelpers.h"
 
 #include "ui_viewfingerwindow.h"
 
@@ -497,9 +498,8 @@ void ViewFingerWindow::on_SaveAsPictureButton_clicked()
         return;
     if (!produceFileSafely(
                 chosen, [&pixmap](const QString &path) { return savePictureFile(path, pixmap); })) {
-        QMessageBox::warning(
-                this, tr("Save finger picture"),
-                tr("The file %1 could not be written.").arg(QDir::toNativeSeparators(chosen)));
+        QMessageBox::warning(this, tr("Save finger picture"),
+                             tr("The file %1 could not be written.").arg(pathInText(chosen)));
     }
 }
 

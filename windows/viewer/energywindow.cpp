@@ -647,9 +647,8 @@ QString EnergyWindow::askPictureFile(const QString &caption, const QString &suff
 
 void EnergyWindow::reportNotWritten(const QString &caption, const QString &fileName)
 {
-    QMessageBox::warning(
-            this, caption,
-            tr("The file %1 could not be written.").arg(QDir::toNativeSeparators(fileName)));
+    QMessageBox::warning(this, caption,
+                         tr("The file %1 could not be written.").arg(pathInText(fileName)));
 }
 
 void EnergyWindow::savePicture(const QString &caption, const QString &suffix,
@@ -855,11 +854,10 @@ void EnergyWindow::on_EnergyFieldSaveAllPicturesButton_clicked()
         return;
     }
     // Where the pictures went, without holding up the window.
-    auto *done
-            = new QMessageBox(QMessageBox::Information, tr("Save all pictures"),
-                              tr("The pictures were saved in the folder %1.")
-                                      .arg(QDir::toNativeSeparators(QDir(folder).absolutePath())),
-                              QMessageBox::Ok, this);
+    auto *done = new QMessageBox(QMessageBox::Information, tr("Save all pictures"),
+                                 tr("The pictures were saved in the folder %1.")
+                                         .arg(pathInText(QDir(folder).absolutePath())),
+                                 QMessageBox::Ok, this);
     done->setAttribute(Qt::WA_DeleteOnClose);
     done->setModal(false);
     done->show();
@@ -867,8 +865,8 @@ void EnergyWindow::on_EnergyFieldSaveAllPicturesButton_clicked()
 
 void EnergyWindow::on_ProductsSaveAsPDFButton_clicked()
 {
-    if (!saveDocumentAsPdf(this, defaultFileName(QString(), tr("(products)")),
-                           m_products->document()))
+    if (!saveProductsPdf(defaultFileName(QString(), tr("(products)")), m_products->document(),
+                         QStringLiteral("tzparamsreport")))
         reportPdfNotWritten();
 }
 
@@ -879,7 +877,8 @@ void EnergyWindow::on_Products2SaveAsPDFButton_clicked()
     QString suffix = tr("(products)");
     const int close = suffix.lastIndexOf(QLatin1Char(')'));
     suffix.insert(close < 0 ? suffix.size() : close, QStringLiteral(" 2"));
-    if (!saveDocumentAsPdf(this, defaultFileName(QString(), suffix), m_products2->document()))
+    if (!saveProductsPdf(defaultFileName(QString(), suffix), m_products2->document(),
+                         QStringLiteral("fodrareport")))
         reportPdfNotWritten();
 }
 

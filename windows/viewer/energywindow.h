@@ -12,6 +12,7 @@
 
 #include <functional>
 
+class QTextDocument;
 class AuraDetailsWidget;
 class AuraWidget;
 class BalanceWidget;
@@ -268,6 +269,8 @@ private:
     QString askPictureFile(const QString &caption, const QString &suffix);
     void reportNotWritten(const QString &caption, const QString &fileName);
     void reportPdfNotWritten();
+    // pageSetup: the report id whose page setup the PDF takes.
+    bool saveProductsPdf(const QString &baseName, QTextDocument *shown, const QString &pageSetup);
     void savePicture(const QString &caption, const QString &suffix,
                      const std::function<bool(const QString &)> &write);
     void updateMusicButton();

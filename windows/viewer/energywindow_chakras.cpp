@@ -1,6 +1,7 @@
 // The full-scan window: the chakras page: its widget, the health-status toggles, the hover
 // descriptions and the chakra music.
 
+#include "app/bidihelpers.h"
 #include "windows/viewer/energywindow.h"
 
 #include "app/filehelpers.h"
@@ -203,7 +204,6 @@ void EnergyWindow::on_CreateMusicButton_clicked()
     delete music;
     finish();
     if (saved)
-        QMessageBox::information(
-                this, tr("Save music"),
-                tr("The music was saved to %1.").arg(QDir::toNativeSeparators(fileName)));
+        QMessageBox::information(this, tr("Save music"),
+                                 tr("The music was saved to %1.").arg(pathInText(fileName)));
 }

@@ -2,6 +2,9 @@
 
 #include "windows/viewer/energywindow.h"
 
+#include "app/bidihelpers.h"
+#include "app/debuglogger.h"
+#include "app/drawhelpers.h"
 #include "app/filehelpers.h"
 #include "app/sharedcolors.h"
 #include "cloud/contentsourcemanager.h"
@@ -12,8 +15,52 @@
 #include "reports/tzreport.h"
 #include "ui_energywindow.h"
 #include "widgets/exttextbrowser.h"
+#include "widgets/reportprinter.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QPdfWriter>
 #include <QUrl>
+
+#include <memory>
+
+// A products page leaves as a PDF laid out as the reports are: the page setup
+// of its report (margins, header and footer pictures, page numbers) around a
+// copy of the page's document. False only when a chosen file could not be
+// written; a cancelled dialog is no failure.
+bool EnergyWindow::saveProductsPdf(const QString &baseName, QTextDocument *shown,
+                                   const QString &pageSetup)
+{
+    if (!shown)
+        return true;
+    QString chosen = getSaveFileNameRemembered(
+            this, QCoreApplication::translate("QApplication", "Save as PDF"),
+            baseName + QStringLiteral(".pdf"), QStringLiteral("*.pdf"));
+    if (chosen.isEmpty())
+        return true;
+    if (QFileInfo(chosen).suffix().isEmpty())
+        chosen += QStringLiteral(".pdf");
+    QString error;
+    const bool written = writePdfFile(
+            chosen, baseName,
+            [shown, &pageSetup](QPdfWriter *writer) {
+                ReportPrinter printer(pageSetup);
+                writer->setPageMargins(QMarginsF(0, 0, 0, 0));
+                writer->setPageOrientation(QPageLayout::Portrait);
+                writer->setPageSize(QPageSize(printer.pageSizeId()));
+                // The page on screen keeps its own width.
+                std::unique_ptr<QTextDocument> document(shown->clone());
+                printer.prepareDocument(document.get(), printer.pageSizePixels());
+                scaleDocumentToResolution(document.get(), screenDpi(false), screenDpi(true), true);
+                spaceRightToLeftFloats(document.get());
+                printer.print(writer, document.get());
+            },
+            &error);
+    if (!written)
+        DebugLogger::instance()->write(
+                QStringLiteral("The PDF file %1 could not be written: %2").arg(chosen, error));
+    return written;
+}
 
 void EnergyWindow::buildProductsPage()
 {

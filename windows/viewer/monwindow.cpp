@@ -1,4 +1,5 @@
 #include "windows/viewer/monwindow.h"
+#include "app/bidihelpers.h"
 
 #include "app/filehelpers.h"
 #include "app/windowhelpers.h"
@@ -257,7 +258,7 @@ bool MonWindow::maybeSave()
     if (save())
         return true;
     // The edits stay on screen so that nothing is lost with the window.
-    const QString name = m_dataFile ? QDir::toNativeSeparators(m_dataFile->fileName()) : QString();
+    const QString name = m_dataFile ? pathInText(m_dataFile->fileName()) : QString();
     QMessageBox::warning(this, tr("Question"), tr("The file %1 could not be written.").arg(name));
     return false;
 }
@@ -493,9 +494,8 @@ void MonWindow::on_actionSave_as_picture_triggered()
         return;
     if (!produceFileSafely(fileName,
                            [this](const QString &path) { return m_plot->saveImage(path, false); }))
-        QMessageBox::warning(
-                this, tr("Save as picture"),
-                tr("The file %1 could not be written.").arg(QDir::toNativeSeparators(fileName)));
+        QMessageBox::warning(this, tr("Save as picture"),
+                             tr("The file %1 could not be written.").arg(pathInText(fileName)));
 }
 
 void MonWindow::on_actionExport_to_CSV_triggered()

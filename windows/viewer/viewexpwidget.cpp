@@ -1,4 +1,5 @@
 #include "windows/viewer/viewexpwidget.h"
+#include "app/bidihelpers.h"
 
 #include "app/imagehelpers.h"
 #include "app/productinfo.h"
@@ -177,7 +178,8 @@ bool ViewExpWidget::saveAs()
     // The document stays as it is, edits included, and keeps the file it
     // came from.
     m_dataFile->setFileName(previous);
-    QMessageBox::warning(this, tr("Save As"), tr("The file %1 could not be written.").arg(name));
+    QMessageBox::warning(this, tr("Save As"),
+                         tr("The file %1 could not be written.").arg(pathInText(name)));
     return false;
 }
 
