@@ -7,6 +7,7 @@
 #include "app/drawhelpers.h"
 #include "app/filehelpers.h"
 #include "app/sharedcolors.h"
+#include "app/windowhelpers.h"
 #include "cloud/contentsourcemanager.h"
 #include "cloud/downloadsource.h"
 #include "cloud/networkmanager.h"
