@@ -74,6 +74,17 @@
 
 namespace {
 
+// The number a call answered with ("retid" in its result).
+int benchRetId(const QByteArray &answer)
+{
+    return QJsonDocument::fromJson(answer)
+            .object()
+            .value(QStringLiteral("result"))
+            .toObject()
+            .value(QStringLiteral("retid"))
+            .toInt();
+}
+
 const quint64 benchKey = Q_UINT64_C(0x0123456789abcdef);
 
 // One keep-alive HTTP/1.1 connection with blocking reads and writes.
@@ -447,12 +458,7 @@ int main(int argc, char *argv[])
             QByteArray answer;
             if (alone.exchange(startRequest, &answer) != 200)
                 break;
-            const int scanId = QJsonDocument::fromJson(answer)
-                                       .object()
-                                       .value(QStringLiteral("result"))
-                                       .toObject()
-                                       .value(QStringLiteral("retid"))
-                                       .toInt();
+            const int scanId = benchRetId(answer);
             for (const QByteArray &picture : pictureRequests) {
                 QElapsedTimer one;
                 one.start();
@@ -512,12 +518,7 @@ int main(int argc, char *argv[])
                     QByteArray answer;
                     if (!timed("exp_startExperiment", startRequest, &answer))
                         continue;
-                    const int scanId = QJsonDocument::fromJson(answer)
-                                               .object()
-                                               .value(QStringLiteral("result"))
-                                               .toObject()
-                                               .value(QStringLiteral("retid"))
-                                               .toInt();
+                    const int scanId = benchRetId(answer);
                     bool whole = true;
                     for (const QByteArray &picture : pictureRequests) {
                         if (!(whole
