@@ -7,6 +7,7 @@
 #include "document/vdfnode.h"
 #include "glow/export/fingerresultfiles.h"
 #include "glow/export/imageanalysisrun.h"
+#include "glow/export/imagepixels.h"
 #include "glow/export/inifile.h"
 #include "glow/export/projectionpictures.h"
 #include "glow/export/resultexport.h"
@@ -245,28 +246,28 @@ QByteArray ExperimentBuilder::projectionMap(char view)
     return map;
 }
 
-QString ExperimentBuilder::fittedEllipse(const QByteArray &png, int finger, QString *error)
+QString ExperimentBuilder::fittedEllipse(const QByteArray &png, int finger)
 {
-    QTemporaryDir dir;
-    if (!dir.isValid()) {
-        if (error)
-            *error = QStringLiteral("no temporary folder");
+    QImage image;
+    return image.loadFromData(png) ? fittedEllipse(image, finger) : QString();
+}
+
+QString ExperimentBuilder::fittedEllipse(QImage image, int finger)
+{
+    // The pixels the analysis of a stored picture reads: those of the grey
+    // picture that the full analyses write and read back, here without the
+    // file (a person at the camera waits on this one).
+    if (image.isNull())
         return QString();
-    }
-    const QString picture = dir.filePath(QStringLiteral("finger.png"));
-    QString failure;
-    if (!writeGreyPicture(png, picture, &failure)) {
-        // A picture that cannot be read has no ellipse; one that cannot be
-        // written is a failure of the service.
-        if (error && failure != QLatin1String("is not readable"))
-            *error = QStringLiteral("the picture %1").arg(failure);
+    if (image.format() != QImage::Format_Grayscale8 && image.format() != QImage::Format_Indexed8)
+        image = image.convertToFormat(QImage::Format_Grayscale8);
+    std::vector<unsigned char> pixels;
+    int width = 0;
+    int height = 0;
+    if (!imagePixels(image, pixels, width, height))
         return QString();
-    }
     GlowResult result(finger);
-    if (analyzeImageFile(picture, finger, dir.filePath(QStringLiteral("finger.ini")), QString(),
-                         nullptr, result)
-        == AnalysisImageNotRead)
-        return QString();
+    analyzeImagePixels(pixels.data(), width, height, finger, nullptr, nullptr, result);
     return QStringLiteral("Ellipse|%1|%2|%3|%4|%5")
             .arg(result.cx, 0, 'f', 6)
             .arg(result.cy, 0, 'f', 6)

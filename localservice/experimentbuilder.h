@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
+#include <QImage>
 #include <QString>
 #include <QVector>
 
@@ -124,9 +125,10 @@ public:
                                      const Calibration &calibration, QString *error);
 
     // The ellipse that the analysis finds in a picture, as the reply text
-    // "Ellipse|cx|cy|a|b|theta"; empty when the picture is not readable, or
-    // (error set) when its temporary file could not be written.
-    static QString fittedEllipse(const QByteArray &png, int finger, QString *error = nullptr);
+    // "Ellipse|cx|cy|a|b|theta"; empty when the picture is not readable. It
+    // needs no file: the picture is analysed in memory.
+    static QString fittedEllipse(const QByteArray &png, int finger);
+    static QString fittedEllipse(QImage picture, int finger);
 
     // The projection map of one view ('l', 'f' or 'r') in the format of the
     // export's projection pictures.

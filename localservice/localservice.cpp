@@ -2,6 +2,7 @@
 
 #include "app/jsonhelpers.h"
 #include "localservice/serviceparams.h"
+#include "localservice/workerpool.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -12,6 +13,10 @@
 #include <QSqlRecord>
 #include <QThread>
 #include <QUuid>
+
+#include <future>
+
+#include <sys/resource.h>
 
 using namespace ServiceParams;
 
@@ -77,12 +82,42 @@ LocalService::LocalService(QObject *parent)
     , m_connection(QStringLiteral("localservice-") + QUuid::createUuid().toString(QUuid::Id128))
     , m_deviceToken(QLatin1String(DefaultDeviceToken))
 {
+    m_niceness = getpriority(PRIO_PROCESS, 0);
+    m_storer = std::make_unique<WorkerPool>(1, [this] { closeThreadConnection(); });
     registerMethods();
 }
 
 LocalService::~LocalService()
 {
+    m_storer->stop();
     close();
+}
+
+bool LocalService::storePromptly(const std::function<bool()> &store) const
+{
+    // On Linux a thread's own nice value.
+    if (getpriority(PRIO_PROCESS, 0) <= m_niceness)
+        return store();
+    struct Stored
+    {
+        bool ok = false;
+        QString error;
+    };
+    auto result = std::make_shared<std::promise<Stored>>();
+    std::future<Stored> stored = result->get_future();
+    if (!m_storer->post([&store, result] {
+            const bool ok = store();
+            result->set_value(Stored{ok, lastStatementError});
+        }))
+        return false;
+    try {
+        const Stored done = stored.get();
+        lastStatementError = done.error;
+        return done.ok;
+    } catch (const std::future_error &) {
+        // Dropped unrun: the service is being destroyed.
+        return false;
+    }
 }
 
 bool LocalService::open(const QString &folder, QString *error)

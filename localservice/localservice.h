@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 
 class QThread;
 
@@ -37,6 +38,8 @@ class QThread;
 // that opened the service calls closeThreadConnection() before it ends.
 // open(), close() and the setters belong to the opening thread, before and
 // after the calls.
+class WorkerPool;
+
 class LocalService : public QObject
 {
     Q_OBJECT
@@ -194,6 +197,14 @@ private:
     using Member = Reply (LocalService::*)(const QString &login, const QJsonObject &params);
     enum class Work { Quick, Analysis, PictureAnalysis };
 
+    // Runs store, which writes in a transaction of its own, at the priority
+    // of the thread that made the service when the calling thread has a
+    // lower one (an analysis): store holds the write lock that the pictures
+    // of a scan wait for, and must not hold it at an analysis's pace. The
+    // calling thread waits for it and then has its statement error. store's
+    // result; false when the service is being destroyed.
+    bool storePromptly(const std::function<bool()> &store) const;
+
     // A write transaction on the calling thread's connection. It begins with
     // the write lock taken (BEGIN IMMEDIATE), so that it never meets a busy
     // database halfway, and rolls back unless committed. The service's own
@@ -348,6 +359,10 @@ private:
     QThread *m_openingThread = nullptr;
     mutable QMutex m_threadsLock;
     mutable QRecursiveMutex m_writeLock;
+    // The nice value of the thread that made the service, and the thread of
+    // storePromptly, made there.
+    int m_niceness = 0;
+    std::unique_ptr<WorkerPool> m_storer;
     mutable QStringList m_threadConnections;
     int m_removedScans = 0;
     bool m_open = false;

@@ -501,14 +501,7 @@ LocalService::Reply LocalService::fingerPost(const QString &login, const QJsonOb
     QString output = QStringLiteral("Ellipse|") + fixed;
     if (fixed.isEmpty()) {
         const RunningAnalysis running(m_analysesRunning, m_analysesStarted);
-        QString error;
-        output = ExperimentBuilder::fittedEllipse(png, finger, &error);
-        // The ellipse could not be looked for: the picture is not taken, so
-        // that the program posts it again.
-        if (!error.isEmpty()) {
-            reply.result = refused;
-            return reply;
-        }
+        output = ExperimentBuilder::fittedEllipse(picture, finger);
     }
     // The picture is accepted only once it is stored, with the device's count;
     // the experiment is checked again in that transaction, since it may have
@@ -632,6 +625,9 @@ int LocalService::calculate(int expid, QString *error)
                              " LEFT JOIN cards c ON c.id = e.cardid WHERE e.id = ?");
     const QString picturesSql = QStringLiteral("SELECT id, finger, png, ellipse FROM pictures"
                                                " WHERE expid = ? ORDER BY num");
+    // What the mark of the pictures reads, without the pictures themselves.
+    const QString marksSql
+            = QStringLiteral("SELECT id, ellipse FROM pictures WHERE expid = ? ORDER BY num");
     // The analysis runs before the transaction, so that the database is
     // locked for the writes only; the transaction stores the result only if
     // the experiment and its pictures are still those analysed, else the
@@ -676,28 +672,47 @@ int LocalService::calculate(int expid, QString *error)
                           &summary, error);
         if (document.isEmpty())
             return codeCannotDo;
-        WriteTransaction transaction(this);
-        if (!transaction.isOpen())
-            break;
-        const QList<QVariantMap> now = rows(experimentSql, {expid});
-        if (now.isEmpty())
-            return codeCannotDo;
-        if (now.first() != experiment
-            || picturesMark(rows(picturesSql, {expid})) != picturesMark(stored))
+        enum class Outcome { Stored, Failed, Gone, Changed, Locked };
+        Outcome outcome = Outcome::Failed;
+        storePromptly([&] {
+            WriteTransaction transaction(this);
+            if (!transaction.isOpen()) {
+                outcome = Outcome::Locked;
+                return false;
+            }
+            const QList<QVariantMap> now = rows(experimentSql, {expid});
+            if (now.isEmpty()) {
+                outcome = Outcome::Gone;
+                return false;
+            }
+            if (now.first() != experiment
+                || picturesMark(rows(marksSql, {expid})) != picturesMark(stored)) {
+                outcome = Outcome::Changed;
+                return false;
+            }
+            const QVariant calculated = scalar(
+                    QStringLiteral("SELECT calculated FROM experiments WHERE id = ?"), {expid});
+            int changed = 0;
+            const bool done
+                    = calculated.isValid()
+                      && exec(QStringLiteral("UPDATE experiments SET calculated = 1, document = ?,"
+                                             " stress = ?, energy = ?,"
+                                             " length = CASE WHEN length > 0 THEN length ELSE ? END"
+                                             " WHERE id = ?"),
+                              {document, summary.stress, summary.energy, length, expid}, nullptr,
+                              &changed)
+                      && changed == 1 && (calculated.toInt() == 1 || countExperiment(login, chipid))
+                      && transaction.commit();
+            outcome = done ? Outcome::Stored : Outcome::Failed;
+            return done;
+        });
+        if (outcome == Outcome::Changed)
             continue;
-        const QVariant calculated = scalar(
-                QStringLiteral("SELECT calculated FROM experiments WHERE id = ?"), {expid});
-        int changed = 0;
-        const bool done
-                = calculated.isValid()
-                  && exec(QStringLiteral("UPDATE experiments SET calculated = 1, document = ?,"
-                                         " stress = ?, energy = ?,"
-                                         " length = CASE WHEN length > 0 THEN length ELSE ? END"
-                                         " WHERE id = ?"),
-                          {document, summary.stress, summary.energy, length, expid}, nullptr,
-                          &changed)
-                  && changed == 1 && (calculated.toInt() == 1 || countExperiment(login, chipid))
-                  && transaction.commit();
+        if (outcome == Outcome::Locked)
+            break;
+        if (outcome == Outcome::Gone)
+            return codeCannotDo;
+        const bool done = outcome == Outcome::Stored;
         if (!done && error && error->isEmpty())
             *error = QStringLiteral("the result could not be stored");
         return done ? codeOk : codeCannotDo;
@@ -865,31 +880,35 @@ LocalService::Reply LocalService::experimentUpload(const QString &login, const Q
         reply.result = codeCannotDo;
         return reply;
     }
-    WriteTransaction transaction(this);
-    if (!transaction.isOpen()) {
-        reply.result = codeCannotDo;
-        return reply;
-    }
-    if (scalar(keyedSql, {login, key}).toInt() > 0) {
-        // The same upload, sent twice at once, was stored by the other call.
-        reply.result = codeOk;
-        return reply;
-    }
-    // The card given may have been deleted while the scan was analysed.
-    if (card >= 0 && !ownsCard(login, card)) {
-        reply.result = codeDenied;
-        return reply;
-    }
-    if (card < 0) {
-        const QVariant existing = scalar(
-                QStringLiteral("SELECT id FROM cards WHERE login = ? AND name = ? ORDER BY id"),
-                {login, name});
-        card = existing.isValid() ? existing.toInt() : addCard(login, name, subject.sex, birthday);
-    }
-    experiment.cardid = card;
-    reply.result = card >= 0 && insertCalculated(experiment, pictures) > 0 && transaction.commit()
-                           ? codeOk
-                           : codeCannotDo;
+    int code = codeCannotDo;
+    storePromptly([&] {
+        WriteTransaction transaction(this);
+        if (!transaction.isOpen())
+            return false;
+        if (scalar(keyedSql, {login, key}).toInt() > 0) {
+            // The same upload, sent twice at once, was stored by the other call.
+            code = codeOk;
+            return true;
+        }
+        // The card given may have been deleted while the scan was analysed.
+        if (card >= 0 && !ownsCard(login, card)) {
+            code = codeDenied;
+            return false;
+        }
+        if (card < 0) {
+            const QVariant existing = scalar(
+                    QStringLiteral("SELECT id FROM cards WHERE login = ? AND name = ? ORDER BY id"),
+                    {login, name});
+            card = existing.isValid() ? existing.toInt()
+                                      : addCard(login, name, subject.sex, birthday);
+        }
+        experiment.cardid = card;
+        const bool stored
+                = card >= 0 && insertCalculated(experiment, pictures) > 0 && transaction.commit();
+        code = stored ? codeOk : codeCannotDo;
+        return stored;
+    });
+    reply.result = code;
     return reply;
 }
 
@@ -940,9 +959,15 @@ int LocalService::addExperiment(const NewExperiment &added, QString *error)
                                   added.chipid, &experiment.summary, error);
     if (experiment.document.isEmpty())
         return -1;
-    WriteTransaction transaction(this);
-    const int expid = transaction.isOpen() ? insertCalculated(experiment, added.pictures) : -1;
-    if (expid < 0 || !transaction.commit()) {
+    int expid = -1;
+    storePromptly([&] {
+        WriteTransaction transaction(this);
+        expid = transaction.isOpen() ? insertCalculated(experiment, added.pictures) : -1;
+        if (expid >= 0 && !transaction.commit())
+            expid = -1;
+        return expid >= 0;
+    });
+    if (expid < 0) {
         if (error && error->isEmpty())
             *error = QStringLiteral("the experiment could not be stored");
         return -1;

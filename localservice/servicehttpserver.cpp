@@ -13,9 +13,14 @@
 #include <QUrl>
 #include <QUrlQuery>
 #include <algorithm>
+#include <cerrno>
 
+#include <fcntl.h>
+#include <sched.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
+#include <unistd.h>
 
 namespace {
 
@@ -105,6 +110,65 @@ void closeAfterDraining(QTcpSocket *socket)
     endStream();
     socket->skip(socket->bytesAvailable());
     QTimer::singleShot(drainMs, socket, [socket] { socket->abort(); });
+}
+
+// An answer's head: status, type, length and whether the connection stays.
+QByteArray answerHead(int status, const QByteArray &contentType, qint64 bodySize, bool retry,
+                      bool close, const QByteArray &extraHeaders)
+{
+    QByteArray head;
+    head.reserve(256 + extraHeaders.size());
+    head += "HTTP/1.1 " + QByteArray::number(status) + ' ' + statusText(status) + "\r\n";
+    if (!contentType.isEmpty())
+        head += "Content-Type: " + contentType + "\r\n";
+    if (status != 204)
+        head += "Content-Length: " + QByteArray::number(bodySize) + "\r\n";
+    head += extraHeaders;
+    if (retry && !extraHeaders.contains("Retry-After"))
+        head += "Retry-After: 1\r\n";
+    head += close ? "Connection: close\r\n\r\n" : "Connection: keep-alive\r\n\r\n";
+    return head;
+}
+
+// Sends what the system takes at once of head and body, in one call and from
+// where the bytes are (head and body together: a body sent after its head
+// would wait for the head's acknowledgement). The bytes taken; 0 on a
+// failure, which the socket meets again and reports.
+qint64 sendAtOnce(int descriptor, const QByteArray &head, const QByteArray &body)
+{
+    iovec parts[2] = {{const_cast<char *>(head.constData()), size_t(head.size())},
+                      {const_cast<char *>(body.constData()), size_t(body.size())}};
+    msghdr message = {};
+    message.msg_iov = parts;
+    message.msg_iovlen = body.isEmpty() ? 1 : 2;
+    qint64 sent = -1;
+    do {
+        sent = ::sendmsg(descriptor, &message, MSG_NOSIGNAL | MSG_DONTWAIT);
+    } while (sent < 0 && errno == EINTR);
+    return qMax<qint64>(0, sent);
+}
+
+// Gives the socket what the system did not take, as one piece.
+void writeRest(QTcpSocket *socket, const QByteArray &head, const QByteArray &body, qint64 sent)
+{
+    const qint64 total = qint64(head.size()) + body.size();
+    if (sent >= total)
+        return;
+    if (sent < head.size())
+        socket->write(head.mid(int(sent)) + body);
+    else
+        socket->write(body.constData() + (sent - head.size()), total - sent);
+}
+
+// The processors the service may run on (those it is given, not all the
+// machine has).
+int usableProcessors()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) == 0 && CPU_COUNT(&set) > 0)
+        return CPU_COUNT(&set);
+    return QThread::idealThreadCount();
 }
 
 // The nice values of the threads: the pictures of a scan keep the process's
@@ -202,6 +266,17 @@ struct ServiceHttpServer::Connection
     bool held = false;
 };
 
+struct ServiceHttpServer::Outlet
+{
+    int descriptor = -1;
+    bool close = false;
+    ~Outlet()
+    {
+        if (descriptor >= 0)
+            ::close(descriptor);
+    }
+};
+
 ServiceHttpServer::ServiceHttpServer(LocalService *service, QObject *parent)
     : ServiceHttpServer(service, Limits(), parent)
 {}
@@ -220,14 +295,14 @@ ServiceHttpServer::ServiceHttpServer(LocalService *service, const Limits &limits
     // the thread ends.
     const auto threadEnd = [service] { service->closeThreadConnection(); };
     const int analyses = m_limits.analysisThreads > 0 ? m_limits.analysisThreads
-                                                      : qMax(2, QThread::idealThreadCount() / 2);
+                                                      : qMax(2, usableProcessors() / 2);
     m_requests = std::make_unique<WorkerPool>(qMax(1, m_limits.requestThreads), threadEnd);
     m_analyses = std::make_unique<WorkerPool>(analyses, threadEnd);
     m_analyses->setQueueLimit(m_limits.maxQueuedAnalyses);
     m_largeBodies = std::make_unique<WorkerPool>(1, threadEnd);
     m_largeBodies->setQueueLimit(qMax(1, m_limits.maxQueuedLargeBodies));
     const int pictures = m_limits.pictureThreads > 0 ? m_limits.pictureThreads
-                                                     : qMax(2, QThread::idealThreadCount() / 2);
+                                                     : qMax(2, usableProcessors() / 2);
     m_pictures = std::make_unique<WorkerPool>(pictures, threadEnd);
     m_pictures->setQueueLimit(qMax(1, m_limits.maxQueuedPictures));
     // The quick calls and the pictures get the processor first when it is
@@ -1021,17 +1096,25 @@ void ServiceHttpServer::dispatch(Connection *c)
     // its ellipse is fitted, so that it waits behind no upload.
     const bool large = c->contentLength > m_limits.quickBodyBytes;
     const bool picture
-            = large && c->method == "POST"
+            = c->method == "POST"
               && m_service->runsPictureAnalysis(QString::fromLatin1(methodNamedEarly(body)));
     WorkerPool *pool
             = picture ? m_pictures.get() : (large ? m_largeBodies.get() : m_requests.get());
-    const bool queued = pool->post([this, id, reserved, picture, method = c->method,
+    // The worker sends its answer itself when nothing else waits to go out on
+    // the connection: the answers' bytes do not all pass through this
+    // thread, which reads every connection's requests. A connection asked to
+    // leave later closes after the answer that follows.
+    auto outlet = std::make_shared<Outlet>();
+    outlet->close = c->close || c->leaving;
+    if (c->socket->bytesToWrite() == 0 && c->socket->state() == QAbstractSocket::ConnectedState)
+        outlet->descriptor = ::fcntl(int(c->socket->socketDescriptor()), F_DUPFD_CLOEXEC, 0);
+    const bool queued = pool->post([this, id, reserved, picture, outlet, method = c->method,
                                     target = c->target, body = std::move(body)]() mutable {
-        run(id, reserved, method, target, std::move(body), picture);
+        run(id, reserved, method, target, std::move(body), picture, outlet);
     });
     // Enough wait to be read: the client is told at once.
     if (!queued)
-        finish(id, reserved, Answer{503, "text/plain", "busy", true});
+        finish(id, reserved, Answer{503, "text/plain", "busy", true}, Sent());
 }
 
 QByteArray ServiceHttpServer::timedAnalysis(const std::function<QByteArray()> &work)
@@ -1059,21 +1142,23 @@ int ServiceHttpServer::analysisQueueLimit() const
 }
 
 void ServiceHttpServer::run(quint64 id, qint64 reserved, const QByteArray &method,
-                            const QByteArray &target, QByteArray body, bool onPictureThread)
+                            const QByteArray &target, QByteArray body, bool onPictureThread,
+                            const std::shared_ptr<Outlet> &outlet)
 {
     const QUrl url(QString::fromLatin1(target));
     const QString path = url.path();
     if (path == QLatin1String("/svc/rpc.php")) {
         if (method != "POST") {
-            deliver(id, reserved, Answer{405, "text/plain", "POST only"});
+            deliver(id, reserved, Answer{405, "text/plain", "POST only"}, outlet);
             return;
         }
         const LocalService::RpcRequest request = LocalService::readRpcBody(body);
         body = QByteArray();
-        const auto answered = [this, id, reserved](const QByteArray &reply) {
+        const auto answered = [this, id, reserved, outlet](const QByteArray &reply) {
             deliver(id, reserved,
                     reply.isEmpty() ? Answer{204, QByteArray(), QByteArray()}
-                                    : Answer{200, "application/json", reply});
+                                    : Answer{200, "application/json", reply},
+                    outlet);
         };
         const bool picture
                 = request.refusal.isEmpty() && m_service->runsPictureAnalysis(request.method);
@@ -1095,28 +1180,39 @@ void ServiceHttpServer::run(quint64 id, qint64 reserved, const QByteArray &metho
                 });
             }
             if (!queued)
-                deliver(id, reserved, Answer{503, "text/plain", "busy", true});
+                deliver(id, reserved, Answer{503, "text/plain", "busy", true}, outlet);
             return;
         }
         answered(m_service->answerRpc(request));
         return;
     }
     if (method != "GET") {
-        deliver(id, reserved, Answer{405, "text/plain", "GET only"});
+        deliver(id, reserved, Answer{405, "text/plain", "GET only"}, outlet);
         return;
     }
     const LocalService::Download download = m_service->download(path, QUrlQuery(url));
-    deliver(id, reserved, Answer{download.status, download.contentType, download.body});
+    deliver(id, reserved, Answer{download.status, download.contentType, download.body}, outlet);
 }
 
-void ServiceHttpServer::deliver(quint64 id, qint64 reserved, const Answer &answer)
+void ServiceHttpServer::deliver(quint64 id, qint64 reserved, const Answer &answer,
+                                const std::shared_ptr<Outlet> &outlet)
 {
+    Sent sent;
+    if (outlet && outlet->descriptor >= 0) {
+        sent.byWorker = true;
+        sent.close = outlet->close;
+        sent.head = answerHead(answer.status, answer.contentType, answer.body.size(), answer.retry,
+                               sent.close, QByteArray());
+        sent.bytes = sendAtOnce(outlet->descriptor, sent.head, answer.body);
+        ::close(outlet->descriptor);
+        outlet->descriptor = -1;
+    }
     QMetaObject::invokeMethod(
-            this, [this, id, reserved, answer] { finish(id, reserved, answer); },
+            this, [this, id, reserved, answer, sent] { finish(id, reserved, answer, sent); },
             Qt::QueuedConnection);
 }
 
-void ServiceHttpServer::finish(quint64 id, qint64 reserved, const Answer &answer)
+void ServiceHttpServer::finish(quint64 id, qint64 reserved, const Answer &answer, const Sent &sent)
 {
     count(-reserved, reserved > m_limits.quickBodyBytes);
     m_dispatched -= reserved;
@@ -1125,8 +1221,13 @@ void ServiceHttpServer::finish(quint64 id, qint64 reserved, const Answer &answer
     Connection *c = find(id);
     if (!c || c->gone || c->state != Connection::State::Answering)
         return;
-    // A call told "busy" has had its body read: the connection goes on.
-    write(c, answer, c->close);
+    if (sent.byWorker) {
+        writeRest(c->socket, sent.head, answer.body, sent.bytes);
+        answered(c, sent.close);
+    } else {
+        // A call told "busy" has had its body read: the connection goes on.
+        write(c, answer, c->close);
+    }
     if (c->state == Connection::State::Waiting)
         process(c);
 }
@@ -1141,22 +1242,18 @@ void ServiceHttpServer::write(Connection *c, const Answer &answer, bool close,
 {
     // Asked to leave: a new client waits for its place.
     close = close || c->leaving;
-    // Head and body in one piece: the socket sends a piece a write, and a
-    // body sent after its head waits for the head's acknowledgement.
-    QByteArray bytes;
-    bytes.reserve(256 + extraHeaders.size() + answer.body.size());
-    bytes += "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + statusText(answer.status)
-             + "\r\n";
-    if (!answer.contentType.isEmpty())
-        bytes += "Content-Type: " + answer.contentType + "\r\n";
-    if (answer.status != 204)
-        bytes += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
-    bytes += extraHeaders;
-    if (answer.retry && !extraHeaders.contains("Retry-After"))
-        bytes += "Retry-After: 1\r\n";
-    bytes += close ? "Connection: close\r\n\r\n" : "Connection: keep-alive\r\n\r\n";
-    bytes += answer.body;
-    c->socket->write(bytes);
+    const QByteArray head = answerHead(answer.status, answer.contentType, answer.body.size(),
+                                       answer.retry, close, extraHeaders);
+    // Bytes the socket still holds go first.
+    const bool free = c->socket->bytesToWrite() == 0
+                      && c->socket->state() == QAbstractSocket::ConnectedState;
+    writeRest(c->socket, head, answer.body,
+              free ? sendAtOnce(int(c->socket->socketDescriptor()), head, answer.body) : 0);
+    answered(c, close);
+}
+
+void ServiceHttpServer::answered(Connection *c, bool close)
+{
     countUnsent(c);
     if (!close) {
         enterWaiting(c);

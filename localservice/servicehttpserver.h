@@ -112,7 +112,7 @@ public:
         // The large bodies that may wait to be read.
         int maxQueuedLargeBodies = 64;
         int requestThreads = 4;
-        // 0: half the processor cores, at least two.
+        // 0: half the processors the service may run on, at least two.
         int analysisThreads = 0;
         int pictureThreads = 0;
     };
@@ -163,6 +163,21 @@ private:
         bool retry = false;
     };
 
+    // Where a worker sends the answer it made itself: a descriptor of the
+    // connection of its own, given when nothing else waits to be sent there,
+    // and whether the answer closes the connection, decided as the call was
+    // dispatched.
+    struct Outlet;
+    // What a worker sent of its answer: the head it made and the bytes of
+    // head and body that the system took.
+    struct Sent
+    {
+        bool byWorker = false;
+        QByteArray head;
+        bool close = false;
+        qint64 bytes = 0;
+    };
+
     void accept();
     Connection *find(quint64 id) const;
     void remove(quint64 id);
@@ -202,15 +217,20 @@ private:
     void timedOut(quint64 id);
     // Runs on a request thread.
     void run(quint64 id, qint64 reserved, const QByteArray &method, const QByteArray &target,
-             QByteArray body, bool onPictureThread);
+             QByteArray body, bool onPictureThread, const std::shared_ptr<Outlet> &outlet);
     // Runs an analysis and notes how long it took.
     QByteArray timedAnalysis(const std::function<QByteArray()> &work);
-    // From a worker thread to the server's thread.
-    void deliver(quint64 id, qint64 reserved, const Answer &answer);
-    void finish(quint64 id, qint64 reserved, const Answer &answer);
+    // From a worker thread to the server's thread: the worker sends what the
+    // system takes of the answer at once, the server's thread the rest.
+    void deliver(quint64 id, qint64 reserved, const Answer &answer,
+                 const std::shared_ptr<Outlet> &outlet);
+    void finish(quint64 id, qint64 reserved, const Answer &answer, const Sent &sent);
     void refuse(Connection *connection, int status, const QByteArray &text);
     void write(Connection *connection, const Answer &answer, bool close,
                const QByteArray &extraHeaders = QByteArray());
+    // After an answer was sent or given to the socket: the next request, or
+    // the end of the connection.
+    void answered(Connection *connection, bool close);
     void release(Connection *connection);
     void enterWaiting(Connection *connection);
 

@@ -17,7 +17,7 @@
 //                          [--slow-clients 0|1] [--large-bodies N]
 //                          [--slow-bodies N] [--slow-seconds S]
 //                          [--flood N] [--flood-seconds S]
-//                          [--service EXECUTABLE]
+//                          [--service EXECUTABLE] [--service-cpus LIST]
 //
 // --flood N holds, after the load, N connections that each send their next
 // quick call as soon as an answer comes, for --flood-seconds (20), made
@@ -29,6 +29,10 @@
 // connections that each announce a body of 64 MB and send it at 17 kB/s
 // (coming again when refused) for --slow-seconds (20), beside a probe client
 // that makes a quick call on a new connection every 100 ms.
+//
+// --service-cpus LIST (such as 2,3) runs the service on those processors and
+// the clients on the others the benchmark may use, as when the clients are
+// other computers; without it both share every processor.
 //
 // Every K-th client is an analyst and the one after it makes scans (K = 4: a
 // quarter of them each); the service is the one built beside the benchmark
@@ -54,6 +58,7 @@
 #include <QThread>
 
 #include <poll.h>
+#include <sched.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -321,6 +326,40 @@ double percentile(std::vector<double> values, double fraction)
     return values.at(index);
 }
 
+// The processors named in a list such as "2,3" or "2-3".
+cpu_set_t benchCpus(const QString &list)
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    for (const QString &part : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QStringList ends = part.split(QLatin1Char('-'));
+        const int first = ends.first().toInt();
+        const int last = ends.last().toInt();
+        for (int cpu = first; cpu <= last && cpu < CPU_SETSIZE; ++cpu)
+            CPU_SET(cpu, &set);
+    }
+    return set;
+}
+
+// The service, started on the processors given (all when none are).
+class BenchServiceProcess : public QProcess
+{
+public:
+    explicit BenchServiceProcess(const cpu_set_t *cpus)
+        : m_cpus(cpus)
+    {}
+
+protected:
+    void setupChildProcess() override
+    {
+        if (m_cpus)
+            sched_setaffinity(0, sizeof(cpu_set_t), m_cpus);
+    }
+
+private:
+    const cpu_set_t *m_cpus;
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -336,6 +375,7 @@ int main(int argc, char *argv[])
     int flood = 0;
     double floodSeconds = 20.0;
     QString executable = QStringLiteral(VELMORA_LOCALSERVICE_EXECUTABLE);
+    QString serviceCpuList;
     const QStringList arguments = app.arguments();
     for (int i = 1; i + 1 < arguments.size(); i += 2) {
         if (arguments.at(i) == QLatin1String("--clients"))
@@ -348,6 +388,8 @@ int main(int argc, char *argv[])
             slowClients = arguments.at(i + 1).toInt() != 0;
         else if (arguments.at(i) == QLatin1String("--service"))
             executable = arguments.at(i + 1);
+        else if (arguments.at(i) == QLatin1String("--service-cpus"))
+            serviceCpuList = arguments.at(i + 1);
         else if (arguments.at(i) == QLatin1String("--large-bodies"))
             largeBodies = qMax(0, arguments.at(i + 1).toInt());
         else if (arguments.at(i) == QLatin1String("--slow-bodies"))
@@ -364,7 +406,24 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("service"));
     const QString portFile = dir.filePath(QStringLiteral("port"));
-    QProcess service;
+    cpu_set_t serviceCpus = benchCpus(serviceCpuList);
+    if (!serviceCpuList.isEmpty()) {
+        // The clients keep the processors the service does not have.
+        cpu_set_t clientCpus;
+        CPU_ZERO(&clientCpus);
+        sched_getaffinity(0, sizeof(cpu_set_t), &clientCpus);
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+            if (CPU_ISSET(cpu, &serviceCpus))
+                CPU_CLR(cpu, &clientCpus);
+        if (CPU_COUNT(&serviceCpus) == 0 || CPU_COUNT(&clientCpus) == 0) {
+            std::fprintf(stderr, "--service-cpus leaves the service or the clients no processor\n");
+            return 1;
+        }
+        sched_setaffinity(0, sizeof(cpu_set_t), &clientCpus);
+        std::printf("the service on %d processors (%s), the clients on %d others\n",
+                    CPU_COUNT(&serviceCpus), qPrintable(serviceCpuList), CPU_COUNT(&clientCpus));
+    }
+    BenchServiceProcess service(serviceCpuList.isEmpty() ? nullptr : &serviceCpus);
     service.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     service.start(executable, {QStringLiteral("--key"), QString::number(benchKey, 16),
                                QStringLiteral("--port-file"), portFile, folder});

@@ -9,15 +9,30 @@
 #include "app/debuglogger.h"
 #include "cloud/userdata.h"
 #include "document/experimenttypes.h"
+#include "glow/export/imageanalysisrun.h"
+#include "glow/glowresult.h"
 #include "localservice/experimentbuilder.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QJsonObject>
+#include <QTemporaryDir>
 
 #include <memory>
 
 namespace {
 
 using LocalServiceFixture::Mounted;
+
+// A picture in another form, as PNG bytes.
+QByteArray ellipseTextPng(const QImage &image)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
 
 } // namespace
 
@@ -31,6 +46,8 @@ private slots:
     void cleanup();
     void postedEllipseTextReadOneWay_data();
     void postedEllipseTextReadOneWay();
+    void fittedEllipseAsTheStoredPictureRun_data();
+    void fittedEllipseAsTheStoredPictureRun();
 
 private:
     std::unique_ptr<Mounted> m_mounted;
@@ -114,6 +131,67 @@ void TestLocalServiceEllipseText::postedEllipseTextReadOneWay()
                      "exp_recalcFingers",
                      {{"expid", expid}, {"fingernum", picture.finger}, {"ellipse", text}}),
              taken ? 0 : 5);
+}
+
+void TestLocalServiceEllipseText::fittedEllipseAsTheStoredPictureRun_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::newRow("grey") << "grey";
+    QTest::newRow("colour") << "colour";
+    QTest::newRow("palette") << "palette";
+    QTest::newRow("with alpha") << "alpha";
+}
+
+void TestLocalServiceEllipseText::fittedEllipseAsTheStoredPictureRun()
+{
+    // The ellipse a picture post answers is the one that the analysis of the
+    // stored picture finds, reading the grey picture that the full analyses
+    // write: the post reads the picture in memory, the analyses from file.
+    QFETCH(QString, form);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    for (const ExperimentBuilder::Picture &picture : LocalServiceFixture::emulatorPictures()) {
+        QImage image;
+        QVERIFY(image.loadFromData(picture.png));
+        if (form == "grey")
+            image = image.convertToFormat(QImage::Format_Grayscale8);
+        else if (form == "colour")
+            image = image.convertToFormat(QImage::Format_RGB32);
+        else if (form == "palette") {
+            // Colours in the reverse order of their indices: the analysis
+            // reads the indices of such a picture.
+            const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+            QImage indexed(grey.size(), QImage::Format_Indexed8);
+            QVector<QRgb> colours;
+            for (int k = 0; k < 256; ++k)
+                colours << qRgb(255 - k, 255 - k, 255 - k);
+            indexed.setColorTable(colours);
+            for (int y = 0; y < grey.height(); ++y)
+                for (int x = 0; x < grey.width(); ++x)
+                    indexed.scanLine(y)[x] = uchar(255 - grey.constScanLine(y)[x]);
+            image = indexed;
+        } else
+            image = image.convertToFormat(QImage::Format_ARGB32);
+        const QByteArray png = ellipseTextPng(image);
+
+        QImage read;
+        QVERIFY(read.loadFromData(png));
+        if (read.format() != QImage::Format_Grayscale8 && read.format() != QImage::Format_Indexed8)
+            read = read.convertToFormat(QImage::Format_Grayscale8);
+        const QString path = dir.filePath(QStringLiteral("finger%1.png").arg(picture.finger));
+        QVERIFY(read.save(path, "PNG"));
+        GlowResult result(picture.finger);
+        QVERIFY(analyzeImageFile(path, picture.finger, path + ".ini", QString(), nullptr, result)
+                != AnalysisImageNotRead);
+        const QString expected = QStringLiteral("Ellipse|%1|%2|%3|%4|%5")
+                                         .arg(result.cx, 0, 'f', 6)
+                                         .arg(result.cy, 0, 'f', 6)
+                                         .arg(result.axisA, 0, 'f', 6)
+                                         .arg(result.axisB, 0, 'f', 6)
+                                         .arg(result.theta, 0, 'f', 6);
+        QCOMPARE(ExperimentBuilder::fittedEllipse(png, picture.finger), expected);
+    }
+    QCOMPARE(ExperimentBuilder::fittedEllipse(QByteArray("not a picture"), 1), QString());
 }
 
 VELMORA_TEST_MAIN(TestLocalServiceEllipseText)

@@ -306,7 +306,8 @@ private slots:
     void slowBodiesHoldNoBudget();
     void largeBodyArrivesWhole();
     void quickCallsDoNotWaitForAnAnalysis();
-    void largeAnswerGoesOutInOnePiece();
+    void largeAnswerArrivesWhole_data();
+    void largeAnswerArrivesWhole();
     void picturesAreAnalysedOffTheRequestThreads();
     void writesCheckInTheirTransaction_data();
     void writesCheckInTheirTransaction();
@@ -875,11 +876,22 @@ void TestLocalServiceHttp::writesCheckInTheirTransaction()
              0);
 }
 
-void TestLocalServiceHttp::largeAnswerGoesOutInOnePiece()
+void TestLocalServiceHttp::largeAnswerArrivesWhole_data()
 {
+    QTest::addColumn<int>("sendBuffer");
+    // The system takes the whole answer at once, or only a part of it, and
+    // the socket sends the rest.
+    QTest::newRow("taken at once") << 0;
+    QTest::newRow("taken in part") << 4096;
+}
+
+void TestLocalServiceHttp::largeAnswerArrivesWhole()
+{
+    QFETCH(int, sendBuffer);
     serve(ServiceHttpServer::Limits());
-    // A list answer of about 50 KB.
-    QVERIFY(m_service->addCard(userLogin, "Long", 0, "1970-01-01", QString(50 * 1024, 'c')) > 0);
+    // A list answer of about 200 KB.
+    const QString text = QString(200 * 1024, 'c');
+    QVERIFY(m_service->addCard(userLogin, "Long", 0, "1970-01-01", text) > 0);
     HttpProbe probe(m_server->port());
     QTRY_COMPARE(m_server->connectionCount(), 1);
     const QList<QTcpSocket *> sockets = m_server->findChildren<QTcpSocket *>();
@@ -888,16 +900,20 @@ void TestLocalServiceHttp::largeAnswerGoesOutInOnePiece()
     // Without the option, the answer's last segment waits for the client's
     // delayed acknowledgement of the one before.
     QCOMPARE(served->socketOption(QAbstractSocket::LowDelayOption).toInt(), 1);
-    QList<qint64> pieces;
-    QObject::connect(served, &QTcpSocket::bytesWritten, [&pieces](qint64 n) { pieces << n; });
-    probe.send(httpPost(rpc("cards_getCards", {{"limit", 5}})));
-    QCOMPARE(probe.answer(), 200);
-    QVERIFY(probe.body().size() > 50 * 1024);
-    // The head does not go out alone: the first piece the socket sends
-    // carries it and the body that follows.
-    QVERIFY(!pieces.isEmpty());
-    const qint64 head = probe.received().indexOf("\r\n\r\n") + 4;
-    QVERIFY2(pieces.first() > head, qPrintable(QString::number(pieces.first())));
+    if (sendBuffer > 0)
+        served->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, sendBuffer);
+    for (int call = 0; call < 3; ++call) {
+        probe.send(httpPost(rpc("cards_getCards", {{"limit", 5}})));
+        QCOMPARE(probe.answer(), 200);
+        const QJsonArray cards = QJsonDocument::fromJson(probe.body())
+                                         .object()
+                                         .value("result")
+                                         .toObject()
+                                         .value("cardslist")
+                                         .toArray();
+        QVERIFY2(probe.body().contains(text.toLatin1()), qPrintable(QString::number(call)));
+        QVERIFY(!cards.isEmpty());
+    }
 }
 
 void TestLocalServiceHttp::unreadAnswersHoldBackTheNextRequest()
