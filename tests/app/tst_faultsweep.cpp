@@ -66,9 +66,6 @@ struct SweepWriter
     std::function<void(const QString &path)> prepare;
     // Further files that the new state holds beside the file.
     QStringList alsoNew;
-    // A copy of what the service holds (a cache): a failed write may leave no
-    // file, though never a part of one.
-    bool mayLoseOld = false;
     // A check of those files: empty when they are whole or absent.
     std::function<QString(bool reported)> checkOthers;
 };
@@ -226,8 +223,7 @@ private:
                                       .arg(FaultInjection::operationName(operation))
                                       .arg(n)
                                       .arg(QString::fromLatin1(sweepErrorName(error)));
-        const bool lost = writer.mayLoseOld && !QFileInfo::exists(path);
-        if (!isNew && bytes != writer.old && !lost)
+        if (!isNew && bytes != writer.old)
             outcome.faults.append(
                     where
                     + QStringLiteral(": neither the old file nor the new one (%1 bytes)")
@@ -242,8 +238,6 @@ private:
                 outcome.faults.append(where + QStringLiteral(": ") + other);
         }
         QStringList after = sweepEntries(folder);
-        if (lost)
-            after.append(writer.fileName);
         // A new file where there was none.
         if (isNew && !before.contains(writer.fileName))
             after.removeAll(writer.fileName);
@@ -652,8 +646,6 @@ QList<SweepWriter> TestFaultSweep::writers()
         w.name = QStringLiteral("download cache");
         w.fileName = QStringLiteral("5.vdf");
         w.old = "an old download";
-        // A failed download takes the older copy of the id along.
-        w.mayLoseOld = true;
         w.write = [](const QString &path) {
             RemoteDownloadSource queue(QFileInfo(path).absolutePath() + QLatin1Char('/'), 0,
                                        QStringLiteral("vdf"),
