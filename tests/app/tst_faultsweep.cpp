@@ -20,6 +20,7 @@
 #include "tests/support/cloudstandin.h"
 #include "tests/support/faultinjection.h"
 #include "widgets/csvfile.h"
+#include "widgets/customprintpreviewdialog.h"
 #include "widgets/excelfile.h"
 
 #include <QBuffer>
@@ -30,12 +31,14 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QSaveFile>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <cerrno>
@@ -660,6 +663,31 @@ QList<SweepWriter> TestFaultSweep::writers()
             report.setDataFile(&document);
             return report.saveToPDF(path, 96);
         };
+        w.isNew = [](const QByteArray &, const QString &path) { return isWholePdfFile(path); };
+        all.append(w);
+    }
+
+    // What the print preview shows, saved as PDF.
+    {
+        SweepWriter w;
+        w.name = QStringLiteral("print preview PDF");
+        w.fileName = QStringLiteral("preview.pdf");
+        w.old = "an old preview";
+        auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+        auto preview = std::make_shared<CustomPrintPreviewDialog>(printer.get());
+        QObject::connect(preview.get(), &QPrintPreviewDialog::paintRequested, preview.get(),
+                         [](QPrinter *target) {
+                             QTextDocument document;
+                             QString html = QStringLiteral("<h1>Preview</h1><img src=\"dot\"/>");
+                             for (int i = 0; i < 120; ++i)
+                                 html += QStringLiteral("<p>Line %1 of the preview.</p>").arg(i);
+                             document.addResource(QTextDocument::ImageResource,
+                                                  QUrl(QStringLiteral("dot")), sweepImage());
+                             document.setHtml(html);
+                             document.print(target);
+                         });
+        // The dialog keeps its printer: the printer goes last.
+        w.write = [printer, preview](const QString &path) { return preview->savePdfFile(path); };
         w.isNew = [](const QByteArray &, const QString &path) { return isWholePdfFile(path); };
         all.append(w);
     }
