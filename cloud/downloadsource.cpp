@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QMetaObject>
 #include <QMutexLocker>
 #include <QStorageInfo>
@@ -73,7 +74,7 @@ void DownloadSource::append(int id)
         if (!m_queue.contains(id) && id != m_currentId) {
             m_queue.prepend(id);
             isNew = true;
-            startNow = m_queue.size() == 1 && !m_targetFile.isOpen();
+            startNow = m_queue.size() == 1 && !targetOpen();
         }
     }
     // Outside the lock, so that a receiver may call back into the queue.
@@ -88,7 +89,7 @@ bool DownloadSource::exists(int id)
     QMutexLocker locker(&m_lock);
     const QString path = getTempCacheFileName(id);
     // Its data are still arriving.
-    if (id == m_currentId && m_targetFile.isOpen())
+    if (id == m_currentId && targetOpen())
         return false;
     QFile file(path);
     if (!file.exists())
@@ -205,7 +206,7 @@ void DownloadSource::startNextDownload()
         {
             QMutexLocker locker(&m_lock);
             // A start scheduled earlier may meet a download that runs already.
-            if (m_queue.isEmpty() || m_targetFile.isOpen())
+            if (m_queue.isEmpty() || targetOpen())
                 return;
             id = m_queue.takeFirst();
             m_currentId = id;
@@ -217,9 +218,12 @@ void DownloadSource::startNextDownload()
         QString failure;
         {
             QMutexLocker locker(&m_lock);
-            m_targetFile.setFileName(getTempCacheFileName(id));
-            if (!m_targetFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-                failure = m_targetFile.errorString();
+            // The cached file itself is replaced only when the download is
+            // whole.
+            m_targetFile = std::make_unique<QSaveFile>(getTempCacheFileName(id));
+            if (!m_targetFile->open(QIODevice::WriteOnly)) {
+                failure = m_targetFile->errorString();
+                m_targetFile.reset();
                 m_currentId = -1;
             }
         }
@@ -258,17 +262,17 @@ QString DownloadSource::password()
 bool DownloadSource::writeToTarget(const QByteArray &data, QString *error)
 {
     QMutexLocker locker(&m_lock);
-    if (!m_targetFile.isOpen()) {
+    if (!targetOpen()) {
         if (error)
             *error = tr("The save file is not open.");
         return false;
     }
     if (data.isEmpty())
         return true;
-    if (m_targetFile.write(data) != data.size()) {
+    if (m_targetFile->write(data) != data.size() || m_targetFile->error() != QFileDevice::NoError) {
         if (error)
             *error = tr("Problem writing save file '%1': %2")
-                             .arg(m_targetFile.fileName(), m_targetFile.errorString());
+                             .arg(m_targetFile->fileName(), m_targetFile->errorString());
         return false;
     }
     return true;
@@ -297,16 +301,23 @@ void DownloadSource::completeDownload(bool iserror, const QString &errorstring)
     {
         QMutexLocker locker(&m_lock);
         id = m_currentId;
-        const QString path = m_targetFile.fileName();
-        const bool wasOpen = m_targetFile.isOpen();
-        if (wasOpen && !iserror && !m_targetFile.flush()) {
-            iserror = true;
-            message = tr("Problem writing save file '%1': %2")
-                              .arg(path, m_targetFile.errorString());
+        if (targetOpen() && !iserror) {
+            // The save file does not look at a short write when it commits:
+            // what it holds is written out first, then synced and put in
+            // the cached file's place.
+            const bool stored = m_targetFile->flush()
+                                && m_targetFile->error() == QFileDevice::NoError
+                                && m_targetFile->commit();
+            if (!stored) {
+                iserror = true;
+                message = tr("Problem writing save file '%1': %2")
+                                  .arg(m_targetFile->fileName(), m_targetFile->errorString());
+            }
         }
-        m_targetFile.close();
-        if (wasOpen && iserror)
-            QFile::remove(path);
+        // Not committed: the new file goes, an older copy stays.
+        if (targetOpen())
+            m_targetFile->cancelWriting();
+        m_targetFile.reset();
     }
     // While it is delivered the id still counts as current.
     emit finished(id, iserror, iserror ? message : QString());
@@ -320,10 +331,9 @@ void DownloadSource::completeDownload(bool iserror, const QString &errorstring)
 void DownloadSource::discardTarget()
 {
     QMutexLocker locker(&m_lock);
-    if (m_targetFile.isOpen()) {
-        const QString path = m_targetFile.fileName();
-        m_targetFile.close();
-        QFile::remove(path);
-    }
+    // The save file deletes what it wrote unless it was committed.
+    if (targetOpen())
+        m_targetFile->cancelWriting();
+    m_targetFile.reset();
     m_currentId = -1;
 }

@@ -1,20 +1,26 @@
 #pragma once
 
-#include <QFile>
 #include <QFileInfo>
 #include <QList>
 #include <QMutex>
 #include <QObject>
+#include <QSaveFile>
 #include <QString>
 #include <QtGlobal>
 
 #include <functional>
+#include <memory>
 
 // A download queue: fetches files of one kind (experiment documents "vdf" or
 // report data "json") into a cache folder, one file at a time, newest request
 // first, and keeps the folder within a size limit. The cache file of an id is
 // <cache folder><id>.<extension>. Files whose names contain "off_" (offline
 // experiments and other local files) are never deleted by a queue.
+//
+// A download goes into a new file beside the cached one, which takes the
+// cached file's place only once every byte has arrived and is on disk: until
+// then an older copy of the id stays as it was, and a download that fails
+// leaves that copy and nothing else.
 //
 // Downloads, signals and the transfer live on the object's thread; append(),
 // moveToTop(), isDownloading() and exists() take the queue's lock and may be
@@ -87,17 +93,21 @@ protected:
     int currentId();
     QString login();
     QString password();
-    // Appends data to the target file; false (with the reason) when it fails.
+    // Appends data to the new file of the download; false (with the reason)
+    // when it fails.
     bool writeToTarget(const QByteArray &data, QString *error);
     // Reports new progress of the current download (0 to 100) once per change.
     void reportProgress(qint64 received, qint64 total);
-    // Ends the current download: closes the target file (deleting it on error),
-    // emits finished() and starts the next queued id.
+    // Ends the current download: without an error the new file takes the
+    // place of the cached one (a failure to store it turns into an error);
+    // on error the new file is deleted and an older copy stays. Then emits
+    // finished() and starts the next queued id.
     void completeDownload(bool iserror, const QString &errorstring);
-    // Closes and deletes the target file of a download that is dropped.
+    // Deletes the new file of a download that is dropped; an older copy stays.
     void discardTarget();
 
 private:
+    bool targetOpen() const { return m_targetFile && m_targetFile->isOpen(); }
     void trimCache();
     QList<QFileInfo> cachedFiles() const;
 
@@ -111,5 +121,6 @@ private:
     int m_currentId = -1;
     int m_lastPercent = -1;
     QMutex m_lock;
-    QFile m_targetFile;
+    // The new file of the running download (none between downloads).
+    std::unique_ptr<QSaveFile> m_targetFile;
 };

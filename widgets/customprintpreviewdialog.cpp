@@ -99,25 +99,34 @@ void CustomPrintPreviewDialog::exportToPDF()
                                                        tr("PDF files (*.pdf)"));
     if (fileName.isEmpty())
         return;
-    QPrintPreviewWidget *preview = findChild<QPrintPreviewWidget *>();
-    if (!preview)
-        return;
-    QPrinter *target = printer();
-    const QPrinter::OutputFormat previousFormat = target->outputFormat();
-    const QString previousFileName = target->outputFileName();
+    savePdfFile(fileName);
+}
+
+bool CustomPrintPreviewDialog::savePdfFile(const QString &fileName)
+{
+    const QPrinter *shown = printer();
     // The printer says nothing of a file it could not write: it prints into
     // a temporary file, which becomes the chosen one only when it is a whole
-    // PDF.
-    saveFileOrWarn(this, tr("Save as PDF"), fileName, [&](const QString &path) {
-        target->setOutputFileName(path);
-        target->setOutputFormat(QPrinter::PdfFormat);
-        preview->print();
-        // Give the printer back as it was, so that a later Print neither goes
-        // into this PDF file nor overwrites it.
-        target->setOutputFormat(previousFormat);
-        target->setOutputFileName(previousFileName);
-        if (target->outputFormat() != previousFormat)
-            target->setOutputFormat(previousFormat);
+    // PDF. It is a printer of its own, set as the shown one: a printer that
+    // once failed to write its file writes nothing into any later one, and
+    // the user's printer keeps its own output.
+    return saveFileOrWarn(this, tr("Save as PDF"), fileName, [this, shown](const QString &path) {
+        {
+            QPrinter target(QPrinter::HighResolution);
+            target.setOutputFormat(QPrinter::PdfFormat);
+            target.setOutputFileName(path);
+            target.setResolution(shown->resolution());
+            target.setPageLayout(shown->pageLayout());
+            target.setFullPage(shown->fullPage());
+            target.setColorMode(shown->colorMode());
+            target.setDocName(shown->docName());
+            target.setCreator(shown->creator());
+            target.setFontEmbeddingEnabled(shown->fontEmbeddingEnabled());
+            target.setPageOrder(shown->pageOrder());
+            target.setPrintRange(shown->printRange());
+            target.setFromTo(shown->fromPage(), shown->toPage());
+            emit paintRequested(&target);
+        }
         return isWholePdfFile(path);
     });
 }

@@ -20,6 +20,11 @@ public:
     // suffix; the window title when none is set.
     void setFileBaseName(const QString &name) { m_fileBaseName = name; }
     QString fileBaseName() const;
+    // Prints the document into a PDF file of that name, so that the file is
+    // the whole PDF or is not changed at all; warns under "Save as PDF" when
+    // it could not be written. Whether it was. The dialog's printer is left
+    // as it is.
+    bool savePdfFile(const QString &fileName);
 
 signals:
     void onExportToCSV();

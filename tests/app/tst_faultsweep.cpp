@@ -10,26 +10,35 @@
 #include "cloud/downloadsource.h"
 #include "cloud/networkmanager.h"
 #include "cloud/remotedownloadsource.h"
+#include "cloud/stringcipher.h"
 #include "document/datafile.h"
 #include "document/ellipse.h"
 #include "document/scanimageset.h"
+#include "localservice/localservice.h"
 #include "reports/report.h"
 #include "scan/unfinishedscan.h"
 #include "tests/support/cloudstandin.h"
 #include "tests/support/faultinjection.h"
 #include "widgets/csvfile.h"
+#include "widgets/customprintpreviewdialog.h"
 #include "widgets/excelfile.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QSaveFile>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <cerrno>
@@ -41,8 +50,9 @@
 // rename, making a new file) and each error (no space, an I/O error, a file
 // too large), the first such operation fails, then the second, and so on
 // until a run meets no fault. After every run the file is the old one or the
-// new one, whole; nothing else is left in its folder; and a result that is
-// not the new file was reported as a failure.
+// new one, whole (a database: what it holds when it is opened next); nothing
+// else is left in its folder; and a result that is not the new file was
+// reported as a failure.
 
 namespace {
 
@@ -59,6 +69,13 @@ struct SweepWriter
     QString fileName;
     // The bytes of the old file; written before each run.
     QByteArray old;
+    // Whether the file holds the old state (empty: its bytes are the old
+    // ones).
+    std::function<bool(const QByteArray &bytes, const QString &path)> isOld;
+    // Files of the writer's own that may be there before a run and that it
+    // removes itself (the log of a database that is open): not counted
+    // among what the folder held.
+    QStringList transient;
     // The folder the file lives in (empty: a fresh one per run, given to
     // write through the path).
     std::function<QString()> fixedFolder;
@@ -66,9 +83,6 @@ struct SweepWriter
     std::function<void(const QString &path)> prepare;
     // Further files that the new state holds beside the file.
     QStringList alsoNew;
-    // A copy of what the service holds (a cache): a failed write may leave no
-    // file, though never a part of one.
-    bool mayLoseOld = false;
     // A check of those files: empty when they are whole or absent.
     std::function<QString(bool reported)> checkOthers;
 };
@@ -87,9 +101,9 @@ const char *sweepErrorName(int error)
     }
 }
 
-QByteArray sweepPng(int seed)
+QByteArray sweepPng(int seed, const QSize &size = QSize(40, 30))
 {
-    QImage image(40, 30, QImage::Format_RGB32);
+    QImage image(size, QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             image.setPixel(x, y, qRgb((x * 7 + seed) % 256, (y * 13 + seed) % 256, (x ^ y) % 256));
@@ -144,6 +158,73 @@ ChakraVoices sweepVoices()
         voices[size_t(i)].fileName = QStringLiteral(":/music/chakra_sample%1.wav").arg(i + 1);
     }
     return voices;
+}
+
+// What a database of the local service holds, table by table, without the
+// times it notes (every start of the service notes one): the state to
+// compare. Empty when the database is not there, cannot be opened or does
+// not pass SQLite's integrity check. It is opened as the service would open
+// it next: a log left beside it is taken in, a hot journal rolled back.
+QStringList sweepDatabaseState(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return {};
+    static int checks = 0;
+    const QString connection = QStringLiteral("sweep-check-%1").arg(++checks);
+    QStringList state;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        database.setDatabaseName(path);
+        if (database.open()) {
+            QSqlQuery check(database);
+            const bool whole = check.exec(QStringLiteral("PRAGMA integrity_check")) && check.next()
+                               && check.value(0).toString() == QLatin1String("ok");
+            static const char *const tables[] = {
+                    "SELECT login, digest FROM accounts ORDER BY login",
+                    "SELECT id, login, name FROM cards ORDER BY id",
+                    "SELECT id, login, cardid, exptype, comments, chipid, calculated, document"
+                    " FROM experiments ORDER BY id",
+                    "SELECT id, expid, num, finger, png, cx, cy, ellipse FROM pictures ORDER BY id",
+                    "SELECT login, chipid, expcount, scancount FROM devices ORDER BY login, chipid",
+                    "SELECT name, seq FROM sqlite_sequence ORDER BY name",
+                    "SELECT key, value FROM meta WHERE key <> 'opened' ORDER BY key",
+            };
+            for (const char *sql : tables) {
+                if (!whole)
+                    break;
+                QSqlQuery query(database);
+                if (!query.exec(QLatin1String(sql))) {
+                    state = QStringList{QStringLiteral("unreadable: ") + QLatin1String(sql)};
+                    break;
+                }
+                state << QLatin1String(sql);
+                while (query.next()) {
+                    QStringList values;
+                    for (int i = 0; i < query.record().count(); ++i) {
+                        const QVariant value = query.value(i);
+                        values << (value.type() == QVariant::ByteArray ? QString::fromLatin1(
+                                           QCryptographicHash::hash(value.toByteArray(),
+                                                                    QCryptographicHash::Md5)
+                                                   .toHex())
+                                                                       : value.toString());
+                    }
+                    state << values.join(QLatin1Char('|'));
+                }
+            }
+            if (!whole)
+                state.clear();
+            database.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return state;
+}
+
+// Whether a reply of the local service says that the call was done.
+bool sweepServiceDone(const LocalService::Reply &reply)
+{
+    return !reply.isError
+           && reply.result.toObject().value(QStringLiteral("errorcode")).toInt(-1) == 0;
 }
 
 // A report of a page with a picture.
@@ -204,7 +285,9 @@ private:
             writer.prepare(path);
         else
             TestSupport::writeFile(path, writer.old);
-        const QStringList before = sweepEntries(folder);
+        QStringList before = sweepEntries(folder);
+        for (const QString &name : writer.transient)
+            before.removeAll(name);
 
         m_messages = 0;
         const QByteArray watched = QFile::encodeName(QDir(folder).absolutePath());
@@ -226,8 +309,8 @@ private:
                                       .arg(FaultInjection::operationName(operation))
                                       .arg(n)
                                       .arg(QString::fromLatin1(sweepErrorName(error)));
-        const bool lost = writer.mayLoseOld && !QFileInfo::exists(path);
-        if (!isNew && bytes != writer.old && !lost)
+        const bool isOld = writer.isOld ? writer.isOld(bytes, path) : bytes == writer.old;
+        if (!isNew && !isOld)
             outcome.faults.append(
                     where
                     + QStringLiteral(": neither the old file nor the new one (%1 bytes)")
@@ -242,8 +325,6 @@ private:
                 outcome.faults.append(where + QStringLiteral(": ") + other);
         }
         QStringList after = sweepEntries(folder);
-        if (lost)
-            after.append(writer.fileName);
         // A new file where there was none.
         if (isNew && !before.contains(writer.fileName))
             after.removeAll(writer.fileName);
@@ -586,6 +667,31 @@ QList<SweepWriter> TestFaultSweep::writers()
         all.append(w);
     }
 
+    // What the print preview shows, saved as PDF.
+    {
+        SweepWriter w;
+        w.name = QStringLiteral("print preview PDF");
+        w.fileName = QStringLiteral("preview.pdf");
+        w.old = "an old preview";
+        auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+        auto preview = std::make_shared<CustomPrintPreviewDialog>(printer.get());
+        QObject::connect(preview.get(), &QPrintPreviewDialog::paintRequested, preview.get(),
+                         [](QPrinter *target) {
+                             QTextDocument document;
+                             QString html = QStringLiteral("<h1>Preview</h1><img src=\"dot\"/>");
+                             for (int i = 0; i < 120; ++i)
+                                 html += QStringLiteral("<p>Line %1 of the preview.</p>").arg(i);
+                             document.addResource(QTextDocument::ImageResource,
+                                                  QUrl(QStringLiteral("dot")), sweepImage());
+                             document.setHtml(html);
+                             document.print(target);
+                         });
+        // The dialog keeps its printer: the printer goes last.
+        w.write = [printer, preview](const QString &path) { return preview->savePdfFile(path); };
+        w.isNew = [](const QByteArray &, const QString &path) { return isWholePdfFile(path); };
+        all.append(w);
+    }
+
     // A table exported as CSV and as an Excel workbook.
     const auto table = [](const QString &name, const QString &fileName,
                           std::function<BaseOutFile *()> make) {
@@ -652,8 +758,6 @@ QList<SweepWriter> TestFaultSweep::writers()
         w.name = QStringLiteral("download cache");
         w.fileName = QStringLiteral("5.vdf");
         w.old = "an old download";
-        // A failed download takes the older copy of the id along.
-        w.mayLoseOld = true;
         w.write = [](const QString &path) {
             RemoteDownloadSource queue(QFileInfo(path).absolutePath() + QLatin1Char('/'), 0,
                                        QStringLiteral("vdf"),
@@ -670,6 +774,144 @@ QList<SweepWriter> TestFaultSweep::writers()
         };
         w.isNew = [](const QByteArray &bytes, const QString &) { return bytes == sweepDownload(); };
         all.append(w);
+    }
+
+    // The database of the local service, which stores what the program sends
+    // it: a new experiment (the service opened for the call, then closed),
+    // and a finger picture of a scan that runs (the service open since the
+    // scan began). The database must hold the old state or the new one,
+    // whole, when it is opened next.
+    {
+        const quint64 key = Q_UINT64_C(0x5eed00112233abcd);
+        StringCipher cipher(key);
+        cipher.setCompressionMode(StringCipher::Never);
+        const QString loginData = cipher.encryptToString(
+                QStringLiteral("anna|||")
+                + LocalService::passwordDigest(QStringLiteral("open sesame"))
+                + QStringLiteral("|||ostrela"));
+        const QString made = m_root + QStringLiteral("service");
+        QDir(made).removeRecursively();
+        int card = -1;
+        {
+            LocalService service;
+            if (service.open(made)
+                && service.addAccount(QStringLiteral("anna"), QStringLiteral("open sesame"),
+                                      QStringLiteral("Anna"), QStringLiteral("Berg")))
+                card = service.addCard(QStringLiteral("anna"), QStringLiteral("Anna Berg"), 2,
+                                       QStringLiteral("1990-05-06"));
+        }
+        const QString fileName = QStringLiteral("service.sqlite");
+        const QByteArray old = TestSupport::fileBytes(QDir(made).filePath(fileName));
+        QDir(made).removeRecursively();
+        const QStringList logs{fileName + QStringLiteral("-wal"), fileName + QStringLiteral("-shm"),
+                               fileName + QStringLiteral("-journal")};
+        // The old and the new state of a writer, from runs without a fault.
+        const auto states = [this](SweepWriter &w) {
+            const QString folder = freshFolder();
+            const QString path = QDir(folder).filePath(w.fileName);
+            if (w.prepare)
+                w.prepare(path);
+            else
+                TestSupport::writeFile(path, w.old);
+            const QStringList newState = w.write(path) ? sweepDatabaseState(path) : QStringList();
+            QDir(folder).removeRecursively();
+            w.isNew = [newState](const QByteArray &, const QString &path) {
+                return !newState.isEmpty() && sweepDatabaseState(path) == newState;
+            };
+        };
+
+        SweepWriter w;
+        w.name = QStringLiteral("service: new experiment");
+        w.fileName = fileName;
+        w.old = old;
+        w.transient = logs;
+        auto service = std::make_shared<LocalService>();
+        service->setLoginDataKey(key);
+        w.write = [service, loginData, card](const QString &path) {
+            bool done = service->open(QFileInfo(path).absolutePath());
+            if (done)
+                done = sweepServiceDone(service->call(
+                        QStringLiteral("exp_startExperiment"),
+                        QJsonObject{{QStringLiteral("cardid"), card},
+                                    {QStringLiteral("exptype"), 1},
+                                    {QStringLiteral("comments"), QStringLiteral("sweep")},
+                                    {QStringLiteral("chipid"), QStringLiteral("sweepchip")}},
+                        loginData));
+            service->close();
+            return done;
+        };
+        {
+            const QString folder = freshFolder();
+            const QString path = QDir(folder).filePath(fileName);
+            TestSupport::writeFile(path, old);
+            const QStringList oldState = sweepDatabaseState(path);
+            QDir(folder).removeRecursively();
+            w.isOld = [oldState](const QByteArray &, const QString &path) {
+                return !oldState.isEmpty() && sweepDatabaseState(path) == oldState;
+            };
+        }
+        states(w);
+        all.append(w);
+
+        SweepWriter f;
+        f.name = QStringLiteral("service: finger picture");
+        f.fileName = fileName;
+        f.old = old;
+        f.transient = logs;
+        auto scan = std::make_shared<LocalService>();
+        scan->setLoginDataKey(key);
+        auto experiment = std::make_shared<int>(-1);
+        f.prepare = [scan, experiment, old, loginData, card](const QString &path) {
+            TestSupport::writeFile(path, old);
+            *experiment = -1;
+            // The files that the service opens now are the ones the picture
+            // is stored through: the faults meet them.
+            const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+            FaultInjection::watchFolder(folder.constData());
+            const bool opened = scan->open(QFileInfo(path).absolutePath());
+            FaultInjection::watchFolder(nullptr);
+            if (!opened)
+                return;
+            const LocalService::Reply reply = scan->call(
+                    QStringLiteral("exp_startExperiment"),
+                    QJsonObject{{QStringLiteral("cardid"), card}, {QStringLiteral("exptype"), 1}},
+                    loginData);
+            if (sweepServiceDone(reply))
+                *experiment = reply.result.toObject().value(QStringLiteral("retid")).toInt(-1);
+        };
+        const QString picture = QString::fromLatin1(sweepPng(7, QSize(160, 120)).toBase64());
+        f.write = [scan, experiment, loginData, picture](const QString &) {
+            const bool done
+                    = *experiment >= 0
+                      && sweepServiceDone(scan->call(
+                              QStringLiteral("exp_postNewFinger"),
+                              QJsonObject{{QStringLiteral("expid"), *experiment},
+                                          {QStringLiteral("expfinger"), 3},
+                                          {QStringLiteral("exppic"), picture},
+                                          {QStringLiteral("expcx"), 80},
+                                          {QStringLiteral("expcy"), 60},
+                                          {QStringLiteral("adddata"),
+                                           QStringLiteral("ellipse{80.000000|60.000000|30.000000|"
+                                                          "20.000000|0.000000}sweepchip")},
+                                          {QStringLiteral("chipid"), QStringLiteral("sweepchip")}},
+                              loginData));
+            scan->close();
+            return done;
+        };
+        {
+            // The scan as it stands before the picture.
+            const QString folder = freshFolder();
+            const QString path = QDir(folder).filePath(fileName);
+            f.prepare(path);
+            scan->close();
+            const QStringList oldState = sweepDatabaseState(path);
+            QDir(folder).removeRecursively();
+            f.isOld = [oldState](const QByteArray &, const QString &path) {
+                return !oldState.isEmpty() && sweepDatabaseState(path) == oldState;
+            };
+        }
+        states(f);
+        all.append(f);
     }
     return all;
 }

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -68,12 +69,13 @@ private slots:
     void progressIsReportedOncePerChange();
     void progressOfARealTransfer_data();
     void progressOfARealTransfer();
-    void failedTransferDeletesItsPartialFile_data();
-    void failedTransferDeletesItsPartialFile();
+    void failedTransferKeepsTheOlderCopy_data();
+    void failedTransferKeepsTheOlderCopy();
     void incompleteDocumentIsCaughtByTheTest();
     void existsTestsTheContent_data();
     void existsTestsTheContent();
     void unreadableCachedFileCountsAsPresent();
+    void existsWhileTheDataArrive_data();
     void existsWhileTheDataArrive();
     void unopenableTargetIsReportedAndCleared();
     void clearCacheLeavesLocalFiles();
@@ -234,17 +236,21 @@ void TestDownloadSource::downloadTrimsTheFolderFirst()
     }
 
     QStringList atStart;
-    connect(queue, &DownloadSource::started, this,
-            [&] { atStart = QDir(m_cacheDir).entryList(QDir::Files, QDir::Name); });
+    connect(queue, &DownloadSource::started, this, [&] {
+        atStart = QDir(m_cacheDir).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        // The new file of the download, which is no cached file yet.
+        atStart = atStart.filter(QRegularExpression(QStringLiteral("^(?!\\.?1\\.vdf)")));
+    });
     QSignalSpy finished(queue, &DownloadSource::finished);
     queue->append(1);
     QVERIFY(waitFor(finished, 1));
     QCOMPARE(finished.at(0).at(1).toBool(), false);
 
-    QStringList expected = remaining + QStringList{"1.vdf"};
+    QStringList expected = remaining;
     expected.sort();
     atStart.sort();
     QCOMPARE(atStart, expected);
+    QCOMPARE(TestSupport::fileBytes(m_cacheDir + "1.vdf"), vdfDocument(1));
 }
 
 void TestDownloadSource::filesArriveNewestRequestFirst_data()
@@ -445,44 +451,68 @@ void TestDownloadSource::progressOfARealTransfer()
     QCOMPARE(previous, 100);
 }
 
-void TestDownloadSource::failedTransferDeletesItsPartialFile_data()
+void TestDownloadSource::failedTransferKeepsTheOlderCopy_data()
 {
     QTest::addColumn<int>("id");
     QTest::addColumn<QString>("login");
+    QTest::addColumn<int>("fault");
     QTest::addColumn<bool>("dropMidway");
+    QTest::addColumn<bool>("older");
 
-    QTest::newRow("unknown id (404)") << 77 << QStringLiteral("anna") << false;
-    QTest::newRow("refused credentials (403)") << 3 << QStringLiteral("nobody") << false;
-    QTest::newRow("connection lost mid-way") << 3 << QStringLiteral("anna") << true;
+    const int none = int(Fault::None);
+    for (const bool older : {true, false}) {
+        const auto name = [older](const char *what) {
+            return QByteArray(what) + (older ? ", older copy" : ", no older copy");
+        };
+        QTest::newRow(name("unknown id (404)").constData())
+                << 77 << QStringLiteral("anna") << none << false << older;
+        QTest::newRow(name("refused credentials (403)").constData())
+                << 3 << QStringLiteral("nobody") << none << false << older;
+        QTest::newRow(name("connection lost mid-way").constData())
+                << 3 << QStringLiteral("anna") << none << true << older;
+        QTest::newRow(name("answer cut short").constData())
+                << 3 << QStringLiteral("anna") << int(Fault::CutShort) << false << older;
+        QTest::newRow(name("closed without an answer").constData())
+                << 3 << QStringLiteral("anna") << int(Fault::Disconnect) << false << older;
+    }
 }
 
-void TestDownloadSource::failedTransferDeletesItsPartialFile()
+void TestDownloadSource::failedTransferKeepsTheOlderCopy()
 {
     QFETCH(int, id);
     QFETCH(QString, login);
+    QFETCH(int, fault);
     QFETCH(bool, dropMidway);
+    QFETCH(bool, older);
 
     RemoteDownloadSource *queue = makeQueue();
     queue->setLoginPassword(login, annaDigest);
     const QString path = queue->getTempCacheFileName(id);
-    // An older copy is replaced, not kept.
-    writeFile(path, vdfDocument(id));
+    // The copy of an earlier download, which the user may be looking at.
+    const QByteArray olderCopy = vdfDocument(id, 300).replace("<data>", "<data>older ");
+    if (older)
+        writeFile(path, olderCopy);
+    const QStringList before
+            = QDir(m_cacheDir)
+                      .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 
-    if (dropMidway) {
+    if (id == 3)
         m_service->setExperimentFile(id, vdfDocument(id, 8000));
+    if (dropMidway)
         m_service->injectFault(Fault::Slow, 1, expPath);
-    }
+    else if (fault != int(Fault::None))
+        // The network layer asks again once when the connection closes
+        // before an answer: every answer fails.
+        m_service->injectFault(Fault(fault), -1, expPath);
 
-    bool fileAtStart = false;
-    qint64 sizeAtStart = -1;
-    connect(queue, &DownloadSource::started, this, [&] {
-        fileAtStart = QFile::exists(path);
-        sizeAtStart = QFileInfo(path).size();
-    });
+    QByteArray atStart = "unset";
+    connect(queue, &DownloadSource::started, this, [&] { atStart = TestSupport::fileBytes(path); });
     bool stopped = false;
+    QByteArray whileArriving = "unset";
     connect(queue, &DownloadSource::downloading, this, [&](int, int percent) {
         if (dropMidway && !stopped && percent < 100) {
             stopped = true;
+            whileArriving = TestSupport::fileBytes(path);
             m_service->stop();
         }
     });
@@ -490,18 +520,26 @@ void TestDownloadSource::failedTransferDeletesItsPartialFile()
     queue->append(id);
     QVERIFY(waitFor(finished, 1));
 
-    QVERIFY(fileAtStart);
-    QCOMPARE(sizeAtStart, qint64(0));
+    QCOMPARE(atStart, older ? olderCopy : QByteArray());
     QCOMPARE(stopped, dropMidway);
+    if (dropMidway)
+        QCOMPARE(whileArriving, older ? olderCopy : QByteArray());
     QCOMPARE(finished.at(0).at(0).toInt(), id);
     QCOMPARE(finished.at(0).at(1).toBool(), true);
     const QString message = finished.at(0).at(2).toString();
     QVERIFY(!message.isEmpty());
     QVERIFY2(!message.contains(annaDigest), qPrintable(message));
     QVERIFY2(!message.contains(QLatin1String("pass=")), qPrintable(message));
-    QVERIFY(!QFile::exists(path));
     QVERIFY(!queue->isDownloading(id));
-    QVERIFY(!queue->exists(id));
+
+    // The older copy as it was, or no file; nothing of the failed download.
+    QCOMPARE(QFile::exists(path), older);
+    if (older)
+        QCOMPARE(TestSupport::fileBytes(path), olderCopy);
+    QCOMPARE(QDir(m_cacheDir)
+                     .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+             before);
+    QCOMPARE(queue->exists(id), older);
 }
 
 void TestDownloadSource::incompleteDocumentIsCaughtByTheTest()
@@ -581,18 +619,34 @@ void TestDownloadSource::unreadableCachedFileCountsAsPresent()
     QVERIFY(QFile::exists(path));
 }
 
+void TestDownloadSource::existsWhileTheDataArrive_data()
+{
+    QTest::addColumn<bool>("older");
+
+    QTest::newRow("first download") << false;
+    QTest::newRow("over an older copy") << true;
+}
+
 void TestDownloadSource::existsWhileTheDataArrive()
 {
+    QFETCH(bool, older);
+
     m_service->setExperimentFile(3, vdfDocument(3, 4000));
     m_service->injectFault(Fault::Slow, 1, expPath);
     RemoteDownloadSource *queue = makeQueue();
     const QString path = queue->getTempCacheFileName(3);
+    const QByteArray olderCopy = vdfDocument(3, 20);
+    if (older)
+        writeFile(path, olderCopy);
 
     QList<bool> whileArriving;
+    // What the cached file held each time: the older copy or nothing, never
+    // a part of the new one.
+    QList<QByteArray> cachedWhileArriving;
     connect(queue, &DownloadSource::downloading, this, [&](int id, int percent) {
         if (percent < 100) {
             whileArriving.append(queue->exists(id));
-            QVERIFY(QFile::exists(path));
+            cachedWhileArriving.append(TestSupport::fileBytes(path));
         }
     });
     bool existsAtFinish = false;
@@ -607,6 +661,8 @@ void TestDownloadSource::existsWhileTheDataArrive()
 
     QVERIFY(!whileArriving.isEmpty());
     QVERIFY(!whileArriving.contains(true));
+    for (const QByteArray &cached : qAsConst(cachedWhileArriving))
+        QCOMPARE(cached, older ? olderCopy : QByteArray());
     QCOMPARE(finished.at(0).at(1).toBool(), false);
     QVERIFY(existsAtFinish);
     QVERIFY(downloadingAtFinish);
@@ -776,16 +832,22 @@ void TestDownloadSource::droppedQueueTakesItsDownloadAlong()
     QSignalSpy started(queue.data(), &DownloadSource::started);
     int finishedCount = 0;
     connect(queue.data(), &DownloadSource::finished, this, [&] { ++finishedCount; });
+    // An older copy of the id whose download is dropped stays as it was.
+    const QString path = queue->getTempCacheFileName(3);
+    const QByteArray olderCopy = vdfDocument(3, 20);
+    writeFile(path, olderCopy);
     queue->append(2);
     queue->append(3);
     QVERIFY(started.wait(15000));
-    const QString path = queue->getTempCacheFileName(3);
-    QVERIFY(QFile::exists(path));
+    QCOMPARE(TestSupport::firstArgumentInts(started), QList<int>{3});
 
     delete queue.data();
     QCoreApplication::processEvents();
     QCOMPARE(finishedCount, 0);
-    QVERIFY(!QFile::exists(path));
+    QCOMPARE(TestSupport::fileBytes(path), olderCopy);
+    // Nothing of the dropped download is left.
+    QCOMPARE(QDir(m_cacheDir).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"3.vdf"});
 }
 
 VELMORA_TEST_MAIN(TestDownloadSource)

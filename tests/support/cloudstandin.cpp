@@ -560,13 +560,13 @@ void CloudStandIn::handleRequest(Connection *connection, const HttpRequest &requ
             response = answerRpc(request, fault);
             if (fault == Fault::ServerErrorResult)
                 response.status = 500;
-            response.cutShort = fault == Fault::CutShort;
         } else if (request.path == experimentPath)
             response = answerDownload(request, m_experiments, false);
         else if (request.path == reportPath)
             response = answerDownload(request, m_reports, true);
         else
             response = answerFile(request);
+        response.cutShort = fault == Fault::CutShort;
         break;
     }
 

@@ -18,7 +18,7 @@ namespace FaultInjection {
 
 enum Operation {
     Open,            // open, openat, fopen of an existing or new file
-    Read,            // read
+    Read,            // read, pread
     Write,           // write, pwrite, writev (a stream's buffer goes out through them)
     Sync,            // fsync, fdatasync
     Rename,          // rename, renameat, renameat2, link, linkat

@@ -4,6 +4,7 @@
 #include "app/filehelpers.h"
 #include "tests/app/modaldialog.h"
 #include "tests/support/failedwrite.h"
+#include "tests/support/toolrun.h"
 #include "widgets/customprintpreviewdialog.h"
 #include "widgets/menubuttonaction.h"
 
@@ -11,9 +12,11 @@
 #include <QGraphicsView>
 #include <QImageReader>
 #include <QMenu>
+#include <QPointer>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QToolBar>
@@ -79,6 +82,8 @@ private slots:
     void proposedFileName();
     void unwritableFilesReported_data();
     void unwritableFilesReported();
+    void pdfSavedAfterAFailedSave();
+    void pdfHasTheShownPageLayout();
     void menuButtonAction();
 
 private:
@@ -350,6 +355,77 @@ void TestCustomPrintPreview::unwritableFilesReported()
     // The printer is given back as it was.
     QCOMPARE(printer.outputFileName(), previous);
     dialog.close();
+}
+
+void TestCustomPrintPreview::pdfSavedAfterAFailedSave()
+{
+    // A printer that prints into a PDF file: a save that met a full disk
+    // leaves neither the next save nor the printer's own print unable to
+    // write.
+    QPrinter printer(QPrinter::HighResolution);
+    const QString previous = m_dir.filePath(QStringLiteral("previous.pdf"));
+    printer.setOutputFileName(previous);
+    CustomPrintPreviewDialog dialog(&printer);
+    Owner owner(&dialog);
+    // Pages enough that the printer writes to the file before it ends.
+    QStringList lines{QStringLiteral("Preview body")};
+    for (int i = 1; i <= 400; ++i)
+        lines << QStringLiteral("Line %1 of the preview.").arg(i);
+    owner.text = lines.join(QLatin1Char('\n'));
+    bool saved = true;
+    const FailedWriteOutcome outcome
+            = ::failedWrite(FailedWrite::FullFileSystem, m_dir.filePath(QStringLiteral("full")),
+                            QStringLiteral("refused.pdf"), [&dialog, &saved](const QString &path) {
+                                saved = dialog.savePdfFile(path);
+                            });
+    QVERIFY(outcome.refused);
+    QVERIFY(!saved);
+    QVERIFY(outcome.leftAlone);
+    QVERIFY(outcome.message.startsWith(QStringLiteral("Save as PDF/")));
+
+    const QString target = m_dir.filePath(QStringLiteral("again.pdf"));
+    QString warning;
+    QPointer<QTimer> closer = whenModalShown<QMessageBox>([&warning](QMessageBox *box) {
+        warning = box->text();
+        box->accept();
+    });
+    saved = dialog.savePdfFile(target);
+    delete closer.data();
+    QVERIFY2(saved, qPrintable(warning));
+    const QString text = pdfText(target);
+    QVERIFY2(text.startsWith(QStringLiteral("Preview body Line 1 of the preview.")),
+             qPrintable(text.left(200)));
+    QVERIFY(text.contains(QStringLiteral("Line 400 of the preview.")));
+    QCOMPARE(printer.outputFileName(), previous);
+    owner.text = QStringLiteral("Printed later");
+    dialog.findChild<QPrintPreviewWidget *>()->print();
+    QCOMPARE(pdfText(previous), QStringLiteral("Printed later 1"));
+    QCOMPARE(pdfText(target), text);
+}
+
+void TestCustomPrintPreview::pdfHasTheShownPageLayout()
+{
+    // The pages as the preview shows them (the user may have turned them).
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A5));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setDocName(QStringLiteral("Weekly report"));
+    CustomPrintPreviewDialog dialog(&printer);
+    Owner owner(&dialog);
+    const QString target = m_dir.filePath(QStringLiteral("turned.pdf"));
+    QVERIFY(dialog.savePdfFile(target));
+    const QString info = TestSupport::toolOutput(QStringLiteral("pdfinfo"), {target});
+    const QRegularExpressionMatch size
+            = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts"))
+                      .match(info);
+    QVERIFY2(size.hasMatch(), qPrintable(info));
+    QCOMPARE(qRound(size.captured(1).toDouble()), 595);
+    QCOMPARE(qRound(size.captured(2).toDouble()), 420);
+    QVERIFY2(QRegularExpression(QStringLiteral("(?m)^Title:\\s+Weekly report$"))
+                     .match(info)
+                     .hasMatch(),
+             qPrintable(info));
+    QCOMPARE(pdfText(target), QStringLiteral("Preview body 1"));
 }
 
 void TestCustomPrintPreview::menuButtonAction()

@@ -46,6 +46,8 @@ Function real(const char *name)
 using OpenFunction = int (*)(const char *, int, ...);
 using OpenAtFunction = int (*)(int, const char *, int, ...);
 using ReadFunction = ssize_t (*)(int, void *, size_t);
+using PreadFunction = ssize_t (*)(int, void *, size_t, off_t);
+using Pread64Function = ssize_t (*)(int, void *, size_t, off64_t);
 using WriteFunction = ssize_t (*)(int, const void *, size_t);
 using PwriteFunction = ssize_t (*)(int, const void *, size_t, off_t);
 using Pwrite64Function = ssize_t (*)(int, const void *, size_t, off64_t);
@@ -382,6 +384,23 @@ ssize_t read(int fd, void *buffer, size_t size)
 ssize_t __read_chk(int fd, void *buffer, size_t size, size_t)
 {
     return read(fd, buffer, size);
+}
+
+// Positioned reads (SQLite reads its pages so).
+ssize_t pread(int fd, void *buffer, size_t size, off_t offset)
+{
+    REAL(PreadFunction, pread);
+    if (isTracked(fd) && failsNow(FaultInjection::Read, nullptr, fd))
+        return -1;
+    return real_pread(fd, buffer, size, offset);
+}
+
+ssize_t pread64(int fd, void *buffer, size_t size, off64_t offset)
+{
+    REAL(Pread64Function, pread64);
+    if (isTracked(fd) && failsNow(FaultInjection::Read, nullptr, fd))
+        return -1;
+    return real_pread64(fd, buffer, size, offset);
 }
 
 ssize_t write(int fd, const void *buffer, size_t size)
