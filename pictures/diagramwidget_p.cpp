@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QTransform>
 
 #include <algorithm>
@@ -750,6 +751,24 @@ void DiagramWidgetPrivate::paint(QPainter *painter, const QRect &rect, bool dark
                         record.penWidth, sideLabels);
         drawDiagramLine(painter, rightHalf, false, record.rightSectors, true, record.color,
                         record.penWidth, sideLabels);
+    }
+    // The rings' values stand over the lines: a line that crosses one (the
+    // lines of a comparison cross them near the centres, and the current
+    // line is three times as wide) runs under it, the rings and zones around
+    // the value being laid back over the line there.
+    if (!m_ringValueRects.isEmpty()) {
+        QRegion patches;
+        for (const QRect &box : qAsConst(m_ringValueRects))
+            patches += box.adjusted(-1, -1, 1, 1);
+        painter->save();
+        painter->setClipRegion(patches, Qt::IntersectClip);
+        painter->drawPixmap(QPoint(x1, y1), m_cache);
+        if (m_hoverSector >= 0 && (m_hoverLeft || m_hoverRight)) {
+            const int n = m_hoverLeft ? record.leftSectors.size() : record.rightSectors.size();
+            drawSectorWedge(painter, m_hoverLeft ? m_leftCenter : m_rightCenter, m_radius - 1,
+                            m_hoverSector, n, m_hoverLeft, QColor(255, 255, 255, 120));
+        }
+        painter->restore();
     }
 }
 
