@@ -544,12 +544,17 @@ void DiagramWidgetPrivate::paintHalf(QPainter *painter, const QRect &half, bool 
     // value that would run into the one before it is left out, and so is
     // one that the outer sectors' values would stand on.
     int freeFrom = INT_MIN;
-    for (int v = m_maxValue - 1; v >= m_minValue + 1; --v) {
+    struct RingValue
+    {
+        QPoint base;
+        QString text;
+    };
+    QVector<RingValue> ringValues;
+    // Where the rings and spokes are drawn: around the ring, but for the
+    // values, which stand on their zones alone.
+    QRegion lineRoom(QRect(c.x() - R - 20, c.y() - R - 20, 2 * R + 41, 2 * R + 41));
+    for (int v = m_maxValue - 1; v >= m_minValue + 1 && sideLabels && m_showValues; --v) {
         const int r = scaleRadius(R, v);
-        if (r > 0)
-            painter->drawEllipse(c, r, r);
-        if (!sideLabels || !m_showValues)
-            continue;
         const QString text = QString::number(double(v), 'f', 1);
         const int x = int(c.x() - r + 3.0);
         if (x < freeFrom)
@@ -560,13 +565,24 @@ void DiagramWidgetPrivate::paintHalf(QPainter *painter, const QRect &half, bool 
         if (std::any_of(sectorValueRects.cbegin(), sectorValueRects.cend(),
                         [&valueRect](const QRect &box) { return box.intersects(valueRect); }))
             continue;
-        painter->drawText(base, text);
-        m_ringValueRects.append(QRect(base.x(), base.y() - labelMetrics.ascent(),
-                                      labelMetrics.horizontalAdvance(text), labelMetrics.height()));
+        ringValues.append({base, text});
+        const QRect box(base.x(), base.y() - labelMetrics.ascent(),
+                        labelMetrics.horizontalAdvance(text), labelMetrics.height());
+        m_ringValueRects.append(box);
+        lineRoom -= box.adjusted(-1, -1, 1, 1);
         // Two blanks' width between two values at least: closer, the ring
         // between them makes them read as one.
         freeFrom = x + labelMetrics.horizontalAdvance(text + QStringLiteral("  "));
     }
+    painter->save();
+    if (!ringValues.isEmpty())
+        painter->setClipRegion(lineRoom, Qt::IntersectClip);
+    for (int v = m_maxValue - 1; v >= m_minValue + 1; --v) {
+        const int r = scaleRadius(R, v);
+        if (r > 0)
+            painter->drawEllipse(c, r, r);
+    }
+    painter->restore();
 
     if (R > 0) {
         painter->setPen(QPen(m_lineColor, 2));
@@ -577,11 +593,19 @@ void DiagramWidgetPrivate::paintHalf(QPainter *painter, const QRect &half, bool 
         for (const DiagramMark &mark : marks)
             drawSectorWedge(painter, c, R - 1, mark.sector, n, left, mark.color);
 
+    // The values over the marks; the spokes, which crowd towards the
+    // centre, break off around them too.
+    painter->setPen(organGrey);
+    for (const RingValue &value : qAsConst(ringValues))
+        painter->drawText(value.base, value.text);
+
     if (n == 0)
         return;
     for (int k = 0; k < n; ++k) {
         const double a = sectorAngle(k, n, left);
         painter->save();
+        if (!ringValues.isEmpty())
+            painter->setClipRegion(lineRoom, Qt::IntersectClip);
         painter->translate(c);
         painter->rotate(a);
         painter->setPen(m_lineColor);
@@ -589,6 +613,7 @@ void DiagramWidgetPrivate::paintHalf(QPainter *painter, const QRect &half, bool 
             painter->drawLine(15, 0, R, 0);
         } else {
             painter->drawLine(15, 0, R + 3, 0);
+            painter->setClipping(false);
             painter->setBrush(m_lineColor);
             painter->drawEllipse(QRect(QPoint(R + 6, -2), QPoint(R + 9, 1)));
             if (m_showValues) {

@@ -71,6 +71,45 @@ Options organComparedScan(int i, bool low)
     return options;
 }
 
+// How many device pixels wholly within the box of a ring's value show
+// something else than the value on its zone: a pixel counts when it differs
+// from the zone's colour (the box's first pixel, above the figures) and lies
+// more than a pixel from the figures of the value, drawn alone on that
+// colour in the diagram's label font.
+int organForeignPixels(const QImage &picture, const QRect &box, const QString &text)
+{
+    const double ratio = picture.devicePixelRatio();
+    const QRect inner(QPoint(int(std::ceil(box.x() * ratio)), int(std::ceil(box.y() * ratio))),
+                      QPoint(int(std::floor((box.x() + box.width()) * ratio)) - 1,
+                             int(std::floor((box.y() + box.height()) * ratio)) - 1));
+    const QRgb zone = picture.pixel(inner.topLeft());
+    QImage alone(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    alone.setDevicePixelRatio(ratio);
+    alone.fill(zone);
+    {
+        QPainter painter(&alone);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setRenderHint(QPainter::TextAntialiasing, true);
+        const QFont font = painterFontForPixels(&painter, 10);
+        painter.setFont(font);
+        painter.setPen(QColor(0x55, 0x55, 0x55));
+        painter.drawText(QPoint(box.x(), box.y() + QFontMetrics(font, &alone).ascent()), text);
+    }
+    const auto nearFigures = [&alone, zone](int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (alone.valid(x + dx, y + dy) && alone.pixel(x + dx, y + dy) != zone)
+                    return true;
+        return false;
+    };
+    int foreign = 0;
+    for (int y = inner.top(); y <= inner.bottom(); ++y)
+        for (int x = inner.left(); x <= inner.right(); ++x)
+            if (picture.valid(x, y) && picture.pixel(x, y) != zone && !nearFigures(x, y))
+                ++foreign;
+    return foreign;
+}
+
 int organRedPixels(const QImage &image)
 {
     int count = 0;
@@ -371,6 +410,15 @@ private slots:
             // The box holds the drawn value.
             if (organChangedPixels(bare, valueless, ring) == 0)
                 faults << name + QStringLiteral(" not drawn");
+            // Nothing else in it: no ring or spoke through it either. The
+            // value stands 3 pixels inside its ring, left of the centre.
+            const QPoint centre = ring.x() <= diagram.leftCenter().x() ? diagram.leftCenter()
+                                                                       : diagram.rightCenter();
+            const int v = qRound((centre.x() - ring.x() + 3) * 10.0 / diagram.radius());
+            const QString text = QString::number(double(v), 'f', 1);
+            const int foreign = organForeignPixels(bare, ring, text);
+            if (foreign > 0)
+                faults << name + QStringLiteral(" (%1) crossed (%2 pixels)").arg(text).arg(foreign);
             const int covered = organChangedPixels(lines, bare, ring);
             if (covered > 0)
                 faults << name + QStringLiteral(" under a line (%1 pixels)").arg(covered);
