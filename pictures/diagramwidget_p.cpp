@@ -720,8 +720,11 @@ void DiagramWidgetPrivate::paint(QPainter *painter, const QRect &rect, bool dark
                                : QSize(qRound(m_cache.width() / m_cache.devicePixelRatioF()),
                                        qRound(m_cache.height() / m_cache.devicePixelRatioF()));
     // The layer's texts take their colours from the page: a change of theme
-    // (or a picture for paper) paints it anew.
-    if (m_cache.isNull() || cachedSize != rect.size() || m_cacheDark != dark) {
+    // (or a picture for paper) paints it anew, and so does another pixel
+    // ratio (a report's picture of the size the view has, at three pixels a
+    // point).
+    if (m_cache.isNull() || cachedSize != rect.size() || m_cacheDark != dark
+        || !qFuzzyCompare(m_cache.devicePixelRatioF(), ratio)) {
         m_cacheDark = dark;
         m_cache = diagramGivenOrNew(
                 m_givenLayer, QSize(qRound(rect.width() * ratio), qRound(rect.height() * ratio)));

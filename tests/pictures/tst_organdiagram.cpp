@@ -441,6 +441,25 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }
 
+    // A picture at another pixel ratio than the last paint of the same
+    // size (the view's size, then a report's picture of that size at twice
+    // the pixels) lays the rings out anew at its own pixels.
+    void pictureAtAnotherRatio()
+    {
+        auto file = EnergyScanFixture::load(m_dir, QStringLiteral("r.vdf"),
+                                            organComparedScan(0, false));
+        QVERIFY(file);
+        DiagramWidget shown(true);
+        QVERIFY(shown.diagram()->addExperiment(file.get(), QStringLiteral("A"), true, false));
+        shown.diagram()->toPixmap(1080, 480, 1.0);
+        const QImage after = shown.diagram()->toPixmap(1080, 480, 2.0).toImage();
+        DiagramWidget fresh(true);
+        QVERIFY(fresh.diagram()->addExperiment(file.get(), QStringLiteral("A"), true, false));
+        const QImage alone = fresh.diagram()->toPixmap(1080, 480, 2.0).toImage();
+        QCOMPARE(after.size(), QSize(2160, 960));
+        QVERIFY(after == alone);
+    }
+
     void sideLabelsNeedRoom()
     {
         auto file = EnergyScanFixture::load(m_dir, QStringLiteral("l.vdf"), Options());
