@@ -347,6 +347,7 @@ private slots:
     void ringValuesClearOfTheLines_data()
     {
         QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("energy");
         QTest::addColumn<int>("scans");
         QTest::addColumn<bool>("low");
         QTest::addColumn<QSize>("size");
@@ -358,16 +359,20 @@ private slots:
                                                      .arg(language)
                                                      .arg(scans)
                                                      .arg(low ? ", low" : "")))
-                            << language << scans << low << QSize(1215, 810) << 3.0 / 2.25;
+                            << language << true << scans << low << QSize(1215, 810) << 3.0 / 2.25;
             QTest::newRow(qPrintable(QStringLiteral("%1, full report").arg(language)))
-                    << language << 1 << false << QSize(1080, 480) << 2.0;
+                    << language << true << 1 << false << QSize(1080, 480) << 2.0;
             QTest::newRow(qPrintable(QStringLiteral("%1, view, 3 scans").arg(language)))
-                    << language << 3 << false << QSize(1400, 600) << 1.0;
+                    << language << true << 3 << false << QSize(1400, 600) << 1.0;
+            // The area diagram beside it, drawn the same way.
+            QTest::newRow(qPrintable(QStringLiteral("%1, area, comparison report").arg(language)))
+                    << language << false << 3 << false << QSize(1215, 810) << 3.0 / 2.25;
         }
     }
     void ringValuesClearOfTheLines()
     {
         QFETCH(QString, language);
+        QFETCH(bool, energy);
         QFETCH(int, scans);
         QFETCH(bool, low);
         QFETCH(QSize, size);
@@ -378,14 +383,14 @@ private slots:
             QVERIFY(catalogue->isInstalled());
         }
         std::vector<std::unique_ptr<DataFile>> files;
-        DiagramWidget widget(true);
+        DiagramWidget widget(energy);
         widget.setShowParams(false);
         DiagramWidgetPrivate &diagram = *widget.diagram();
         for (int i = 0; i < scans; ++i) {
             files.push_back(EnergyScanFixture::load(m_dir, QStringLiteral("w%1.vdf").arg(i),
                                                     organComparedScan(i, low)));
             QVERIFY(files.back());
-            QVERIFY(diagram.addExperiment(files.back().get(), QString::number(i), true, false));
+            QVERIFY(diagram.addExperiment(files.back().get(), QString::number(i), energy, false));
         }
         // The first scan current, its lines drawn widest and last.
         diagram.setSelectedDiagram(0);
@@ -414,7 +419,9 @@ private slots:
             // value stands 3 pixels inside its ring, left of the centre.
             const QPoint centre = ring.x() <= diagram.leftCenter().x() ? diagram.leftCenter()
                                                                        : diagram.rightCenter();
-            const int v = qRound((centre.x() - ring.x() + 3) * 10.0 / diagram.radius());
+            const int range = diagram.maxValue() - diagram.minValue();
+            const int v = diagram.minValue()
+                          + qRound((centre.x() - ring.x() + 3) * double(range) / diagram.radius());
             const QString text = QString::number(double(v), 'f', 1);
             const int foreign = organForeignPixels(bare, ring, text);
             if (foreign > 0)
