@@ -782,8 +782,8 @@ void DiagramWidgetPrivate::paint(QPainter *painter, const QRect &rect, bool dark
     }
     // The rings' values stand over the lines: a line that crosses one (the
     // lines of a comparison cross them near the centres, and the current
-    // line is three times as wide) runs under it, the rings and zones around
-    // the value being laid back over the line there.
+    // line is three times as wide) runs under it: the static layer, where
+    // the value stands alone on its zone, is laid back over the lines there.
     if (!m_ringValueRects.isEmpty()) {
         QRegion patches;
         for (const QRect &box : qAsConst(m_ringValueRects))
