@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QTransform>
 
 #include <algorithm>
@@ -543,12 +544,17 @@ void DiagramWidgetPrivate::paintHalf(QPainter *painter, const QRect &half, bool 
     // value that would run into the one before it is left out, and so is
     // one that the outer sectors' values would stand on.
     int freeFrom = INT_MIN;
-    for (int v = m_maxValue - 1; v >= m_minValue + 1; --v) {
+    struct RingValue
+    {
+        QPoint base;
+        QString text;
+    };
+    QVector<RingValue> ringValues;
+    // Where the rings and spokes are drawn: around the ring, but for the
+    // values, which stand on their zones alone.
+    QRegion lineRoom(QRect(c.x() - R - 20, c.y() - R - 20, 2 * R + 41, 2 * R + 41));
+    for (int v = m_maxValue - 1; v >= m_minValue + 1 && sideLabels && m_showValues; --v) {
         const int r = scaleRadius(R, v);
-        if (r > 0)
-            painter->drawEllipse(c, r, r);
-        if (!sideLabels || !m_showValues)
-            continue;
         const QString text = QString::number(double(v), 'f', 1);
         const int x = int(c.x() - r + 3.0);
         if (x < freeFrom)
@@ -559,13 +565,24 @@ void DiagramWidgetPrivate::paintHalf(QPainter *painter, const QRect &half, bool 
         if (std::any_of(sectorValueRects.cbegin(), sectorValueRects.cend(),
                         [&valueRect](const QRect &box) { return box.intersects(valueRect); }))
             continue;
-        painter->drawText(base, text);
-        m_ringValueRects.append(QRect(base.x(), base.y() - labelMetrics.ascent(),
-                                      labelMetrics.horizontalAdvance(text), labelMetrics.height()));
+        ringValues.append({base, text});
+        const QRect box(base.x(), base.y() - labelMetrics.ascent(),
+                        labelMetrics.horizontalAdvance(text), labelMetrics.height());
+        m_ringValueRects.append(box);
+        lineRoom -= box.adjusted(-1, -1, 1, 1);
         // Two blanks' width between two values at least: closer, the ring
         // between them makes them read as one.
         freeFrom = x + labelMetrics.horizontalAdvance(text + QStringLiteral("  "));
     }
+    painter->save();
+    if (!ringValues.isEmpty())
+        painter->setClipRegion(lineRoom, Qt::IntersectClip);
+    for (int v = m_maxValue - 1; v >= m_minValue + 1; --v) {
+        const int r = scaleRadius(R, v);
+        if (r > 0)
+            painter->drawEllipse(c, r, r);
+    }
+    painter->restore();
 
     if (R > 0) {
         painter->setPen(QPen(m_lineColor, 2));
@@ -576,11 +593,19 @@ void DiagramWidgetPrivate::paintHalf(QPainter *painter, const QRect &half, bool 
         for (const DiagramMark &mark : marks)
             drawSectorWedge(painter, c, R - 1, mark.sector, n, left, mark.color);
 
+    // The values over the marks; the spokes, which crowd towards the
+    // centre, break off around them too.
+    painter->setPen(organGrey);
+    for (const RingValue &value : qAsConst(ringValues))
+        painter->drawText(value.base, value.text);
+
     if (n == 0)
         return;
     for (int k = 0; k < n; ++k) {
         const double a = sectorAngle(k, n, left);
         painter->save();
+        if (!ringValues.isEmpty())
+            painter->setClipRegion(lineRoom, Qt::IntersectClip);
         painter->translate(c);
         painter->rotate(a);
         painter->setPen(m_lineColor);
@@ -588,6 +613,7 @@ void DiagramWidgetPrivate::paintHalf(QPainter *painter, const QRect &half, bool 
             painter->drawLine(15, 0, R, 0);
         } else {
             painter->drawLine(15, 0, R + 3, 0);
+            painter->setClipping(false);
             painter->setBrush(m_lineColor);
             painter->drawEllipse(QRect(QPoint(R + 6, -2), QPoint(R + 9, 1)));
             if (m_showValues) {
@@ -694,8 +720,11 @@ void DiagramWidgetPrivate::paint(QPainter *painter, const QRect &rect, bool dark
                                : QSize(qRound(m_cache.width() / m_cache.devicePixelRatioF()),
                                        qRound(m_cache.height() / m_cache.devicePixelRatioF()));
     // The layer's texts take their colours from the page: a change of theme
-    // (or a picture for paper) paints it anew.
-    if (m_cache.isNull() || cachedSize != rect.size() || m_cacheDark != dark) {
+    // (or a picture for paper) paints it anew, and so does another pixel
+    // ratio (a report's picture of the size the view has, at three pixels a
+    // point).
+    if (m_cache.isNull() || cachedSize != rect.size() || m_cacheDark != dark
+        || !qFuzzyCompare(m_cache.devicePixelRatioF(), ratio)) {
         m_cacheDark = dark;
         m_cache = diagramGivenOrNew(
                 m_givenLayer, QSize(qRound(rect.width() * ratio), qRound(rect.height() * ratio)));
@@ -750,6 +779,24 @@ void DiagramWidgetPrivate::paint(QPainter *painter, const QRect &rect, bool dark
                         record.penWidth, sideLabels);
         drawDiagramLine(painter, rightHalf, false, record.rightSectors, true, record.color,
                         record.penWidth, sideLabels);
+    }
+    // The rings' values stand over the lines: a line that crosses one (the
+    // lines of a comparison cross them near the centres, and the current
+    // line is three times as wide) runs under it: the static layer, where
+    // the value stands alone on its zone, is laid back over the lines there.
+    if (!m_ringValueRects.isEmpty()) {
+        QRegion patches;
+        for (const QRect &box : qAsConst(m_ringValueRects))
+            patches += box.adjusted(-1, -1, 1, 1);
+        painter->save();
+        painter->setClipRegion(patches, Qt::IntersectClip);
+        painter->drawPixmap(QPoint(x1, y1), m_cache);
+        if (m_hoverSector >= 0 && (m_hoverLeft || m_hoverRight)) {
+            const int n = m_hoverLeft ? record.leftSectors.size() : record.rightSectors.size();
+            drawSectorWedge(painter, m_hoverLeft ? m_leftCenter : m_rightCenter, m_radius - 1,
+                            m_hoverSector, n, m_hoverLeft, QColor(255, 255, 255, 120));
+        }
+        painter->restore();
     }
 }
 

@@ -1,3 +1,4 @@
+#include "tests/support/cataloguelanguage.h"
 #include "tests/support/contrastprobe.h"
 #include "tests/support/testmain.h"
 
@@ -10,9 +11,12 @@
 #include <QAction>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -30,6 +34,80 @@ QPoint organPointAt(const QPoint &centre, double a, double r)
 {
     const double rad = a * M_PI / 180.0;
     return QPoint(qRound(centre.x() + r * std::cos(rad)), qRound(centre.y() + r * std::sin(rad)));
+}
+
+// How many device pixels of the box (in the pictures' layout coordinates)
+// differ between two pictures of the same size and pixel ratio.
+int organChangedPixels(const QImage &a, const QImage &b, const QRect &box)
+{
+    const double ratio = a.devicePixelRatio();
+    const QRect pixels
+            = QRectF(box.x() * ratio, box.y() * ratio, box.width() * ratio, box.height() * ratio)
+                      .toAlignedRect()
+                      .intersected(a.rect());
+    int changed = 0;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                ++changed;
+    return changed;
+}
+
+// Scan i of a comparison: 25 places a hand, the energies waving around
+// the middle of the scale as a real scan's do (or low, near the centres),
+// each scan a little turned against the one before.
+Options organComparedScan(int i, bool low)
+{
+    Options options;
+    options.leftValues.clear();
+    options.rightValues.clear();
+    for (int k = 0; k < 25; ++k) {
+        // The energy is 5 more than the value.
+        const double base = low ? -3.0 : 0.0;
+        const double swing = low ? 1.5 : 2.0;
+        options.leftValues.append(base + swing * std::sin(k * 0.7 + i));
+        options.rightValues.append(base + swing * std::sin(k * 0.7 + i + 1.3));
+    }
+    return options;
+}
+
+// How many device pixels wholly within the box of a ring's value show
+// something else than the value on its zone: a pixel counts when it differs
+// from the zone's colour (the box's first pixel, above the figures) and lies
+// more than a pixel from the figures of the value, drawn alone on that
+// colour in the diagram's label font.
+int organForeignPixels(const QImage &picture, const QRect &box, const QString &text)
+{
+    const double ratio = picture.devicePixelRatio();
+    const QRect inner(QPoint(int(std::ceil(box.x() * ratio)), int(std::ceil(box.y() * ratio))),
+                      QPoint(int(std::floor((box.x() + box.width()) * ratio)) - 1,
+                             int(std::floor((box.y() + box.height()) * ratio)) - 1));
+    const QRgb zone = picture.pixel(inner.topLeft());
+    QImage alone(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    alone.setDevicePixelRatio(ratio);
+    alone.fill(zone);
+    {
+        QPainter painter(&alone);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setRenderHint(QPainter::TextAntialiasing, true);
+        const QFont font = painterFontForPixels(&painter, 10);
+        painter.setFont(font);
+        painter.setPen(QColor(0x55, 0x55, 0x55));
+        painter.drawText(QPoint(box.x(), box.y() + QFontMetrics(font, &alone).ascent()), text);
+    }
+    const auto nearFigures = [&alone, zone](int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (alone.valid(x + dx, y + dy) && alone.pixel(x + dx, y + dy) != zone)
+                    return true;
+        return false;
+    };
+    int foreign = 0;
+    for (int y = inner.top(); y <= inner.bottom(); ++y)
+        for (int x = inner.left(); x <= inner.right(); ++x)
+            if (picture.valid(x, y) && picture.pixel(x, y) != zone && !nearFigures(x, y))
+                ++foreign;
+    return foreign;
 }
 
 int organRedPixels(const QImage &image)
@@ -256,6 +334,137 @@ private slots:
                 if (rings.at(i).intersects(sectors.at(k)))
                     under << QStringLiteral("ring value %1 and sector value %2").arg(i).arg(k);
         QVERIFY2(under.isEmpty(), qPrintable(under.join(QLatin1Char(','))));
+    }
+
+    // The energy diagram as the reports draw it: the comparison report of
+    // two or three scans (laid out at 1215 x 810, three pixels to each of
+    // the 540 x 360 it is shown at) and the full report of one (1080 x 480,
+    // shown at half), in English and in German. Each ring's value that is
+    // drawn stands where the picture without the scans' lines looks the
+    // same: no line runs over or under it. And it keeps clear of every
+    // other text: the organs' names, the sectors' values and the other
+    // rings' values.
+    void ringValuesClearOfTheLines_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("energy");
+        QTest::addColumn<int>("scans");
+        QTest::addColumn<bool>("low");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<double>("ratio");
+        for (const QString &language : {QStringLiteral("en"), QStringLiteral("de")}) {
+            for (const int scans : {2, 3})
+                for (const bool low : {false, true})
+                    QTest::newRow(qPrintable(QStringLiteral("%1, comparison report, %2 scans%3")
+                                                     .arg(language)
+                                                     .arg(scans)
+                                                     .arg(low ? ", low" : "")))
+                            << language << true << scans << low << QSize(1215, 810) << 3.0 / 2.25;
+            QTest::newRow(qPrintable(QStringLiteral("%1, full report").arg(language)))
+                    << language << true << 1 << false << QSize(1080, 480) << 2.0;
+            QTest::newRow(qPrintable(QStringLiteral("%1, view, 3 scans").arg(language)))
+                    << language << true << 3 << false << QSize(1400, 600) << 1.0;
+            // The area diagram beside it, drawn the same way.
+            QTest::newRow(qPrintable(QStringLiteral("%1, area, comparison report").arg(language)))
+                    << language << false << 3 << false << QSize(1215, 810) << 3.0 / 2.25;
+        }
+    }
+    void ringValuesClearOfTheLines()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, energy);
+        QFETCH(int, scans);
+        QFETCH(bool, low);
+        QFETCH(QSize, size);
+        QFETCH(double, ratio);
+        std::unique_ptr<TestSupport::CatalogueLanguage> catalogue;
+        if (language != QLatin1String("en")) {
+            catalogue = std::make_unique<TestSupport::CatalogueLanguage>(language);
+            QVERIFY(catalogue->isInstalled());
+        }
+        std::vector<std::unique_ptr<DataFile>> files;
+        DiagramWidget widget(energy);
+        widget.setShowParams(false);
+        DiagramWidgetPrivate &diagram = *widget.diagram();
+        for (int i = 0; i < scans; ++i) {
+            files.push_back(EnergyScanFixture::load(m_dir, QStringLiteral("w%1.vdf").arg(i),
+                                                    organComparedScan(i, low)));
+            QVERIFY(files.back());
+            QVERIFY(diagram.addExperiment(files.back().get(), QString::number(i), energy, false));
+        }
+        // The first scan current, its lines drawn widest and last.
+        diagram.setSelectedDiagram(0);
+        const QImage lines = diagram.toPixmap(size.width(), size.height(), ratio).toImage();
+        const QVector<QRect> rings = diagram.ringValueRects();
+        QVERIFY2(rings.size() >= 4, qPrintable(QString::number(rings.size())));
+        const QVector<QRect> others = diagram.labelRects() + diagram.sectorValueRects();
+        for (int i = 0; i < scans; ++i)
+            diagram.setDiagramVisible(i, false);
+        const QImage bare = diagram.toPixmap(size.width(), size.height(), ratio).toImage();
+        QCOMPARE(diagram.ringValueRects(), rings);
+        diagram.setShowValues(false);
+        const QImage valueless = diagram.toPixmap(size.width(), size.height(), ratio).toImage();
+        diagram.setShowValues(true);
+        QVERIFY(!lines.isNull() && lines.size() == bare.size());
+
+        QStringList faults;
+        for (int i = 0; i < rings.size(); ++i) {
+            const QRect &ring = rings.at(i);
+            const QString name
+                    = QStringLiteral("ring value %1 at %2,%3").arg(i).arg(ring.x()).arg(ring.y());
+            // The box holds the drawn value.
+            if (organChangedPixels(bare, valueless, ring) == 0)
+                faults << name + QStringLiteral(" not drawn");
+            // Nothing else in it: no ring or spoke through it either. The
+            // value stands 3 pixels inside its ring, left of the centre.
+            const QPoint centre = ring.x() <= diagram.leftCenter().x() ? diagram.leftCenter()
+                                                                       : diagram.rightCenter();
+            const int range = diagram.maxValue() - diagram.minValue();
+            const int v = diagram.minValue()
+                          + qRound((centre.x() - ring.x() + 3) * double(range) / diagram.radius());
+            const QString text = QString::number(double(v), 'f', 1);
+            const int foreign = organForeignPixels(bare, ring, text);
+            if (foreign > 0)
+                faults << name + QStringLiteral(" (%1) crossed (%2 pixels)").arg(text).arg(foreign);
+            const int covered = organChangedPixels(lines, bare, ring);
+            if (covered > 0)
+                faults << name + QStringLiteral(" under a line (%1 pixels)").arg(covered);
+            for (const QRect &other : qAsConst(others))
+                if (other.intersects(ring))
+                    faults << name
+                                      + QStringLiteral(" on a text at %1,%2")
+                                                .arg(other.x())
+                                                .arg(other.y());
+            for (int k = i + 1; k < rings.size(); ++k)
+                if (rings.at(k).adjusted(-3, 0, 3, 0).intersects(ring))
+                    faults << name + QStringLiteral(" on ring value %1").arg(k);
+        }
+        if (!faults.isEmpty() && !qEnvironmentVariableIsEmpty("VELMORA_SHOT_DIR"))
+            lines.save(qEnvironmentVariable("VELMORA_SHOT_DIR")
+                       + QStringLiteral("/organ_ring_values_%1.png")
+                                 .arg(QString::fromLatin1(QTest::currentDataTag())
+                                              .replace(QRegularExpression(QStringLiteral("\\W+")),
+                                                       QStringLiteral("_"))));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    }
+
+    // A picture at another pixel ratio than the last paint of the same
+    // size (the view's size, then a report's picture of that size at twice
+    // the pixels) lays the rings out anew at its own pixels.
+    void pictureAtAnotherRatio()
+    {
+        auto file = EnergyScanFixture::load(m_dir, QStringLiteral("r.vdf"),
+                                            organComparedScan(0, false));
+        QVERIFY(file);
+        DiagramWidget shown(true);
+        QVERIFY(shown.diagram()->addExperiment(file.get(), QStringLiteral("A"), true, false));
+        shown.diagram()->toPixmap(1080, 480, 1.0);
+        const QImage after = shown.diagram()->toPixmap(1080, 480, 2.0).toImage();
+        DiagramWidget fresh(true);
+        QVERIFY(fresh.diagram()->addExperiment(file.get(), QStringLiteral("A"), true, false));
+        const QImage alone = fresh.diagram()->toPixmap(1080, 480, 2.0).toImage();
+        QCOMPARE(after.size(), QSize(2160, 960));
+        QVERIFY(after == alone);
     }
 
     void sideLabelsNeedRoom()
