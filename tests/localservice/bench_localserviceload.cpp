@@ -10,7 +10,10 @@
 // second, when every client starts at once, and without the first three
 // seconds. Before the load, one client makes three scans on its own: the
 // pictures' median then and under the load are printed beside the list
-// calls' (a picture is what a person at the camera waits on). Measures only;
+// calls' (a picture is what a person at the camera waits on), and apart for
+// the pictures posted while no other scan's picture was under way and those
+// posted beside another (the scanners then share the processors with each
+// other). Measures only;
 // nothing is checked.
 //
 //   bench_localserviceload [--clients N] [--seconds S] [--analysts-every K]
@@ -539,6 +542,10 @@ int main(int argc, char *argv[])
     std::atomic<bool> stop{false};
     std::atomic<int> uploads{0};
     std::atomic<long> total{0};
+    // Each scan's pictures: when each post began and ended (ns since the
+    // clients began).
+    std::mutex pictureLock;
+    std::vector<std::pair<qint64, qint64>> pictureSpans;
     std::vector<std::thread> threads;
     for (int c = 0; c < clients; ++c) {
         const bool analyst = c % analystsEvery == 0;
@@ -559,6 +566,7 @@ int main(int argc, char *argv[])
                                            QByteArray *answer) {
                         QElapsedTimer timer;
                         timer.start();
+                        const qint64 began = begun.nsecsElapsed();
                         const int status = connection.exchange(step, answer);
                         const double elapsed = double(timer.nsecsElapsed()) / 1e6;
                         if (stop.load())
@@ -572,6 +580,10 @@ int main(int argc, char *argv[])
                             return false;
                         }
                         mine[name].push_back(elapsed);
+                        if (name == "exp_postNewFinger") {
+                            std::lock_guard<std::mutex> guard(pictureLock);
+                            pictureSpans.emplace_back(began, begun.nsecsElapsed());
+                        }
                         return true;
                     };
                     QByteArray answer;
@@ -994,6 +1006,24 @@ int main(int argc, char *argv[])
                 unloadedP50, unloadedPictures.size(), loadedP50, clients,
                 unloadedP50 > 0 ? loadedP50 / unloadedP50 : 0.0,
                 lists == samples.millis.end() ? 0.0 : percentile(lists->second, 0.5));
+    // The scanners share the processors with each other too: a picture posted
+    // while another scan's picture is under way waits for it in part.
+    std::vector<double> pictureAlone;
+    std::vector<double> pictureBeside;
+    for (const auto &span : pictureSpans) {
+        const bool beside = std::any_of(pictureSpans.cbegin(), pictureSpans.cend(),
+                                        [&span](const auto &other) {
+                                            return &other != &span && other.first <= span.first
+                                                   && span.first < other.second;
+                                        });
+        (beside ? pictureBeside : pictureAlone).push_back(double(span.second - span.first) / 1e6);
+    }
+    const double aloneP50 = percentile(pictureAlone, 0.5);
+    std::printf("exp_postNewFinger p50 beside %d clients: %.1f ms with no other scan's picture"
+                " under way (%zu pictures, %.2f times alone), %.1f ms beside another's (%zu)\n",
+                clients, aloneP50, pictureAlone.size(),
+                unloadedP50 > 0 ? aloneP50 / unloadedP50 : 0.0, percentile(pictureBeside, 0.5),
+                pictureBeside.size());
     for (const QString &line : slowLines)
         std::printf("%s\n", qPrintable(line));
     std::printf("the service's peak memory: %.0f MB\n", peakMb);
