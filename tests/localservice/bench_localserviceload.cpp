@@ -10,10 +10,8 @@
 // second, when every client starts at once, and without the first three
 // seconds. Before the load, one client makes three scans on its own: the
 // pictures' median then and under the load are printed beside the list
-// calls' (a picture is what a person at the camera waits on), and apart for
-// the pictures posted while no other scan's picture was under way and those
-// posted beside another (the scanners then share the processors with each
-// other). Measures only;
+// calls' (a picture is what a person at the camera waits on), also without
+// the first three seconds. Measures only;
 // nothing is checked.
 //
 //   bench_localserviceload [--clients N] [--seconds S] [--analysts-every K]
@@ -542,7 +540,7 @@ int main(int argc, char *argv[])
     std::atomic<bool> stop{false};
     std::atomic<int> uploads{0};
     std::atomic<long> total{0};
-    // Each scan's pictures: when each post began and ended (ns since the
+    // The scans' pictures: when each post began and ended (ns since the
     // clients began).
     std::mutex pictureLock;
     std::vector<std::pair<qint64, qint64>> pictureSpans;
@@ -1006,24 +1004,18 @@ int main(int argc, char *argv[])
                 unloadedP50, unloadedPictures.size(), loadedP50, clients,
                 unloadedP50 > 0 ? loadedP50 / unloadedP50 : 0.0,
                 lists == samples.millis.end() ? 0.0 : percentile(lists->second, 0.5));
-    // The scanners share the processors with each other too: a picture posted
-    // while another scan's picture is under way waits for it in part.
-    std::vector<double> pictureAlone;
-    std::vector<double> pictureBeside;
-    for (const auto &span : pictureSpans) {
-        const bool beside = std::any_of(pictureSpans.cbegin(), pictureSpans.cend(),
-                                        [&span](const auto &other) {
-                                            return &other != &span && other.first <= span.first
-                                                   && span.first < other.second;
-                                        });
-        (beside ? pictureBeside : pictureAlone).push_back(double(span.second - span.first) / 1e6);
-    }
-    const double aloneP50 = percentile(pictureAlone, 0.5);
-    std::printf("exp_postNewFinger p50 beside %d clients: %.1f ms with no other scan's picture"
-                " under way (%zu pictures, %.2f times alone), %.1f ms beside another's (%zu)\n",
-                clients, aloneP50, pictureAlone.size(),
-                unloadedP50 > 0 ? aloneP50 / unloadedP50 : 0.0, percentile(pictureBeside, 0.5),
-                pictureBeside.size());
+    // As for the list calls: when every client starts at once, the scanners'
+    // first pictures come in the same instant as each other and as every
+    // other client's first call.
+    std::vector<double> pictureAfterThree;
+    for (const auto &span : pictureSpans)
+        if (span.first >= Q_INT64_C(3000000000))
+            pictureAfterThree.push_back(double(span.second - span.first) / 1e6);
+    const double afterThreeP50 = percentile(pictureAfterThree, 0.5);
+    std::printf("exp_postNewFinger p50 without the first 3 s: %.1f ms (%zu pictures, %.2f times"
+                " alone)\n",
+                afterThreeP50, pictureAfterThree.size(),
+                unloadedP50 > 0 ? afterThreeP50 / unloadedP50 : 0.0);
     for (const QString &line : slowLines)
         std::printf("%s\n", qPrintable(line));
     std::printf("the service's peak memory: %.0f MB\n", peakMb);
