@@ -42,14 +42,20 @@ const QString connectOptions = QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000");
 // 2: calibrations by account and chip id, uploads marked with their key;
 // 3: devices by account and chip id; 4: shares known by a random token.
 const int schemaVersion = 4;
+// The commits after which a writer makes a checkpoint itself when no analysis
+// has made one (a picture commits about 70 kB).
+const int commitsBeforeCheckpoint = 1000;
 
 // Committed transactions survive a crash of the process in write-ahead mode
 // with NORMAL synchronisation, and the database stays whole after a power
-// loss; only a commit does not wait for the disk any more.
+// loss; only a commit does not wait for the disk any more. No commit copies
+// the log into the database (a checkpoint) on its own: the service makes the
+// checkpoints where nobody waits for them (see checkpoint()).
 bool configureConnection(QSqlDatabase &database, QString *error)
 {
     QSqlQuery query(database);
-    if (query.exec(QStringLiteral("PRAGMA synchronous = NORMAL")))
+    if (query.exec(QStringLiteral("PRAGMA synchronous = NORMAL"))
+        && query.exec(QStringLiteral("PRAGMA wal_autocheckpoint = 0")))
         return true;
     if (error)
         *error = query.lastError().text();
@@ -96,8 +102,13 @@ LocalService::~LocalService()
 bool LocalService::storePromptly(const std::function<bool()> &store) const
 {
     // On Linux a thread's own nice value.
-    if (getpriority(PRIO_PROCESS, 0) <= m_niceness)
-        return store();
+    if (getpriority(PRIO_PROCESS, 0) <= m_niceness) {
+        const bool ok = store();
+        const QString error = lastStatementError;
+        checkpoint();
+        lastStatementError = error;
+        return ok;
+    }
     struct Stored
     {
         bool ok = false;
@@ -112,6 +123,9 @@ bool LocalService::storePromptly(const std::function<bool()> &store) const
         return false;
     try {
         const Stored done = stored.get();
+        // At the caller's own priority: the checkpoint holds no lock that a
+        // writer waits for.
+        checkpoint();
         lastStatementError = done.error;
         return done.ok;
     } catch (const std::future_error &) {
@@ -234,6 +248,13 @@ void LocalService::closeThreadConnection()
     QSqlDatabase::removeDatabase(name);
 }
 
+void LocalService::checkpoint() const
+{
+    m_commitsSinceCheckpoint.store(0);
+    // Passive: it copies what no reader still needs and waits for nobody.
+    exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
+}
+
 LocalService::WriteTransaction::WriteTransaction(const LocalService *service)
     : m_service(service)
 {
@@ -265,6 +286,10 @@ bool LocalService::WriteTransaction::commit()
     m_open = false;
     if (m_service->exec(QStringLiteral("COMMIT"))) {
         end();
+        // The analyses' stores make the checkpoints; a long run of other
+        // writes makes one itself, so that the log stays bounded.
+        if (++m_service->m_commitsSinceCheckpoint >= commitsBeforeCheckpoint)
+            m_service->checkpoint();
         return true;
     }
     // The COMMIT's reason is the one to tell (a full disk): SQLite may have

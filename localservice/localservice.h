@@ -204,6 +204,11 @@ private:
     // calling thread waits for it and then has its statement error. store's
     // result; false when the service is being destroyed.
     bool storePromptly(const std::function<bool()> &store) const;
+    // Copies the write-ahead log into the database as far as no reader still
+    // needs it. Commits never do it on their own: storePromptly() does it
+    // after an analysis's store, where nobody waits for it (a picture's commit
+    // would otherwise pay for the analysis's megabytes).
+    void checkpoint() const;
 
     // A write transaction on the calling thread's connection. It begins with
     // the write lock taken (BEGIN IMMEDIATE), so that it never meets a busy
@@ -362,6 +367,7 @@ private:
     // The nice value of the thread that made the service, and the thread of
     // storePromptly, made there.
     int m_niceness = 0;
+    mutable std::atomic<int> m_commitsSinceCheckpoint{0};
     std::unique_ptr<WorkerPool> m_storer;
     mutable QStringList m_threadConnections;
     int m_removedScans = 0;

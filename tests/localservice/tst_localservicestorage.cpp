@@ -8,6 +8,7 @@
 #include "tests/support/heapgrowth.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSqlDatabase>
@@ -152,6 +153,7 @@ private slots:
     void cleanup();
 
     void calibrationsBelongToTheirAccount();
+    void picturesLeaveTheCheckpointsToTheAnalyses();
     void devicesBelongToTheirAccount();
     void labelReferencesAreChecked_data();
     void labelReferencesAreChecked();
@@ -201,6 +203,59 @@ double TestLocalServiceStorage::energyOf(int expid)
             .toObject()
             .value("//*/params/common/Energy")
             .toDouble(-1);
+}
+
+void TestLocalServiceStorage::picturesLeaveTheCheckpointsToTheAnalyses()
+{
+    // A scan's pictures are committed into the write-ahead log only: copying
+    // the log into the database waits for a calculation's store, which
+    // nobody waits on at once. The pictures here hold more than the log
+    // took before a commit copied it on its own.
+    const QString database = QDir(m_mounted->folder()).filePath("service.sqlite");
+    const QVector<ExperimentBuilder::Picture> pictures = LocalServiceFixture::emulatorPictures();
+    const int card = m_mounted->service().addCard(userLogin, "Scanned", 0, "");
+    const auto startScan = [this, card] {
+        return m_mounted
+                ->callObject(
+                        "exp_startExperiment",
+                        {{"cardid", card}, {"exptype", 2}, {"comments", ""}, {"chipid", "EMU"}})
+                .value("retid")
+                .toInt();
+    };
+    const auto post = [this](int expid, const ExperimentBuilder::Picture &picture) {
+        return m_mounted
+                ->callObject("exp_postNewFinger",
+                             {{"expid", expid},
+                              {"expfinger", picture.finger},
+                              {"exppic", QString::fromLatin1(picture.png.toBase64())},
+                              {"expcx", 185},
+                              {"expcy", 142},
+                              {"chipid", "EMU"}})
+                .value("errorcode")
+                .toInt(-1);
+    };
+    const int first = startScan();
+    QVERIFY(first > 0);
+    for (const ExperimentBuilder::Picture &picture : pictures)
+        QCOMPARE(post(first, picture), 0);
+
+    const int second = startScan();
+    QVERIFY(second > 0);
+    const QByteArray before = TestSupport::fileBytes(database);
+    QVERIFY(!before.isEmpty());
+    qint64 posted = 0;
+    for (int round = 0; posted < 6 * 1024 * 1024; ++round) {
+        const ExperimentBuilder::Picture &picture = pictures.at(round % pictures.size());
+        QCOMPARE(post(second, picture), 0);
+        posted += picture.png.size();
+    }
+    QVERIFY2(TestSupport::fileBytes(database) == before,
+             "a picture's commit copied the log into the database");
+    QVERIFY(QFileInfo(database + "-wal").size() > posted);
+
+    // The first scan's calculation copies it.
+    QCOMPARE(m_mounted->callInt("exp_calcExp", {{"expid", first}}), 0);
+    QVERIFY(TestSupport::fileBytes(database) != before);
 }
 
 void TestLocalServiceStorage::calibrationsBelongToTheirAccount()
