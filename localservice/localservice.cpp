@@ -104,9 +104,7 @@ bool LocalService::storePromptly(const std::function<bool()> &store) const
     // On Linux a thread's own nice value.
     if (getpriority(PRIO_PROCESS, 0) <= m_niceness) {
         const bool ok = store();
-        const QString error = lastStatementError;
         checkpoint();
-        lastStatementError = error;
         return ok;
     }
     struct Stored
@@ -123,10 +121,10 @@ bool LocalService::storePromptly(const std::function<bool()> &store) const
         return false;
     try {
         const Stored done = stored.get();
+        lastStatementError = done.error;
         // At the caller's own priority: the checkpoint holds no lock that a
         // writer waits for.
         checkpoint();
-        lastStatementError = done.error;
         return done.ok;
     } catch (const std::future_error &) {
         // Dropped unrun: the service is being destroyed.
@@ -251,8 +249,11 @@ void LocalService::closeThreadConnection()
 void LocalService::checkpoint() const
 {
     m_commitsSinceCheckpoint.store(0);
-    // Passive: it copies what no reader still needs and waits for nobody.
+    // Passive: it copies what no reader still needs and waits for nobody. It
+    // leaves the reason of the statement before it to be told.
+    const QString reason = lastStatementError;
     exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
+    lastStatementError = reason;
 }
 
 LocalService::WriteTransaction::WriteTransaction(const LocalService *service)

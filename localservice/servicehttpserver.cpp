@@ -160,6 +160,13 @@ void writeRest(QTcpSocket *socket, const QByteArray &head, const QByteArray &bod
         socket->write(body.constData() + (sent - head.size()), total - sent);
 }
 
+// Whether an answer may go out on the socket at once: nothing sent before it
+// still waits there.
+bool nothingWaitsToGo(const QTcpSocket *socket)
+{
+    return socket->bytesToWrite() == 0 && socket->state() == QAbstractSocket::ConnectedState;
+}
+
 // The processors the service may run on (those it is given, not all the
 // machine has).
 int usableProcessors()
@@ -1106,7 +1113,7 @@ void ServiceHttpServer::dispatch(Connection *c)
     // leave later closes after the answer that follows.
     auto outlet = std::make_shared<Outlet>();
     outlet->close = c->close || c->leaving;
-    if (c->socket->bytesToWrite() == 0 && c->socket->state() == QAbstractSocket::ConnectedState)
+    if (nothingWaitsToGo(c->socket))
         outlet->descriptor = ::fcntl(int(c->socket->socketDescriptor()), F_DUPFD_CLOEXEC, 0);
     const bool queued = pool->post([this, id, reserved, picture, outlet, method = c->method,
                                     target = c->target, body = std::move(body)]() mutable {
@@ -1245,10 +1252,10 @@ void ServiceHttpServer::write(Connection *c, const Answer &answer, bool close,
     const QByteArray head = answerHead(answer.status, answer.contentType, answer.body.size(),
                                        answer.retry, close, extraHeaders);
     // Bytes the socket still holds go first.
-    const bool free = c->socket->bytesToWrite() == 0
-                      && c->socket->state() == QAbstractSocket::ConnectedState;
     writeRest(c->socket, head, answer.body,
-              free ? sendAtOnce(int(c->socket->socketDescriptor()), head, answer.body) : 0);
+              nothingWaitsToGo(c->socket)
+                      ? sendAtOnce(int(c->socket->socketDescriptor()), head, answer.body)
+                      : 0);
     answered(c, close);
 }
 

@@ -22,6 +22,18 @@ private:
         return QDir(QCoreApplication::applicationDirPath())
                 .absoluteFilePath(QStringLiteral("../../bin/Velmora-Ostrela"));
     }
+    // The program's environment: its own data folder, offscreen, an instance
+    // of its own.
+    static QProcessEnvironment programEnvironment(const QString &dataDir)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("VELMORA_DATA_DIR"), dataDir);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("VELMORA_INSTANCE_KEY"),
+                   QStringLiteral("tst-")
+                           + QUuid::createUuid().toString(QUuid::WithoutBraces).left(12));
+        return env;
+    }
 
     static QByteArray fileContent(const QString &path)
     {
@@ -83,12 +95,7 @@ point=@Point(1 2 3 4)
         }
 
         QProcess program;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("VELMORA_DATA_DIR"), dataDir.path());
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("VELMORA_INSTANCE_KEY"),
-                   QStringLiteral("tst-")
-                           + QUuid::createUuid().toString(QUuid::WithoutBraces).left(12));
+        QProcessEnvironment env = programEnvironment(dataDir.path());
         program.setProcessEnvironment(env);
         program.setProgram(programPath());
         program.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -151,12 +158,7 @@ point=@Point(1 2 3 4)
         const QString temporary = dataDir.filePath(QStringLiteral("tmp"));
 
         QProcess program;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("VELMORA_DATA_DIR"), dataDir.path());
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("VELMORA_INSTANCE_KEY"),
-                   QStringLiteral("tst-")
-                           + QUuid::createUuid().toString(QUuid::WithoutBraces).left(12));
+        QProcessEnvironment env = programEnvironment(dataDir.path());
         if (condition == QLatin1String("missing")) {
             env.insert(QStringLiteral("TMPDIR"), temporary);
         } else if (condition == QLatin1String("full")) {
