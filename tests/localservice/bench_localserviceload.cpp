@@ -15,6 +15,7 @@
 // nothing is checked.
 //
 //   bench_localserviceload [--clients N] [--seconds S] [--analysts-every K]
+//                          [--capture-ms M]
 //                          [--slow-clients 0|1] [--large-bodies N]
 //                          [--slow-bodies N] [--slow-seconds S]
 //                          [--flood N] [--flood-seconds S]
@@ -36,8 +37,15 @@
 // other computers; without it both share every processor.
 //
 // Every K-th client is an analyst and the one after it makes scans (K = 4: a
-// quarter of them each); the service is the one built beside the benchmark
-// unless another executable is named. --slow-clients 1 adds, after the load,
+// quarter of them each). A scanning client posts each finger's picture once
+// the camera has taken it: before each post it waits a time drawn between
+// M/2 and 3M/2 ms (M = 500 unless --capture-ms says otherwise; a real
+// capture takes longer), so that the scans do not keep in step. With
+// --capture-ms 0 each picture follows the last answer at once, and the
+// scanners' pictures wait for each other on the service's processors. The
+// one client alone posts its pictures one after the other in either case.
+// The service is the one built beside the benchmark unless another
+// executable is named. --slow-clients 1 adds, after the load,
 // clients that hold what they can: two bodies of 64 MB sent a byte every
 // 5 s beside nine quick calls, 400 pipelined downloads that are not read
 // (the service's memory before and after), and 300 headers sent a byte every
@@ -74,6 +82,7 @@
 #include <map>
 #include <mutex>
 #include <numeric>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -369,6 +378,7 @@ int main(int argc, char *argv[])
     int clients = 8;
     double seconds = 20.0;
     int analystsEvery = 4;
+    int captureMs = 500;
     bool slowClients = false;
     int largeBodies = 0;
     int slowBodies = 0;
@@ -385,6 +395,8 @@ int main(int argc, char *argv[])
             seconds = qMax(0.1, arguments.at(i + 1).toDouble());
         else if (arguments.at(i) == QLatin1String("--analysts-every"))
             analystsEvery = qMax(1, arguments.at(i + 1).toInt());
+        else if (arguments.at(i) == QLatin1String("--capture-ms"))
+            captureMs = qMax(0, arguments.at(i + 1).toInt());
         else if (arguments.at(i) == QLatin1String("--slow-clients"))
             slowClients = arguments.at(i + 1).toInt() != 0;
         else if (arguments.at(i) == QLatin1String("--service"))
@@ -555,6 +567,18 @@ int main(int argc, char *argv[])
             std::map<std::string, std::vector<double>> mine;
             std::map<std::string, int> failed;
             std::vector<std::pair<double, double>> myList;
+            // The camera's time for each finger.
+            std::mt19937 captures{unsigned(c)};
+            std::uniform_int_distribution<int> captureTime(captureMs / 2, captureMs * 3 / 2);
+            const auto capture = [&] {
+                QElapsedTimer taking;
+                taking.start();
+                const qint64 ms = captureMs > 0 ? captureTime(captures) : 0;
+                while (!stop.load() && taking.elapsed() < ms)
+                    std::this_thread::sleep_for(
+                            std::chrono::milliseconds(qMin<qint64>(10, ms - taking.elapsed())));
+                return !stop.load();
+            };
             for (size_t turn = size_t(c); !stop.load(); ++turn) {
                 const BenchCall &call = calls.at(turn % calls.size());
                 QByteArray request = call.request;
@@ -590,8 +614,9 @@ int main(int argc, char *argv[])
                     const int scanId = benchRetId(answer);
                     bool whole = true;
                     for (const QByteArray &picture : pictureRequests) {
-                        if (!(whole
-                              = timed("exp_postNewFinger", withScan(picture, scanId), &answer)))
+                        if (!(whole = capture()
+                                      && timed("exp_postNewFinger", withScan(picture, scanId),
+                                               &answer)))
                             break;
                     }
                     if (whole)
@@ -964,10 +989,11 @@ int main(int argc, char *argv[])
     long answered = 0;
     for (const auto &entry : samples.millis)
         answered += long(entry.second.size());
-    std::printf("%d clients (%d analysing, %d scanning), %.1f s: %.1f requests/s answered\n",
+    std::printf("%d clients (%d analysing, %d scanning, %d-%d ms for a finger's capture),"
+                " %.1f s: %.1f requests/s answered\n",
                 clients, (clients + analystsEvery - 1) / analystsEvery,
-                analystsEvery > 1 ? (clients + analystsEvery - 2) / analystsEvery : 0, elapsed,
-                double(answered) / elapsed);
+                analystsEvery > 1 ? (clients + analystsEvery - 2) / analystsEvery : 0,
+                captureMs / 2, captureMs * 3 / 2, elapsed, double(answered) / elapsed);
     std::printf("%-22s %8s %9s %9s %8s\n", "call", "count", "p50 ms", "p99 ms", "failed");
     for (const auto &entry : samples.millis)
         std::printf("%-22s %8zu %9.1f %9.1f %8d\n", entry.first.c_str(), entry.second.size(),
