@@ -51,6 +51,7 @@ ExpListView::ExpListView(ExpListWidgetBase *listWidget, QWidget *mainWindow,
 
     m_viewer = viewer ? viewer : new QWidget;
     m_viewer->setParent(this);
+    m_viewer->installEventFilter(this);
 
     addWidget(m_listWidget);
     addWidget(m_viewer);
@@ -248,7 +249,22 @@ void ExpListView::placeComparePanel(QWidget *panel, const QSize &room)
     if (!panel)
         return;
     const int wanted = qMax(500, panel->minimumSizeHint().width());
-    panel->resize(qMin(room.width(), wanted), room.height());
+    const int width = qMin(room.width(), wanted);
+    panel->resize(width, room.height());
+    // Beside the list: the panel's parent's left edge, its right edge in a
+    // right-to-left language (the list stands on the right then).
+    const QWidget *parent = panel->parentWidget();
+    panel->move(parent && panel->isRightToLeft() ? parent->width() - width : 0, 0);
+}
+
+bool ExpListView::eventFilter(QObject *watched, QEvent *event)
+{
+    // The viewer is resized by the splitter's handle as well, and mirrored
+    // with a language; the panel stays beside the list.
+    if (watched == m_viewer
+        && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutDirectionChange))
+        placeCompareList();
+    return QSplitter::eventFilter(watched, event);
 }
 
 void ExpListView::placeCompareList()

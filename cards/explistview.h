@@ -39,8 +39,9 @@ public:
                 int listWidth, QWidget *viewer, QWidget *parent = nullptr);
     ~ExpListView() override;
 
-    // Lays the compare panel over the top left of the room it is given: at
-    // most 500 pixels wide, wider where its top row needs more (a language's
+    // Lays the compare panel over the top of the room it is given, at its
+    // parent's left edge (right edge in a right-to-left language): at most
+    // 500 pixels wide, wider where its top row needs more (a language's
     // longer button texts), never wider than the room.
     static void placeComparePanel(QWidget *panel, const QSize &room);
 
@@ -81,6 +82,7 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     ExpListContainer *container() const;

@@ -100,6 +100,7 @@ private slots:
     void extraDataGoesOnlyToItsOwnRow();
     void emptyListShowsABlankPage();
     void compareFollowsTheSelection();
+    void comparePanelOverTheViewer_data();
     void comparePanelOverTheViewer();
     void splitterStateIsKept();
     void damagedSplitterStateIsIgnored();
@@ -337,11 +338,22 @@ void TestExpListView::compareFollowsTheSelection()
     QCOMPARE(viewer.addEnabled.last(), true);
 }
 
+void TestExpListView::comparePanelOverTheViewer_data()
+{
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("left to right") << false;
+    QTest::newRow("right to left") << true;
+}
+
+// The panel lies over the viewer beside the list: at the viewer's left edge,
+// at its right edge when the list stands on the right.
 void TestExpListView::comparePanelOverTheViewer()
 {
+    QFETCH(bool, rightToLeft);
     auto *page = new ExpLastWidget;
     auto *viewerWidget = new QWidget;
     ExpListView view(page, nullptr, QStringLiteral("test/lastSplitter"), 320, viewerWidget);
+    view.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     QCOMPARE(view.viewer(), viewerWidget);
     QCOMPARE(view.widget(1), viewerWidget);
     auto *panel = new QWidget;
@@ -355,7 +367,25 @@ void TestExpListView::comparePanelOverTheViewer()
     view.showCompare(true);
     QVERIFY(panel->isVisible());
     QVERIFY(view.overlay()->isVisible());
-    QCOMPARE(panel->geometry(), QRect(0, 0, 500, 600));
+    // Where the panel's edge beside the list lies in the view, and where the
+    // list ends.
+    const auto besideTheList = [&] {
+        const QRect onView(panel->mapTo(&view, QPoint()), panel->size());
+        return view.isRightToLeft() ? onView.right() + 1 : onView.left();
+    };
+    const auto listEdge = [&] {
+        const QRect list = page->geometry();
+        return view.isRightToLeft() ? list.left() - view.handleWidth()
+                                    : list.right() + 1 + view.handleWidth();
+    };
+    QCOMPARE(panel->size(), QSize(500, 600));
+    QCOMPARE(besideTheList(), listEdge());
+    // The handle moved: the viewer is narrower.
+    view.setSizes({600, 593});
+    QTRY_COMPARE(besideTheList(), listEdge());
+    // The language's direction changes while the panel is shown.
+    view.setLayoutDirection(rightToLeft ? Qt::LeftToRight : Qt::RightToLeft);
+    QTRY_COMPARE(besideTheList(), listEdge());
     view.resize(420, 380);
     QCOMPARE(panel->size(), QSize(420, 380));
     view.showCompare(false);
