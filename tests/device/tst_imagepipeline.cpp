@@ -409,7 +409,9 @@ void TestImagePipeline::picturesAreLoggedExceptInFastSeries()
     QSignalSpy end(controller, &DeviceController::endSerie);
 
     // The first frame of a series with frames 999 ms apart is analysed long
-    // before the next capture is due.
+    // before the next capture is due. The pictures of earlier frames may
+    // still be on their way to the folder: they are counted before.
+    DebugLogger::instance()->waitForImages();
     const int before = loggedPictures();
     controller->startSerie(999, 0);
     QVERIFY(ready.wait(10000));
