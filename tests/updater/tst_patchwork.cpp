@@ -566,23 +566,6 @@ private slots:
         QVERIFY(clear);
         QCOMPARE(UpdaterTest::snapshot(inst()), before);
     }
-
-    // One updater at a time on an installation: the lock is refused while
-    // another holds it, and free again when it ends.
-    void oneLockOnAnInstallation()
-    {
-        auto first = std::make_unique<InstallationLock>(home());
-        QCOMPARE(first->state(), InstallationLock::Held);
-        {
-            InstallationLock second(inst().toStdString());
-            QCOMPARE(second.state(), InstallationLock::Busy);
-        }
-        first.reset();
-        InstallationLock third(home());
-        QCOMPARE(third.state(), InstallationLock::Held);
-        InstallationLock missing(home() + "not-there/");
-        QCOMPARE(missing.state(), InstallationLock::NotHeld);
-    }
 };
 
 VELMORA_TEST_MAIN(TestPatchWork)

@@ -89,27 +89,3 @@ private:
     int m_madeFolders = 0;
     std::vector<PatchStep> m_steps;
 };
-
-// One updater at a time on an installation: an exclusive lock on its folder,
-// held from the start's recovery through the removal of old versions, the
-// apply and its take-back, to the end of the run.
-class InstallationLock
-{
-public:
-    enum State {
-        Held,    // this updater holds it
-        Busy,    // another updater holds it
-        NotHeld, // the folder cannot be opened (not there yet) or locked
-    };
-
-    explicit InstallationLock(const std::string &homeFolder);
-    ~InstallationLock();
-    InstallationLock(const InstallationLock &) = delete;
-    InstallationLock &operator=(const InstallationLock &) = delete;
-
-    State state() const { return m_state; }
-
-private:
-    int m_fd = -1;
-    State m_state = NotHeld;
-};
