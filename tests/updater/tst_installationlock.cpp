@@ -44,6 +44,8 @@ private slots:
         QCOMPARE(third.state(), InstallationLock::Held);
         InstallationLock missing(home() + "not-there/");
         QCOMPARE(missing.state(), InstallationLock::NotHeld);
+        QCOMPARE(QString::fromStdString(missing.reason()),
+                 "Cannot open " + inst() + "/not-there/ to lock it: No such file or directory");
     }
 };
 

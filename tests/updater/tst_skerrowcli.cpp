@@ -587,26 +587,12 @@ sys.exit(os.waitstatus_to_exitcode(status))
 
     void readOnlyHomeFolder()
     {
-        QStringList asUser;
-        uid_t user = ::geteuid();
-        if (user == 0) {
-            const passwd *nobody = ::getpwnam("nobody");
-            QVERIFY2(nobody, "no user nobody");
-            QVERIFY2(QFileInfo::exists("/usr/bin/setpriv"), "setpriv (util-linux) is missing");
-            user = nobody->pw_uid;
-            asUser = QStringList{"/usr/bin/setpriv", "--reuid=" + QString::number(nobody->pw_uid),
-                                 "--regid=" + QString::number(nobody->pw_gid), "--clear-groups",
-                                 "--"};
-        }
+        uid_t user = 0;
+        const QStringList asUser = otherUser(user);
+        QVERIFY(!QTest::currentTestFailed());
         QVERIFY(QDir().mkpath(root() + "/locked"));
         const QString file = patch({{"a.txt", "a", 0100644}});
-        if (!asUser.isEmpty()) {
-            QVERIFY(::chown(QFile::encodeName(root()).constData(), user, gid_t(-1)) == 0);
-            QDirIterator it(root(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                            QDirIterator::Subdirectories);
-            while (it.hasNext())
-                QVERIFY(::lchown(QFile::encodeName(it.next()).constData(), user, gid_t(-1)) == 0);
-        }
+        handOverTo(user);
         QVERIFY(QFile::setPermissions(root() + "/locked",
                                       QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         const CliRun result
@@ -620,6 +606,36 @@ sys.exit(os.waitstatus_to_exitcode(status))
         // the log was written by the user the case ran as
         QCOMPARE(QFileInfo(logPath()).ownerId(), uint(user));
         QVERIFY(QDir(root() + "/locked").isEmpty());
+    }
+
+    // A home folder that can be written but not read cannot be locked: the
+    // apply is refused with the reason, and without the lock nothing is
+    // taken back or removed, not the old version beside the updater either.
+    void homeFolderThatCannotBeLocked()
+    {
+        uid_t user = 0;
+        const QStringList asUser = otherUser(user);
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(QDir().mkpath(root() + "/unreadable"));
+        TestSupport::writeFile(exe() + ".oldversion", "an old updater");
+        const QString file = patch({{"a.txt", "a", 0100644}});
+        handOverTo(user);
+        QVERIFY(QFile::setPermissions(root() + "/unreadable",
+                                      QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        const CliRun result = run({"-l", "-cF", "-f" + file, "-h" + root() + "/unreadable"},
+                                  QStringList(), asUser);
+        QFile::setPermissions(root() + "/unreadable", QFileDevice::ReadOwner
+                                                              | QFileDevice::WriteOwner
+                                                              | QFileDevice::ExeOwner);
+        QCOMPARE(result.code, 255);
+        const QString reason
+                = "Cannot open " + root() + "/unreadable/ to lock it: Permission denied";
+        QVERIFY2(result.err.endsWith(reason + "; nothing was changed.\n"), qPrintable(result.err));
+        QVERIFY2(log().contains(reason + "; interrupted patches and old updater files are left.\n"),
+                 qPrintable(log()));
+        QVERIFY(log().contains(":\tError: " + reason + "; nothing was changed.\n"));
+        QVERIFY(QDir(root() + "/unreadable").isEmpty());
+        QCOMPARE(TestSupport::fileBytes(exe() + ".oldversion"), QByteArray("an old updater"));
     }
 
     void homeFolderOption()

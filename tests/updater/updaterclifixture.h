@@ -4,6 +4,9 @@
 
 #include <QProcessEnvironment>
 
+#include <pwd.h>
+#include <unistd.h>
+
 // The updater program as a user meets it: started with options, console
 // output (-l), a copy of the executable of the tests (with the points at
 // which a test stops it) and its public key in a temporary installation
@@ -81,6 +84,38 @@ protected:
                && process.waitForReadyRead(60000))
             said += process.readAllStandardError();
         return said.contains("skerrow paused");
+    }
+
+    // For a test that needs a user whom permissions bind: the prefix that
+    // runs the updater as user nobody when the tests run as root (empty
+    // otherwise), and that user (handOverTo gives the scratch folder to
+    // them).
+    QStringList otherUser(uid_t &user)
+    {
+        user = ::geteuid();
+        if (user != 0)
+            return QStringList();
+        const passwd *nobody = ::getpwnam("nobody");
+        [&] { QVERIFY2(nobody, "no user nobody"); }();
+        [&] {
+            QVERIFY2(QFileInfo::exists("/usr/bin/setpriv"), "setpriv (util-linux) is missing");
+        }();
+        if (!nobody)
+            return QStringList();
+        user = nobody->pw_uid;
+        return QStringList{"/usr/bin/setpriv", "--reuid=" + QString::number(nobody->pw_uid),
+                           "--regid=" + QString::number(nobody->pw_gid), "--clear-groups", "--"};
+    }
+
+    void handOverTo(uid_t user)
+    {
+        if (user == ::geteuid())
+            return;
+        QVERIFY(::chown(QFile::encodeName(root()).constData(), user, gid_t(-1)) == 0);
+        QDirIterator it(root(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            QVERIFY(::lchown(QFile::encodeName(it.next()).constData(), user, gid_t(-1)) == 0);
     }
 
     // A patch archive in the scratch folder, signed with the test key.

@@ -11,7 +11,7 @@ public:
     enum State {
         Held,    // this updater holds it
         Busy,    // another updater holds it
-        NotHeld, // the folder cannot be opened (not there yet) or locked
+        NotHeld, // the folder cannot be opened (not there yet) or locked: reason() says why
     };
 
     explicit InstallationLock(const std::string &homeFolder);
@@ -20,8 +20,11 @@ public:
     InstallationLock &operator=(const InstallationLock &) = delete;
 
     State state() const { return m_state; }
+    // Why the lock is not held, the folder named in it; empty when it is.
+    const std::string &reason() const { return m_reason; }
 
 private:
     int m_fd = -1;
     State m_state = NotHeld;
+    std::string m_reason;
 };

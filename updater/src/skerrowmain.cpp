@@ -306,10 +306,15 @@ int runWithUI(SkerrowPlatform &platform, UpdateUI &ui, const std::string &name, 
             return -1;
         }
         Routes::log("Another updater is applying a patch to " + lockedHome + "; left to it.");
+    } else if (!lock || lock->state() != InstallationLock::Held) {
+        // without the lock another updater may be at work: nothing of its
+        // patch is taken back or removed
+        Routes::log((lock ? lock->reason() : std::string("No installation folder to lock"))
+                    + "; interrupted patches and old updater files are left.");
     } else {
         // An apply that was cut short is taken back before anything else,
         // also the updater's own file that it had renamed.
-        const bool clear = lockedHome.empty() || recoverInterruptedPatches(lockedHome);
+        const bool clear = recoverInterruptedPatches(lockedHome);
         // an old version that a kept journal names is what its take-back
         // puts back
         if (clear)
@@ -382,6 +387,11 @@ int runWithUI(SkerrowPlatform &platform, UpdateUI &ui, const std::string &name, 
         if (!checkWriteAccess(home)) {
             refusals.message("Error check access to destination folder.");
             return 255;
+        }
+        if (!lock || lock->state() != InstallationLock::Held) {
+            refusals.fatal((lock ? lock->reason() : std::string("No installation folder to lock"))
+                           + "; nothing was changed.");
+            return -1;
         }
         if (mode == "F") {
             Version installed;
