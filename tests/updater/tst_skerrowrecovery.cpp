@@ -15,22 +15,41 @@ private slots:
     void init() { makeInstallation(); }
     void cleanup() { removeInstallation(); }
 
-    // A second updater started while the first works on the installation,
-    // at each point of the first's apply and take-back, says that another
-    // is applying, and changes nothing: not the first's journal, not the old
-    // updater that its self-update keeps. The first ends with the whole
-    // patch in place, or, when a later entry cannot be placed (below a
-    // file), with the old release exactly, the updater among it.
+    // A second updater started from the installation while the first works
+    // on it, at each point of the first's apply and take-back, says that
+    // another is applying, and changes nothing: not the first's journal, not
+    // the old updater that its self-update keeps beside the running one,
+    // also when the second is given another home (-h), where it would
+    // remove the old versions beside itself, or the same home by another
+    // spelling. The first ends with the whole patch in place, or, when a
+    // later entry cannot be placed (below a file), with the old release
+    // exactly, the updater among it.
     void secondUpdaterLeavesARunningApplyAlone_data()
     {
         QTest::addColumn<bool>("failing");
-        QTest::newRow("entries and a removal") << false;
-        QTest::newRow("a self-update with a failing entry") << true;
+        QTest::addColumn<QString>("secondHome"); // -h of the second; empty: none
+        QTest::newRow("entries and a removal") << false << QString();
+        QTest::newRow("a self-update with a failing entry") << true << QString();
+        QTest::newRow("a self-update, the second with another home") << true << "other";
+        QTest::newRow("a self-update, the second with the home through a link")
+                << true << "installed";
+        QTest::newRow("entries, the second with another home") << false << "other";
     }
 
     void secondUpdaterLeavesARunningApplyAlone()
     {
         QFETCH(bool, failing);
+        QFETCH(QString, secondHome);
+        QStringList second{"-l", "-cF", "-f" + root() + "/none.zip"};
+        if (!secondHome.isEmpty()) {
+            second << "-h" + root() + '/' + secondHome;
+            if (secondHome == "installed") {
+                QVERIFY(QFile::link(inst(), root() + "/installed"));
+            } else {
+                QVERIFY(QDir().mkpath(root() + '/' + secondHome));
+                TestSupport::writeFile(root() + '/' + secondHome + "/its.txt", "its own");
+            }
+        }
         TestSupport::writeFile(inst() + "/old.txt", "old");
         QList<ZipEntry> entries{{"keep.txt", "replaced", 0100644},
                                 {"sub/a.txt", "a", 0100644},
@@ -45,6 +64,7 @@ private slots:
         const QString file = patch(entries);
         QVERIFY(!file.isEmpty());
         const QMap<QString, QByteArray> before = UpdaterTest::snapshot(inst());
+        const QMap<QString, QByteArray> otherBefore = UpdaterTest::snapshot(root() + "/other");
         QVERIFY(UpdaterTest::runTool("cp", {"-a", inst(), root() + "/pristine"}));
         int point = 1;
         for (; point < 100; ++point) {
@@ -57,10 +77,12 @@ private slots:
                 QCOMPARE(first.exitCode(), failing ? 255 : 0);
                 break;
             }
-            const CliRun second = run({"-l", "-cF", "-f" + root() + "/none.zip"});
-            QCOMPARE(second.code, 255);
-            QVERIFY2(second.err.contains("Another updater is applying a patch to "),
-                     qPrintable(when + ": " + second.err));
+            const CliRun refused = run(second);
+            QCOMPARE(refused.code, 255);
+            QVERIFY2(refused.err.contains("Another updater is applying a patch to "),
+                     qPrintable(when + ": " + refused.err));
+            if (secondHome == "other")
+                QVERIFY2(UpdaterTest::snapshot(root() + "/other") == otherBefore, qPrintable(when));
             QVERIFY2(!log().contains("Taking back the patch that was interrupted"),
                      qPrintable(when));
 

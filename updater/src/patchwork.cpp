@@ -1019,3 +1019,19 @@ bool PatchWork::recoverInterrupted(const std::string &homeFolder)
     }
     return clear;
 }
+
+bool PatchWork::holdsWork(const std::string &folder)
+{
+    DIR *listing = ::opendir(folder.c_str());
+    if (!listing)
+        return errno != ENOENT;
+    bool found = false;
+    while (const dirent *entry = ::readdir(listing)) {
+        if (std::strncmp(entry->d_name, workFolderPrefix, std::strlen(workFolderPrefix)) == 0) {
+            found = true;
+            break;
+        }
+    }
+    ::closedir(listing);
+    return found;
+}

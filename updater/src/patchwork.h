@@ -74,6 +74,9 @@ public:
     // True when no work folder of a patch is left (nothing that a later
     // take-back needs).
     static bool recoverInterrupted(const std::string &homeFolder);
+    // Whether the folder holds the work folder of a patch (unfinished, or
+    // being applied or taken back): what its journal names is still needed.
+    static bool holdsWork(const std::string &folder);
 
 private:
     void record(const PatchStep &step);

@@ -6,6 +6,7 @@
 #include "extractupdate.h"
 #include "installationlock.h"
 #include "messageroutes.h"
+#include "patchwork.h"
 #include "processwaiter.h"
 #include "programstarter.h"
 #include "updatebaserunnable.h"
@@ -295,17 +296,28 @@ int runWithUI(SkerrowPlatform &platform, UpdateUI &ui, const std::string &name, 
     // One updater at a time on an installation: the lock is held from here
     // to the end of an apply's run, over the recovery, the removal of old
     // versions, the apply and its take-back.
+    // It covers every folder the run changes: the home, and the folder of
+    // the running updater, whose old versions are removed (another home
+    // given with -h leaves them beside it).
     const std::string lockedHome = homeFolder(platform);
+    const std::string updaterFolder
+            = platform.ownExecutable.empty()
+                      ? std::string()
+                      : Poco::Path(platform.ownExecutable).parent().toString();
     std::unique_ptr<InstallationLock> lock;
-    if (!lockedHome.empty())
-        lock = std::make_unique<InstallationLock>(lockedHome);
+    if (!lockedHome.empty()) {
+        std::vector<std::string> folders{lockedHome};
+        if (!updaterFolder.empty())
+            folders.push_back(updaterFolder);
+        lock = std::make_unique<InstallationLock>(folders);
+    }
     if (lock && lock->state() == InstallationLock::Busy) {
         if (mode == "F" || mode == "U") {
-            refusals.fatal("Another updater is applying a patch to " + lockedHome
+            refusals.fatal("Another updater is applying a patch to " + lock->folder()
                            + "; nothing was changed. Try again when it has ended.");
             return -1;
         }
-        Routes::log("Another updater is applying a patch to " + lockedHome + "; left to it.");
+        Routes::log("Another updater is applying a patch to " + lock->folder() + "; left to it.");
     } else if (!lock || lock->state() != InstallationLock::Held) {
         // without the lock another updater may be at work: nothing of its
         // patch is taken back or removed
@@ -316,8 +328,10 @@ int runWithUI(SkerrowPlatform &platform, UpdateUI &ui, const std::string &name, 
         // also the updater's own file that it had renamed.
         const bool clear = recoverInterruptedPatches(lockedHome);
         // an old version that a kept journal names is what its take-back
-        // puts back
-        if (clear)
+        // puts back: none goes while a patch's work folder is left in the
+        // home or beside the updater (a patch of the updater's own
+        // installation, when the home is another)
+        if (clear && !PatchWork::holdsWork(updaterFolder))
             removeOldVersions(platform.ownExecutable);
         else
             Routes::log("Old updater files kept: a patch's work folder is left.");
