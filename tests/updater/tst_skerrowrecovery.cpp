@@ -114,6 +114,42 @@ private slots:
         QVERIFY2(point > 8, qPrintable(QString::number(point)));
     }
 
+    // A self-update killed at each of its points leaves its journal, which
+    // names the old updater beside the new one. An updater started from the
+    // installation with another home (-h) leaves that folder alone: the old
+    // versions stay for the take-back, which the next start without -h does,
+    // the updater among it.
+    void oldVersionsStayWhileAPatchOfTheirFolderIsLeft()
+    {
+        QVERIFY(QDir().mkpath(root() + "/other"));
+        const QByteArray newUpdater = TestSupport::fileBytes(exe()) + "a newer release";
+        const QString file = patch({{"keep.txt", "replaced", 0100644},
+                                    {"Skerrow", newUpdater, 0100755},
+                                    {"sub/a.txt", "a", 0100644}});
+        QVERIFY(!file.isEmpty());
+        const QMap<QString, QByteArray> before = UpdaterTest::snapshot(inst());
+        QVERIFY(UpdaterTest::runTool("cp", {"-a", inst(), root() + "/pristine"}));
+        int point = 1;
+        bool oldVersionLeft = false;
+        for (; point < 100; ++point) {
+            const QString when = QString("killed at %1").arg(point);
+            if (run({"-l", "-cF", "-f" + file}, {}, {}, QString::number(point)).code != -200)
+                break;
+            const QMap<QString, QByteArray> killed = UpdaterTest::snapshot(inst());
+            oldVersionLeft = oldVersionLeft || killed.contains("Skerrow.oldversion");
+            const CliRun elsewhere
+                    = run({"-l", "-cF", "-f" + root() + "/none.zip", "-h" + root() + "/other"});
+            QCOMPARE(elsewhere.code, 255);
+            QVERIFY2(UpdaterTest::snapshot(inst()) == killed, qPrintable(when));
+            QCOMPARE(run({"-l", "-cF", "-f" + root() + "/none.zip"}).code, 255);
+            QVERIFY2(UpdaterTest::snapshot(inst()) == before, qPrintable(when));
+            QVERIFY(QDir(inst()).removeRecursively());
+            QVERIFY(UpdaterTest::runTool("cp", {"-a", root() + "/pristine", inst()}));
+        }
+        QVERIFY(oldVersionLeft);
+        QVERIFY2(point > 4, qPrintable(QString::number(point)));
+    }
+
     // Two updaters applying the same patch at once: the second started
     // while the first stands at each of its points, and both started
     // together. The installation ends exactly new, never between, and
