@@ -341,31 +341,47 @@ private slots:
     // can write the installation) is refused, not followed: no step whose
     // path is no place strictly below the installation is taken back, no
     // link is followed, nothing outside is touched, and the journal is set
-    // aside with one error, not read again at the next start. In the
+    // aside with one error, not read again at the next start; that is
+    // decided before any of its steps is undone, so a journal with one such
+    // step among good ones is not taken back by half. A step whose place is
+    // written inside the installation but reached through a link now is
+    // not taken back either, and its journal is kept for a start when the
+    // link is gone, as a failed undo is, each start saying why. In the
     // journal text, {...} is a length-prefixed field, @I the installation
     // and @R the folder around it.
     void damagedJournalIsSetAsideOnce_data()
     {
         QTest::addColumn<QByteArray>("journal");
+        QTest::addColumn<bool>("throughALink"); // kept, not set aside
         const QByteArray header = "skerrow journal 1\n";
         QTest::newRow("zero byte in a path")
-                << header + "made {@I/sub" + QByteArray(1, '\0') + "x}\n";
-        QTest::newRow("path ending in /.") << header + "made {@I/sub/.}\n";
-        QTest::newRow("path ending in /..") << header + "made {@I/sub/..}\n";
-        QTest::newRow("the installation itself") << header + "made {@I}\n";
-        QTest::newRow("a path through a link") << header + "made {@I/out/x}\n";
-        QTest::newRow("a link up") << header + "made {@I/up/outside/x}\n";
-        QTest::newRow("a link loop") << header + "made {@I/loop/x}\n";
-        QTest::newRow("restored from outside") << header + "aside {@I/taken.txt} {@I/out/x}\n";
-        QTest::newRow("restored to outside") << header + "aside {@I/out/y} {@I/sub/kept.txt}\n";
-        QTest::newRow("a path outside") << header + "made {@R/outside/x}\n";
-        QTest::newRow("unreadable records") << header + "made x\nmade {@I/sub}\n";
-        QTest::newRow("not a journal") << QByteArray("PK\3\4 something else\n");
+                << header + "made {@I/sub" + QByteArray(1, '\0') + "x}\n"
+                << false;
+        QTest::newRow("path ending in /.") << header + "made {@I/sub/.}\n" << false;
+        QTest::newRow("path ending in /..") << header + "made {@I/sub/..}\n" << false;
+        QTest::newRow("the installation itself") << header + "made {@I}\n" << false;
+        QTest::newRow("a path outside") << header + "made {@R/outside/x}\n" << false;
+        QTest::newRow("unreadable records") << header + "made x\nmade {@I/sub}\n" << false;
+        QTest::newRow("not a journal") << QByteArray("PK\3\4 something else\n") << false;
+        // the good steps come after the one outside: the last is undone first
+        QTest::newRow("good steps after a path outside")
+                << header
+                           + "made {@R/outside/y}\naside {@I/taken.txt} {@I/sub/kept.txt}\n"
+                             "made {@I/sub/kept.txt}\n"
+                << false;
+        QTest::newRow("a path through a link") << header + "made {@I/out/x}\n" << true;
+        QTest::newRow("a link up") << header + "made {@I/up/outside/x}\n" << true;
+        QTest::newRow("a link loop") << header + "made {@I/loop/x}\n" << true;
+        QTest::newRow("restored from outside") << header + "aside {@I/taken.txt} {@I/out/x}\n"
+                                               << true;
+        QTest::newRow("restored to outside") << header + "aside {@I/out/y} {@I/sub/kept.txt}\n"
+                                             << true;
     }
 
     void damagedJournalIsSetAsideOnce()
     {
         QFETCH(QByteArray, journal);
+        QFETCH(bool, throughALink);
         QVERIFY(QDir().mkpath(root() + "/outside"));
         TestSupport::writeFile(root() + "/outside/x", "outside");
         QVERIFY(QFile::link(root() + "/outside", inst() + "/out"));
@@ -380,6 +396,27 @@ private slots:
         QVERIFY(QDir().mkpath(inst() + "/.skerrow-patch-damage"));
         TestSupport::writeFile(inst() + "/.skerrow-patch-damage/journal", text);
 
+        if (throughALink) {
+            for (int start = 0; start < 2; ++start) {
+                const CliRun kept = run({"-l", "-cF", "-f" + root() + "/none.zip"});
+                QCOMPARE(kept.code, 255);
+                QVERIFY2(kept.err.contains("Not taken back this time: a link stands on the way to "
+                                           + inst() + '/'),
+                         qPrintable(kept.err));
+                QVERIFY2(kept.err.contains("The patch could not be taken back completely"),
+                         qPrintable(kept.err));
+                QVERIFY2(!kept.err.contains("cannot be read"), qPrintable(kept.err));
+            }
+            QMap<QString, QByteArray> after = UpdaterTest::snapshot(inst());
+            const QByteArray left = after.take(".skerrow-patch-damage/journal");
+            QCOMPARE(left.mid(left.indexOf(':') + 1), text);
+            after.remove(".skerrow-patch-damage");
+            QCOMPARE(after, before);
+            QCOMPARE(TestSupport::fileBytes(root() + "/outside/x"), QByteArray("outside"));
+            QCOMPARE(QDir(root() + "/outside").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                     QStringList{"x"});
+            return;
+        }
         const CliRun first = run({"-l", "-cF", "-f" + root() + "/none.zip"});
         QCOMPARE(first.code, 255);
         QCOMPARE(first.err.count("The journal of an interrupted patch cannot be read"), 1);
