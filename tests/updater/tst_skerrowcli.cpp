@@ -118,26 +118,63 @@ private slots:
 
     // On a console without a display (no -l) the usage and the refusals reach
     // standard error, and the exit code tells that nothing was done.
+    // A display variable that is set but empty names no display either.
     void usageWithoutDisplay_data()
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("first");
+        QTest::addColumn<QStringList>("empty"); // variables set, but empty
         const QString invalid
                 = "Error: invalid command or arguments. Type: \"Skerrow\" to get help.\n\n";
-        QTest::newRow("no option") << QStringList() << QString();
-        QTest::newRow("--help") << QStringList{"--help"} << invalid;
-        QTest::newRow("unknown option") << QStringList{"-x"} << invalid;
-        QTest::newRow("unknown command") << QStringList{"-cQ"} << invalid;
+        QTest::newRow("no option") << QStringList() << QString() << QStringList();
+        QTest::newRow("--help") << QStringList{"--help"} << invalid << QStringList();
+        QTest::newRow("unknown option") << QStringList{"-x"} << invalid << QStringList();
+        QTest::newRow("unknown command") << QStringList{"-cQ"} << invalid << QStringList();
+        QTest::newRow("no option, DISPLAY empty")
+                << QStringList() << QString() << QStringList{"DISPLAY"};
+        QTest::newRow("--help, DISPLAY empty")
+                << QStringList{"--help"} << invalid << QStringList{"DISPLAY"};
+        QTest::newRow("no option, every display variable empty")
+                << QStringList() << QString()
+                << QStringList{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
     }
 
     void usageWithoutDisplay()
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, first);
-        const CliRun result = run(arguments, {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"});
+        QFETCH(QStringList, empty);
+        const CliRun result
+                = run(arguments, {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, {}, {}, empty);
         QCOMPARE(result.code, 1);
         QCOMPARE(result.err, first + usageText() + '\n');
         QCOMPARE(result.out, QString());
+    }
+
+    // Without a display (none, or DISPLAY empty) a patch refused for its
+    // signature says why on the console, before the summary.
+    void refusedSignatureWithoutDisplay_data()
+    {
+        QTest::addColumn<QStringList>("empty"); // variables set, but empty
+        QTest::newRow("no display") << QStringList();
+        QTest::newRow("DISPLAY empty") << QStringList{"DISPLAY"};
+    }
+
+    void refusedSignatureWithoutDisplay()
+    {
+        QFETCH(QStringList, empty);
+        const QString file = patch({{"keep.txt", "replaced", 0100644}});
+        QVERIFY(!file.isEmpty());
+        QTemporaryDir other;
+        QVERIFY(UpdaterTest::makeKeyPair(other.path()));
+        QVERIFY(UpdaterTest::signFile(file, other.path() + "/private.pem"));
+        const CliRun result = run({"-cF", "-f" + file},
+                                  {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, {}, {}, empty);
+        QCOMPARE(result.code, 255);
+        QCOMPARE(result.err, "Data error: Patch signature does not match: " + file + ".sig\n"
+                                     + "Errors occurred during execution. See log for details.\n"
+                                     + logPath() + '\n');
+        QCOMPARE(TestSupport::fileBytes(inst() + "/keep.txt"), QByteArray("installed"));
     }
 
     void missingOptionWithoutDisplay()
@@ -316,19 +353,26 @@ sys.exit(os.waitstatus_to_exitcode(status))
         QVERIFY(!QFileInfo(inst() + "/new.exe").isExecutable());
     }
 
+    // The reason of the refusal is said on the console before the summary
+    // that points to the log (@F: the patch file).
     void refusedArchivesLeaveTheInstallation_data()
     {
         QTest::addColumn<QString>("damage");
-        QTest::newRow("unsigned") << "unsigned";
-        QTest::newRow("truncated") << "truncated";
-        QTest::newRow("tampered") << "tampered";
-        QTest::newRow("other key") << "other key";
-        QTest::newRow("missing file") << "missing";
+        QTest::addColumn<QString>("reason");
+        const QString mismatch = "Data error: Patch signature does not match: @F.sig";
+        QTest::newRow("unsigned") << "unsigned"
+                                  << "File not found: Missing patch signature: @F.sig";
+        QTest::newRow("truncated") << "truncated" << mismatch;
+        QTest::newRow("tampered") << "tampered" << mismatch;
+        QTest::newRow("other key") << "other key" << mismatch;
+        QTest::newRow("missing file") << "missing"
+                                      << "File not found: @F";
     }
 
     void refusedArchivesLeaveTheInstallation()
     {
         QFETCH(QString, damage);
+        QFETCH(QString, reason);
         const QString file = patch({{"keep.txt", "replaced", 0100644, false},
                                     {"__app_upd_actions.txt", "mkd===made\n"}});
         QVERIFY(!file.isEmpty());
@@ -351,8 +395,9 @@ sys.exit(os.waitstatus_to_exitcode(status))
         const QMap<QString, QByteArray> before = UpdaterTest::snapshot(inst());
         const CliRun result = run({"-l", "-cF", "-f" + file, "-r" + restartProgram()});
         QCOMPARE(result.code, 255); // -1
-        QVERIFY(result.err.contains("Errors occurred during execution. See log for details.\n"
-                                    + logPath()));
+        QCOMPARE(result.err, reason.replace("@F", file) + '\n'
+                                     + "Errors occurred during execution. See log for details.\n"
+                                     + logPath() + '\n');
         QCOMPARE(result.out, QString());
         QCOMPARE(UpdaterTest::snapshot(inst()), before);
         QVERIFY(!log().contains("Start program: " + root()));

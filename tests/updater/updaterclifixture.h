@@ -33,9 +33,11 @@ protected:
     QString log() const { return QString::fromUtf8(TestSupport::fileBytes(logPath())); }
 
     // unset: variables taken out of the environment; prefix: a program that
-    // starts the updater (with its arguments before the updater's path)
+    // starts the updater (with its arguments before the updater's path);
+    // empty: variables set to the empty text
     CliRun run(const QStringList &arguments, const QStringList &unset = QStringList(),
-               const QStringList &prefix = QStringList(), const QString &killAt = QString())
+               const QStringList &prefix = QStringList(), const QString &killAt = QString(),
+               const QStringList &empty = QStringList())
     {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -46,6 +48,8 @@ protected:
         environment.remove("XDG_DATA_HOME");
         for (const QString &name : unset)
             environment.remove(name);
+        for (const QString &name : empty)
+            environment.insert(name, QString());
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(root());
         if (prefix.isEmpty())
