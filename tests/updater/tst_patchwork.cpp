@@ -434,6 +434,82 @@ private slots:
         QVERIFY(!QFile::exists(root() + "/outside/y"));
     }
 
+    // A folder of the installation swapped for a link while a start takes a
+    // patch back, and back again when the start has ended: the steps that
+    // meet the link are not taken back this time, the journal is kept (not
+    // set aside as one that names no place of the installation) and the
+    // start says why; the next start takes the rest back, and the
+    // installation is exactly old. Also where the folder swapped is one the
+    // patch made.
+    void linkStandingOnAPathForAMoment_data()
+    {
+        QTest::addColumn<QByteArray>("tree");
+        QTest::addColumn<QByteArray>("journal");
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<QString>("linkTo");
+        const QByteArray header = "skerrow journal 1\n";
+        const QByteArray tree = "f .skerrow-patch-t/old-0 a-old\nf sub/a.txt a-new\n"
+                                "f .skerrow-patch-t/old-2 b-old\nf sub/b.txt b-new\n"
+                                "f sub/n.txt new\nf sub/deep/d.txt deep";
+        const QByteArray journal = header
+                                   + "aside {@I/sub/a.txt} {@I/.skerrow-patch-t/old-0}\n"
+                                     "made {@I/sub/a.txt} @ino(sub/a.txt)\n"
+                                     "aside {@I/sub/b.txt} {@I/.skerrow-patch-t/old-2}\n"
+                                     "made {@I/sub/b.txt} @ino(sub/b.txt)\n"
+                                     "made {@I/sub/n.txt} @ino(sub/n.txt)\n"
+                                     "made {@I/sub/deep} @ino(sub/deep)\n"
+                                     "made {@I/sub/deep/d.txt} @ino(sub/deep/d.txt)\n";
+        const QByteArray after = "f sub/a.txt a-old\nf sub/b.txt b-old";
+        QTest::newRow("a folder for a link outside") << tree << journal << after << "@R/outside";
+        QTest::newRow("a folder for a link up") << tree << journal << after << "..";
+        QTest::newRow("a made folder for a link up")
+                << QByteArray("f sub/n.txt new\nf sub/m.txt new")
+                << header
+                           + "made {@I/sub} @ino(sub)\nmade {@I/sub/m.txt} @ino(sub/m.txt)\n"
+                             "made {@I/sub/n.txt} @ino(sub/n.txt)\n"
+                << QByteArray() << "..";
+    }
+
+    void linkStandingOnAPathForAMoment()
+    {
+        QFETCH(QByteArray, tree);
+        QFETCH(QByteArray, journal);
+        QFETCH(QByteArray, after);
+        QFETCH(QString, linkTo);
+        // the installation as it is to end: keep.txt and the tree after
+        QVERIFY(QDir().mkpath(root() + "/old"));
+        makeTree(after, root() + "/old");
+        TestSupport::writeFile(root() + "/old/keep.txt", "installed");
+        makeTree(tree);
+        writeJournal(journal);
+        const QMap<QString, QByteArray> outside = UpdaterTest::snapshot(root() + "/outside");
+        bool swapped = false;
+        TestHook::onPlaceFound([&] {
+            if (swapped)
+                return;
+            swapped = QFile::rename(inst() + "/sub", inst() + "/sub-moved")
+                      && QFile::link(QString(linkTo).replace("@R", root()), inst() + "/sub");
+        });
+        const QStringList errors = recover();
+        TestHook::onPlaceFound({});
+        QVERIFY(swapped);
+        QVERIFY2(errors.join('\n').contains("Not taken back this time: a link stands on the way to "
+                                            + inst() + "/sub"),
+                 qPrintable(errors.join('\n')));
+        QVERIFY2(!errors.join('\n').contains("cannot be read"), qPrintable(errors.join('\n')));
+        QCOMPARE(workFolders(), QStringList{".skerrow-patch-t"});
+        QCOMPARE(UpdaterTest::snapshot(root() + "/outside"), outside);
+        // the link goes again
+        QVERIFY(QFile::remove(inst() + "/sub"));
+        QVERIFY(QFile::rename(inst() + "/sub-moved", inst() + "/sub"));
+
+        bool clear = false;
+        QCOMPARE(recover(&clear), QStringList());
+        QVERIFY(clear);
+        QCOMPARE(UpdaterTest::snapshot(inst()), UpdaterTest::snapshot(root() + "/old"));
+        QCOMPARE(UpdaterTest::snapshot(root() + "/outside"), outside);
+    }
+
     // A made folder is removed however deep it is: deeper than a removal
     // with recursion on the stack would reach, deeper than the number of
     // files the process may hold open.
@@ -565,23 +641,6 @@ private slots:
         QCOMPARE(recover(&clear), QStringList());
         QVERIFY(clear);
         QCOMPARE(UpdaterTest::snapshot(inst()), before);
-    }
-
-    // One updater at a time on an installation: the lock is refused while
-    // another holds it, and free again when it ends.
-    void oneLockOnAnInstallation()
-    {
-        auto first = std::make_unique<InstallationLock>(home());
-        QCOMPARE(first->state(), InstallationLock::Held);
-        {
-            InstallationLock second(inst().toStdString());
-            QCOMPARE(second.state(), InstallationLock::Busy);
-        }
-        first.reset();
-        InstallationLock third(home());
-        QCOMPARE(third.state(), InstallationLock::Held);
-        InstallationLock missing(home() + "not-there/");
-        QCOMPARE(missing.state(), InstallationLock::NotHeld);
     }
 };
 

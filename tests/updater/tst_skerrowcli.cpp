@@ -118,26 +118,63 @@ private slots:
 
     // On a console without a display (no -l) the usage and the refusals reach
     // standard error, and the exit code tells that nothing was done.
+    // A display variable that is set but empty names no display either.
     void usageWithoutDisplay_data()
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("first");
+        QTest::addColumn<QStringList>("empty"); // variables set, but empty
         const QString invalid
                 = "Error: invalid command or arguments. Type: \"Skerrow\" to get help.\n\n";
-        QTest::newRow("no option") << QStringList() << QString();
-        QTest::newRow("--help") << QStringList{"--help"} << invalid;
-        QTest::newRow("unknown option") << QStringList{"-x"} << invalid;
-        QTest::newRow("unknown command") << QStringList{"-cQ"} << invalid;
+        QTest::newRow("no option") << QStringList() << QString() << QStringList();
+        QTest::newRow("--help") << QStringList{"--help"} << invalid << QStringList();
+        QTest::newRow("unknown option") << QStringList{"-x"} << invalid << QStringList();
+        QTest::newRow("unknown command") << QStringList{"-cQ"} << invalid << QStringList();
+        QTest::newRow("no option, DISPLAY empty")
+                << QStringList() << QString() << QStringList{"DISPLAY"};
+        QTest::newRow("--help, DISPLAY empty")
+                << QStringList{"--help"} << invalid << QStringList{"DISPLAY"};
+        QTest::newRow("no option, every display variable empty")
+                << QStringList() << QString()
+                << QStringList{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
     }
 
     void usageWithoutDisplay()
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, first);
-        const CliRun result = run(arguments, {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"});
+        QFETCH(QStringList, empty);
+        const CliRun result
+                = run(arguments, {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, {}, {}, empty);
         QCOMPARE(result.code, 1);
         QCOMPARE(result.err, first + usageText() + '\n');
         QCOMPARE(result.out, QString());
+    }
+
+    // Without a display (none, or DISPLAY empty) a patch refused for its
+    // signature says why on the console, before the summary.
+    void refusedSignatureWithoutDisplay_data()
+    {
+        QTest::addColumn<QStringList>("empty"); // variables set, but empty
+        QTest::newRow("no display") << QStringList();
+        QTest::newRow("DISPLAY empty") << QStringList{"DISPLAY"};
+    }
+
+    void refusedSignatureWithoutDisplay()
+    {
+        QFETCH(QStringList, empty);
+        const QString file = patch({{"keep.txt", "replaced", 0100644}});
+        QVERIFY(!file.isEmpty());
+        QTemporaryDir other;
+        QVERIFY(UpdaterTest::makeKeyPair(other.path()));
+        QVERIFY(UpdaterTest::signFile(file, other.path() + "/private.pem"));
+        const CliRun result = run({"-cF", "-f" + file},
+                                  {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, {}, {}, empty);
+        QCOMPARE(result.code, 255);
+        QCOMPARE(result.err, "Data error: Patch signature does not match: " + file + ".sig\n"
+                                     + "Errors occurred during execution. See log for details.\n"
+                                     + logPath() + '\n');
+        QCOMPARE(TestSupport::fileBytes(inst() + "/keep.txt"), QByteArray("installed"));
     }
 
     void missingOptionWithoutDisplay()
@@ -316,19 +353,26 @@ sys.exit(os.waitstatus_to_exitcode(status))
         QVERIFY(!QFileInfo(inst() + "/new.exe").isExecutable());
     }
 
+    // The reason of the refusal is said on the console before the summary
+    // that points to the log (@F: the patch file).
     void refusedArchivesLeaveTheInstallation_data()
     {
         QTest::addColumn<QString>("damage");
-        QTest::newRow("unsigned") << "unsigned";
-        QTest::newRow("truncated") << "truncated";
-        QTest::newRow("tampered") << "tampered";
-        QTest::newRow("other key") << "other key";
-        QTest::newRow("missing file") << "missing";
+        QTest::addColumn<QString>("reason");
+        const QString mismatch = "Data error: Patch signature does not match: @F.sig";
+        QTest::newRow("unsigned") << "unsigned"
+                                  << "File not found: Missing patch signature: @F.sig";
+        QTest::newRow("truncated") << "truncated" << mismatch;
+        QTest::newRow("tampered") << "tampered" << mismatch;
+        QTest::newRow("other key") << "other key" << mismatch;
+        QTest::newRow("missing file") << "missing"
+                                      << "File not found: @F";
     }
 
     void refusedArchivesLeaveTheInstallation()
     {
         QFETCH(QString, damage);
+        QFETCH(QString, reason);
         const QString file = patch({{"keep.txt", "replaced", 0100644, false},
                                     {"__app_upd_actions.txt", "mkd===made\n"}});
         QVERIFY(!file.isEmpty());
@@ -351,8 +395,9 @@ sys.exit(os.waitstatus_to_exitcode(status))
         const QMap<QString, QByteArray> before = UpdaterTest::snapshot(inst());
         const CliRun result = run({"-l", "-cF", "-f" + file, "-r" + restartProgram()});
         QCOMPARE(result.code, 255); // -1
-        QVERIFY(result.err.contains("Errors occurred during execution. See log for details.\n"
-                                    + logPath()));
+        QCOMPARE(result.err, reason.replace("@F", file) + '\n'
+                                     + "Errors occurred during execution. See log for details.\n"
+                                     + logPath() + '\n');
         QCOMPARE(result.out, QString());
         QCOMPARE(UpdaterTest::snapshot(inst()), before);
         QVERIFY(!log().contains("Start program: " + root()));
@@ -587,26 +632,12 @@ sys.exit(os.waitstatus_to_exitcode(status))
 
     void readOnlyHomeFolder()
     {
-        QStringList asUser;
-        uid_t user = ::geteuid();
-        if (user == 0) {
-            const passwd *nobody = ::getpwnam("nobody");
-            QVERIFY2(nobody, "no user nobody");
-            QVERIFY2(QFileInfo::exists("/usr/bin/setpriv"), "setpriv (util-linux) is missing");
-            user = nobody->pw_uid;
-            asUser = QStringList{"/usr/bin/setpriv", "--reuid=" + QString::number(nobody->pw_uid),
-                                 "--regid=" + QString::number(nobody->pw_gid), "--clear-groups",
-                                 "--"};
-        }
+        uid_t user = 0;
+        const QStringList asUser = otherUser(user);
+        QVERIFY(!QTest::currentTestFailed());
         QVERIFY(QDir().mkpath(root() + "/locked"));
         const QString file = patch({{"a.txt", "a", 0100644}});
-        if (!asUser.isEmpty()) {
-            QVERIFY(::chown(QFile::encodeName(root()).constData(), user, gid_t(-1)) == 0);
-            QDirIterator it(root(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                            QDirIterator::Subdirectories);
-            while (it.hasNext())
-                QVERIFY(::lchown(QFile::encodeName(it.next()).constData(), user, gid_t(-1)) == 0);
-        }
+        handOverTo(user);
         QVERIFY(QFile::setPermissions(root() + "/locked",
                                       QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         const CliRun result
@@ -620,6 +651,36 @@ sys.exit(os.waitstatus_to_exitcode(status))
         // the log was written by the user the case ran as
         QCOMPARE(QFileInfo(logPath()).ownerId(), uint(user));
         QVERIFY(QDir(root() + "/locked").isEmpty());
+    }
+
+    // A home folder that can be written but not read cannot be locked: the
+    // apply is refused with the reason, and without the lock nothing is
+    // taken back or removed, not the old version beside the updater either.
+    void homeFolderThatCannotBeLocked()
+    {
+        uid_t user = 0;
+        const QStringList asUser = otherUser(user);
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(QDir().mkpath(root() + "/unreadable"));
+        TestSupport::writeFile(exe() + ".oldversion", "an old updater");
+        const QString file = patch({{"a.txt", "a", 0100644}});
+        handOverTo(user);
+        QVERIFY(QFile::setPermissions(root() + "/unreadable",
+                                      QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        const CliRun result = run({"-l", "-cF", "-f" + file, "-h" + root() + "/unreadable"},
+                                  QStringList(), asUser);
+        QFile::setPermissions(root() + "/unreadable", QFileDevice::ReadOwner
+                                                              | QFileDevice::WriteOwner
+                                                              | QFileDevice::ExeOwner);
+        QCOMPARE(result.code, 255);
+        const QString reason
+                = "Cannot open " + root() + "/unreadable/ to lock it: Permission denied";
+        QVERIFY2(result.err.endsWith(reason + "; nothing was changed.\n"), qPrintable(result.err));
+        QVERIFY2(log().contains(reason + "; interrupted patches and old updater files are left.\n"),
+                 qPrintable(log()));
+        QVERIFY(log().contains(":\tError: " + reason + "; nothing was changed.\n"));
+        QVERIFY(QDir(root() + "/unreadable").isEmpty());
+        QCOMPARE(TestSupport::fileBytes(exe() + ".oldversion"), QByteArray("an old updater"));
     }
 
     void homeFolderOption()

@@ -6,6 +6,8 @@ class TestSkerrowInterrupted : public QObject, public UpdaterTest::InterruptedAp
 {
     Q_OBJECT
 
+    using Home = UpdaterTest::InterruptedApplyHome;
+
 private slots:
     void initTestCase() { makeKeys(); }
     void init() { makeInstallation(); }
@@ -15,17 +17,19 @@ private slots:
     // (checkInterruptedApply).
     void interruptedApplyIsTakenBackAtTheNextStart_data()
     {
-        QTest::addColumn<bool>("self");        // the patch replaces the updater too
-        QTest::addColumn<bool>("throughLink"); // the home folder named through a link
-        QTest::newRow("entries and removals") << false << false;
-        QTest::newRow("home named through a link") << false << true;
+        QTest::addColumn<bool>("self"); // the patch replaces the updater too
+        QTest::addColumn<Home>("home"); // how the starts name the home folder
+        QTest::newRow("entries and removals") << false << Home::Own;
+        QTest::newRow("home named through a link") << false << Home::ThroughLink;
+        QTest::newRow("the apply through a link, the next start without it")
+                << false << Home::ApplyThroughLinkOnly;
     }
 
     void interruptedApplyIsTakenBackAtTheNextStart()
     {
         QFETCH(bool, self);
-        QFETCH(bool, throughLink);
-        checkInterruptedApply(self, throughLink);
+        QFETCH(Home, home);
+        checkInterruptedApply(self, home);
     }
 };
 

@@ -15,22 +15,41 @@ private slots:
     void init() { makeInstallation(); }
     void cleanup() { removeInstallation(); }
 
-    // A second updater started while the first works on the installation,
-    // at each point of the first's apply and take-back, says that another
-    // is applying, and changes nothing: not the first's journal, not the old
-    // updater that its self-update keeps. The first ends with the whole
-    // patch in place, or, when a later entry cannot be placed (below a
-    // file), with the old release exactly, the updater among it.
+    // A second updater started from the installation while the first works
+    // on it, at each point of the first's apply and take-back, says that
+    // another is applying, and changes nothing: not the first's journal, not
+    // the old updater that its self-update keeps beside the running one,
+    // also when the second is given another home (-h), where it would
+    // remove the old versions beside itself, or the same home by another
+    // spelling. The first ends with the whole patch in place, or, when a
+    // later entry cannot be placed (below a file), with the old release
+    // exactly, the updater among it.
     void secondUpdaterLeavesARunningApplyAlone_data()
     {
         QTest::addColumn<bool>("failing");
-        QTest::newRow("entries and a removal") << false;
-        QTest::newRow("a self-update with a failing entry") << true;
+        QTest::addColumn<QString>("secondHome"); // -h of the second; empty: none
+        QTest::newRow("entries and a removal") << false << QString();
+        QTest::newRow("a self-update with a failing entry") << true << QString();
+        QTest::newRow("a self-update, the second with another home") << true << "other";
+        QTest::newRow("a self-update, the second with the home through a link")
+                << true << "installed";
+        QTest::newRow("entries, the second with another home") << false << "other";
     }
 
     void secondUpdaterLeavesARunningApplyAlone()
     {
         QFETCH(bool, failing);
+        QFETCH(QString, secondHome);
+        QStringList second{"-l", "-cF", "-f" + root() + "/none.zip"};
+        if (!secondHome.isEmpty()) {
+            second << "-h" + root() + '/' + secondHome;
+            if (secondHome == "installed") {
+                QVERIFY(QFile::link(inst(), root() + "/installed"));
+            } else {
+                QVERIFY(QDir().mkpath(root() + '/' + secondHome));
+                TestSupport::writeFile(root() + '/' + secondHome + "/its.txt", "its own");
+            }
+        }
         TestSupport::writeFile(inst() + "/old.txt", "old");
         QList<ZipEntry> entries{{"keep.txt", "replaced", 0100644},
                                 {"sub/a.txt", "a", 0100644},
@@ -45,6 +64,7 @@ private slots:
         const QString file = patch(entries);
         QVERIFY(!file.isEmpty());
         const QMap<QString, QByteArray> before = UpdaterTest::snapshot(inst());
+        const QMap<QString, QByteArray> otherBefore = UpdaterTest::snapshot(root() + "/other");
         QVERIFY(UpdaterTest::runTool("cp", {"-a", inst(), root() + "/pristine"}));
         int point = 1;
         for (; point < 100; ++point) {
@@ -57,10 +77,12 @@ private slots:
                 QCOMPARE(first.exitCode(), failing ? 255 : 0);
                 break;
             }
-            const CliRun second = run({"-l", "-cF", "-f" + root() + "/none.zip"});
-            QCOMPARE(second.code, 255);
-            QVERIFY2(second.err.contains("Another updater is applying a patch to "),
-                     qPrintable(when + ": " + second.err));
+            const CliRun refused = run(second);
+            QCOMPARE(refused.code, 255);
+            QVERIFY2(refused.err.contains("Another updater is applying a patch to "),
+                     qPrintable(when + ": " + refused.err));
+            if (secondHome == "other")
+                QVERIFY2(UpdaterTest::snapshot(root() + "/other") == otherBefore, qPrintable(when));
             QVERIFY2(!log().contains("Taking back the patch that was interrupted"),
                      qPrintable(when));
 
@@ -90,6 +112,42 @@ private slots:
         }
         // a pause at each step of the apply (and of its take-back)
         QVERIFY2(point > 8, qPrintable(QString::number(point)));
+    }
+
+    // A self-update killed at each of its points leaves its journal, which
+    // names the old updater beside the new one. An updater started from the
+    // installation with another home (-h) leaves that folder alone: the old
+    // versions stay for the take-back, which the next start without -h does,
+    // the updater among it.
+    void oldVersionsStayWhileAPatchOfTheirFolderIsLeft()
+    {
+        QVERIFY(QDir().mkpath(root() + "/other"));
+        const QByteArray newUpdater = TestSupport::fileBytes(exe()) + "a newer release";
+        const QString file = patch({{"keep.txt", "replaced", 0100644},
+                                    {"Skerrow", newUpdater, 0100755},
+                                    {"sub/a.txt", "a", 0100644}});
+        QVERIFY(!file.isEmpty());
+        const QMap<QString, QByteArray> before = UpdaterTest::snapshot(inst());
+        QVERIFY(UpdaterTest::runTool("cp", {"-a", inst(), root() + "/pristine"}));
+        int point = 1;
+        bool oldVersionLeft = false;
+        for (; point < 100; ++point) {
+            const QString when = QString("killed at %1").arg(point);
+            if (run({"-l", "-cF", "-f" + file}, {}, {}, QString::number(point)).code != -200)
+                break;
+            const QMap<QString, QByteArray> killed = UpdaterTest::snapshot(inst());
+            oldVersionLeft = oldVersionLeft || killed.contains("Skerrow.oldversion");
+            const CliRun elsewhere
+                    = run({"-l", "-cF", "-f" + root() + "/none.zip", "-h" + root() + "/other"});
+            QCOMPARE(elsewhere.code, 255);
+            QVERIFY2(UpdaterTest::snapshot(inst()) == killed, qPrintable(when));
+            QCOMPARE(run({"-l", "-cF", "-f" + root() + "/none.zip"}).code, 255);
+            QVERIFY2(UpdaterTest::snapshot(inst()) == before, qPrintable(when));
+            QVERIFY(QDir(inst()).removeRecursively());
+            QVERIFY(UpdaterTest::runTool("cp", {"-a", root() + "/pristine", inst()}));
+        }
+        QVERIFY(oldVersionLeft);
+        QVERIFY2(point > 4, qPrintable(QString::number(point)));
     }
 
     // Two updaters applying the same patch at once: the second started
@@ -283,31 +341,47 @@ private slots:
     // can write the installation) is refused, not followed: no step whose
     // path is no place strictly below the installation is taken back, no
     // link is followed, nothing outside is touched, and the journal is set
-    // aside with one error, not read again at the next start. In the
+    // aside with one error, not read again at the next start; that is
+    // decided before any of its steps is undone, so a journal with one such
+    // step among good ones is not taken back by half. A step whose place is
+    // written inside the installation but reached through a link now is
+    // not taken back either, and its journal is kept for a start when the
+    // link is gone, as a failed undo is, each start saying why. In the
     // journal text, {...} is a length-prefixed field, @I the installation
     // and @R the folder around it.
     void damagedJournalIsSetAsideOnce_data()
     {
         QTest::addColumn<QByteArray>("journal");
+        QTest::addColumn<bool>("throughALink"); // kept, not set aside
         const QByteArray header = "skerrow journal 1\n";
         QTest::newRow("zero byte in a path")
-                << header + "made {@I/sub" + QByteArray(1, '\0') + "x}\n";
-        QTest::newRow("path ending in /.") << header + "made {@I/sub/.}\n";
-        QTest::newRow("path ending in /..") << header + "made {@I/sub/..}\n";
-        QTest::newRow("the installation itself") << header + "made {@I}\n";
-        QTest::newRow("a path through a link") << header + "made {@I/out/x}\n";
-        QTest::newRow("a link up") << header + "made {@I/up/outside/x}\n";
-        QTest::newRow("a link loop") << header + "made {@I/loop/x}\n";
-        QTest::newRow("restored from outside") << header + "aside {@I/taken.txt} {@I/out/x}\n";
-        QTest::newRow("restored to outside") << header + "aside {@I/out/y} {@I/sub/kept.txt}\n";
-        QTest::newRow("a path outside") << header + "made {@R/outside/x}\n";
-        QTest::newRow("unreadable records") << header + "made x\nmade {@I/sub}\n";
-        QTest::newRow("not a journal") << QByteArray("PK\3\4 something else\n");
+                << header + "made {@I/sub" + QByteArray(1, '\0') + "x}\n"
+                << false;
+        QTest::newRow("path ending in /.") << header + "made {@I/sub/.}\n" << false;
+        QTest::newRow("path ending in /..") << header + "made {@I/sub/..}\n" << false;
+        QTest::newRow("the installation itself") << header + "made {@I}\n" << false;
+        QTest::newRow("a path outside") << header + "made {@R/outside/x}\n" << false;
+        QTest::newRow("unreadable records") << header + "made x\nmade {@I/sub}\n" << false;
+        QTest::newRow("not a journal") << QByteArray("PK\3\4 something else\n") << false;
+        // the good steps come after the one outside: the last is undone first
+        QTest::newRow("good steps after a path outside")
+                << header
+                           + "made {@R/outside/y}\naside {@I/taken.txt} {@I/sub/kept.txt}\n"
+                             "made {@I/sub/kept.txt}\n"
+                << false;
+        QTest::newRow("a path through a link") << header + "made {@I/out/x}\n" << true;
+        QTest::newRow("a link up") << header + "made {@I/up/outside/x}\n" << true;
+        QTest::newRow("a link loop") << header + "made {@I/loop/x}\n" << true;
+        QTest::newRow("restored from outside") << header + "aside {@I/taken.txt} {@I/out/x}\n"
+                                               << true;
+        QTest::newRow("restored to outside") << header + "aside {@I/out/y} {@I/sub/kept.txt}\n"
+                                             << true;
     }
 
     void damagedJournalIsSetAsideOnce()
     {
         QFETCH(QByteArray, journal);
+        QFETCH(bool, throughALink);
         QVERIFY(QDir().mkpath(root() + "/outside"));
         TestSupport::writeFile(root() + "/outside/x", "outside");
         QVERIFY(QFile::link(root() + "/outside", inst() + "/out"));
@@ -322,6 +396,27 @@ private slots:
         QVERIFY(QDir().mkpath(inst() + "/.skerrow-patch-damage"));
         TestSupport::writeFile(inst() + "/.skerrow-patch-damage/journal", text);
 
+        if (throughALink) {
+            for (int start = 0; start < 2; ++start) {
+                const CliRun kept = run({"-l", "-cF", "-f" + root() + "/none.zip"});
+                QCOMPARE(kept.code, 255);
+                QVERIFY2(kept.err.contains("Not taken back this time: a link stands on the way to "
+                                           + inst() + '/'),
+                         qPrintable(kept.err));
+                QVERIFY2(kept.err.contains("The patch could not be taken back completely"),
+                         qPrintable(kept.err));
+                QVERIFY2(!kept.err.contains("cannot be read"), qPrintable(kept.err));
+            }
+            QMap<QString, QByteArray> after = UpdaterTest::snapshot(inst());
+            const QByteArray left = after.take(".skerrow-patch-damage/journal");
+            QCOMPARE(left.mid(left.indexOf(':') + 1), text);
+            after.remove(".skerrow-patch-damage");
+            QCOMPARE(after, before);
+            QCOMPARE(TestSupport::fileBytes(root() + "/outside/x"), QByteArray("outside"));
+            QCOMPARE(QDir(root() + "/outside").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                     QStringList{"x"});
+            return;
+        }
         const CliRun first = run({"-l", "-cF", "-f" + root() + "/none.zip"});
         QCOMPARE(first.code, 255);
         QCOMPARE(first.err.count("The journal of an interrupted patch cannot be read"), 1);

@@ -7,6 +7,8 @@ class TestSkerrowSelfInterrupted : public QObject, public UpdaterTest::Interrupt
 {
     Q_OBJECT
 
+    using Home = UpdaterTest::InterruptedApplyHome;
+
 private slots:
     void initTestCase() { makeKeys(); }
     void init() { makeInstallation(); }
@@ -16,16 +18,19 @@ private slots:
     // (checkInterruptedApply).
     void interruptedApplyIsTakenBackAtTheNextStart_data()
     {
-        QTest::addColumn<bool>("self");        // the patch replaces the updater too
-        QTest::addColumn<bool>("throughLink"); // the home folder named through a link
-        QTest::newRow("with the updater itself") << true << false;
+        QTest::addColumn<bool>("self"); // the patch replaces the updater too
+        QTest::addColumn<Home>("home"); // how the starts name the home folder
+        QTest::newRow("with the updater itself") << true << Home::Own;
+        QTest::newRow(
+                "with the updater itself, the apply through a link, the next start without it")
+                << true << Home::ApplyThroughLinkOnly;
     }
 
     void interruptedApplyIsTakenBackAtTheNextStart()
     {
         QFETCH(bool, self);
-        QFETCH(bool, throughLink);
-        checkInterruptedApply(self, throughLink);
+        QFETCH(Home, home);
+        checkInterruptedApply(self, home);
     }
 };
 

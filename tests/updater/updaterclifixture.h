@@ -4,6 +4,9 @@
 
 #include <QProcessEnvironment>
 
+#include <pwd.h>
+#include <unistd.h>
+
 // The updater program as a user meets it: started with options, console
 // output (-l), a copy of the executable of the tests (with the points at
 // which a test stops it) and its public key in a temporary installation
@@ -30,9 +33,11 @@ protected:
     QString log() const { return QString::fromUtf8(TestSupport::fileBytes(logPath())); }
 
     // unset: variables taken out of the environment; prefix: a program that
-    // starts the updater (with its arguments before the updater's path)
+    // starts the updater (with its arguments before the updater's path);
+    // empty: variables set to the empty text
     CliRun run(const QStringList &arguments, const QStringList &unset = QStringList(),
-               const QStringList &prefix = QStringList(), const QString &killAt = QString())
+               const QStringList &prefix = QStringList(), const QString &killAt = QString(),
+               const QStringList &empty = QStringList())
     {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -43,6 +48,8 @@ protected:
         environment.remove("XDG_DATA_HOME");
         for (const QString &name : unset)
             environment.remove(name);
+        for (const QString &name : empty)
+            environment.insert(name, QString());
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(root());
         if (prefix.isEmpty())
@@ -81,6 +88,38 @@ protected:
                && process.waitForReadyRead(60000))
             said += process.readAllStandardError();
         return said.contains("skerrow paused");
+    }
+
+    // For a test that needs a user whom permissions bind: the prefix that
+    // runs the updater as user nobody when the tests run as root (empty
+    // otherwise), and that user (handOverTo gives the scratch folder to
+    // them).
+    QStringList otherUser(uid_t &user)
+    {
+        user = ::geteuid();
+        if (user != 0)
+            return QStringList();
+        const passwd *nobody = ::getpwnam("nobody");
+        [&] { QVERIFY2(nobody, "no user nobody"); }();
+        [&] {
+            QVERIFY2(QFileInfo::exists("/usr/bin/setpriv"), "setpriv (util-linux) is missing");
+        }();
+        if (!nobody)
+            return QStringList();
+        user = nobody->pw_uid;
+        return QStringList{"/usr/bin/setpriv", "--reuid=" + QString::number(nobody->pw_uid),
+                           "--regid=" + QString::number(nobody->pw_gid), "--clear-groups", "--"};
+    }
+
+    void handOverTo(uid_t user)
+    {
+        if (user == ::geteuid())
+            return;
+        QVERIFY(::chown(QFile::encodeName(root()).constData(), user, gid_t(-1)) == 0);
+        QDirIterator it(root(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            QVERIFY(::lchown(QFile::encodeName(it.next()).constData(), user, gid_t(-1)) == 0);
     }
 
     // A patch archive in the scratch folder, signed with the test key.

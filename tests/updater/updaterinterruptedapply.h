@@ -9,6 +9,13 @@
 // test files, which run side by side.
 namespace UpdaterTest {
 
+// How the starts of an interrupted apply name the home folder.
+enum class InterruptedApplyHome {
+    Own,                  // not at all: the updater's own folder
+    ThroughLink,          // through a link (-h)
+    ApplyThroughLinkOnly, // the apply through a link, the next start as the program starts it
+};
+
 class InterruptedApplyFixture : public CliFixture
 {
 protected:
@@ -19,14 +26,18 @@ protected:
     // its points, and the start after it once more: the start after that
     // still leaves the old release. A run that is not killed applies the
     // whole patch.
-    // self: the patch replaces the updater too; throughLink: the home folder
-    // is named through a link.
-    void checkInterruptedApply(bool self, bool throughLink)
+    // self: the patch replaces the updater too; named: how the starts name
+    // the home folder.
+    using Home = InterruptedApplyHome;
+    void checkInterruptedApply(bool self, Home named)
     {
         QStringList home;
-        if (throughLink) {
+        QStringList nextHome;
+        if (named != Home::Own) {
             QVERIFY(QFile::link(inst(), root() + "/installed"));
             home << "-h" + root() + "/installed";
+            if (named == Home::ThroughLink)
+                nextHome = home;
         }
         QVERIFY(QDir().mkpath(inst() + "/gonedir/inner"));
         QVERIFY(QDir().mkpath(inst() + "/sub"));
@@ -50,7 +61,8 @@ protected:
         const QMap<QString, QByteArray> before = UpdaterTest::snapshot(inst());
         const QStringList applyPatch = QStringList{"-l", "-cF", "-f" + file} + home;
         // The next start, here with a patch file that is not there.
-        const QStringList nextStart = QStringList{"-l", "-cF", "-f" + root() + "/none.zip"} + home;
+        const QStringList nextStart
+                = QStringList{"-l", "-cF", "-f" + root() + "/none.zip"} + nextHome;
         const auto tookBack = [&](const QString &when) {
             const QMap<QString, QByteArray> after = UpdaterTest::snapshot(inst());
             if (after != before) {
@@ -142,3 +154,5 @@ protected:
 };
 
 } // namespace UpdaterTest
+
+Q_DECLARE_METATYPE(UpdaterTest::InterruptedApplyHome)

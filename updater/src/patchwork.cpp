@@ -425,35 +425,55 @@ struct Place
     bool there() const { return folder.get() >= 0; }
 };
 
-// Throws Poco::PathSyntaxException for a path that is no place strictly
-// below the installation: one with a control character (a zero byte among
-// them), one that does not begin with the installation's folder, one with an
-// empty, "." or ".." part, one whose way passes a link.
-Place placeInInstallation(const std::string &path, const Installation &installation)
+// A step whose place is reached through a link now (a folder on its way, or
+// the place itself where the patch made no link, swapped for one): it is not
+// taken back this time, and the journal stays for the next start, when the
+// link may be gone.
+struct LinkOnTheWay
 {
-    Place place;
-    place.shown = shownPath(path);
+    std::string shown;
+};
+
+// The parts of a path below the installation as it is written, the last
+// the name. Throws Poco::PathSyntaxException for a path that is no place
+// strictly below the installation: one with a control character (a zero
+// byte among them), one that does not begin with the installation's folder,
+// one with an empty, "." or ".." part.
+std::vector<std::string> partsInInstallation(const std::string &path,
+                                             const Installation &installation)
+{
+    const std::string shown = shownPath(path);
     if (path.empty() || path[0] != '/' || HomePaths::hasControlCharacter(path))
-        throw Poco::PathSyntaxException("Not a path of the installation", place.shown);
+        throw Poco::PathSyntaxException("Not a path of the installation", shown);
     std::string rest;
     if (path.compare(0, installation.home.size(), installation.home) == 0)
         rest = path.substr(installation.home.size());
     else if (path.compare(0, installation.canonicalHome.size(), installation.canonicalHome) == 0)
         rest = path.substr(installation.canonicalHome.size());
     else
-        throw Poco::PathSyntaxException("Not a path of the installation", place.shown);
+        throw Poco::PathSyntaxException("Not a path of the installation", shown);
     std::vector<std::string> parts;
     std::size_t at = 0;
     for (;;) {
         const std::size_t slash = rest.find('/', at);
         const std::string part = rest.substr(at, slash == std::string::npos ? slash : slash - at);
         if (part.empty() || part == "." || part == "..")
-            throw Poco::PathSyntaxException("Not a path of the installation", place.shown);
+            throw Poco::PathSyntaxException("Not a path of the installation", shown);
         parts.push_back(part);
         if (slash == std::string::npos)
             break;
         at = slash + 1;
     }
+    return parts;
+}
+
+// The place of a path of the installation (partsInInstallation), reached
+// part by part; throws LinkOnTheWay where a part of its way is a link now.
+Place placeInInstallation(const std::string &path, const Installation &installation)
+{
+    std::vector<std::string> parts = partsInInstallation(path, installation);
+    Place place;
+    place.shown = shownPath(path);
     place.name = parts.back();
     parts.pop_back();
     Descriptor current(::fcntl(installation.folder, F_DUPFD_CLOEXEC, 0));
@@ -467,10 +487,11 @@ Place placeInInstallation(const std::string &path, const Installation &installat
         }
         const int error = errno;
         struct stat info;
-        if (::fstatat(current.get(), part.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0
-            && S_ISLNK(info.st_mode))
-            throw Poco::PathSyntaxException("Not a path of the installation", place.shown);
-        if (error == ELOOP || !nothingCanStandThere(error))
+        if (error == ELOOP
+            || (::fstatat(current.get(), part.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0
+                && S_ISLNK(info.st_mode)))
+            throw LinkOnTheWay{place.shown};
+        if (!nothingCanStandThere(error))
             throwWorkError("Cannot open the folder of " + place.shown, error);
         return place;
     }
@@ -501,8 +522,11 @@ Undone undoWorkStep(const PatchStep &step, const Place &place, const Place &save
         if (!statPlace(place, info))
             return Undone::Done;
         // what stands there now came back from an earlier undo, or was put
-        // there by someone else: it stays
+        // there by someone else: it stays; a link where the patch made a
+        // file or a folder may stand there for a moment only
         if (step.identity != 0 && std::uint64_t(info.st_ino) != step.identity) {
+            if (S_ISLNK(info.st_mode))
+                throw LinkOnTheWay{place.shown};
             Routes::log("Left as it is, not made by the patch: " + place.shown);
             return Undone::Done;
         }
@@ -549,12 +573,9 @@ bool restoreReplacedFile(const std::vector<PatchStep> &steps, std::size_t i, std
     const PatchStep &made = steps[i];
     if (steps[aside].saved.empty() || made.identity == 0 || !place.there())
         return false;
-    Place savedPlace;
-    try {
-        savedPlace = placeInInstallation(steps[aside].saved, installation);
-    } catch (const Poco::PathSyntaxException &) {
-        return false;
-    }
+    // checked before the take-back began (partsInInstallation); a link on
+    // its way now is the caller's (LinkOnTheWay)
+    const Place savedPlace = placeInInstallation(steps[aside].saved, installation);
     struct stat saved;
     struct stat current;
     if (!statPlace(savedPlace, saved) || S_ISDIR(saved.st_mode) || !statPlace(place, current)
@@ -569,8 +590,9 @@ bool restoreReplacedFile(const std::vector<PatchStep> &steps, std::size_t i, std
 
 struct TakeBackOutcome
 {
-    bool failed = false; // an undo failed; the next start tries again
-    int refused = 0;     // steps that name no place in the installation
+    bool failed = false; // an undo failed, or a step was not reached; the next start tries again
+    int refused = 0;     // steps that name no place in the installation: none was taken back
+    int linked = 0;      // steps not reached this time: a link stands on their way
     int lost = 0;        // originals that are gone
 };
 
@@ -598,6 +620,31 @@ TakeBackOutcome undoWorkSteps(std::vector<PatchStep> &steps, int journal, const 
         }
     }
     TakeBackOutcome outcome;
+    // A journal that names a place outside the installation is no journal
+    // of this installation: found before any step is undone, so that none
+    // of it is taken back by half.
+    for (const PatchStep &step : steps) {
+        if (step.undone)
+            continue;
+        try {
+            partsInInstallation(step.path, installation);
+            if (!step.saved.empty())
+                partsInInstallation(step.saved, installation);
+        } catch (const Poco::PathSyntaxException &e) {
+            ++outcome.refused;
+            Routes::log("Not taken back: " + Routes::displayText(e));
+        }
+    }
+    if (outcome.refused > 0)
+        return outcome;
+    const auto notReached = [&outcome](const LinkOnTheWay &link) {
+        outcome.failed = true;
+        if (outcome.linked++ == 0)
+            Routes::error("Not taken back this time: a link stands on the way to " + link.shown
+                          + "; the next start of the updater tries again.");
+        else
+            Routes::log("Not taken back this time: a link stands on the way to " + link.shown);
+    };
     for (std::size_t i = steps.size(); i-- > 0;) {
         PatchStep &step = steps[i];
         if (step.undone)
@@ -608,9 +655,8 @@ TakeBackOutcome undoWorkSteps(std::vector<PatchStep> &steps, int journal, const 
             place = placeInInstallation(step.path, installation);
             if (!step.saved.empty())
                 savedPlace = placeInInstallation(step.saved, installation);
-        } catch (const Poco::PathSyntaxException &e) {
-            ++outcome.refused;
-            Routes::log("Not taken back: " + Routes::displayText(e));
+        } catch (const LinkOnTheWay &link) {
+            notReached(link);
             continue;
         } catch (const Poco::Exception &e) {
             outcome.failed = true;
@@ -632,6 +678,9 @@ TakeBackOutcome undoWorkSteps(std::vector<PatchStep> &steps, int journal, const 
             }
             if (replaced == i && undoWorkStep(step, place, savedPlace) == Undone::Lost)
                 ++outcome.lost;
+        } catch (const LinkOnTheWay &link) {
+            notReached(link);
+            continue;
         } catch (const Poco::Exception &e) {
             outcome.failed = true;
             Routes::error(Routes::displayText(e));
@@ -811,7 +860,9 @@ PatchWork::PatchWork(const std::string &home)
     if (m_homeFd < 0)
         throw Poco::CreateFileException("Failed to create/open directory: " + home,
                                         std::strerror(errno));
-    m_folder = m_given + workFolderPrefix + "XXXXXX";
+    // in the one spelling that every start names the installation by, so
+    // that a start that names it otherwise still finds what was kept aside
+    m_folder = m_home + workFolderPrefix + "XXXXXX";
     if (!::mkdtemp(&m_folder[0])) {
         const int error = errno;
         m_folder.clear();
@@ -1020,22 +1071,18 @@ bool PatchWork::recoverInterrupted(const std::string &homeFolder)
     return clear;
 }
 
-InstallationLock::InstallationLock(const std::string &homeFolder)
+bool PatchWork::holdsWork(const std::string &folder)
 {
-    m_fd = ::open(homeFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (m_fd < 0)
-        return;
-    if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0) {
-        m_state = Held;
-        return;
+    DIR *listing = ::opendir(folder.c_str());
+    if (!listing)
+        return errno != ENOENT;
+    bool found = false;
+    while (const dirent *entry = ::readdir(listing)) {
+        if (std::strncmp(entry->d_name, workFolderPrefix, std::strlen(workFolderPrefix)) == 0) {
+            found = true;
+            break;
+        }
     }
-    m_state = errno == EWOULDBLOCK ? Busy : NotHeld;
-    ::close(m_fd);
-    m_fd = -1;
-}
-
-InstallationLock::~InstallationLock()
-{
-    if (m_fd >= 0)
-        ::close(m_fd);
+    ::closedir(listing);
+    return found;
 }

@@ -30,7 +30,10 @@ struct PatchStep
 // written. The journal is held under an exclusive lock for the whole apply
 // and its take-back, so that a second updater leaves a patch alone that the
 // first is still placing. A take-back reaches every place from the
-// installation's folder, part by part, without following a link.
+// installation's folder, part by part, without following a link: a step
+// whose way passes a link now is not taken back this time, and the journal
+// stays for the next start. Every path in the journal is spelled from the
+// installation's canonical folder, the work folder's among them.
 class PatchWork
 {
 public:
@@ -69,11 +72,16 @@ public:
 
     // Takes back every patch of the home folder whose apply, or take-back,
     // was cut short, unless another updater holds its journal; removes the
-    // work folders of finished patches. A journal that cannot be read is set
-    // aside, with one error, and not read again. Failures are reported.
+    // work folders of finished patches. A journal that cannot be read, or
+    // that names a place outside the installation, is set aside before any
+    // of its steps is undone, with one error, and not read again. Failures
+    // are reported.
     // True when no work folder of a patch is left (nothing that a later
     // take-back needs).
     static bool recoverInterrupted(const std::string &homeFolder);
+    // Whether the folder holds the work folder of a patch (unfinished, or
+    // being applied or taken back): what its journal names is still needed.
+    static bool holdsWork(const std::string &folder);
 
 private:
     void record(const PatchStep &step);
@@ -88,28 +96,4 @@ private:
     int m_journal = -1;
     int m_madeFolders = 0;
     std::vector<PatchStep> m_steps;
-};
-
-// One updater at a time on an installation: an exclusive lock on its folder,
-// held from the start's recovery through the removal of old versions, the
-// apply and its take-back, to the end of the run.
-class InstallationLock
-{
-public:
-    enum State {
-        Held,    // this updater holds it
-        Busy,    // another updater holds it
-        NotHeld, // the folder cannot be opened (not there yet) or locked
-    };
-
-    explicit InstallationLock(const std::string &homeFolder);
-    ~InstallationLock();
-    InstallationLock(const InstallationLock &) = delete;
-    InstallationLock &operator=(const InstallationLock &) = delete;
-
-    State state() const { return m_state; }
-
-private:
-    int m_fd = -1;
-    State m_state = NotHeld;
 };

@@ -4,6 +4,7 @@
 #include "datafolder.h"
 #include "elevation.h"
 #include "extractupdate.h"
+#include "installationlock.h"
 #include "messageroutes.h"
 #include "patchwork.h"
 #include "processwaiter.h"
@@ -295,24 +296,42 @@ int runWithUI(SkerrowPlatform &platform, UpdateUI &ui, const std::string &name, 
     // One updater at a time on an installation: the lock is held from here
     // to the end of an apply's run, over the recovery, the removal of old
     // versions, the apply and its take-back.
+    // It covers every folder the run changes: the home, and the folder of
+    // the running updater, whose old versions are removed (another home
+    // given with -h leaves them beside it).
     const std::string lockedHome = homeFolder(platform);
+    const std::string updaterFolder
+            = platform.ownExecutable.empty()
+                      ? std::string()
+                      : Poco::Path(platform.ownExecutable).parent().toString();
     std::unique_ptr<InstallationLock> lock;
-    if (!lockedHome.empty())
-        lock = std::make_unique<InstallationLock>(lockedHome);
+    if (!lockedHome.empty()) {
+        std::vector<std::string> folders{lockedHome};
+        if (!updaterFolder.empty())
+            folders.push_back(updaterFolder);
+        lock = std::make_unique<InstallationLock>(folders);
+    }
     if (lock && lock->state() == InstallationLock::Busy) {
         if (mode == "F" || mode == "U") {
-            refusals.fatal("Another updater is applying a patch to " + lockedHome
+            refusals.fatal("Another updater is applying a patch to " + lock->folder()
                            + "; nothing was changed. Try again when it has ended.");
             return -1;
         }
-        Routes::log("Another updater is applying a patch to " + lockedHome + "; left to it.");
+        Routes::log("Another updater is applying a patch to " + lock->folder() + "; left to it.");
+    } else if (!lock || lock->state() != InstallationLock::Held) {
+        // without the lock another updater may be at work: nothing of its
+        // patch is taken back or removed
+        Routes::log((lock ? lock->reason() : std::string("No installation folder to lock"))
+                    + "; interrupted patches and old updater files are left.");
     } else {
         // An apply that was cut short is taken back before anything else,
         // also the updater's own file that it had renamed.
-        const bool clear = lockedHome.empty() || recoverInterruptedPatches(lockedHome);
+        const bool clear = recoverInterruptedPatches(lockedHome);
         // an old version that a kept journal names is what its take-back
-        // puts back
-        if (clear)
+        // puts back: none goes while a patch's work folder is left in the
+        // home or beside the updater (a patch of the updater's own
+        // installation, when the home is another)
+        if (clear && !PatchWork::holdsWork(updaterFolder))
             removeOldVersions(platform.ownExecutable);
         else
             Routes::log("Old updater files kept: a patch's work folder is left.");
@@ -382,6 +401,11 @@ int runWithUI(SkerrowPlatform &platform, UpdateUI &ui, const std::string &name, 
         if (!checkWriteAccess(home)) {
             refusals.message("Error check access to destination folder.");
             return 255;
+        }
+        if (!lock || lock->state() != InstallationLock::Held) {
+            refusals.fatal((lock ? lock->reason() : std::string("No installation folder to lock"))
+                           + "; nothing was changed.");
+            return -1;
         }
         if (mode == "F") {
             Version installed;

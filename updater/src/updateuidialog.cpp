@@ -14,6 +14,12 @@ QString fromUtf8(const std::string &text)
     return QString::fromStdString(text);
 }
 
+bool namesSomething(const char *variable)
+{
+    const char *value = std::getenv(variable);
+    return value && *value;
+}
+
 int dialogArgc = 1;
 char dialogProgramName[] = "Skerrow";
 char *dialogArgv[] = {dialogProgramName, nullptr};
@@ -33,8 +39,10 @@ UpdateUIDialog::~UpdateUIDialog()
 bool UpdateUIDialog::init()
 {
     if (!QApplication::instance()) {
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")
-            && !std::getenv("QT_QPA_PLATFORM"))
+        // a variable that is set but empty names no display: Qt would end
+        // the process when it cannot connect
+        if (!namesSomething("DISPLAY") && !namesSomething("WAYLAND_DISPLAY")
+            && !namesSomething("QT_QPA_PLATFORM"))
             return false;
         m_application = std::make_unique<QApplication>(dialogArgc, dialogArgv);
     }
