@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QtGlobal>
 
 #include <atomic>
@@ -58,9 +59,11 @@ public:
         int evictIdleAfterMs = 1000;
         // The analyses that may wait for a thread at most; one more is told
         // "busy". Fewer wait once the time they take is known: no more than
-        // can be answered within answerWithinMs at the pace of the last ones
-        // (half the program's wait of 60 s: the answer comes before it has
-        // given up, also when the analyses slow down meanwhile).
+        // can be answered within answerWithinMs at the pace of the last ones,
+        // measured from their acceptance (their body read) to their answer,
+        // so that every wait counts (half the program's wait of 60 s: the
+        // answer comes before it has given up, also when the analyses slow
+        // down meanwhile).
         int maxQueuedAnalyses = 128;
         int answerWithinMs = 30000;
         // The pictures of scans that may wait for a thread (apart from the
@@ -69,7 +72,8 @@ public:
         // The large bodies that may wait to be read.
         int maxQueuedLargeBodies = 64;
         int requestThreads = 4;
-        // 0: half the processors the service may run on, at least two.
+        // 0: half the processors the service may run on, at least two; the
+        // analyses at least as many as the request threads.
         int analysisThreads = 0;
         int pictureThreads = 0;
     };
@@ -143,9 +147,15 @@ public:
         return isExceeded() || requestsHeld || bodiesWaiting;
     }
 
-    // An analysis took ms (any thread).
-    void noteAnalysis(qint64 ms);
-    // The time an analysis has taken recently (0: none yet), milliseconds.
+    // The service's clock, milliseconds (any thread).
+    qint64 now() const { return m_clock.elapsed(); }
+    // An analysis has been answered tookMs after its acceptance (its body
+    // read), with waitingAhead analyses waiting before it as it was queued
+    // (any thread).
+    void noteAnalysis(qint64 tookMs, int waitingAhead);
+    // What a place in the analyses' queue has cost recently, from
+    // acceptance to answer (0: none answered yet), milliseconds: an analysis
+    // with none waiting before it is answered after this long.
     qint64 analysisMs() const { return m_analysisMs.load(); }
     // The analyses that may wait now (see answerWithinMs).
     int analysisQueueLimit() const;
@@ -162,5 +172,6 @@ private:
     qint64 m_dispatched = 0;
     // Of m_buffered: the bytes of answers not yet taken by their clients.
     qint64 m_unsent = 0;
+    QElapsedTimer m_clock;
     std::atomic<qint64> m_analysisMs{0};
 };

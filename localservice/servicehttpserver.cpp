@@ -1063,21 +1063,24 @@ void ServiceHttpServer::dispatch(Connection *c)
     outlet->close = c->close || c->leaving;
     if (nothingWaitsToGo(c->socket))
         outlet->descriptor = ::fcntl(int(c->socket->socketDescriptor()), F_DUPFD_CLOEXEC, 0);
-    const bool queued = pool->post([this, id, reserved, readOn, outlet, method = c->method,
-                                    target = c->target, body = std::move(body)]() mutable {
-        run(id, reserved, method, target, std::move(body), readOn, outlet);
-    });
+    // The time from here to the answer is what an analysis's place in its
+    // queue is measured by.
+    const qint64 acceptedAt = m_admission.now();
+    const bool queued
+            = pool->post([this, id, reserved, readOn, acceptedAt, outlet, method = c->method,
+                          target = c->target, body = std::move(body)]() mutable {
+                  run(id, reserved, method, target, std::move(body), readOn, acceptedAt, outlet);
+              });
     // Enough wait to be read: the client is told at once.
     if (!queued)
         finish(id, reserved, Answer{503, "text/plain", "busy", true}, Sent());
 }
 
-QByteArray ServiceHttpServer::timedAnalysis(const std::function<QByteArray()> &work)
+QByteArray ServiceHttpServer::timedAnalysis(qint64 acceptedAt, int waitingAhead,
+                                            const std::function<QByteArray()> &work)
 {
-    QElapsedTimer clock;
-    clock.start();
     QByteArray reply = work();
-    m_admission.noteAnalysis(clock.elapsed());
+    m_admission.noteAnalysis(m_admission.now() - acceptedAt, waitingAhead);
     return reply;
 }
 
@@ -1103,7 +1106,8 @@ WorkerPool *ServiceHttpServer::workers(ServiceAdmission::Pool pool) const
 
 void ServiceHttpServer::run(quint64 id, qint64 reserved, const QByteArray &method,
                             const QByteArray &target, QByteArray body,
-                            ServiceAdmission::Pool readOn, const std::shared_ptr<Outlet> &outlet)
+                            ServiceAdmission::Pool readOn, qint64 acceptedAt,
+                            const std::shared_ptr<Outlet> &outlet)
 {
     const QUrl url(QString::fromLatin1(target));
     const QString path = url.path();
@@ -1134,10 +1138,14 @@ void ServiceHttpServer::run(quint64 id, qint64 reserved, const QByteArray &metho
         if (runOn == ServiceAdmission::Pool::Pictures) {
             queued = m_pictures->post(
                     [this, request, answered] { answered(m_service->answerRpc(request)); });
-        } else if (m_admission.admitsAnalysis(m_analyses->queued())) {
-            queued = m_analyses->post([this, request, answered] {
-                answered(timedAnalysis([this, &request] { return m_service->answerRpc(request); }));
-            });
+        } else {
+            const int waiting = m_analyses->queued();
+            if (m_admission.admitsAnalysis(waiting))
+                queued = m_analyses->post([this, request, answered, acceptedAt, waiting] {
+                    answered(timedAnalysis(acceptedAt, waiting, [this, &request] {
+                        return m_service->answerRpc(request);
+                    }));
+                });
         }
         if (!queued)
             deliver(id, reserved, Answer{503, "text/plain", "busy", true}, outlet);

@@ -23,11 +23,11 @@ class WorkerPool;
 // The connections live on the thread of the server; the calls run on worker
 // threads: quick calls and downloads on a few request threads, the ellipse of
 // a scan's picture (what a person at the camera waits on after every finger)
-// on threads of their own at the same priority, and the analyses nobody waits
-// on at once (uploads, calculations) on threads of their own at a lower
-// priority, so that neither a list call nor a picture waits behind them. A
-// connection answers its requests in order and reads the next one once the
-// answer is written.
+// on threads of their own at the process's priority, and the analyses
+// (uploads, calculations) on threads of their own: a picture takes the
+// processor first, and the analyses always keep a share of it beside the
+// pictures and the quick calls (see ServiceAdmission). A connection answers its requests in order
+// and reads the next one once the answer is written.
 //
 // What a client can hold is bounded: connections that send nothing, or send
 // their header or body too slowly, are closed after the time-outs below (a
@@ -52,7 +52,8 @@ class WorkerPool;
 // bodies are read off the request threads, so that quick calls never wait
 // behind them. An analysis (or a large body) that finds its queue full is
 // told "busy" at once; the analyses' queue holds what can be answered within
-// the program's wait at the pace they have recently gone. A request that
+// half the program's wait at the pace they have recently gone, measured from
+// their acceptance to their answers. A request that
 // breaks these rules or HTTP's framing gets its status (400, 408, 411, 413,
 // 431, 503) and the connection is closed.
 class ServiceHttpServer : public QObject
@@ -158,10 +159,13 @@ private:
     void timedOut(quint64 id);
     // Runs on a request thread.
     void run(quint64 id, qint64 reserved, const QByteArray &method, const QByteArray &target,
-             QByteArray body, ServiceAdmission::Pool readOn, const std::shared_ptr<Outlet> &outlet);
+             QByteArray body, ServiceAdmission::Pool readOn, qint64 acceptedAt,
+             const std::shared_ptr<Outlet> &outlet);
     WorkerPool *workers(ServiceAdmission::Pool pool) const;
-    // Runs an analysis and notes how long it took.
-    QByteArray timedAnalysis(const std::function<QByteArray()> &work);
+    // Runs an analysis and notes how long it took from its acceptance
+    // (ServiceAdmission::now()) to its answer.
+    QByteArray timedAnalysis(qint64 acceptedAt, int waitingAhead,
+                             const std::function<QByteArray()> &work);
     // From a worker thread to the server's thread: the worker sends what the
     // system takes of the answer at once, the server's thread the rest.
     void deliver(quint64 id, qint64 reserved, const Answer &answer,
