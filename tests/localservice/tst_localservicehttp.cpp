@@ -345,7 +345,7 @@ private slots:
     void tricklingBodyIsRefusedBeforeTheUpload();
     void fullAnalysisQueueIsBusyAtOnce();
     void picturesAreNotRefusedByAFullCalculationQueue();
-    void calculationKeepsItsShareBesidePicturesAndQuickCalls();
+    void calculationKeepsItsShareOfABusyProcessor();
     void analysisQueueHoldsWhatIsAnsweredInTime();
     void largeBodiesWaitingAreCapped();
     void quickCallsGoAheadOfLargeBodies();
@@ -1305,7 +1305,7 @@ void TestLocalServiceHttp::picturesAreNotRefusedByAFullCalculationQueue()
     QCOMPARE(calculation.answer(60000), 200);
 }
 
-void TestLocalServiceHttp::calculationKeepsItsShareBesidePicturesAndQuickCalls()
+void TestLocalServiceHttp::calculationKeepsItsShareOfABusyProcessor()
 {
     // The service's threads on one processor, the clients and the server's
     // own thread on the others: the calls compete for that processor as on
@@ -1337,21 +1337,28 @@ void TestLocalServiceHttp::calculationKeepsItsShareBesidePicturesAndQuickCalls()
     const int expid = httpDatabaseCount(m_dir->path(), "SELECT MAX(id) FROM experiments");
     QVERIFY(expid > 0);
     const QByteArray calculation = httpPost(rpc("exp_calcExp", {{"expid", expid}}));
-    const auto calculate = [&] {
+    // The processor time the calculation took, -1 when it was not answered
+    // before the processor had spent more than limit (ns) on the service.
+    const auto measured = [&](qint64 limit) {
+        const qint64 from = httpProcessorTimeOn(cpu);
         HttpProbe probe(m_server->port());
         probe.send(calculation);
-        return probe.answer(120000);
+        if (!httpWaitUntil(
+                    [&] {
+                        return probe.received().contains("\r\n\r\n")
+                               || (limit > 0 && httpProcessorTimeOn(cpu) - from > limit);
+                    },
+                    600000)
+            || !probe.received().contains("\r\n\r\n") || probe.answer() != 200)
+            return qint64(-1);
+        return httpProcessorTimeOn(cpu) - from;
     };
-    // What the calculation takes of the processor on its own.
-    QCOMPARE(calculate(), 200);
-    const qint64 before = httpProcessorTimeOn(cpu);
-    QCOMPARE(calculate(), 200);
-    const qint64 alone = httpProcessorTimeOn(cpu) - before;
+    // What it takes of the processor on its own (after a first one, which
+    // fills the caches).
+    QVERIFY(measured(0) > 0);
+    const qint64 alone = measured(0);
     QVERIFY(alone > 0);
 
-    // Scans post their pictures as fast as they are answered, more than the
-    // picture threads take, and browsing clients more quick calls than the
-    // request threads take.
     const int card = m_service->addCard(userLogin, "Busy", 0, "1970-01-01");
     const int scan = startFullScan(card);
     QVERIFY(scan > 0);
@@ -1363,6 +1370,9 @@ void TestLocalServiceHttp::calculationKeepsItsShareBesidePicturesAndQuickCalls()
                                       {"expcx", 185},
                                       {"expcy", 142},
                                       {"chipid", "EMU"}}));
+    // Scans post their pictures as fast as they are answered, more than the
+    // picture threads take, and browsing clients make more quick calls than
+    // the request threads take.
     const QByteArray quick = httpPost(rpc("cards_getCards", {{"limit", 20}}));
     std::vector<std::unique_ptr<HttpKeepAliveClient>> load;
     for (int i = 0; i < 4; ++i)
@@ -1376,22 +1386,13 @@ void TestLocalServiceHttp::calculationKeepsItsShareBesidePicturesAndQuickCalls()
                 return std::all_of(load.begin(), load.end(),
                                    [](const auto &client) { return client->answered() > 0; });
             },
-            60000));
+            120000));
     // Beside them the calculation has its share of the processor (a
     // twenty-fifth at least): it is answered before the service's threads
     // have had 25 times what it takes alone. Starved, it would wait until
     // the processor had spent far more on the others.
     const qint64 allowed = 25 * alone;
-    const qint64 loaded = httpProcessorTimeOn(cpu);
-    HttpProbe probe(m_server->port());
-    probe.send(calculation);
-    QVERIFY(httpWaitUntil(
-            [&] {
-                return probe.received().contains("\r\n\r\n")
-                       || httpProcessorTimeOn(cpu) - loaded > allowed;
-            },
-            600000));
-    const qint64 spent = httpProcessorTimeOn(cpu) - loaded;
+    const qint64 spent = measured(allowed);
     // The clients end after the calls under way, which the server's thread
     // (this one) answers.
     for (const auto &client : load)
@@ -1401,12 +1402,12 @@ void TestLocalServiceHttp::calculationKeepsItsShareBesidePicturesAndQuickCalls()
                 return std::all_of(load.begin(), load.end(),
                                    [](const auto &client) { return client->done(); });
             },
-            60000));
-    QCOMPARE(probe.answer(120000), 200);
-    std::printf("the calculation alone: %.0f ms of the processor; beside the load: answered after"
-                " %.0f ms of it (%.1f times)\n",
-                double(alone) / 1e6, double(spent) / 1e6, double(spent) / double(alone));
-    QVERIFY2(spent <= allowed, "the calculation was starved by the pictures and the quick calls");
+            120000));
+    if (spent > 0)
+        std::printf("the calculation alone: %.0f ms of the processor; beside the load, answered"
+                    " after %.0f ms of it (%.1f times)\n",
+                    double(alone) / 1e6, double(spent) / 1e6, double(spent) / double(alone));
+    QVERIFY2(spent > 0, "not answered before the processor had spent 25 times its own time");
     for (const auto &client : load)
         QCOMPARE(client->broken(), 0);
 }
