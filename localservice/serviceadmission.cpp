@@ -26,8 +26,7 @@ int usableProcessors()
 // With as many analysis threads as request threads, all busy, the analyses
 // get more than a third of the processor beside pictures that keep two
 // picture threads busy, and about 70 % beside the quick calls, which keep
-// the rest (measured on two processors under 128 clients: every analysing
-// client had its calculations answered, the pictures kept their time).
+// the rest.
 const int requestNiceness = 8;
 const int analysisNiceness = 4;
 

@@ -26,8 +26,8 @@ class WorkerPool;
 // on threads of their own at the process's priority, and the analyses
 // (uploads, calculations) on threads of their own: a picture takes the
 // processor first, and the analyses always keep a share of it beside the
-// pictures and the quick calls (see ServiceAdmission). A connection answers its requests in order
-// and reads the next one once the answer is written.
+// pictures and the quick calls (see ServiceAdmission). A connection answers
+// its requests in order and reads the next one once the answer is written.
 //
 // What a client can hold is bounded: connections that send nothing, or send
 // their header or body too slowly, are closed after the time-outs below (a
@@ -53,9 +53,9 @@ class WorkerPool;
 // behind them. An analysis (or a large body) that finds its queue full is
 // told "busy" at once; the analyses' queue holds what can be answered within
 // half the program's wait at the pace they have recently gone, measured from
-// their acceptance to their answers. A request that
-// breaks these rules or HTTP's framing gets its status (400, 408, 411, 413,
-// 431, 503) and the connection is closed.
+// their acceptance to their answers. A request that breaks these rules or
+// HTTP's framing gets its status (400, 408, 411, 413, 431, 503) and the
+// connection is closed.
 class ServiceHttpServer : public QObject
 {
     Q_OBJECT
