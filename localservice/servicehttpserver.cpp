@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
@@ -16,7 +15,6 @@
 #include <cerrno>
 
 #include <fcntl.h>
-#include <sched.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/uio.h>
@@ -167,23 +165,6 @@ bool nothingWaitsToGo(const QTcpSocket *socket)
     return socket->bytesToWrite() == 0 && socket->state() == QAbstractSocket::ConnectedState;
 }
 
-// The processors the service may run on (those it is given, not all the
-// machine has).
-int usableProcessors()
-{
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof(set), &set) == 0 && CPU_COUNT(&set) > 0)
-        return CPU_COUNT(&set);
-    return QThread::idealThreadCount();
-}
-
-// The nice values of the threads: the pictures of a scan keep the process's
-// (a person at the camera waits on each), the quick calls come next, the
-// analyses nobody waits on at once and the large bodies last.
-const int requestNiceness = 8;
-const int backgroundNiceness = 15;
-
 // While new clients wait for a place, how many connections at most are
 // asked at once to close after their current answer.
 const int leavingAtOnce = 8;
@@ -292,6 +273,7 @@ ServiceHttpServer::ServiceHttpServer(LocalService *service, const Limits &limits
     : QObject(parent)
     , m_service(service)
     , m_limits(limits)
+    , m_admission(limits)
     , m_server(new QTcpServer(this))
 {
     connect(m_server, &QTcpServer::newConnection, this, &ServiceHttpServer::accept);
@@ -301,22 +283,19 @@ ServiceHttpServer::ServiceHttpServer(LocalService *service, const Limits &limits
     // Each worker thread has a database connection of its own, closed as
     // the thread ends.
     const auto threadEnd = [service] { service->closeThreadConnection(); };
-    const int analyses = m_limits.analysisThreads > 0 ? m_limits.analysisThreads
-                                                      : qMax(2, usableProcessors() / 2);
-    m_requests = std::make_unique<WorkerPool>(qMax(1, m_limits.requestThreads), threadEnd);
-    m_analyses = std::make_unique<WorkerPool>(analyses, threadEnd);
-    m_analyses->setQueueLimit(m_limits.maxQueuedAnalyses);
-    m_largeBodies = std::make_unique<WorkerPool>(1, threadEnd);
-    m_largeBodies->setQueueLimit(qMax(1, m_limits.maxQueuedLargeBodies));
-    const int pictures = m_limits.pictureThreads > 0 ? m_limits.pictureThreads
-                                                     : qMax(2, usableProcessors() / 2);
-    m_pictures = std::make_unique<WorkerPool>(pictures, threadEnd);
-    m_pictures->setQueueLimit(qMax(1, m_limits.maxQueuedPictures));
-    // The quick calls and the pictures get the processor first when it is
-    // short, also while a burst of analyses and large bodies begins.
-    m_requests->setNiceness(requestNiceness);
-    m_analyses->setNiceness(backgroundNiceness);
-    m_largeBodies->setNiceness(backgroundNiceness);
+    using Pool = ServiceAdmission::Pool;
+    const auto pool = [this, &threadEnd](Pool which) {
+        auto made = std::make_unique<WorkerPool>(m_admission.threads(which), threadEnd);
+        made->setQueueLimit(m_admission.queueLimit(which));
+        // The quick calls and the pictures get the processor first when it
+        // is short, also while a burst of analyses and large bodies begins.
+        made->setNiceness(ServiceAdmission::niceness(which));
+        return made;
+    };
+    m_requests = pool(Pool::Requests);
+    m_analyses = pool(Pool::Analyses);
+    m_largeBodies = pool(Pool::LargeBodies);
+    m_pictures = pool(Pool::Pictures);
     m_shedTimer = new QTimer(this);
     m_shedTimer->setInterval(shedCheckMs);
     connect(m_shedTimer, &QTimer::timeout, this, &ServiceHttpServer::shedUnread);
@@ -616,10 +595,9 @@ void ServiceHttpServer::countUnsent(Connection *c)
     if (c->unsent == 0)
         c->unreadSince.start();
     c->unsent = now;
-    m_unsent += change;
-    count(change, true);
+    m_admission.countUnsent(change);
     if (change > 0) {
-        if (m_buffered > m_limits.maxBufferedBodies && !m_shedTimer->isActive())
+        if (m_admission.isExceeded() && !m_shedTimer->isActive())
             m_shedTimer->start();
         return;
     }
@@ -629,10 +607,9 @@ void ServiceHttpServer::countUnsent(Connection *c)
 void ServiceHttpServer::shedUnread()
 {
     const auto pressed = [this] {
-        return m_buffered > m_limits.maxBufferedBodies || !m_heldForRoom.empty()
-               || !m_waitingForRoom.empty();
+        return m_admission.isPressed(!m_heldForRoom.empty(), !m_waitingForRoom.empty());
     };
-    if (!pressed() || m_unsent == 0) {
+    if (!pressed() || m_admission.unsent() == 0) {
         m_shedTimer->stop();
         resumeHeld();
         return;
@@ -659,7 +636,7 @@ void ServiceHttpServer::shedUnread()
 
 void ServiceHttpServer::resumeHeld()
 {
-    while (!m_heldForRoom.empty() && m_buffered < m_limits.maxBufferedBodies) {
+    while (!m_heldForRoom.empty() && m_admission.leavesRoom()) {
         const quint64 id = m_heldForRoom.front();
         m_heldForRoom.pop_front();
         Connection *c = find(id);
@@ -687,29 +664,9 @@ void ServiceHttpServer::enterWaiting(Connection *c)
     c->timer.start(m_limits.idleTimeoutMs);
 }
 
-void ServiceHttpServer::count(qint64 bytes, bool large)
-{
-    m_buffered += bytes;
-    if (large)
-        m_bufferedLarge += bytes;
-}
-
-qint64 ServiceHttpServer::quickShare() const
-{
-    return qBound<qint64>(0, m_limits.maxBufferedBodies - m_limits.maxBodySize,
-                          m_limits.quickBodiesShare);
-}
-
 qint64 ServiceHttpServer::roomFor(const Connection *c) const
 {
-    const qint64 total = m_limits.maxBufferedBodies;
-    const qint64 free = total - m_buffered;
-    if (c->contentLength <= m_limits.quickBodyBytes) {
-        // A quick call's body has its share, whatever the large ones hold.
-        const qint64 quickHeld = m_buffered - m_bufferedLarge;
-        return qMax<qint64>(0, qMax(free, quickShare() - quickHeld));
-    }
-    return qMax<qint64>(0, qMin(free, total - quickShare() - m_bufferedLarge));
+    return m_admission.roomFor(c->contentLength);
 }
 
 qint64 ServiceHttpServer::bodyRate(const Connection *c) const
@@ -748,7 +705,7 @@ bool ServiceHttpServer::refuseSlowestBody()
 
 void ServiceHttpServer::release(Connection *c)
 {
-    count(-c->reserved, c->contentLength > m_limits.quickBodyBytes);
+    m_admission.count(-c->reserved, m_admission.isLarge(c->contentLength));
     const bool made = c->reserved > 0 || endBody(c);
     c->reserved = 0;
     c->body = QByteArray();
@@ -788,7 +745,7 @@ void ServiceHttpServer::process(Connection *c)
             // The total is full with answers not yet taken: the request is
             // read once they are taken (or dropped with connections that do
             // not read them).
-            if (m_unsent > 0 && m_buffered >= m_limits.maxBufferedBodies) {
+            if (m_admission.holdsRequests()) {
                 if (!c->held) {
                     c->held = true;
                     m_heldForRoom.push_back(c->id);
@@ -847,7 +804,7 @@ void ServiceHttpServer::process(Connection *c)
             // "busy", so that the bodies never wait for each other and one
             // that trickles does not keep out those that come.
             qint64 room = roomFor(c);
-            while (room == 0 && wanted > 0 && isOldestBody(c) && m_dispatched == 0 && m_unsent == 0
+            while (room == 0 && wanted > 0 && isOldestBody(c) && m_admission.noRoomComing()
                    && refuseSlowestBody()) {
                 if (c->gone || c->state != Connection::State::Body)
                     return;
@@ -876,7 +833,7 @@ void ServiceHttpServer::process(Connection *c)
                 c->body.resize(int(c->received + got));
                 c->received += got;
                 c->reserved += got;
-                count(got, c->contentLength > m_limits.quickBodyBytes);
+                m_admission.count(got, m_admission.isLarge(c->contentLength));
                 c->windowBytes += got;
                 c->timer.start(m_limits.bodyTimeoutMs);
             }
@@ -964,11 +921,7 @@ void ServiceHttpServer::startBody(Connection *c)
         }
         c->contentLength = 0;
     }
-    if (c->contentLength > m_limits.maxBodySize) {
-        refuse(c, 413, "too large");
-        return;
-    }
-    if (c->contentLength > m_limits.maxBufferedBodies) {
+    if (m_admission.isTooLarge(c->contentLength)) {
         refuse(c, 413, "too large");
         return;
     }
@@ -1049,15 +1002,14 @@ void ServiceHttpServer::roomMade()
                         m_waitingForRoom.pop_front();
                         continue;
                     }
-                    if (roomFor(c) == 0
-                        && !(isOldestBody(c) && m_dispatched == 0 && m_unsent == 0)) {
+                    if (roomFor(c) == 0 && !(isOldestBody(c) && m_admission.noRoomComing())) {
                         // A quick call's body further on may still have room.
                         bool resumed = false;
                         for (auto at = std::next(m_waitingForRoom.begin());
                              at != m_waitingForRoom.end(); ++at) {
                             Connection *quick = find(*at);
                             if (quick && !quick->gone && quick->state == Connection::State::Room
-                                && quick->contentLength <= m_limits.quickBodyBytes
+                                && !m_admission.isLarge(quick->contentLength)
                                 && roomFor(quick) > 0) {
                                 m_waitingForRoom.erase(at);
                                 resume(quick);
@@ -1097,16 +1049,12 @@ void ServiceHttpServer::dispatch(Connection *c)
     c->reserved = 0;
     QByteArray body = std::move(c->body);
     c->body = QByteArray();
-    m_dispatched += reserved;
-    // A large body is read (parsed) apart, one at a time: the request
-    // threads stay free for the quick calls. A scan's picture is read where
-    // its ellipse is fitted, so that it waits behind no upload.
-    const bool large = c->contentLength > m_limits.quickBodyBytes;
+    m_admission.dispatched(reserved);
     const bool picture
             = c->method == "POST"
               && m_service->runsPictureAnalysis(QString::fromLatin1(methodNamedEarly(body)));
-    WorkerPool *pool
-            = picture ? m_pictures.get() : (large ? m_largeBodies.get() : m_requests.get());
+    const ServiceAdmission::Pool readOn = m_admission.readOn(picture, c->contentLength);
+    WorkerPool *pool = workers(readOn);
     // The worker sends its answer itself when nothing else waits to go out on
     // the connection: the answers' bytes do not all pass through this
     // thread, which reads every connection's requests. A connection asked to
@@ -1115,41 +1063,50 @@ void ServiceHttpServer::dispatch(Connection *c)
     outlet->close = c->close || c->leaving;
     if (nothingWaitsToGo(c->socket))
         outlet->descriptor = ::fcntl(int(c->socket->socketDescriptor()), F_DUPFD_CLOEXEC, 0);
-    const bool queued = pool->post([this, id, reserved, picture, outlet, method = c->method,
-                                    target = c->target, body = std::move(body)]() mutable {
-        run(id, reserved, method, target, std::move(body), picture, outlet);
-    });
+    // The time from here to the answer is what an analysis's place in its
+    // queue is measured by.
+    const qint64 acceptedAt = m_admission.now();
+    const bool queued
+            = pool->post([this, id, reserved, readOn, acceptedAt, outlet, method = c->method,
+                          target = c->target, body = std::move(body)]() mutable {
+                  run(id, reserved, method, target, std::move(body), readOn, acceptedAt, outlet);
+              });
     // Enough wait to be read: the client is told at once.
     if (!queued)
         finish(id, reserved, Answer{503, "text/plain", "busy", true}, Sent());
 }
 
-QByteArray ServiceHttpServer::timedAnalysis(const std::function<QByteArray()> &work)
+QByteArray ServiceHttpServer::timedAnalysis(qint64 acceptedAt, int waitingAhead,
+                                            const std::function<QByteArray()> &work)
 {
-    QElapsedTimer clock;
-    clock.start();
     QByteArray reply = work();
-    const qint64 ms = qMax<qint64>(1, clock.elapsed());
-    // Mostly the recent ones: the pace changes with the load.
-    const qint64 before = m_analysisMs.load();
-    m_analysisMs.store(before == 0 ? ms : (before * 3 + ms) / 4);
+    m_admission.noteAnalysis(m_admission.now() - acceptedAt, waitingAhead);
     return reply;
 }
 
 int ServiceHttpServer::analysisQueueLimit() const
 {
-    const qint64 ms = m_analysisMs.load();
-    if (ms <= 0)
-        return m_limits.maxQueuedAnalyses;
-    // A new analysis is answered after those waiting and one of its own, the
-    // threads taking them side by side.
-    const qint64 threads = m_analyses->threadCount();
-    const qint64 fits = threads * (qint64(m_limits.answerWithinMs) / ms - 1);
-    return int(qBound<qint64>(1, fits, qMax(1, m_limits.maxQueuedAnalyses)));
+    return m_admission.analysisQueueLimit();
+}
+
+WorkerPool *ServiceHttpServer::workers(ServiceAdmission::Pool pool) const
+{
+    switch (pool) {
+    case ServiceAdmission::Pool::Requests:
+        return m_requests.get();
+    case ServiceAdmission::Pool::Pictures:
+        return m_pictures.get();
+    case ServiceAdmission::Pool::LargeBodies:
+        return m_largeBodies.get();
+    case ServiceAdmission::Pool::Analyses:
+        return m_analyses.get();
+    }
+    return m_requests.get();
 }
 
 void ServiceHttpServer::run(quint64 id, qint64 reserved, const QByteArray &method,
-                            const QByteArray &target, QByteArray body, bool onPictureThread,
+                            const QByteArray &target, QByteArray body,
+                            ServiceAdmission::Pool readOn, qint64 acceptedAt,
                             const std::shared_ptr<Outlet> &outlet)
 {
     const QUrl url(QString::fromLatin1(target));
@@ -1169,28 +1126,29 @@ void ServiceHttpServer::run(quint64 id, qint64 reserved, const QByteArray &metho
         };
         const bool picture
                 = request.refusal.isEmpty() && m_service->runsPictureAnalysis(request.method);
-        if (picture && onPictureThread) {
+        const bool analysis = request.refusal.isEmpty() && m_service->runsAnalysis(request.method);
+        const ServiceAdmission::Pool runOn = m_admission.runOn(picture, analysis, readOn);
+        if (runOn == readOn) {
             answered(m_service->answerRpc(request));
             return;
         }
-        if (request.refusal.isEmpty() && m_service->runsAnalysis(request.method)) {
-            // Every thread is taken and enough wait: the client is told at
-            // once, not after the others.
-            bool queued = false;
-            if (picture) {
-                queued = m_pictures->post(
-                        [this, request, answered] { answered(m_service->answerRpc(request)); });
-            } else if (m_analyses->queued() < analysisQueueLimit()) {
-                queued = m_analyses->post([this, request, answered] {
-                    answered(timedAnalysis(
-                            [this, &request] { return m_service->answerRpc(request); }));
+        // Every thread is taken and enough wait: the client is told at once,
+        // not after the others.
+        bool queued = false;
+        if (runOn == ServiceAdmission::Pool::Pictures) {
+            queued = m_pictures->post(
+                    [this, request, answered] { answered(m_service->answerRpc(request)); });
+        } else {
+            const int waiting = m_analyses->queued();
+            if (m_admission.admitsAnalysis(waiting))
+                queued = m_analyses->post([this, request, answered, acceptedAt, waiting] {
+                    answered(timedAnalysis(acceptedAt, waiting, [this, &request] {
+                        return m_service->answerRpc(request);
+                    }));
                 });
-            }
-            if (!queued)
-                deliver(id, reserved, Answer{503, "text/plain", "busy", true}, outlet);
-            return;
         }
-        answered(m_service->answerRpc(request));
+        if (!queued)
+            deliver(id, reserved, Answer{503, "text/plain", "busy", true}, outlet);
         return;
     }
     if (method != "GET") {
@@ -1221,8 +1179,8 @@ void ServiceHttpServer::deliver(quint64 id, qint64 reserved, const Answer &answe
 
 void ServiceHttpServer::finish(quint64 id, qint64 reserved, const Answer &answer, const Sent &sent)
 {
-    count(-reserved, reserved > m_limits.quickBodyBytes);
-    m_dispatched -= reserved;
+    m_admission.count(-reserved, m_admission.isLarge(reserved));
+    m_admission.dispatched(-reserved);
     if (reserved > 0)
         roomMade();
     Connection *c = find(id);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "localservice/serviceadmission.h"
+
 #include <QByteArray>
 #include <QObject>
-
-#include <atomic>
 
 #include <deque>
 #include <functional>
@@ -23,11 +23,11 @@ class WorkerPool;
 // The connections live on the thread of the server; the calls run on worker
 // threads: quick calls and downloads on a few request threads, the ellipse of
 // a scan's picture (what a person at the camera waits on after every finger)
-// on threads of their own at the same priority, and the analyses nobody waits
-// on at once (uploads, calculations) on threads of their own at a lower
-// priority, so that neither a list call nor a picture waits behind them. A
-// connection answers its requests in order and reads the next one once the
-// answer is written.
+// on threads of their own at the process's priority, and the analyses
+// (uploads, calculations) on threads of their own: a picture takes the
+// processor first, and the analyses always keep a share of it beside the
+// pictures and the quick calls (see ServiceAdmission). A connection answers
+// its requests in order and reads the next one once the answer is written.
 //
 // What a client can hold is bounded: connections that send nothing, or send
 // their header or body too slowly, are closed after the time-outs below (a
@@ -52,70 +52,15 @@ class WorkerPool;
 // bodies are read off the request threads, so that quick calls never wait
 // behind them. An analysis (or a large body) that finds its queue full is
 // told "busy" at once; the analyses' queue holds what can be answered within
-// the program's wait at the pace they have recently gone. A request that
-// breaks these rules or HTTP's framing gets its status (400, 408, 411, 413,
-// 431, 503) and the connection is closed.
+// half the program's wait at the pace they have recently gone, measured from
+// their acceptance to their answers. A request that breaks these rules or
+// HTTP's framing gets its status (400, 408, 411, 413, 431, 503) and the
+// connection is closed.
 class ServiceHttpServer : public QObject
 {
     Q_OBJECT
 public:
-    struct Limits
-    {
-        int maxConnections = 256;
-        // A kept-alive connection without a request; also a client that
-        // does not read its answer.
-        int idleTimeoutMs = 60000;
-        // From the first byte of a request to the end of its header.
-        int headerTimeoutMs = 10000;
-        // A body of which no further byte came for so long.
-        int bodyTimeoutMs = 30000;
-        // A body that comes slower than this, over a window of rateWindowMs,
-        // or takes longer than bodyTotalTimeoutMs to come (time spent
-        // waiting for room not counted) is refused.
-        int minBodyBytesPerSecond = 16 * 1024;
-        int rateWindowMs = 5000;
-        int bodyTotalTimeoutMs = 120000;
-        // The answer bytes a connection may have unsent: beyond them, its
-        // next request is read once the client has taken them.
-        qint64 maxUnsentBytes = 256 * 1024;
-        int maxHeaderLine = 8 * 1024;
-        int maxHeaderSize = 64 * 1024;
-        qint64 maxBodySize = 64 * 1024 * 1024;
-        // All bodies held at once: being received (the bytes that came), or
-        // with their call until it has ended, with the answers not yet taken
-        // by their clients; never more bodies than that. A body that finds
-        // no room for its further bytes waits at most bodyTimeoutMs for room;
-        // when the oldest body being received finds none and no call under
-        // way will make any, the body coming slowest (of those equally slow,
-        // the one that has held its bytes longest) is told "busy", so that
-        // the waiting bodies never wait for each other and a body that
-        // trickles cannot keep the others out.
-        qint64 maxBufferedBodies = 128 * 1024 * 1024;
-        // Bodies up to this size are those of quick calls: they may use a
-        // share of the total (quickBodiesShare, at most what the largest
-        // body leaves of the total) that larger bodies cannot take.
-        qint64 quickBodyBytes = 64 * 1024;
-        qint64 quickBodiesShare = 16 * 1024 * 1024;
-        // A connection between requests makes room for a new client once it
-        // has been idle so long; a body once it has been coming so long.
-        int evictIdleAfterMs = 1000;
-        // The analyses that may wait for a thread at most; one more is told
-        // "busy". Fewer wait once the time they take is known: no more than
-        // can be answered within answerWithinMs at the pace of the last ones
-        // (half the program's wait of 60 s: the answer comes before it has
-        // given up, also when the analyses slow down meanwhile).
-        int maxQueuedAnalyses = 128;
-        int answerWithinMs = 30000;
-        // The pictures of scans that may wait for a thread (apart from the
-        // analyses: a queue of calculations does not refuse them).
-        int maxQueuedPictures = 128;
-        // The large bodies that may wait to be read.
-        int maxQueuedLargeBodies = 64;
-        int requestThreads = 4;
-        // 0: half the processors the service may run on, at least two.
-        int analysisThreads = 0;
-        int pictureThreads = 0;
-    };
+    using Limits = ServiceAdmission::Limits;
 
     explicit ServiceHttpServer(LocalService *service, QObject *parent = nullptr);
     ServiceHttpServer(LocalService *service, const Limits &limits, QObject *parent = nullptr);
@@ -141,9 +86,9 @@ public:
     void holdBackgroundWork(bool held);
     // The bytes held now (what the total limit counts): bodies, and the
     // answers not yet taken.
-    qint64 bufferedBodyBytes() const { return m_buffered; }
+    qint64 bufferedBodyBytes() const { return m_admission.buffered(); }
     // Of them, the answers' bytes.
-    qint64 countedUnsentBytes() const { return m_unsent; }
+    qint64 countedUnsentBytes() const { return m_admission.unsent(); }
     // The analyses that may wait now (see answerWithinMs).
     int analysisQueueLimit() const;
     // The answer bytes not yet taken by their clients.
@@ -187,7 +132,6 @@ private:
     void admitWaitingClients();
     // The room for further bytes of the body being received on connection.
     qint64 roomFor(const Connection *connection) const;
-    qint64 quickShare() const;
     // Tells the body being received that comes slowest "busy" (of those
     // equally slow, the one that has held its bytes longest); false when no
     // body holds bytes.
@@ -203,8 +147,6 @@ private:
     // is exceeded; reads the requests held while it was full.
     void shedUnread();
     void resumeHeld();
-    // Adds bytes (or takes them away) from the total and its share of large bodies.
-    void count(qint64 bytes, bool large);
     void process(Connection *connection);
     bool readHeaderLine(Connection *connection, const QByteArray &line);
     void startBody(Connection *connection);
@@ -217,9 +159,13 @@ private:
     void timedOut(quint64 id);
     // Runs on a request thread.
     void run(quint64 id, qint64 reserved, const QByteArray &method, const QByteArray &target,
-             QByteArray body, bool onPictureThread, const std::shared_ptr<Outlet> &outlet);
-    // Runs an analysis and notes how long it took.
-    QByteArray timedAnalysis(const std::function<QByteArray()> &work);
+             QByteArray body, ServiceAdmission::Pool readOn, qint64 acceptedAt,
+             const std::shared_ptr<Outlet> &outlet);
+    WorkerPool *workers(ServiceAdmission::Pool pool) const;
+    // Runs an analysis and notes how long it took from its acceptance
+    // (ServiceAdmission::now()) to its answer.
+    QByteArray timedAnalysis(qint64 acceptedAt, int waitingAhead,
+                             const std::function<QByteArray()> &work);
     // From a worker thread to the server's thread: the worker sends what the
     // system takes of the answer at once, the server's thread the rest.
     void deliver(quint64 id, qint64 reserved, const Answer &answer,
@@ -236,21 +182,14 @@ private:
 
     LocalService *m_service;
     Limits m_limits;
+    // The memory total, the pools' sizes and the analyses' queue.
+    ServiceAdmission m_admission;
     QTcpServer *m_server;
     std::map<quint64, std::unique_ptr<Connection>> m_connections;
     quint64 m_nextId = 1;
-    qint64 m_buffered = 0;
-    // Of m_buffered: the bytes of bodies larger than quickBodyBytes; the
-    // bytes of calls under way.
-    qint64 m_bufferedLarge = 0;
-    qint64 m_dispatched = 0;
-    // Of m_buffered: the bytes of answers not yet taken by their clients.
-    qint64 m_unsent = 0;
     // Connections whose next request waits until the total leaves room.
     std::deque<quint64> m_heldForRoom;
     QTimer *m_shedTimer = nullptr;
-    // The time an analysis has taken recently (0: none yet), milliseconds.
-    std::atomic<qint64> m_analysisMs{0};
     bool m_acceptPaused = false;
     QTimer *m_acceptRetry = nullptr;
     std::deque<quint64> m_waitingForRoom;

@@ -3,13 +3,14 @@
 // scan and calculations of a stored one) and clients that make scans picture
 // by picture (each picture's ellipse fitted as it comes, then the scan
 // calculated), all over keep-alive HTTP/1.1 connections of their own. Prints
-// the requests per second and the median and 99th percentile of each call,
-// then the calls of one connection that asks for the last experiments (an
-// answer of about 50 kB) one after the other, and the service's peak memory
-// (its peak resident set). The list calls are also given for the first
-// second, when every client starts at once, and without the first three
-// seconds. Before the load, one client makes three scans on its own: the
-// pictures' median then and under the load are printed beside the list
+// the requests per second and the median, 99th percentile and longest time
+// of each call with the calls that failed and those told "busy", what each
+// analysing client got done (calculations, uploads, calls told "busy"), how
+// long the calculations under way as the run ended took, then the calls of one connection that asks
+// for the last experiments (an answer of about 50 kB) one after the other, and the service's peak
+// memory (its peak resident set). The list calls are also given for the first second, when every
+// client starts at once, and without the first three seconds. Before the load, one client makes
+// three scans on its own: the pictures' median then and under the load are printed beside the list
 // calls' (a picture is what a person at the camera waits on), also without
 // the first three seconds. Measures only;
 // nothing is checked.
@@ -258,6 +259,21 @@ struct BenchSamples
     std::mutex lock;
     std::map<std::string, std::vector<double>> millis;
     std::map<std::string, int> failures;
+    // Of the failures: the calls told "busy" (503).
+    std::map<std::string, int> refusals;
+    // The calculations under way as the run ended, answered after it: how
+    // long each took.
+    std::vector<double> lateCalculations;
+    // Each analysing client's calculations and uploads done, and its calls
+    // told "busy".
+    struct Analyst
+    {
+        int client = 0;
+        int calculations = 0;
+        int uploads = 0;
+        int refused = 0;
+    };
+    std::vector<Analyst> analysts;
 };
 
 // A blocking connection to the service; -1 when it cannot be made.
@@ -566,6 +582,8 @@ int main(int argc, char *argv[])
                     = analyst ? analysing : (scanner ? scanning : browsing);
             std::map<std::string, std::vector<double>> mine;
             std::map<std::string, int> failed;
+            std::map<std::string, int> refused;
+            std::vector<double> late;
             std::vector<std::pair<double, double>> myList;
             // The camera's time for each finger.
             std::mt19937 captures{unsigned(c)};
@@ -591,14 +609,19 @@ int main(int argc, char *argv[])
                         const qint64 began = begun.nsecsElapsed();
                         const int status = connection.exchange(step, answer);
                         const double elapsed = double(timer.nsecsElapsed()) / 1e6;
-                        if (stop.load())
+                        if (stop.load()) {
+                            if (name == "exp_calcExp (scan)" && status == 200)
+                                late.push_back(elapsed);
                             return false;
+                        }
                         ++total;
                         // The result is the code, or an object with it.
                         if (status != 200 || answer->contains("\"error\"")
                             || !(answer->contains("\"errorcode\":0")
                                  || answer->contains("\"result\":0"))) {
                             ++failed[name];
+                            if (status == 503)
+                                ++refused[name];
                             return false;
                         }
                         mine[name].push_back(elapsed);
@@ -614,9 +637,9 @@ int main(int argc, char *argv[])
                     const int scanId = benchRetId(answer);
                     bool whole = true;
                     for (const QByteArray &picture : pictureRequests) {
-                        if (!(whole = capture()
-                                      && timed("exp_postNewFinger", withScan(picture, scanId),
-                                               &answer)))
+                        if (!(whole
+                              = capture()
+                                && timed("exp_postNewFinger", withScan(picture, scanId), &answer)))
                             break;
                     }
                     if (whole)
@@ -644,12 +667,17 @@ int main(int argc, char *argv[])
                 QByteArray answer;
                 const int status = connection.exchange(request, &answer);
                 const double elapsed = double(timer.nsecsElapsed()) / 1e6;
-                if (stop.load())
+                if (stop.load()) {
+                    if (call.name == "exp_calcExp" && status == 200)
+                        late.push_back(elapsed);
                     break;
+                }
                 if (status != 200 || answer.contains("\"error\""))
                     ++failed[call.name];
                 else
                     mine[call.name].push_back(elapsed);
+                if (status == 503)
+                    ++refused[call.name];
                 if (status == 200 && call.name == "exp_getLastExpList")
                     myList.emplace_back(at, elapsed);
                 ++total;
@@ -660,6 +688,19 @@ int main(int argc, char *argv[])
                                                    entry.second.begin(), entry.second.end());
             for (auto &entry : failed)
                 samples.failures[entry.first] += entry.second;
+            for (auto &entry : refused)
+                samples.refusals[entry.first] += entry.second;
+            samples.lateCalculations.insert(samples.lateCalculations.end(), late.begin(),
+                                            late.end());
+            if (analyst) {
+                BenchSamples::Analyst mineDone;
+                mineDone.client = c;
+                mineDone.calculations = int(mine["exp_calcExp"].size());
+                mineDone.uploads = int(mine["exp_uploadExperiment"].size());
+                for (const auto &entry : refused)
+                    mineDone.refused += entry.second;
+                samples.analysts.push_back(mineDone);
+            }
             listTimeline.insert(listTimeline.end(), myList.begin(), myList.end());
         });
     }
@@ -994,14 +1035,47 @@ int main(int argc, char *argv[])
                 clients, (clients + analystsEvery - 1) / analystsEvery,
                 analystsEvery > 1 ? (clients + analystsEvery - 2) / analystsEvery : 0,
                 captureMs / 2, captureMs * 3 / 2, elapsed, double(answered) / elapsed);
-    std::printf("%-22s %8s %9s %9s %8s\n", "call", "count", "p50 ms", "p99 ms", "failed");
+    std::printf("%-22s %8s %9s %9s %9s %8s %8s\n", "call", "count", "p50 ms", "p99 ms", "most ms",
+                "failed", "busy");
     for (const auto &entry : samples.millis)
-        std::printf("%-22s %8zu %9.1f %9.1f %8d\n", entry.first.c_str(), entry.second.size(),
-                    percentile(entry.second, 0.50), percentile(entry.second, 0.99),
-                    samples.failures[entry.first]);
+        std::printf(
+                "%-22s %8zu %9.1f %9.1f %9.1f %8d %8d\n", entry.first.c_str(), entry.second.size(),
+                percentile(entry.second, 0.50), percentile(entry.second, 0.99),
+                entry.second.empty() ? 0.0
+                                     : *std::max_element(entry.second.begin(), entry.second.end()),
+                samples.failures[entry.first], samples.refusals[entry.first]);
     for (const auto &entry : samples.failures)
         if (!samples.millis.count(entry.first))
-            std::printf("%-22s %8d %9s %9s %8d\n", entry.first.c_str(), 0, "-", "-", entry.second);
+            std::printf("%-22s %8d %9s %9s %9s %8d %8d\n", entry.first.c_str(), 0, "-", "-", "-",
+                        entry.second, samples.refusals[entry.first]);
+    int refusals = 0;
+    for (const auto &entry : samples.refusals)
+        refusals += entry.second;
+    // What each analysing client got done: a person who pressed Analyze
+    // waits on each calculation.
+    std::sort(samples.analysts.begin(), samples.analysts.end(),
+              [](const BenchSamples::Analyst &a, const BenchSamples::Analyst &b) {
+                  return a.client < b.client;
+              });
+    int withoutCalculation = 0;
+    QStringList perAnalyst;
+    for (const BenchSamples::Analyst &analyst : samples.analysts) {
+        withoutCalculation += analyst.calculations == 0 ? 1 : 0;
+        perAnalyst << QStringLiteral("%1/%2/%3")
+                              .arg(analyst.calculations)
+                              .arg(analyst.uploads)
+                              .arg(analyst.refused);
+    }
+    std::printf("calls told busy: %d; analysing clients without a calculation done: %d of %zu\n",
+                refusals, withoutCalculation, samples.analysts.size());
+    std::printf("calculations under way as the run ended: %zu, answered after at most %.1f ms\n",
+                samples.lateCalculations.size(),
+                samples.lateCalculations.empty()
+                        ? 0.0
+                        : *std::max_element(samples.lateCalculations.begin(),
+                                            samples.lateCalculations.end()));
+    std::printf("each analysing client's calculations/uploads done/calls told busy: %s\n",
+                qPrintable(perAnalyst.join(QLatin1Char(' '))));
     std::printf("a request of %.0f MB in chunks of 64 kB a millisecond (%.2f s to send):"
                 " status %d in %.2f s\n",
                 double(large.size()) / 1e6, double(large.size() / (64 * 1024)) / 1000.0,

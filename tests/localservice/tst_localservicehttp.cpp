@@ -7,7 +7,9 @@
 #include "tests/localservice/localservicefixture.h"
 #include "tests/localservice/loopbacksocket.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonDocument>
 #include <QScopeGuard>
 #include <QSqlDatabase>
@@ -17,13 +19,16 @@
 #include <QTimer>
 #include <QUuid>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <thread>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <sched.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -270,6 +275,25 @@ private:
     std::atomic<int> m_broken{0};
 };
 
+// The processor time (ns) that the threads of this process bound to cpu
+// alone have had so far.
+qint64 httpProcessorTimeOn(int cpu)
+{
+    qint64 total = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        if (sched_getaffinity(pid_t(task.toInt()), sizeof set, &set) != 0 || CPU_COUNT(&set) != 1
+            || !CPU_ISSET(cpu, &set))
+            continue;
+        QFile times(tasks.filePath(task + QStringLiteral("/schedstat")));
+        if (times.open(QIODevice::ReadOnly))
+            total += times.readAll().split(' ').value(0).toLongLong();
+    }
+    return total;
+}
+
 // Runs the event loop until the monotonic clock (that of the timers) is at
 // phase milliseconds into a second.
 void httpWaitForPhase(int phase)
@@ -321,6 +345,7 @@ private slots:
     void tricklingBodyIsRefusedBeforeTheUpload();
     void fullAnalysisQueueIsBusyAtOnce();
     void picturesAreNotRefusedByAFullCalculationQueue();
+    void calculationKeepsItsShareOfABusyProcessor();
     void analysisQueueHoldsWhatIsAnsweredInTime();
     void largeBodiesWaitingAreCapped();
     void quickCallsGoAheadOfLargeBodies();
@@ -1278,6 +1303,113 @@ void TestLocalServiceHttp::picturesAreNotRefusedByAFullCalculationQueue()
                      .value("errorcode"),
              QJsonValue(0));
     QCOMPARE(calculation.answer(60000), 200);
+}
+
+void TestLocalServiceHttp::calculationKeepsItsShareOfABusyProcessor()
+{
+    // The service's threads on one processor, the clients and the server's
+    // own thread on the others: the calls compete for that processor as on
+    // a computer whose every processor is busy.
+    cpu_set_t all;
+    CPU_ZERO(&all);
+    QCOMPARE(sched_getaffinity(0, sizeof all, &all), 0);
+    if (CPU_COUNT(&all) < 2)
+        QSKIP("one processor for the service and another for its clients are needed");
+    int cpu = CPU_SETSIZE - 1;
+    while (!CPU_ISSET(cpu, &all))
+        --cpu;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(cpu, &one);
+    ServiceHttpServer::Limits limits;
+    limits.analysisThreads = 1;
+    limits.pictureThreads = 2;
+    limits.requestThreads = 4;
+    // The workers' threads take the affinity of the thread that makes them.
+    QCOMPARE(sched_setaffinity(0, sizeof one, &one), 0);
+    {
+        const auto restore = qScopeGuard([&all] { sched_setaffinity(0, sizeof all, &all); });
+        serve(limits);
+    }
+    const QByteArray upload = uploadRequest("Shared", 1700000000);
+    QVERIFY(m_service->handleRpcBody(upload.mid(upload.indexOf("\r\n\r\n") + 4))
+                    .contains("\"result\":0"));
+    const int expid = httpDatabaseCount(m_dir->path(), "SELECT MAX(id) FROM experiments");
+    QVERIFY(expid > 0);
+    const QByteArray calculation = httpPost(rpc("exp_calcExp", {{"expid", expid}}));
+    // The processor time the calculation took, -1 when it was not answered
+    // before the processor had spent more than limit (ns) on the service.
+    const auto measured = [&](qint64 limit) {
+        const qint64 from = httpProcessorTimeOn(cpu);
+        HttpProbe probe(m_server->port());
+        probe.send(calculation);
+        if (!httpWaitUntil(
+                    [&] {
+                        return probe.received().contains("\r\n\r\n")
+                               || (limit > 0 && httpProcessorTimeOn(cpu) - from > limit);
+                    },
+                    600000)
+            || !probe.received().contains("\r\n\r\n") || probe.answer() != 200)
+            return qint64(-1);
+        return httpProcessorTimeOn(cpu) - from;
+    };
+    // What it takes of the processor on its own (after a first one, which
+    // fills the caches).
+    QVERIFY(measured(0) > 0);
+    const qint64 alone = measured(0);
+    QVERIFY(alone > 0);
+
+    const int card = m_service->addCard(userLogin, "Busy", 0, "1970-01-01");
+    const int scan = startFullScan(card);
+    QVERIFY(scan > 0);
+    const ExperimentBuilder::Picture picture = LocalServiceFixture::emulatorPictures().value(2);
+    const QByteArray posted = httpPost(
+            rpc("exp_postNewFinger", {{"expid", scan},
+                                      {"expfinger", picture.finger},
+                                      {"exppic", QString::fromLatin1(picture.png.toBase64())},
+                                      {"expcx", 185},
+                                      {"expcy", 142},
+                                      {"chipid", "EMU"}}));
+    // Scans post their pictures as fast as they are answered, more than the
+    // picture threads take, and browsing clients make more quick calls than
+    // the request threads take.
+    const QByteArray quick = httpPost(rpc("cards_getCards", {{"limit", 20}}));
+    std::vector<std::unique_ptr<HttpKeepAliveClient>> load;
+    for (int i = 0; i < 4; ++i)
+        load.push_back(std::make_unique<HttpKeepAliveClient>(m_server->port(), posted, 1000000));
+    for (int i = 0; i < 8; ++i)
+        load.push_back(std::make_unique<HttpKeepAliveClient>(m_server->port(), quick, 1000000));
+    for (const auto &client : load)
+        client->start();
+    QVERIFY(httpWaitUntil(
+            [&load] {
+                return std::all_of(load.begin(), load.end(),
+                                   [](const auto &client) { return client->answered() > 0; });
+            },
+            120000));
+    // Beside them the calculation has its share of the processor (a
+    // twenty-fifth at least): it is answered before the service's threads
+    // have had 25 times what it takes alone. Starved, it would wait until
+    // the processor had spent far more on the others.
+    const qint64 allowed = 25 * alone;
+    const qint64 spent = measured(allowed);
+    // The clients end after the calls under way, which the server's thread
+    // (this one) answers.
+    for (const auto &client : load)
+        client->stop();
+    QVERIFY(httpWaitUntil(
+            [&load] {
+                return std::all_of(load.begin(), load.end(),
+                                   [](const auto &client) { return client->done(); });
+            },
+            120000));
+    if (spent > 0)
+        std::printf("the calculation alone: %.0f ms of the processor; beside the load, answered"
+                    " after %.0f ms of it (%.1f times)\n",
+                    double(alone) / 1e6, double(spent) / 1e6, double(spent) / double(alone));
+    QVERIFY2(spent > 0, "not answered before the processor had spent 25 times its own time");
+    for (const auto &client : load)
+        QCOMPARE(client->broken(), 0);
 }
 
 void TestLocalServiceHttp::analysisQueueHoldsWhatIsAnsweredInTime()
