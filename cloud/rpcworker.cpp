@@ -93,6 +93,16 @@ QString RPCWorker::busyText()
     return tr("The service is busy, try again in a moment.");
 }
 
+QString RPCWorker::failedCallText(bool busy, const QString &lost)
+{
+    return busy ? busyText() : lost;
+}
+
+QString RPCWorker::failedCallText(const QJsonRpcMessage &response, const QString &lost)
+{
+    return failedCallText(QJsonRpcHttpReply::isBusy(response), lost);
+}
+
 int RPCWorker::startExperiment(int cardid, int &expid, int exptype, const QString &comments,
                                const QString &chipid)
 {

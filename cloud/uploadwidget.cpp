@@ -120,7 +120,8 @@ void UploadWidget::readResponse(const QJsonRpcMessage &response)
         DebugLogger::instance()->write(QStringLiteral("Err: %1 (%2)")
                                                .arg(response.errorMessage())
                                                .arg(response.errorCode()));
-        message = tr("Error connect to server. Please check internet connection.");
+        message = RPCWorker::failedCallText(
+                response, tr("Error connect to server. Please check internet connection."));
     }
 
     if (message.isEmpty() || code == 5) {

@@ -53,6 +53,7 @@ private slots:
     void refusalEndsTheRun_data();
     void refusalEndsTheRun();
     void transportErrorEndsTheRunAndIsLogged();
+    void busyServiceIsNoLostConnection();
     void unreadableFileIsMarkedAndSkipped();
     void picturesThatCannotBeStoredAreNotEdited();
     void buttonsFollowTheRowState();
@@ -228,6 +229,24 @@ void TestUploadWidget::refusalEndsTheRun()
     // The row is waiting again, not left uploading.
     QCOMPARE(page.table()->uploadModel()->status(0), UploadItem::NOT_UPLOADED);
     QCOMPARE(page.uploadableCount(), 2);
+}
+
+// A service that answers 503 busy is told apart from a lost connection;
+// the recording stays on this computer for the next run.
+void TestUploadWidget::busyServiceIsNoLostConnection()
+{
+    const QString first = OfflineFiles::write("off_1.vdf", ExperimentTypes::FULL_SCAN, "A", 30);
+    m_service->addMethod(QStringLiteral("exp_uploadExperiment"), Answer::busy());
+    UploadWidget page;
+    QString shown;
+    answerMessageBox(QMessageBox::Ok, &shown);
+    uploadButton(page)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(shown, QStringLiteral("The service is busy, try again in a moment."),
+                              15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!page.isRunning(), 15000);
+    QVERIFY(QFile::exists(first));
+    QCOMPARE(page.table()->uploadModel()->status(0), UploadItem::NOT_UPLOADED);
+    QCOMPARE(page.uploadableCount(), 1);
 }
 
 void TestUploadWidget::transportErrorEndsTheRunAndIsLogged()
