@@ -16,7 +16,6 @@
 #include <memory>
 
 class QSettings;
-class QTemporaryFile;
 
 // The program's settings store over "config.ini". Used from the GUI thread
 // and the device thread: every operation holds a recursive lock, and a group
@@ -38,7 +37,9 @@ public:
 
     // Opens the store over the file. Entries that the INI reader cannot take
     // safely (damaged data-stream values) are first removed from the file and
-    // logged; when the file cannot be written, the store works on a copy.
+    // logged; when the file cannot be written, the store reads the rest of it
+    // from memory and is unread for its whole life: it never writes the file,
+    // which stays byte for byte as it was, and the user is told once.
     // Every later read of the file (Qt reads it again before it writes when
     // it changed on disk) leaves such entries out in the same way. The file is
     // written whole or not at all; a file that could not be written is logged
@@ -117,14 +118,17 @@ private:
     // the program has widgets).
     static void tellUser(const QString &path, bool unread);
 
-    QString readableFilePath(const QString &path);
+    // Removes damaged entries from the file; false when it holds some and
+    // cannot be written.
+    bool mendedFileStored(const QString &path);
     QVariant readValue(const QString &key, const QVariant &defaultValue) const;
     QByteArray encodeImage(const QImage &image, const QByteArray &format, int quality) const;
     QByteArray storedBytes(const QString &key, bool *present) const;
 
     QSettings *m_settings = nullptr;
-    // The copy the store works on when the damaged file cannot be mended.
-    std::unique_ptr<QTemporaryFile> m_mendedCopy;
+    // The name of the file the store keeps unread (its damaged entries could
+    // not be removed on disk); empty for none.
+    QString m_keptUnreadName;
     mutable QRecursiveMutex m_lock;
     int m_groupDepth = 0;
     bool m_statusReported = false;
