@@ -376,6 +376,10 @@ void AppConfig::load(const QString &path)
         keepSettingsUnread(m_keptUnreadName, true);
     }
     m_settings = new QSettings(path, checkedSettingsFormat());
+    // A file that is there but could not be opened was not read: Qt starts
+    // such a store empty.
+    if (m_settings->status() == QSettings::AccessError && QFileInfo::exists(path))
+        markSettingsRead(m_settings->fileName(), false);
     // The store writes its changes when Qt asks it to, through this object.
     m_settings->installEventFilter(this);
     reportReadStatus();
