@@ -1,5 +1,6 @@
 #include "app/appconfig.h"
 
+#include "app/bidihelpers.h"
 #include "app/debuglogger.h"
 #include "app/filehelpers.h"
 #include "app/jsonhelpers.h"
@@ -428,7 +429,7 @@ void AppConfig::tellUser(const QString &path, bool unread)
     QMetaObject::invokeMethod(
             application,
             [path, unread] {
-                const QString shown = QDir::toNativeSeparators(path);
+                const QString shown = pathInText(path);
                 const QString text
                         = unread ? tr("The settings could not be read from %1. The program goes "
                                       "on with its default settings and leaves the file as it "

@@ -1,6 +1,7 @@
 #include "cloud/uploadwidget.h"
 #include "ui_uploadwidget.h"
 
+#include "app/bidihelpers.h"
 #include "app/debuglogger.h"
 #include "app/windowhelpers.h"
 #include "cloud/contentsource.h"
@@ -174,7 +175,7 @@ void UploadWidget::editRow(int row)
         delete dialog;
         showWarning(notStored ? tr("The pictures of %1 could not be stored on this computer. "
                                    "Please free some disk space and try again.")
-                                        .arg(QDir::toNativeSeparators(path))
+                                        .arg(pathInText(path))
                               : loadErrorText(path));
         return;
     }
@@ -211,7 +212,7 @@ void UploadWidget::showWarning(const QString &text)
 
 QString UploadWidget::loadErrorText(const QString &path) const
 {
-    return tr("Error loading file %1").arg(path);
+    return tr("Error loading file %1").arg(pathInText(path));
 }
 
 QString UploadWidget::refusalText(int code) const

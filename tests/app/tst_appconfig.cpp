@@ -2,6 +2,7 @@
 #include "app/debuglogger.h"
 #include "app/filehelpers.h"
 
+#include "tests/support/cataloguelanguage.h"
 #include "tests/support/failedwrite.h"
 #include "tests/support/faultinjection.h"
 #include "tests/support/testmain.h"
@@ -1030,6 +1031,51 @@ private slots:
         box->close();
         AppConfig::release();
         QVERIFY(settingsMessages().isEmpty());
+    }
+
+    // In Arabic the path in either settings message is one left-to-right
+    // piece: its slashes and Latin names keep their order in the sentence.
+    void messagesIsolateThePathInArabic_data()
+    {
+        QTest::addColumn<bool>("unread");
+        QTest::newRow("could not be read") << true;
+        QTest::newRow("could not be saved") << false;
+    }
+    void messagesIsolateThePathInArabic()
+    {
+        QFETCH(bool, unread);
+        const TestSupport::CatalogueLanguage arabic(QStringLiteral("ar"));
+        QVERIFY(arabic.isInstalled());
+        AppConfig::release();
+        const QString folder = dataDirPath() + QStringLiteral("arabic_%1").arg(++m_fileNumber);
+        QVERIFY(QDir().mkpath(folder));
+        m_path = folder + QStringLiteral("/config.ini");
+        QVERIFY(writeFileBytes(m_path, "[keep]\nold=1\n"));
+        AppConfig *config = AppConfig::instance();
+        if (unread) {
+            const QByteArray watched = QFile::encodeName(folder);
+            FaultInjection::watchFolder(watched.constData());
+            FaultInjection::arm(FaultInjection::Read, 1, EIO, true);
+            config->load(m_path);
+            const bool met = FaultInjection::fired();
+            FaultInjection::disarm();
+            FaultInjection::watchFolder(nullptr);
+            QVERIFY(met);
+            QVERIFY(config->fileUnread());
+        } else {
+            config->load(m_path);
+            UnwritableFolder locked(folder);
+            QVERIFY(locked.refusesWrites());
+            config->setValue("new", 1);
+            QCoreApplication::sendPostedEvents();
+        }
+        const QList<QWidget *> shown = settingsMessages();
+        QCOMPARE(shown.size(), 1);
+        auto *box = qobject_cast<QMessageBox *>(shown.first());
+        QVERIFY(box);
+        const QString isolated = QChar(0x2066) + QDir::toNativeSeparators(m_path) + QChar(0x2069);
+        QVERIFY2(box->text().contains(isolated), qPrintable(box->text()));
+        AppConfig::release();
     }
 
     void releaseLogsAFileThatCannotBeWritten()

@@ -8,6 +8,7 @@
 #include "document/datafile.h"
 #include "document/ellipse.h"
 #include "document/scanimageset.h"
+#include "tests/support/cataloguelanguage.h"
 #include "tests/support/failedwrite.h"
 
 #include <QHeaderView>
@@ -55,6 +56,7 @@ private slots:
     void transportErrorEndsTheRunAndIsLogged();
     void busyServiceIsNoLostConnection();
     void unreadableFileIsMarkedAndSkipped();
+    void unreadableFileNamedInArabic();
     void picturesThatCannotBeStoredAreNotEdited();
     void buttonsFollowTheRowState();
     void buttonPressesAndToolTips();
@@ -265,6 +267,29 @@ void TestUploadWidget::transportErrorEndsTheRunAndIsLogged()
     QFile log(DebugLogger::instance()->logFilePath());
     QVERIFY(log.open(QIODevice::ReadOnly));
     QVERIFY(log.readAll().contains("Err: down (-32000)"));
+}
+
+// In Arabic the file's path in the message and in its row is one
+// left-to-right piece: its slashes and Latin names keep their order.
+void TestUploadWidget::unreadableFileNamedInArabic()
+{
+    const TestSupport::CatalogueLanguage catalogue(QStringLiteral("ar"));
+    QVERIFY(catalogue.isInstalled());
+    const QString broken = OfflineFiles::write("off_1.vdf", ExperimentTypes::FULL_SCAN, "A", 30);
+    UploadWidget page;
+    {
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("<velmora><broken");
+    }
+    QSignalSpy ended(&page, &UploadWidget::endUploading);
+    QString shown;
+    answerMessageBox(QMessageBox::Ok, &shown);
+    uploadButton(page)->click();
+    QVERIFY(ended.wait(15000));
+    const QString isolated = QChar(0x2066) + broken + QChar(0x2069);
+    QVERIFY2(shown.contains(isolated), qPrintable(shown));
+    QCOMPARE(page.table()->uploadModel()->status(0), UploadItem::ERROR_UPLOAD);
 }
 
 void TestUploadWidget::unreadableFileIsMarkedAndSkipped()
