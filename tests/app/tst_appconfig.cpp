@@ -1075,6 +1075,12 @@ private slots:
         QVERIFY(box);
         const QString isolated = QChar(0x2066) + QDir::toNativeSeparators(m_path) + QChar(0x2069);
         QVERIFY2(box->text().contains(isolated), qPrintable(box->text()));
+        const QString shots = qEnvironmentVariable("VELMORA_SHOT_DIR");
+        if (!shots.isEmpty())
+            box->grab().save(shots
+                             + QStringLiteral("/settings_%1_ar.png")
+                                       .arg(unread ? QStringLiteral("not_read")
+                                                   : QStringLiteral("not_saved")));
         AppConfig::release();
     }
 

@@ -1421,6 +1421,10 @@ void TestCompareWindow::lifestyleChartInTheLanguage()
         percentages += text.endsWith(QStringLiteral("\u00A0%")) ? 1 : 0;
     }
     QCOMPARE(percentages, scale.size() + 6);
+    const QString shots = qEnvironmentVariable("VELMORA_SHOT_DIR");
+    if (!shots.isEmpty())
+        page.ballChart->toPixmap(540, 360, 1.0, false, false)
+                .save(shots + QStringLiteral("/compare_lifestyle_%1.png").arg(language));
 }
 
 void TestCompareWindow::compareFieldsShowTheAnalysisEnergy()

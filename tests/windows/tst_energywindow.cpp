@@ -746,6 +746,12 @@ void TestEnergyWindow::organLabelsInTheLanguage()
         paired += label.endsWith(QStringLiteral("\u00A0%)")) ? 1 : 0;
     }
     QVERIFY2(paired > 0, qPrintable(labels.join(QLatin1Char('|'))));
+    const QString shots = qEnvironmentVariable("VELMORA_SHOT_DIR");
+    if (!shots.isEmpty()) {
+        tree->resize(360, 300);
+        tree->expandAll();
+        tree->grab().save(shots + QStringLiteral("/organ_tree_%1.png").arg(language));
+    }
 }
 
 void TestEnergyWindow::products()
