@@ -378,9 +378,14 @@ void AppConfig::load(const QString &path)
     }
     m_settings = new QSettings(path, checkedSettingsFormat());
     // A file that is there but could not be opened was not read: Qt starts
-    // such a store empty.
-    if (m_settings->status() == QSettings::AccessError && QFileInfo::exists(path))
-        markSettingsRead(m_settings->fileName(), false);
+    // such a store empty, and would read the file only when it next writes,
+    // over changes made meanwhile on the defaults (the language the program
+    // stores at its start among them). It stays unread for this store.
+    if (m_settings->status() == QSettings::AccessError && QFileInfo::exists(path)
+        && m_keptUnreadName.isEmpty()) {
+        m_keptUnreadName = m_settings->fileName();
+        keepSettingsUnread(m_keptUnreadName, true);
+    }
     // The store writes its changes when Qt asks it to, through this object.
     m_settings->installEventFilter(this);
     reportReadStatus();

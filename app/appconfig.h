@@ -50,7 +50,8 @@ public:
     // it from being read). A file that cannot be read whole (a read error) is
     // never written while it stays unread: its settings are this run's
     // defaults, the file is left as it is, and the user is told once in a
-    // message that holds nothing up. So is a file that cannot be saved. The
+    // message that holds nothing up; so is one that is there but cannot be
+    // opened, for the store's whole life. So is a file that cannot be saved. The
     // copy that Qt's writer works on is made beside the file (in the
     // temporary folder where that folder takes no new file), and what goes
     // into the file must read back as the settings written.
@@ -127,7 +128,7 @@ private:
 
     QSettings *m_settings = nullptr;
     // The name of the file the store keeps unread (its damaged entries could
-    // not be removed on disk); empty for none.
+    // not be removed on disk, or it could not be opened); empty for none.
     QString m_keptUnreadName;
     mutable QRecursiveMutex m_lock;
     int m_groupDepth = 0;

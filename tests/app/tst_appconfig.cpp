@@ -887,8 +887,17 @@ private slots:
     // empty and never writes the file, which a write would replace with this
     // run's keys alone. The log and the user hear of it once, in a message
     // that holds nothing up.
+    void unreadableFileIsNeverWritten_data()
+    {
+        QTest::addColumn<int>("operation");
+        QTest::newRow("read fails") << int(FaultInjection::Read);
+        // A file that is there but cannot be opened: Qt starts the store
+        // empty, as for a missing file.
+        QTest::newRow("open fails") << int(FaultInjection::Open);
+    }
     void unreadableFileIsNeverWritten()
     {
+        QFETCH(int, operation);
         const QByteArray text = userSettingsText();
         AppConfig::release();
         const QString folder = dataDirPath() + QStringLiteral("unread_%1").arg(++m_fileNumber);
@@ -899,7 +908,7 @@ private slots:
         {
             const QByteArray watched = QFile::encodeName(folder);
             FaultInjection::watchFolder(watched.constData());
-            FaultInjection::arm(FaultInjection::Read, 1, EIO, true);
+            FaultInjection::arm(FaultInjection::Operation(operation), 1, EIO, true);
             config->load(m_path);
             const bool met = FaultInjection::fired();
             FaultInjection::disarm();
