@@ -187,7 +187,7 @@ void UploadWidget::editRow(int row)
         if (saved)
             model()->setStatus(row, UploadItem::NOT_UPLOADED, QString());
         else
-            showWarning(tr("Error saving file %1").arg(path));
+            showWarning(tr("Error saving file %1").arg(pathInText(path)));
     }
     delete dialog;
 }

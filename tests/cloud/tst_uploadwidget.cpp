@@ -8,8 +8,11 @@
 #include "document/datafile.h"
 #include "document/ellipse.h"
 #include "document/scanimageset.h"
+#include "scan/editofflineexpdialog.h"
 #include "tests/support/cataloguelanguage.h"
 #include "tests/support/failedwrite.h"
+#include "tests/support/unwritablefolder.h"
+#include <memory>
 
 #include <QHeaderView>
 #include <QMessageBox>
@@ -57,6 +60,7 @@ private slots:
     void busyServiceIsNoLostConnection();
     void unreadableFileIsMarkedAndSkipped();
     void unreadableFileNamedInArabic();
+    void failedSaveNamedInArabic();
     void picturesThatCannotBeStoredAreNotEdited();
     void buttonsFollowTheRowState();
     void buttonPressesAndToolTips();
@@ -267,6 +271,51 @@ void TestUploadWidget::transportErrorEndsTheRunAndIsLogged()
     QFile log(DebugLogger::instance()->logFilePath());
     QVERIFY(log.open(QIODevice::ReadOnly));
     QVERIFY(log.readAll().contains("Err: down (-32000)"));
+}
+
+// An edited recording that cannot be saved (its folder takes no file) is
+// named in Arabic as one left-to-right piece, and keeps its file.
+void TestUploadWidget::failedSaveNamedInArabic()
+{
+    const TestSupport::CatalogueLanguage catalogue(QStringLiteral("ar"));
+    QVERIFY(catalogue.isInstalled());
+    QString data;
+    {
+        QImage picture(120, 90, QImage::Format_Grayscale8);
+        picture.fill(90);
+        ScanImageSet set;
+        Ellipse ellipse;
+        ellipse.setCx(60);
+        ellipse.setCy(45);
+        QVERIFY(set.addImage(0, 1, &ellipse, picture, QStringLiteral("a")));
+        bool read = false;
+        data = set.toOfflineDataString(&read);
+        QVERIFY(read);
+    }
+    const QString path = OfflineFiles::write("off_1.vdf", ExperimentTypes::ONEFINGER_SCAN, "A", 30);
+    {
+        DataFile document;
+        QVERIFY(document.load(path));
+        document.setOfflineDataString(data);
+        QVERIFY(document.saveFile());
+    }
+    const QByteArray before = TestSupport::fileBytes(path);
+    UploadWidget page;
+    QString shown;
+    std::unique_ptr<UnwritableFolder> locked;
+    bool refused = false;
+    whenModalShown<EditOfflineExpDialog>([&](EditOfflineExpDialog *dialog) {
+        locked = std::make_unique<UnwritableFolder>(QFileInfo(path).absolutePath());
+        refused = locked->refusesWrites();
+        answerMessageBox(QMessageBox::Ok, &shown);
+        dialog->accept();
+    });
+    page.clickOnCell(UploadTableWidget::EditButton, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), 15000);
+    locked.reset();
+    QVERIFY(refused);
+    QVERIFY2(shown.contains(QChar(0x2066) + path + QChar(0x2069)), qPrintable(shown));
+    QCOMPARE(TestSupport::fileBytes(path), before);
 }
 
 // In Arabic the file's path in the message and in its row is one
