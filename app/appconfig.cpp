@@ -1,5 +1,6 @@
 #include "app/appconfig.h"
 
+#include "app/bidihelpers.h"
 #include "app/debuglogger.h"
 #include "app/filehelpers.h"
 #include "app/jsonhelpers.h"
@@ -57,6 +58,11 @@ void logDroppedSettings(const QStringList &dropped, const QString &path)
 // read succeeds.
 QMutex unreadSettingsLock;
 QSet<QString> unreadSettingsFiles;
+// The settings files that stay unread for as long as a store is open over
+// them, whatever a later read gives: files with damaged entries that could not
+// be mended on disk. The store reads them mended (from memory) and never
+// writes them, so that they stay byte for byte as the user left them.
+QSet<QString> keptUnreadSettingsFiles;
 
 QString settingsDeviceName(const QIODevice &device)
 {
@@ -78,7 +84,24 @@ void markSettingsRead(const QString &name, bool read)
 bool settingsUnread(const QString &name)
 {
     QMutexLocker locker(&unreadSettingsLock);
-    return unreadSettingsFiles.contains(name);
+    return unreadSettingsFiles.contains(name) || keptUnreadSettingsFiles.contains(name);
+}
+
+bool settingsKeptUnread(const QString &name)
+{
+    QMutexLocker locker(&unreadSettingsLock);
+    return keptUnreadSettingsFiles.contains(name);
+}
+
+void keepSettingsUnread(const QString &name, bool kept)
+{
+    if (name.isEmpty())
+        return;
+    QMutexLocker locker(&unreadSettingsLock);
+    if (kept)
+        keptUnreadSettingsFiles.insert(name);
+    else
+        keptUnreadSettingsFiles.remove(name);
 }
 
 // Opens a new hidden file beside the settings file for Qt's INI reader and
@@ -186,7 +209,8 @@ bool readCheckedSettings(QIODevice &device, QSettings::SettingsMap &map)
     }
     QStringList dropped;
     const QByteArray mended = SettingsFileMender::mended(data, &dropped);
-    if (!dropped.isEmpty())
+    // A file kept unread had its damaged entries logged when it was opened.
+    if (!dropped.isEmpty() && !settingsKeptUnread(name))
         logDroppedSettings(dropped, name);
     QSettings::SettingsMap read;
     if (!readIniText(mended, read)) {
@@ -306,6 +330,7 @@ AppConfig::~AppConfig()
 {
     delete m_settings;
     m_settings = nullptr;
+    keepSettingsUnread(m_keptUnreadName, false);
 }
 
 AppConfig *AppConfig::instance()
@@ -342,10 +367,25 @@ void AppConfig::load(const QString &path)
         --m_groupDepth;
         m_lock.unlock();
     }
-    m_mendedCopy.reset();
+    keepSettingsUnread(m_keptUnreadName, false);
+    m_keptUnreadName.clear();
     m_statusReported = false;
     m_readReported = false;
-    m_settings = new QSettings(readableFilePath(path), checkedSettingsFormat());
+    if (!mendedFileStored(path)) {
+        // The name Qt gives the file, known before Qt reads it.
+        m_keptUnreadName = QFileInfo(path).absoluteFilePath();
+        keepSettingsUnread(m_keptUnreadName, true);
+    }
+    m_settings = new QSettings(path, checkedSettingsFormat());
+    // A file that is there but could not be opened was not read: Qt starts
+    // such a store empty, and would read the file only when it next writes,
+    // over changes made meanwhile on the defaults (the language the program
+    // stores at its start among them). It stays unread for this store.
+    if (m_settings->status() == QSettings::AccessError && QFileInfo::exists(path)
+        && m_keptUnreadName.isEmpty()) {
+        m_keptUnreadName = m_settings->fileName();
+        keepSettingsUnread(m_keptUnreadName, true);
+    }
     // The store writes its changes when Qt asks it to, through this object.
     m_settings->installEventFilter(this);
     reportReadStatus();
@@ -394,7 +434,7 @@ void AppConfig::tellUser(const QString &path, bool unread)
     QMetaObject::invokeMethod(
             application,
             [path, unread] {
-                const QString shown = QDir::toNativeSeparators(path);
+                const QString shown = pathInText(path);
                 const QString text
                         = unread ? tr("The settings could not be read from %1. The program goes "
                                       "on with its default settings and leaves the file as it "
@@ -428,40 +468,33 @@ void AppConfig::reportSyncStatus(bool tell)
         tellUser(path, false);
 }
 
-QString AppConfig::readableFilePath(const QString &path)
+bool AppConfig::mendedFileStored(const QString &path)
 {
     QFile file(path);
     // A missing or unreadable file is an empty store to QSettings.
     if (!file.open(QIODevice::ReadOnly))
-        return path;
+        return true;
     const QByteArray data = file.readAll();
     file.close();
     QStringList dropped;
     const QByteArray mended = SettingsFileMender::mended(data, &dropped);
     if (dropped.isEmpty())
-        return path;
+        return true;
 
     logDroppedSettings(dropped, path);
     QString error;
     if (writeFileSafely(
                 path, [&mended](QIODevice *out) { return out->write(mended) == mended.size(); },
                 &error))
-        return path;
+        return true;
 
-    // The file stays as it is; this run reads and writes a copy without the
-    // damaged entries.
+    // The file stays as it is: the store reads it mended, from memory, as
+    // every read of it, and never writes it.
     DebugLogger::instance()->write(
             QStringLiteral("Settings file %1 cannot be written: %2; settings of this run are "
                            "not kept")
                     .arg(path, error));
-    m_mendedCopy = std::make_unique<QTemporaryFile>();
-    if (m_mendedCopy->open() && m_mendedCopy->write(mended) == mended.size()
-        && m_mendedCopy->flush())
-        return m_mendedCopy->fileName();
-    // Without a copy, a name below the file itself, which QSettings can
-    // neither read nor create: an empty store.
-    m_mendedCopy.reset();
-    return path + QStringLiteral("/mended.ini");
+    return false;
 }
 
 QVariant AppConfig::readValue(const QString &key, const QVariant &defaultValue) const

@@ -16,7 +16,6 @@
 #include <memory>
 
 class QSettings;
-class QTemporaryFile;
 
 // The program's settings store over "config.ini". Used from the GUI thread
 // and the device thread: every operation holds a recursive lock, and a group
@@ -38,7 +37,9 @@ public:
 
     // Opens the store over the file. Entries that the INI reader cannot take
     // safely (damaged data-stream values) are first removed from the file and
-    // logged; when the file cannot be written, the store works on a copy.
+    // logged; when the file cannot be written, the store reads the rest of it
+    // from memory and is unread for its whole life: it never writes the file,
+    // which stays byte for byte as it was, and the user is told once.
     // Every later read of the file (Qt reads it again before it writes when
     // it changed on disk) leaves such entries out in the same way. The file is
     // written whole or not at all; a file that could not be written is logged
@@ -49,7 +50,8 @@ public:
     // it from being read). A file that cannot be read whole (a read error) is
     // never written while it stays unread: its settings are this run's
     // defaults, the file is left as it is, and the user is told once in a
-    // message that holds nothing up. So is a file that cannot be saved. The
+    // message that holds nothing up; so is one that is there but cannot be
+    // opened, for the store's whole life. So is a file that cannot be saved. The
     // copy that Qt's writer works on is made beside the file (in the
     // temporary folder where that folder takes no new file), and what goes
     // into the file must read back as the settings written.
@@ -117,14 +119,17 @@ private:
     // the program has widgets).
     static void tellUser(const QString &path, bool unread);
 
-    QString readableFilePath(const QString &path);
+    // Removes damaged entries from the file; false when it holds some and
+    // cannot be written.
+    bool mendedFileStored(const QString &path);
     QVariant readValue(const QString &key, const QVariant &defaultValue) const;
     QByteArray encodeImage(const QImage &image, const QByteArray &format, int quality) const;
     QByteArray storedBytes(const QString &key, bool *present) const;
 
     QSettings *m_settings = nullptr;
-    // The copy the store works on when the damaged file cannot be mended.
-    std::unique_ptr<QTemporaryFile> m_mendedCopy;
+    // The name of the file the store keeps unread (its damaged entries could
+    // not be removed on disk, or it could not be opened); empty for none.
+    QString m_keptUnreadName;
     mutable QRecursiveMutex m_lock;
     int m_groupDepth = 0;
     bool m_statusReported = false;

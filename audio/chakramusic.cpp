@@ -1,5 +1,6 @@
 #include "audio/chakramusic.h"
 
+#include "app/bidihelpers.h"
 #include "app/filehelpers.h"
 #include "audio/chakramusicwritermp3.h"
 #include "audio/chakramusicwriterwav.h"
@@ -146,11 +147,11 @@ QString ChakraMusic::failureText(const QString &fileName) const
 {
     if (!m_failedSample.isEmpty())
         return tr("The music could not be made because the sound sample %1 could not be read.")
-                .arg(QDir::toNativeSeparators(m_failedSample));
+                .arg(pathInText(m_failedSample));
     if (m_tooLong)
         return tr("The music could not be made because the track is too long.");
     if (!fileName.isEmpty())
-        return tr("The music could not be written to %1.").arg(QDir::toNativeSeparators(fileName));
+        return tr("The music could not be written to %1.").arg(pathInText(fileName));
     return tr("The music could not be made.");
 }
 

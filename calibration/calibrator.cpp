@@ -495,8 +495,10 @@ void Calibrator::start()
         if (!self || m_run != run)
             return;
         if (!ok) {
+            const bool busy = m_rpcWorker->lastCallBusy();
             disconnectController();
-            emit error(tr("Error calculating data. Please try again."));
+            emit error(RPCWorker::failedCallText(busy,
+                                                 tr("Error calculating data. Please try again.")));
             return;
         }
         m_data.setProperties(params);
@@ -897,7 +899,8 @@ void Calibrator::onCalibrationComplete()
         if (!self)
             return;
         if (code != 0) {
-            emit error(tr("Error calculating data. Please try again."));
+            emit error(RPCWorker::failedCallText(m_rpcWorker->lastCallBusy(),
+                                                 tr("Error calculating data. Please try again.")));
             if (!self)
                 return;
         }

@@ -662,7 +662,9 @@ void DeviceConfigForm::completeCalibration(bool ok)
                 setResult(ui->QCSubmitToDatabaseLabel, qcFailedColor, tr("Unknown device type"));
                 break;
             default:
-                setResult(ui->QCSubmitToDatabaseLabel, qcFailedColor, tr("Error"));
+                setResult(ui->QCSubmitToDatabaseLabel, qcFailedColor,
+                          RPCWorker::failedCallText(calibrator->rpcWorker()->lastCallBusy(),
+                                                    tr("Error")));
                 break;
             }
             QMessageBox::information(this, windowTitle(), tr("QC Check passed."));

@@ -7,6 +7,7 @@
 #include "app/texthelpers.h"
 #include "cloud/contentsource.h"
 #include "cloud/contentsourcemanager.h"
+#include "cloud/rpcworker.h"
 
 #include <QDataStream>
 #include <QFile>
@@ -359,7 +360,8 @@ void ExperimentPropertyModel::fail(const QString &text)
 void ExperimentPropertyModel::readResponse(const QJsonRpcMessage &response)
 {
     if (response.type() != QJsonRpcMessage::Response) {
-        fail(tr("Error connect to server. Please check internet connection."));
+        fail(RPCWorker::failedCallText(
+                response, tr("Error connect to server. Please check internet connection.")));
         DebugLogger::instance()->write(QStringLiteral("Err: %1 (%2)")
                                                .arg(response.errorMessage())
                                                .arg(response.errorCode()));

@@ -148,9 +148,8 @@ void LoginManager::readLoginResponse(const QJsonRpcMessage &response)
 {
     m_loginRunning = false;
     if (response.type() != QJsonRpcMessage::Response) {
-        emit endlogin(QJsonRpcHttpReply::isBusy(response)
-                              ? RPCWorker::busyText()
-                              : tr("Error connect to server. Please check internet connection."));
+        emit endlogin(RPCWorker::failedCallText(
+                response, tr("Error connect to server. Please check internet connection.")));
         DebugLogger::instance()->write(QStringLiteral("Err: %1 (%2)")
                                                .arg(response.errorMessage())
                                                .arg(response.errorCode()));

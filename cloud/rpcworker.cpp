@@ -6,6 +6,8 @@
 #include "cloud/contentsourcemanager.h"
 #include "document/datafile.h"
 #include "document/ellipse.h"
+#include "glow/export/imageanalysisrun.h"
+#include "glow/glowframeanalysis.h"
 
 #include "cloud/qjsonrpchttpreply.h"
 
@@ -36,19 +38,40 @@ void clearEllipse(Ellipse *ellipse)
     ellipse->setTheta(0);
 }
 
-// Takes "Ellipse|cx|cy|a|b|theta" (parts after the sixth ignored).
+// Takes "Ellipse|cx|cy|a|b|theta" (white space around the whole text and
+// parts after the sixth ignored). The five numbers are read as the service
+// itself reads an ellipse text: a text with a blank, an empty or bad part, an
+// infinity or not-a-number leaves the ellipse as it is.
 void readEllipse(const QString &text, Ellipse *ellipse)
 {
     if (!ellipse)
         return;
-    const QStringList parts = text.trimmed().split(QLatin1Char('|'));
-    if (parts.size() <= 5 || parts.at(0) != QLatin1String("Ellipse"))
+    const QLatin1String word("Ellipse|");
+    const QString trimmed = text.trimmed();
+    if (!trimmed.startsWith(word))
         return;
-    ellipse->setCx(parts.at(1).toDouble());
-    ellipse->setCy(parts.at(2).toDouble());
-    ellipse->setAxisA(parts.at(3).toDouble());
-    ellipse->setAxisB(parts.at(4).toDouble());
-    ellipse->setTheta(parts.at(5).toDouble());
+    QString numbers = trimmed.mid(word.size());
+    // The five numbers end at the fifth "|" after the word, if any.
+    int end = -1;
+    for (int found = 0; found < 5; ++found) {
+        end = numbers.indexOf(QLatin1Char('|'), end + 1);
+        if (end < 0)
+            break;
+    }
+    if (end >= 0)
+        numbers.truncate(end);
+    // Four "|" between the five: no other separator.
+    const QByteArray latin = numbers.toLatin1();
+    if (QString::fromLatin1(latin) != numbers || latin.count('|') != 4)
+        return;
+    GlowFrameEllipse read;
+    if (!readEllipseText(latin.constData(), read))
+        return;
+    ellipse->setCx(read.cx);
+    ellipse->setCy(read.cy);
+    ellipse->setAxisA(read.axisA);
+    ellipse->setAxisB(read.axisB);
+    ellipse->setTheta(read.theta);
 }
 
 } // namespace
@@ -68,6 +91,16 @@ bool RPCWorker::lastCallBusy() const
 QString RPCWorker::busyText()
 {
     return tr("The service is busy, try again in a moment.");
+}
+
+QString RPCWorker::failedCallText(bool busy, const QString &lost)
+{
+    return busy ? busyText() : lost;
+}
+
+QString RPCWorker::failedCallText(const QJsonRpcMessage &response, const QString &lost)
+{
+    return failedCallText(QJsonRpcHttpReply::isBusy(response), lost);
 }
 
 int RPCWorker::startExperiment(int cardid, int &expid, int exptype, const QString &comments,

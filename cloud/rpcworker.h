@@ -11,6 +11,7 @@ class ContentSource;
 class DataFile;
 class Ellipse;
 class QImage;
+class QJsonRpcMessage;
 
 // One blocking method per remote call of capture, calibration, device
 // registration, offline upload and sharing. Each method waits for its answer
@@ -39,6 +40,11 @@ public:
     bool lastCallBusy() const;
     // What the user is told then.
     static QString busyText();
+    // The one text for a call that failed: busyText() when the service was
+    // busy, otherwise lost (the caller's own text for a lost connection).
+    static QString failedCallText(bool busy, const QString &lost);
+    // The same for the error answer of a call.
+    static QString failedCallText(const QJsonRpcMessage &response, const QString &lost);
 
     // 0 and expid the new experiment's id; otherwise the code and expid -1.
     int startExperiment(int cardid, int &expid, int exptype, const QString &comments,

@@ -98,7 +98,9 @@ void ShareHelper::share(const QString &title, const QString &content, const QStr
     if (button)
         button->setEnabled(true);
     if (!stored) {
-        QMessageBox::critical(this, windowTitle(), tr("Error sharing."));
+        QMessageBox::critical(
+                this, windowTitle(),
+                RPCWorker::failedCallText(m_worker->lastCallBusy(), tr("Error sharing.")));
         QApplication::restoreOverrideCursor();
         return;
     }

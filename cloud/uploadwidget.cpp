@@ -1,6 +1,7 @@
 #include "cloud/uploadwidget.h"
 #include "ui_uploadwidget.h"
 
+#include "app/bidihelpers.h"
 #include "app/debuglogger.h"
 #include "app/windowhelpers.h"
 #include "cloud/contentsource.h"
@@ -120,7 +121,8 @@ void UploadWidget::readResponse(const QJsonRpcMessage &response)
         DebugLogger::instance()->write(QStringLiteral("Err: %1 (%2)")
                                                .arg(response.errorMessage())
                                                .arg(response.errorCode()));
-        message = tr("Error connect to server. Please check internet connection.");
+        message = RPCWorker::failedCallText(
+                response, tr("Error connect to server. Please check internet connection."));
     }
 
     if (message.isEmpty() || code == 5) {
@@ -173,7 +175,7 @@ void UploadWidget::editRow(int row)
         delete dialog;
         showWarning(notStored ? tr("The pictures of %1 could not be stored on this computer. "
                                    "Please free some disk space and try again.")
-                                        .arg(QDir::toNativeSeparators(path))
+                                        .arg(pathInText(path))
                               : loadErrorText(path));
         return;
     }
@@ -185,7 +187,7 @@ void UploadWidget::editRow(int row)
         if (saved)
             model()->setStatus(row, UploadItem::NOT_UPLOADED, QString());
         else
-            showWarning(tr("Error saving file %1").arg(path));
+            showWarning(tr("Error saving file %1").arg(pathInText(path)));
     }
     delete dialog;
 }
@@ -210,7 +212,7 @@ void UploadWidget::showWarning(const QString &text)
 
 QString UploadWidget::loadErrorText(const QString &path) const
 {
-    return tr("Error loading file %1").arg(path);
+    return tr("Error loading file %1").arg(pathInText(path));
 }
 
 QString UploadWidget::refusalText(int code) const

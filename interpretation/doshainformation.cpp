@@ -115,8 +115,7 @@ QString DoshaInformation::getDoshaDescriptionStr(int index, double energy, doubl
                                   QString::number(energy, 'f', 2) + QLatin1Char(' ')
                                           + energyUnitText(true))
                 + QStringLiteral("<br />");
-        text += labelledValueHtml(doshaInfoLabel("Deviation"),
-                                  percentText(QString::number(deviation, 'f', 2)))
+        text += labelledValueHtml(doshaInfoLabel("Deviation"), percentValueText(deviation, 2))
                 + QStringLiteral("<br />");
     }
     text += spacer;

@@ -3,6 +3,7 @@
 #include "app/drawhelpers.h"
 #include "app/imagehelpers.h"
 #include "app/sharedcolors.h"
+#include "app/texthelpers.h"
 #include "app/thememanager.h"
 #include "app/windowhelpers.h"
 #include "display/colorbyindex.h"
@@ -74,6 +75,9 @@ void BallChartPrivate::setBallPixmap(int row, const QPixmap &pixmap, bool dark)
 
 QString BallChartPrivate::valueText(double value) const
 {
+    // A percentage in the language's own form ("82 %" in German and French).
+    if (m_valueSuffix == QLatin1String("%"))
+        return percentValueText(m_decimals == 0 ? std::floor(value + 0.5) : value, m_decimals);
     const QString number = m_decimals == 0 ? QString::number(qint64(std::floor(value + 0.5)))
                                            : QString::number(value, 'f', m_decimals);
     return number + m_valueSuffix;

@@ -41,6 +41,8 @@ public:
     QSize largestBallPixmapSize() const { return m_largestBallPixmapSize; }
 
     int spacing() const { return m_spacing; }
+    // Appended to every value text; "%" makes the values percentages, written
+    // in the language's percent form.
     QString valueSuffix() const { return m_valueSuffix; }
     void setValueSuffix(const QString &suffix) { m_valueSuffix = suffix; }
     int rowCount() const { return m_rowCount; }

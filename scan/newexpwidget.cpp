@@ -865,11 +865,11 @@ void NewExpWidget::endCalculate(bool error)
         return;
     }
     // A busy service has the scan still; it calculates it when asked again.
-    QMessageBox::critical(this, windowTitle(),
-                          m_scanner->serviceBusy()
-                                  ? RPCWorker::busyText()
-                                  : tr("Error calculating data. Please try again."),
-                          QMessageBox::Ok);
+    QMessageBox::critical(
+            this, windowTitle(),
+            RPCWorker::failedCallText(m_scanner->serviceBusy(),
+                                      tr("Error calculating data. Please try again.")),
+            QMessageBox::Ok);
 }
 
 void NewExpWidget::onCancelButtonClicked()

@@ -490,9 +490,9 @@ bool Scanner::ensureExperimentStarted()
                 "Scanner", "Can't create experiment on server, please contact administrator."));
         break;
     case -1:
-        text = m_rpc->lastCallBusy() ? RPCWorker::busyText()
-                                     : scannerTr(QT_TRANSLATE_NOOP(
-                                             "Scanner", "Please check internet connection."));
+        text = RPCWorker::failedCallText(
+                m_rpc->lastCallBusy(),
+                scannerTr(QT_TRANSLATE_NOOP("Scanner", "Please check internet connection.")));
         break;
     case 1:
         text = scannerTr(
@@ -671,9 +671,11 @@ void Scanner::uploadFinger()
                 m_expId, m_currentMode, m_device->chipId(), m_currentFinger, png,
                 QPointF(std::trunc(e.cx()), std::trunc(e.cy())), &fitted, adddata);
         if (result == -1) {
-            const char *const lost = QT_TRANSLATE_NOOP(
-                    "Scanner", "Error connect to server.\nPlease check internet connection.");
-            setError(m_rpc->lastCallBusy() ? RPCWorker::busyText() : scannerTr(lost));
+            setError(RPCWorker::failedCallText(
+                    m_rpc->lastCallBusy(),
+                    scannerTr(QT_TRANSLATE_NOOP(
+                            "Scanner",
+                            "Error connect to server.\nPlease check internet connection."))));
             failed = true;
             m_uploaded.remove(slot);
             // A one-finger image that did not reach the server leaves the

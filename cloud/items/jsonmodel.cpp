@@ -3,6 +3,7 @@
 #include "app/debuglogger.h"
 #include "cloud/contentsource.h"
 #include "cloud/contentsourcemanager.h"
+#include "cloud/rpcworker.h"
 
 #include <QMutexLocker>
 
@@ -253,7 +254,8 @@ void JSONModel::readResponse(const QJsonRpcMessage &response)
         }
     } else {
         isError = true;
-        errorString = tr("Error connect to server. Please check internet connection.");
+        errorString = RPCWorker::failedCallText(
+                response, tr("Error connect to server. Please check internet connection."));
         DebugLogger::instance()->write(QStringLiteral("Err: %1 (%2)")
                                                .arg(response.errorMessage())
                                                .arg(response.errorCode()));

@@ -2,6 +2,7 @@
 #include "app/debuglogger.h"
 #include "app/filehelpers.h"
 
+#include "tests/support/cataloguelanguage.h"
 #include "tests/support/failedwrite.h"
 #include "tests/support/faultinjection.h"
 #include "tests/support/testmain.h"
@@ -819,12 +820,84 @@ private slots:
                  qPrintable(box->text()));
     }
 
+    // A settings file with a damaged entry that cannot be written mended:
+    // under a file-size limit smaller than the file, with the temporary
+    // folder missing. The store reads the rest of the file from memory (the
+    // calibration multipliers among it), writes nothing and makes no copy
+    // anywhere: the file stays byte for byte. The user is told once that the
+    // settings could not be read.
+    void damagedFileThatCannotBeMended()
+    {
+        const QString logPath = DebugLogger::instance()->logFilePath();
+        const qint64 room = fileSize(logPath) + 16 * 1024;
+        const QByteArray text = userSettingsText(int(room) + 16 * 1024)
+                                + "[calibration]\n"
+                                  "multiplier_C0FFEE=1.375\n"
+                                  R"ini(damaged=@Variant(\0\0\0\t\x7f\xff\xff\xff))ini"
+                                  "\n"
+                                  "multiplier_BEEF=0.8125\n";
+        AppConfig::release();
+        const QString folder = dataDirPath() + QStringLiteral("unmended_%1").arg(++m_fileNumber);
+        QVERIFY(QDir().mkpath(folder));
+        m_path = folder + QStringLiteral("/config.ini");
+        QVERIFY(writeFileBytes(m_path, text));
+        const QString temporary = folder + QStringLiteral("/tmp");
+        const QByteArray oldTemp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(temporary));
+        {
+            const FileSizeLimit limit(rlim_t(room + 0));
+            QVERIFY(limit.refusesWritesIn(folder));
+            AppConfig *config = AppConfig::instance();
+            config->load(m_path);
+            QVERIFY(config->fileUnread());
+            QCOMPARE(config->stringValue("lang/sellang", "en"), QStringLiteral("de"));
+            QCOMPARE(config->stringValue("defl/login"), QStringLiteral("anna@example.org"));
+            QCOMPARE(config->doubleValue("device/multiplier149"), 1.149);
+            QCOMPARE(config->doubleValue("calibration/multiplier_C0FFEE", 1.0), 1.375);
+            QCOMPARE(config->doubleValue("calibration/multiplier_BEEF", 1.0), 0.8125);
+            QVERIFY(!config->contains("calibration/damaged"));
+            config->setValue("lang/sellang", "en");
+            QCoreApplication::sendPostedEvents();
+            config->setValue("calibration/multiplier_BEEF", 0.9);
+            QCoreApplication::sendPostedEvents();
+            QCOMPARE(fileText(), text);
+            AppConfig::release();
+        }
+        qputenv("TMPDIR", oldTemp);
+        QCOMPARE(fileText(), text);
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                        | QDir::NoDotAndDotDot),
+                 QStringList(QStringLiteral("config.ini")));
+        QCOMPARE(TestSupport::logText().count(
+                         QStringLiteral("Setting damaged of %1 is damaged").arg(m_path)),
+                 1);
+        QCOMPARE(TestSupport::logText().count(
+                         QStringLiteral("Settings file %1 could not be read").arg(m_path)),
+                 1);
+        const QList<QWidget *> shown = settingsMessages();
+        QCOMPARE(shown.size(), 1);
+        auto *box = qobject_cast<QMessageBox *>(shown.first());
+        QVERIFY(box);
+        QVERIFY(!box->isModal());
+        QVERIFY2(box->text().startsWith(QStringLiteral("The settings could not be read from ")),
+                 qPrintable(box->text()));
+    }
+
     // The settings file cannot be read (an I/O error): the store starts
     // empty and never writes the file, which a write would replace with this
     // run's keys alone. The log and the user hear of it once, in a message
     // that holds nothing up.
+    void unreadableFileIsNeverWritten_data()
+    {
+        QTest::addColumn<int>("operation");
+        QTest::newRow("read fails") << int(FaultInjection::Read);
+        // A file that is there but cannot be opened: Qt starts the store
+        // empty, as for a missing file.
+        QTest::newRow("open fails") << int(FaultInjection::Open);
+    }
     void unreadableFileIsNeverWritten()
     {
+        QFETCH(int, operation);
         const QByteArray text = userSettingsText();
         AppConfig::release();
         const QString folder = dataDirPath() + QStringLiteral("unread_%1").arg(++m_fileNumber);
@@ -835,7 +908,7 @@ private slots:
         {
             const QByteArray watched = QFile::encodeName(folder);
             FaultInjection::watchFolder(watched.constData());
-            FaultInjection::arm(FaultInjection::Read, 1, EIO, true);
+            FaultInjection::arm(FaultInjection::Operation(operation), 1, EIO, true);
             config->load(m_path);
             const bool met = FaultInjection::fired();
             FaultInjection::disarm();
@@ -967,6 +1040,57 @@ private slots:
         box->close();
         AppConfig::release();
         QVERIFY(settingsMessages().isEmpty());
+    }
+
+    // In Arabic the path in either settings message is one left-to-right
+    // piece: its slashes and Latin names keep their order in the sentence.
+    void messagesIsolateThePathInArabic_data()
+    {
+        QTest::addColumn<bool>("unread");
+        QTest::newRow("could not be read") << true;
+        QTest::newRow("could not be saved") << false;
+    }
+    void messagesIsolateThePathInArabic()
+    {
+        QFETCH(bool, unread);
+        const TestSupport::CatalogueLanguage arabic(QStringLiteral("ar"));
+        QVERIFY(arabic.isInstalled());
+        AppConfig::release();
+        const QString folder = dataDirPath() + QStringLiteral("arabic_%1").arg(++m_fileNumber);
+        QVERIFY(QDir().mkpath(folder));
+        m_path = folder + QStringLiteral("/config.ini");
+        QVERIFY(writeFileBytes(m_path, "[keep]\nold=1\n"));
+        AppConfig *config = AppConfig::instance();
+        if (unread) {
+            const QByteArray watched = QFile::encodeName(folder);
+            FaultInjection::watchFolder(watched.constData());
+            FaultInjection::arm(FaultInjection::Read, 1, EIO, true);
+            config->load(m_path);
+            const bool met = FaultInjection::fired();
+            FaultInjection::disarm();
+            FaultInjection::watchFolder(nullptr);
+            QVERIFY(met);
+            QVERIFY(config->fileUnread());
+        } else {
+            config->load(m_path);
+            UnwritableFolder locked(folder);
+            QVERIFY(locked.refusesWrites());
+            config->setValue("new", 1);
+            QCoreApplication::sendPostedEvents();
+        }
+        const QList<QWidget *> shown = settingsMessages();
+        QCOMPARE(shown.size(), 1);
+        auto *box = qobject_cast<QMessageBox *>(shown.first());
+        QVERIFY(box);
+        const QString isolated = QChar(0x2066) + QDir::toNativeSeparators(m_path) + QChar(0x2069);
+        QVERIFY2(box->text().contains(isolated), qPrintable(box->text()));
+        const QString shots = qEnvironmentVariable("VELMORA_SHOT_DIR");
+        if (!shots.isEmpty())
+            box->grab().save(shots
+                             + QStringLiteral("/settings_%1_ar.png")
+                                       .arg(unread ? QStringLiteral("not_read")
+                                                   : QStringLiteral("not_saved")));
+        AppConfig::release();
     }
 
     void releaseLogsAFileThatCannotBeWritten()

@@ -33,6 +33,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -40,6 +41,7 @@
 #include <QSqlRecord>
 #include <QTextDocument>
 #include <QTimer>
+#include <QUuid>
 
 #include <cerrno>
 #include <cstdio>
@@ -487,7 +489,7 @@ QList<SweepWriter> TestFaultSweep::writers()
             config->load(path);
             const bool read = !config->fileUnread()
                               && config->stringValue("defl/login") == "anna@example.org"
-                              && config->doubleValue("device/multiplier39") == 1.39;
+                              && config->doubleValue("device/multiplier39") == 1.0 + 39 / 100.0;
             config->setValue("sweep/new", 1);
             AppConfig::release();
             const bool saved = !TestSupport::logText().contains(
@@ -498,6 +500,91 @@ QList<SweepWriter> TestFaultSweep::writers()
         w.isNew = [old = w.old](const QByteArray &bytes, const QString &) {
             return bytes.contains("[sweep]\nnew=1\n")
                    && QByteArray(bytes).replace("\n[sweep]\nnew=1\n", "") == old;
+        };
+        all.append(w);
+    }
+
+    // The settings file with a damaged entry: mended on disk at the start,
+    // then written when a setting changed. Where the mended file cannot be
+    // stored, the store reads the rest from memory and never writes: the
+    // file stays as it was, and the run is reported as not saved.
+    {
+        SweepWriter w;
+        w.name = QStringLiteral("config.ini with a damaged entry");
+        w.fileName = QStringLiteral("config.ini");
+        const QString made = m_root + QStringLiteral("made.ini");
+        {
+            QSettings settings(made, QSettings::IniFormat);
+            settings.setValue("defl/login", "anna@example.org");
+            settings.setValue("lang/sellang", "de");
+            for (int i = 0; i < 40; ++i)
+                settings.setValue(QStringLiteral("calibration/multiplier_%1").arg(i),
+                                  1.0 + i / 100.0);
+        }
+        const QByteArray healthy = TestSupport::fileBytes(made);
+        QFile::remove(made);
+        const QByteArray damaged = R"ini(x=@Variant(\0\0\0\t\x7f\xff\xff\xff))ini";
+        w.old = "[damaged]\n" + damaged + "\n\n" + healthy;
+        // Whether the store, when it said it read the file, had every
+        // readable setting of it; set by each run.
+        auto readRight = std::make_shared<bool>(true);
+        w.write = [readRight](const QString &path) {
+            AppConfig::release();
+            AppConfig *config = AppConfig::instance();
+            config->load(path);
+            const bool values
+                    = config->stringValue("defl/login") == "anna@example.org"
+                      && config->doubleValue("calibration/multiplier_39") == 1.0 + 39 / 100.0
+                      && !config->contains("damaged/x");
+            const bool unread = config->fileUnread();
+            // A store that read the file has every readable setting of it
+            // (one unread for a read error may have none).
+            *readRight = values || unread;
+            config->setValue("sweep/new", 1);
+            AppConfig::release();
+            const bool saved = !TestSupport::logText().contains(
+                    QStringLiteral("Settings file %1 not saved").arg(path));
+            return !unread && values && saved;
+        };
+        // The settings a file holds, as Qt reads them; only for files
+        // without the damaged entry, which Qt's own reader cannot take.
+        const auto holds = [](const QByteArray &bytes, const QString &path, bool withNew) {
+            if (bytes.contains("@Variant(") || bytes.isEmpty())
+                return false;
+            // Read from a copy of a name of its own: Qt keeps what it read
+            // of a path, and the store read this one.
+            Q_UNUSED(path);
+            const QString copy = QDir::temp().filePath(
+                    QStringLiteral("sweep-settings-%1.ini")
+                            .arg(QUuid::createUuid().toString(QUuid::Id128)));
+            TestSupport::writeFile(copy, bytes);
+            const auto removeCopy = qScopeGuard([copy] { QFile::remove(copy); });
+            QSettings file(copy, QSettings::IniFormat);
+            if (file.status() != QSettings::NoError)
+                return false;
+            const QStringList keys = file.allKeys();
+            if (file.value("defl/login").toString() != QLatin1String("anna@example.org")
+                || file.value("lang/sellang").toString() != QLatin1String("de"))
+                return false;
+            for (int i = 0; i < 40; ++i)
+                if (file.value(QStringLiteral("calibration/multiplier_%1").arg(i)).toDouble()
+                    != 1.0 + i / 100.0)
+                    return false;
+            const int expected = 2 + 40 + (withNew ? 1 : 0);
+            return keys.size() == expected && file.contains("sweep/new") == withNew
+                   && (!withNew || file.value("sweep/new").toInt() == 1);
+        };
+        w.isNew = [holds](const QByteArray &bytes, const QString &path) {
+            return holds(bytes, path, true);
+        };
+        // The file as it was, or mended without the run's change (the later
+        // write failed): both whole.
+        w.isOld = [old = w.old, holds](const QByteArray &bytes, const QString &path) {
+            return bytes == old || holds(bytes, path, false);
+        };
+        w.checkOthers = [readRight](bool) {
+            return *readRight ? QString()
+                              : QStringLiteral("settings read wrong from a file that was read");
         };
         all.append(w);
     }

@@ -177,6 +177,8 @@ private slots:
     void unopenableTarget();
     void failureInTheUsersLanguage_data();
     void failureInTheUsersLanguage();
+    void pathsInArabicKeepTheirOrder_data();
+    void pathsInArabicKeepTheirOrder();
     void missingSampleFailsTheRendering();
     void sampleForms_data();
     void sampleForms();
@@ -424,6 +426,40 @@ void TestChakraMusic::failureInTheUsersLanguage()
     QCOMPARE(shownTitle, title);
     QVERIFY2(shown.startsWith(start), qPrintable(shown));
     QVERIFY2(shown.contains(target), qPrintable(shown));
+}
+
+void TestChakraMusic::pathsInArabicKeepTheirOrder_data()
+{
+    QTest::addColumn<bool>("sampleMissing");
+    QTest::newRow("music not written") << false;
+    QTest::newRow("sound sample not read") << true;
+}
+
+// In Arabic the path in a failure is one left-to-right piece: its slashes
+// and Latin names keep their order inside the sentence.
+void TestChakraMusic::pathsInArabicKeepTheirOrder()
+{
+    QFETCH(bool, sampleMissing);
+    const TestSupport::CatalogueLanguage catalogue(QStringLiteral("ar"));
+    QVERIFY(catalogue.isInstalled());
+    ChakraVoices voices = realVoices();
+    QString target = m_dir->filePath(QStringLiteral("music.wav"));
+    QString path = target;
+    if (sampleMissing) {
+        path = m_dir->filePath(QStringLiteral("gone.wav"));
+        voices[3].fileName = path;
+    } else {
+        target = m_dir->filePath(QStringLiteral("no/such/folder/music.wav"));
+        path = target;
+    }
+    ChakraMusic music;
+    QString shown;
+    whenModalShown<QMessageBox>([&](QMessageBox *box) {
+        shown = box->text();
+        box->accept();
+    });
+    QVERIFY(!music.save(voices, 5.0, 0.1, 240.0f, 360.0f, target, false));
+    QVERIFY2(shown.contains(QChar(0x2066) + path + QChar(0x2069)), qPrintable(shown));
 }
 
 void TestChakraMusic::missingSampleFailsTheRendering()

@@ -87,6 +87,8 @@ private slots:
 
     void onlineResultOnTheEmulator();
     void emulatorOutsideTheBandsNeedsNoCalibration();
+    void busyServiceBeforeTheRun();
+    void refusedUpload_data();
     void refusedUpload();
     void offlineResultFile();
     void offlineResultWithoutCacheFolder();
@@ -250,10 +252,40 @@ void TestCalibrationResult::emulatorOutsideTheBandsNeedsNoCalibration()
     QVERIFY2(background.blue() > background.red(), qPrintable(background.name()));
 }
 
-void TestCalibrationResult::refusedUpload()
+// The parameters of the run come from a busy service (503): the user is told
+// it is busy, not that the data could not be calculated.
+void TestCalibrationResult::busyServiceBeforeTheRun()
 {
     QVERIFY(startService());
-    m_service->addMethod("cal_setCalibration", CloudStandIn::Answer(3));
+    m_service->addMethod("cal_calibrationParams", CloudStandIn::Answer::busy());
+    forgetChip(emulatorChip);
+    QVERIFY(emulator());
+
+    Calibrator calibrator;
+    QSignalSpy error(&calibrator, &Calibrator::error);
+    calibrator.start();
+    QVERIFY(error.count() > 0 || error.wait(30000));
+    QCOMPARE(error.at(0).at(0).toString(),
+             QStringLiteral("The service is busy, try again in a moment."));
+    QVERIFY(Calibrator::isCalibrationDue(false, emulatorChip));
+}
+
+void TestCalibrationResult::refusedUpload_data()
+{
+    QTest::addColumn<bool>("busy");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("refused") << false << dataErrorText;
+    // A busy service (503) is told apart from a failure.
+    QTest::newRow("busy") << true << QStringLiteral("The service is busy, try again in a moment.");
+}
+
+void TestCalibrationResult::refusedUpload()
+{
+    QFETCH(bool, busy);
+    QFETCH(QString, text);
+    QVERIFY(startService());
+    m_service->addMethod("cal_setCalibration",
+                         busy ? CloudStandIn::Answer::busy() : CloudStandIn::Answer(3));
     forgetChip(emulatorChip);
     AppConfig::instance()->setValue("calibration/multiplier_" + emulatorChip, 1.25);
     QVERIFY(emulator());
@@ -264,7 +296,7 @@ void TestCalibrationResult::refusedUpload()
     calibrator.start();
     QVERIFY(complete.wait(30000));
     QCOMPARE(error.count(), 1);
-    QCOMPARE(error.at(0).at(0).toString(), dataErrorText);
+    QCOMPARE(error.at(0).at(0).toString(), text);
     QCOMPARE(complete.count(), 1);
     QCOMPARE(complete.at(0).at(0).toBool(), false);
     QVERIFY(!storedValue("calibration/date_" + emulatorChip).isValid());

@@ -525,6 +525,12 @@ void TestDeviceConfigForm::evaluation_data()
             << 57.0 << even << true << -1
             << QStringList{"Passed", "Passed", "Passed", "New value set: 990", "Error"}
             << QStringList{green, green, green, green, red} << 990;
+    // -2: the service answers busy (503).
+    QTest::newRow("registration busy")
+            << 57.0 << even << true << -2
+            << QStringList{"Passed", "Passed", "Passed", "New value set: 990",
+                           "The service is busy, try again in a moment."}
+            << QStringList{green, green, green, green, red} << 990;
 }
 
 void TestDeviceConfigForm::evaluation()
@@ -542,7 +548,9 @@ void TestDeviceConfigForm::evaluation()
     DeviceController *controller = CylinderCamera::connect(script, record);
     QVERIFY(controller);
     QList<QJsonObject> registrations;
-    if (registered < 0)
+    if (registered == -2)
+        m_service->addMethod("addDeviceToDatabase", CloudStandIn::Answer::busy());
+    else if (registered < 0)
         m_service->addMethod("addDeviceToDatabase",
                              CloudStandIn::Answer::error(-32000, "database down"));
     else

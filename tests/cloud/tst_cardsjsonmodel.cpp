@@ -48,6 +48,7 @@ private slots:
     void filterReloadsFromTheFirstPageOnlyWhenChanged();
     void queuedRequestsGoOutOneAtATimeInOrder();
     void transportErrorKeepsRowsAndReportsConnection();
+    void busyServiceIsNoLostConnection();
     void refusedListEmptiesRowsAndReportsInvalidValue();
     void statusFollowsTheRequestKinds();
     void sortOutOfRangeClearsTheColumnWithoutReload();
@@ -259,6 +260,28 @@ void TestCardsJSONModel::transportErrorKeepsRowsAndReportsConnection()
     QCOMPARE(model.loadingErrorString(), QString());
     QCOMPARE(errorChanged.count(), 2);
     QCOMPARE(model.count(), 1);
+}
+
+// A service that answers 503 busy is there: the list says so, not that the
+// connection is gone, and keeps its rows.
+void TestCardsJSONModel::busyServiceIsNoLostConnection()
+{
+    CardsJSONModel model;
+    model.setNumLines(10);
+    QVERIFY(waitIdle(model));
+    QCOMPARE(model.count(), 2);
+
+    m_service->addMethod(QStringLiteral("cards_getCards"), Answer::busy());
+    QSignalSpy ended(&model, &JSONModel::endLoading);
+    model.refreshData();
+    QVERIFY(waitIdle(model));
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(ended.at(0).at(0).toBool(), true);
+    QCOMPARE(ended.at(0).at(1).toString(),
+             QStringLiteral("The service is busy, try again in a moment."));
+    QCOMPARE(model.loadingErrorString(), ended.at(0).at(1).toString());
+    QCOMPARE(model.count(), 2);
+    QCOMPARE(model.loadingStatus(), JSONModel::Idle);
 }
 
 void TestCardsJSONModel::refusedListEmptiesRowsAndReportsInvalidValue()

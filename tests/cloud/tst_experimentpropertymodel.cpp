@@ -368,22 +368,27 @@ void TestExperimentPropertyModel::missingTrackedPathFetchesTheWholeEntryAgain()
 
 void TestExperimentPropertyModel::failuresKeepThePreviousRows_data()
 {
-    QTest::addColumn<bool>("transport");
+    // 0: the call refused, 1: it failed, 2: the service was busy (503).
+    QTest::addColumn<int>("failure");
     QTest::addColumn<bool>("inValuesRequest");
     QTest::addColumn<QString>("message");
 
     const QString connectText
             = QStringLiteral("Error connect to server. Please check internet connection.");
-    QTest::newRow("listing refused") << false << false << QStringLiteral("Invalid return value.");
-    QTest::newRow("listing failed") << true << false << connectText;
-    QTest::newRow("values refused") << false << true << QStringLiteral("Invalid return value.");
-    QTest::newRow("values failed") << true << true << connectText;
+    const QString busyText = QStringLiteral("The service is busy, try again in a moment.");
+    QTest::newRow("listing refused") << 0 << false << QStringLiteral("Invalid return value.");
+    QTest::newRow("listing failed") << 1 << false << connectText;
+    QTest::newRow("listing busy") << 2 << false << busyText;
+    QTest::newRow("values refused") << 0 << true << QStringLiteral("Invalid return value.");
+    QTest::newRow("values failed") << 1 << true << connectText;
+    QTest::newRow("values busy") << 2 << true << busyText;
 }
 
 void TestExperimentPropertyModel::failuresKeepThePreviousRows()
 {
-    QFETCH(bool, transport);
+    QFETCH(int, failure);
     QFETCH(bool, inValuesRequest);
+    const bool transport = failure == 1;
     QFETCH(QString, message);
 
     const int loggedBefore = logText().count(QStringLiteral("Err: database away (-32000)"));
@@ -395,7 +400,9 @@ void TestExperimentPropertyModel::failuresKeepThePreviousRows()
     const QString method = inValuesRequest ? "exp_getParams" : "exp_getExpList";
     if (inValuesRequest)
         m_listing.append(listEntry(14, 1700020000)); // 14 needs its values
-    if (transport)
+    if (failure == 2)
+        m_service->addMethod(method, Answer::busy());
+    else if (transport)
         m_service->addMethod(method, Answer::error(-32000, QStringLiteral("database away")));
     else if (inValuesRequest)
         m_service->addMethod(method, Answer(QJsonObject{{"errorcode", 3}}));

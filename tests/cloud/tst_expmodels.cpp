@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QListView>
 #include <QStandardItemModel>
+#include <memory>
 
 using Answer = CloudStandIn::Answer;
 using Fault = CloudStandIn::Fault;
@@ -60,6 +61,8 @@ private slots:
     void listReplyBuildsItemsOfTheModelsClass();
     void listReplyClampsThePage();
     void refusedListLeavesNoRows();
+    void busyServiceIsNoLostConnection_data();
+    void busyServiceIsNoLostConnection();
     void columnsAndIcons();
     void rolesFollowTheItemClass();
     void queuedDownloadShowsOnTheRow();
@@ -291,6 +294,45 @@ void TestExpModels::refusedListLeavesNoRows()
     QCOMPARE(ended.at(0).at(1).toString(), QStringLiteral("Invalid return value"));
     QCOMPARE(model.count(), 0);
     QCOMPARE(model.getTotalRecords(), 0);
+}
+
+// Each experiment list tells a busy service (503) from a lost connection
+// and keeps its rows.
+void TestExpModels::busyServiceIsNoLostConnection_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("card's experiments") << 0;
+    QTest::newRow("last experiments") << 1;
+    QTest::newRow("received experiments") << 2;
+}
+
+void TestExpModels::busyServiceIsNoLostConnection()
+{
+    QFETCH(int, kind);
+    std::unique_ptr<JSONModel> model;
+    if (kind == 0) {
+        auto *card = new ExpListModel;
+        card->setCardId(7);
+        model.reset(card);
+    } else if (kind == 1) {
+        model = std::make_unique<ExpLastModel>();
+    } else {
+        model = std::make_unique<ExpRecvModel>();
+    }
+    model->setNumLines(10);
+    QVERIFY(waitIdle(*model));
+    QCOMPARE(model->count(), 2);
+
+    for (const char *method : {"exp_getExpList", "exp_getLastExpList", "exp_getReceivedExpList"})
+        m_service->addMethod(QLatin1String(method), Answer::busy());
+    QSignalSpy ended(model.get(), &JSONModel::endLoading);
+    model->refreshData();
+    QVERIFY(waitIdle(*model));
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(ended.at(0).at(0).toBool(), true);
+    QCOMPARE(ended.at(0).at(1).toString(),
+             QStringLiteral("The service is busy, try again in a moment."));
+    QCOMPARE(model->count(), 2);
 }
 
 void TestExpModels::columnsAndIcons()

@@ -258,8 +258,17 @@ void TestRPCWorker::replyEllipseText_data()
     QTest::newRow("lower-case word")
             << "ellipse|320.5|240|100|80|0.3" << 0 << QList<double>{0, 0, 0, 0, 0};
     QTest::newRow("four values") << "Ellipse|320.5|240|100|80" << 0 << QList<double>{0, 0, 0, 0, 0};
-    QTest::newRow("empty second value")
-            << "Ellipse|320.5||100|80|0.3" << 0 << QList<double>{320.5, 0, 100, 80, 0.3};
+    // A text the service itself would not read as an ellipse sets none.
+    const QList<double> none{0, 0, 0, 0, 0};
+    QTest::newRow("empty second value") << "Ellipse|320.5||100|80|0.3" << 0 << none;
+    QTest::newRow("blank before a value") << "Ellipse|320.5| 240|100|80|0.3" << 0 << none;
+    QTest::newRow("blank after a value") << "Ellipse|320.5|240 |100|80|0.3" << 0 << none;
+    QTest::newRow("infinity") << "Ellipse|320.5|inf|100|80|0.3" << 0 << none;
+    QTest::newRow("not a number") << "Ellipse|320.5|240|nan|80|0.3" << 0 << none;
+    QTest::newRow("bad value") << "Ellipse|320.5|240|100|8x0|0.3" << 0 << none;
+    QTest::newRow("hexadecimal value") << "Ellipse|0x10|240|100|80|0.3" << 0 << none;
+    QTest::newRow("other separator") << "Ellipse|320.5;240|100|80|0.3|1" << 0 << none;
+    QTest::newRow("too few values") << "Ellipse|320.5|240|100|80|" << 0 << none;
     QTest::newRow("extra parts ignored")
             << "Ellipse|1|2|3|4|5|6|7" << 0 << QList<double>{1, 2, 3, 4, 5};
     QTest::newRow("taken with an error code")

@@ -313,18 +313,26 @@ void TestSharing::linkDialogFollowsTheUpload()
 
 void TestSharing::failedUploadShowsOnlyAnError_data()
 {
-    QTest::addColumn<bool>("transport");
+    // 0: refused, 1: no answer, 2: the service busy (503).
+    QTest::addColumn<int>("failure");
     QTest::addColumn<int>("target");
-    QTest::newRow("refused, link") << false << 4;
-    QTest::newRow("refused, Telegram") << false << 2;
-    QTest::newRow("no answer, link") << true << 4;
+    QTest::addColumn<QString>("text");
+    const QString failed = QStringLiteral("Error sharing.");
+    QTest::newRow("refused, link") << 0 << 4 << failed;
+    QTest::newRow("refused, Telegram") << 0 << 2 << failed;
+    QTest::newRow("no answer, link") << 1 << 4 << failed;
+    QTest::newRow("busy, link") << 2 << 4
+                                << QStringLiteral("The service is busy, try again in a moment.");
 }
 
 void TestSharing::failedUploadShowsOnlyAnError()
 {
-    QFETCH(bool, transport);
+    QFETCH(int, failure);
     QFETCH(int, target);
-    if (transport)
+    QFETCH(QString, text);
+    if (failure == 2)
+        m_service->addMethod(QStringLiteral("share_put"), Answer::busy());
+    else if (failure == 1)
         m_service->addMethod(QStringLiteral("share_put"), Answer::error(-32000, "store failed"));
     else
         m_shareAnswer = QJsonObject{{"errorcode", 6}, {"url", sharedLink}};
@@ -340,7 +348,7 @@ void TestSharing::failedUploadShowsOnlyAnError()
     helper->share(QStringLiteral("T"), QStringLiteral("C"), QString(), target);
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes.at(0).icon, QMessageBox::Critical);
-    QCOMPARE(boxes.at(0).text, QStringLiteral("Error sharing."));
+    QCOMPARE(boxes.at(0).text, text);
     QVERIFY(!cursorRestoredEarly); // restored only after the message
     QVERIFY(!QApplication::overrideCursor());
     QVERIFY(parent.isEnabled());

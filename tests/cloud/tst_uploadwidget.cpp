@@ -8,7 +8,11 @@
 #include "document/datafile.h"
 #include "document/ellipse.h"
 #include "document/scanimageset.h"
+#include "scan/editofflineexpdialog.h"
+#include "tests/support/cataloguelanguage.h"
 #include "tests/support/failedwrite.h"
+#include "tests/support/unwritablefolder.h"
+#include <memory>
 
 #include <QHeaderView>
 #include <QMessageBox>
@@ -53,7 +57,10 @@ private slots:
     void refusalEndsTheRun_data();
     void refusalEndsTheRun();
     void transportErrorEndsTheRunAndIsLogged();
+    void busyServiceIsNoLostConnection();
     void unreadableFileIsMarkedAndSkipped();
+    void unreadableFileNamedInArabic();
+    void failedSaveNamedInArabic();
     void picturesThatCannotBeStoredAreNotEdited();
     void buttonsFollowTheRowState();
     void buttonPressesAndToolTips();
@@ -230,6 +237,24 @@ void TestUploadWidget::refusalEndsTheRun()
     QCOMPARE(page.uploadableCount(), 2);
 }
 
+// A service that answers 503 busy is told apart from a lost connection;
+// the recording stays on this computer for the next run.
+void TestUploadWidget::busyServiceIsNoLostConnection()
+{
+    const QString first = OfflineFiles::write("off_1.vdf", ExperimentTypes::FULL_SCAN, "A", 30);
+    m_service->addMethod(QStringLiteral("exp_uploadExperiment"), Answer::busy());
+    UploadWidget page;
+    QString shown;
+    answerMessageBox(QMessageBox::Ok, &shown);
+    uploadButton(page)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(shown, QStringLiteral("The service is busy, try again in a moment."),
+                              15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!page.isRunning(), 15000);
+    QVERIFY(QFile::exists(first));
+    QCOMPARE(page.table()->uploadModel()->status(0), UploadItem::NOT_UPLOADED);
+    QCOMPARE(page.uploadableCount(), 1);
+}
+
 void TestUploadWidget::transportErrorEndsTheRunAndIsLogged()
 {
     OfflineFiles::write("off_1.vdf", ExperimentTypes::FULL_SCAN, "A", 30);
@@ -246,6 +271,74 @@ void TestUploadWidget::transportErrorEndsTheRunAndIsLogged()
     QFile log(DebugLogger::instance()->logFilePath());
     QVERIFY(log.open(QIODevice::ReadOnly));
     QVERIFY(log.readAll().contains("Err: down (-32000)"));
+}
+
+// An edited recording that cannot be saved (its folder takes no file) is
+// named in Arabic as one left-to-right piece, and keeps its file.
+void TestUploadWidget::failedSaveNamedInArabic()
+{
+    const TestSupport::CatalogueLanguage catalogue(QStringLiteral("ar"));
+    QVERIFY(catalogue.isInstalled());
+    QString data;
+    {
+        QImage picture(120, 90, QImage::Format_Grayscale8);
+        picture.fill(90);
+        ScanImageSet set;
+        Ellipse ellipse;
+        ellipse.setCx(60);
+        ellipse.setCy(45);
+        QVERIFY(set.addImage(0, 1, &ellipse, picture, QStringLiteral("a")));
+        bool read = false;
+        data = set.toOfflineDataString(&read);
+        QVERIFY(read);
+    }
+    const QString path = OfflineFiles::write("off_1.vdf", ExperimentTypes::ONEFINGER_SCAN, "A", 30);
+    {
+        DataFile document;
+        QVERIFY(document.load(path));
+        document.setOfflineDataString(data);
+        QVERIFY(document.saveFile());
+    }
+    const QByteArray before = TestSupport::fileBytes(path);
+    UploadWidget page;
+    QString shown;
+    std::unique_ptr<UnwritableFolder> locked;
+    bool refused = false;
+    whenModalShown<EditOfflineExpDialog>([&](EditOfflineExpDialog *dialog) {
+        locked = std::make_unique<UnwritableFolder>(QFileInfo(path).absolutePath());
+        refused = locked->refusesWrites();
+        answerMessageBox(QMessageBox::Ok, &shown);
+        dialog->accept();
+    });
+    page.clickOnCell(UploadTableWidget::EditButton, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), 15000);
+    locked.reset();
+    QVERIFY(refused);
+    QVERIFY2(shown.contains(QChar(0x2066) + path + QChar(0x2069)), qPrintable(shown));
+    QCOMPARE(TestSupport::fileBytes(path), before);
+}
+
+// In Arabic the file's path in the message and in its row is one
+// left-to-right piece: its slashes and Latin names keep their order.
+void TestUploadWidget::unreadableFileNamedInArabic()
+{
+    const TestSupport::CatalogueLanguage catalogue(QStringLiteral("ar"));
+    QVERIFY(catalogue.isInstalled());
+    const QString broken = OfflineFiles::write("off_1.vdf", ExperimentTypes::FULL_SCAN, "A", 30);
+    UploadWidget page;
+    {
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("<velmora><broken");
+    }
+    QSignalSpy ended(&page, &UploadWidget::endUploading);
+    QString shown;
+    answerMessageBox(QMessageBox::Ok, &shown);
+    uploadButton(page)->click();
+    QVERIFY(ended.wait(15000));
+    const QString isolated = QChar(0x2066) + broken + QChar(0x2069);
+    QVERIFY2(shown.contains(isolated), qPrintable(shown));
+    QCOMPARE(page.table()->uploadModel()->status(0), UploadItem::ERROR_UPLOAD);
 }
 
 void TestUploadWidget::unreadableFileIsMarkedAndSkipped()

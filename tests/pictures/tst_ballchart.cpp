@@ -1,3 +1,4 @@
+#include "tests/support/cataloguelanguage.h"
 #include "tests/support/contrastprobe.h"
 #include "tests/support/testmain.h"
 #include "tests/support/textrecorder.h"
@@ -8,7 +9,9 @@
 #include "pictures/ballchart.h"
 #include "tests/pictures/analysispicturefiles.h"
 
+#include <QLocale>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QStandardItem>
 #include <QVBoxLayout>
@@ -76,6 +79,8 @@ class TestBallChart : public QObject
 private slots:
     void valueTexts_data();
     void valueTexts();
+    void percentagesInTheLanguage_data();
+    void percentagesInTheLanguage();
     void curvedScale();
     void seriesFromDocuments();
     void documentWithoutSetKeepsItsColour();
@@ -105,6 +110,55 @@ void TestBallChart::valueTexts()
     chart.setValueSuffix(QStringLiteral("%"));
     chart.setDecimals(decimals);
     QCOMPARE(chart.valueText(value), text);
+}
+
+void TestBallChart::percentagesInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("scaleEnd");
+    QTest::newRow("de") << "de" << 0 << QStringLiteral("82\u00A0%") << QStringLiteral("100\u00A0%");
+    QTest::newRow("fr") << "fr" << 0 << QStringLiteral("82\u00A0%") << QStringLiteral("100\u00A0%");
+    QTest::newRow("de, one decimal")
+            << "de" << 1 << QStringLiteral("82,4\u00A0%") << QStringLiteral("100,0\u00A0%");
+    QTest::newRow("en") << "en" << 0 << QStringLiteral("82%") << QStringLiteral("100%");
+}
+
+// The values and the scale of a chart of percentages are drawn as the
+// language writes a percentage, as the table beside the chart writes them.
+void TestBallChart::percentagesInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(int, decimals);
+    QFETCH(QString, value);
+    QFETCH(QString, scaleEnd);
+    const TestSupport::CatalogueLanguage catalogue(language);
+    QVERIFY(catalogue.isInstalled() || language == QLatin1String("en"));
+    const QLocale before;
+    QLocale::setDefault(QLocale(language));
+    const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+    AnalysisPictureFiles::Documents docs;
+    BallChart chart;
+    chart.setRowCount(6);
+    chart.setValueSuffix(QStringLiteral("%"));
+    chart.chartPrivate()->setDecimals(decimals);
+    QVERIFY(chart.addExperiment(docs.load(lifestyleSection({82.4, 82.4, 82.4, 82.4, 82.4, 82.4})),
+                                QStringLiteral("one")));
+    chart.currentLegendRowChanged(0);
+    TextRecorder recorder(QSize(800, 500));
+    {
+        QPainter painter(&recorder);
+        chart.chartPrivate()->paint(&painter, QRect(0, 0, 800, 500), false);
+    }
+    const QStringList texts = recorder.strings();
+    QCOMPARE(texts.count(value), 6);
+    QVERIFY2(texts.contains(scaleEnd), qPrintable(texts.join(QLatin1Char('|'))));
+    if (language != QLatin1String("en")) {
+        for (const QString &text : texts)
+            QVERIFY2(!text.endsWith(QLatin1Char('%')) || text.endsWith(QStringLiteral("\u00A0%")),
+                     qPrintable(text));
+    }
 }
 
 void TestBallChart::curvedScale()

@@ -10,8 +10,11 @@
 #include "plot/hzonesbarwidget_p.h"
 #include "plot/hzonesbarzone.h"
 #include "tests/pictures/analysispicturefiles.h"
+#include "tests/support/cataloguelanguage.h"
 
+#include <QLocale>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTimer>
@@ -60,6 +63,8 @@ private slots:
     void barColoursBySignThenByRow();
     void documentsWithoutDoshas();
     void informationBox();
+    void deviationInTheLanguage_data();
+    void deviationInTheLanguage();
     void pictures();
     void legendAndReport();
     void reportPictureIsItsPartsJoined();
@@ -163,6 +168,38 @@ void TestDoshasWidget::informationBox()
     widget.clicked(-1, 0);
     QCoreApplication::processEvents();
     QVERIFY(!outside.shown);
+}
+
+void TestDoshasWidget::deviationInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("deviation");
+    QTest::newRow("de") << "de" << QStringLiteral("12,50\u00A0%");
+    QTest::newRow("fr") << "fr" << QStringLiteral("12,50\u00A0%");
+}
+
+// The box that a click on a dosha bar opens writes the deviation as the
+// language writes a percentage: its decimal sign and its percent form.
+void TestDoshasWidget::deviationInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, deviation);
+    const TestSupport::CatalogueLanguage catalogue(language);
+    QVERIFY(catalogue.isInstalled());
+    const QLocale before;
+    QLocale::setDefault(QLocale(language));
+    const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+    AnalysisPictureFiles::Documents docs;
+    DataFile *document = docs.load(doshasSection({-1.5, 2.0, 0.5}, {12.5, 40, 10}));
+    DoshasWidget widget;
+    widget.addExperiment(document, QStringLiteral("one"));
+    DoshaBoxCatcher box;
+    box.arm();
+    widget.clicked(0, 0);
+    QVERIFY(box.shown);
+    QVERIFY2(box.text.contains(QStringLiteral("</b> ") + deviation + QStringLiteral("<br />")),
+             qPrintable(box.text));
+    QVERIFY2(!box.text.contains(QStringLiteral("12.50")), qPrintable(box.text));
 }
 
 void TestDoshasWidget::pictures()

@@ -41,6 +41,8 @@ QByteArray reasonPhrase(int status)
         return "Method Not Allowed";
     case 500:
         return "Internal Server Error";
+    case 503:
+        return "Service Unavailable";
     default:
         return "Status";
     }
@@ -186,6 +188,14 @@ CloudStandIn::Answer &CloudStandIn::Answer::withHttpStatus(int status)
 {
     m_httpStatus = status;
     return *this;
+}
+
+CloudStandIn::Answer CloudStandIn::Answer::busy()
+{
+    Answer answer;
+    answer.m_busy = true;
+    answer.m_httpStatus = 503;
+    return answer;
 }
 
 // ---------------------------------------------------------------------------
@@ -674,6 +684,13 @@ CloudStandIn::Response CloudStandIn::answerRpc(const HttpRequest &request, Fault
             answer = handler.value()(call);
     }
 
+    if (answer.isBusy()) {
+        response.status = 503;
+        response.contentType = "text/plain";
+        response.body = "busy";
+        response.headers.append({QByteArrayLiteral("Retry-After"), QByteArrayLiteral("0")});
+        return response;
+    }
     if (call.id.isUndefined()) { // a notification gets no reply
         response.status = 204;
         response.contentType.clear();

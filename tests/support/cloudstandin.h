@@ -111,6 +111,11 @@ public:
         static Answer error(int code, const QString &message,
                             const QJsonValue &data = QJsonValue(QJsonValue::Undefined));
         Answer &withHttpStatus(int status);
+        // 503 with the text "busy" and "Retry-After: 0": what the local
+        // service answers a call it has no room for.
+        static Answer busy();
+
+        bool isBusy() const { return m_busy; }
 
         bool isError() const { return m_isError; }
         QJsonValue result() const { return m_result; }
@@ -122,6 +127,7 @@ public:
         QJsonObject m_error;
         bool m_isError = false;
         int m_httpStatus = 200;
+        bool m_busy = false;
     };
 
     using Handler = std::function<Answer(const RpcCall &)>;

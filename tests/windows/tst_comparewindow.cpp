@@ -1,8 +1,11 @@
+#include "pictures/ballchart_p.h"
 #include "tests/support/cataloguelanguage.h"
 #include "tests/support/contrastprobe.h"
 #include "tests/support/testmain.h"
 #include "tests/support/textrecorder.h"
 #include "tests/windows/reportpagetexts.h"
+#include <QLocale>
+#include <QPainter>
 
 #include "reports/exportfingerparamsdialog.h"
 
@@ -563,6 +566,8 @@ private slots:
     void environmentEntropyOfShortRecording();
     void environmentViewIsTheMonitoringWindow();
     void lifestyleChartHasSixSpheres();
+    void lifestyleChartInTheLanguage_data();
+    void lifestyleChartInTheLanguage();
     void compareFieldsShowTheAnalysisEnergy();
     void graphsAndEnergyFieldDisplay();
     void oneFingerSectorNames();
@@ -1371,6 +1376,55 @@ void TestCompareWindow::lifestyleChartHasSixSpheres()
     // One ball per experiment and sphere, in the experiment's colour.
     for (int i = 0; i < 3; ++i)
         QCOMPARE(page.ballChart->chartPrivate()->series().at(i).color, colorByIndex(quint32(i)));
+}
+
+void TestCompareWindow::lifestyleChartInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("de") << "de";
+    QTest::newRow("fr") << "fr";
+}
+
+// The lifestyle chart of the view and of the report's page writes its
+// percentages as the language does ("82 %"), as the report's table beside it.
+void TestCompareWindow::lifestyleChartInTheLanguage()
+{
+    QFETCH(QString, language);
+    const TestSupport::CatalogueLanguage translator(language);
+    QVERIFY(translator.isInstalled());
+    const QLocale before;
+    QLocale::setDefault(QLocale(language));
+    const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+    compareTestThreeScans();
+    CompareWindow page;
+    page.loadExperiments(ExperimentTypes::FULL_SCAN);
+    BallChartPrivate *chart = page.ballChart->chartPrivate();
+    const auto drawn = [chart](int current) {
+        chart->setCurrentIndex(current);
+        TextRecorder recorder(QSize(540, 360));
+        {
+            QPainter painter(&recorder);
+            chart->paint(&painter, QRect(0, 0, 540, 360), false);
+        }
+        return recorder.strings();
+    };
+    // The report draws no current series: the scale alone.
+    const QStringList scale = drawn(-1);
+    QVERIFY2(scale.contains(QStringLiteral("0\u00A0%"))
+                     && scale.contains(QStringLiteral("100\u00A0%")),
+             qPrintable(scale.join(QLatin1Char('|'))));
+    // The view: the balls of the current experiment with their values.
+    const QStringList view = drawn(0);
+    int percentages = 0;
+    for (const QString &text : view) {
+        QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("\\d%"))), qPrintable(text));
+        percentages += text.endsWith(QStringLiteral("\u00A0%")) ? 1 : 0;
+    }
+    QCOMPARE(percentages, scale.size() + 6);
+    const QString shots = qEnvironmentVariable("VELMORA_SHOT_DIR");
+    if (!shots.isEmpty())
+        page.ballChart->toPixmap(540, 360, 1.0, false, false)
+                .save(shots + QStringLiteral("/compare_lifestyle_%1.png").arg(language));
 }
 
 void TestCompareWindow::compareFieldsShowTheAnalysisEnergy()

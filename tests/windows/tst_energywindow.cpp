@@ -47,6 +47,7 @@
 #include <QActionGroup>
 #include <QComboBox>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextFrame>
 #include <QTextTable>
@@ -167,6 +168,8 @@ private slots:
     void energyReserveLabel_data();
     void energyReserveLabel();
     void organLabels();
+    void organLabelsInTheLanguage_data();
+    void organLabelsInTheLanguage();
     void products();
     void fingerClicksOpenDetails();
     void palettesReachPanelsAndSettings();
@@ -702,6 +705,53 @@ void TestEnergyWindow::organLabels()
     // An unpaired meridian has no balance in its label.
     QCOMPARE(window.form()->YinYangListWidget->item(1)->text(),
              QStringLiteral("Large intestine (4.00)"));
+}
+
+void TestEnergyWindow::organLabelsInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("de") << "de";
+    QTest::newRow("fr") << "fr";
+}
+
+// The balance of a paired organ, system or meridian is written as the
+// language writes a percentage ("Kopf (2.87/100 %)"), in the organ tree and
+// the meridian list and so in the pictures saved of their pages.
+void TestEnergyWindow::organLabelsInTheLanguage()
+{
+    QFETCH(QString, language);
+    const TestSupport::CatalogueLanguage catalogue(language);
+    QVERIFY(catalogue.isInstalled());
+    QCOMPARE(EnergyWindow::organItemLabel("Kopf", 2.87, true, 99.6),
+             QStringLiteral("Kopf (2.87/100\u00A0%)"));
+    QCOMPARE(EnergyWindow::organItemLabel("Lungs", 4.52, true, -12.5),
+             QStringLiteral("Lungs (4.52/-12\u00A0%)"));
+
+    EnergyWindowDocument document;
+    EnergyWindow window;
+    window.setDataFile(&document.file);
+    QStringList labels;
+    QTreeWidget *tree = window.form()->ScreenTreeWidget;
+    for (int row = 0; row < tree->topLevelItemCount(); ++row) {
+        labels << tree->topLevelItem(row)->text(0);
+        for (int child = 0; child < tree->topLevelItem(row)->childCount(); ++child)
+            labels << tree->topLevelItem(row)->child(child)->text(0);
+    }
+    QListWidget *meridians = window.form()->YinYangListWidget;
+    for (int row = 0; row < meridians->count(); ++row)
+        labels << meridians->item(row)->text();
+    int paired = 0;
+    for (const QString &label : labels) {
+        QVERIFY2(!label.contains(QRegularExpression(QStringLiteral("\\d%"))), qPrintable(label));
+        paired += label.endsWith(QStringLiteral("\u00A0%)")) ? 1 : 0;
+    }
+    QVERIFY2(paired > 0, qPrintable(labels.join(QLatin1Char('|'))));
+    const QString shots = qEnvironmentVariable("VELMORA_SHOT_DIR");
+    if (!shots.isEmpty()) {
+        tree->resize(360, 300);
+        tree->expandAll();
+        tree->grab().save(shots + QStringLiteral("/organ_tree_%1.png").arg(language));
+    }
 }
 
 void TestEnergyWindow::products()

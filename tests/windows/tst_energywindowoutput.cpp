@@ -205,6 +205,7 @@ private slots:
     void balancePictures();
     void saveAll();
     void saveAllRespectsRights();
+    void saveAllReportsFailures_data();
     void saveAllReportsFailures();
     void pictureAFewKilobytesTooBig_data();
     void pictureAFewKilobytesTooBig();
@@ -618,25 +619,55 @@ void TestEnergyWindowOutput::saveAllRespectsRights()
         QVERIFY2(!files.contains(window.defaultFileName("png", QLatin1String(missing))), missing);
 }
 
+// The pictures that could not be written are listed, each path in Arabic as
+// one left-to-right piece.
+void TestEnergyWindowOutput::saveAllReportsFailures_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << QString();
+    QTest::newRow("ar") << QStringLiteral("ar");
+}
+
 void TestEnergyWindowOutput::saveAllReportsFailures()
 {
+    QFETCH(QString, language);
+    std::unique_ptr<TestSupport::CatalogueLanguage> catalogue;
+    if (!language.isEmpty()) {
+        catalogue = std::make_unique<TestSupport::CatalogueLanguage>(language);
+        QVERIFY(catalogue->isInstalled());
+    }
+    const auto listed = [&language](const QString &path) {
+        const QString shown = QDir::toNativeSeparators(path);
+        return language.isEmpty() ? shown : QChar(0x2066) + shown + QChar(0x2069);
+    };
     EnergyOutputDocument document;
     EnergyWindow window;
     window.setDataFile(&document.file);
-    QTemporaryDir folder;
-    // A folder in place of two of the pictures.
+    // The pictures' names in the language, from a save into a folder of
+    // their own.
+    QTemporaryDir whole;
+    energyOutputAnswerFolder(whole.path(), nullptr);
+    window.form()->EnergyFieldSaveAllPicturesButton->click();
+    const QStringList names = energyOutputFiles(whole.path());
+    QCOMPARE(names.size(), 13);
     const QString chakras = window.defaultFileName("png", "(chakras)");
     const QString teeth = window.defaultFileName("png", "(teeth)");
-    QVERIFY(QDir(folder.path()).mkdir(chakras));
-    QVERIFY(QDir(folder.path()).mkdir(teeth));
+    const QString first = language.isEmpty() ? chakras : names.at(0);
+    const QString second = language.isEmpty() ? teeth : names.at(1);
+    QVERIFY(names.contains(first) && names.contains(second));
+    QTemporaryDir folder;
+    // A folder in place of two of the pictures.
+    QVERIFY(QDir(folder.path()).mkdir(first));
+    QVERIFY(QDir(folder.path()).mkdir(second));
     QString message;
     energyOutputAnswerFolder(folder.path(), nullptr);
-    energyOutputCatchMessage(&message);
+    QTimer *watch = energyOutputCatchMessage(&message);
     window.form()->EnergyFieldSaveAllPicturesButton->click();
-    QVERIFY2(message.contains(QDir::toNativeSeparators(folder.filePath(chakras))),
-             qPrintable(message));
-    QVERIFY(message.contains(QDir::toNativeSeparators(folder.filePath(teeth))));
-    QVERIFY(!message.contains(QStringLiteral("(doshas)")));
+    delete watch;
+    QVERIFY2(message.contains(listed(folder.filePath(first))), qPrintable(message));
+    QVERIFY(message.contains(listed(folder.filePath(second))));
+    for (const QString &name : names)
+        QVERIFY2(name == first || name == second || !message.contains(name), qPrintable(name));
     // The others are written all the same.
     QCOMPARE(energyOutputFiles(folder.path()).size(), 11);
 }

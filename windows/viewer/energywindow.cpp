@@ -802,7 +802,7 @@ void EnergyWindow::on_EnergyFieldSaveAllPicturesButton_clicked()
             return;
         const QString fileName = prefix + defaultFileName(QStringLiteral("png"), suffix);
         if (!produceFileSafely(fileName, save))
-            failed.append(QDir::toNativeSeparators(fileName));
+            failed.append(pathInText(fileName));
     };
     write(ui->actionEnergy_field, tr("(energy field)"), [this](const QString &fileName) {
         return m_aura->saveImage(fileName, -1, -1, true, false, m_aura->auraPalette());

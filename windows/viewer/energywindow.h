@@ -135,7 +135,7 @@ public:
     QString chakraSummary() const { return m_chakraSummary; }
 
     // The label of an organ, system or meridian: name (value/balance%), the
-    // balance for a paired item only.
+    // balance for a paired item only, as a percentage in the language's form.
     static QString organItemLabel(const QString &name, double value, bool isPair, double balance);
 
     // The energy-diagram marks of one side: (colour, sector) for each sector

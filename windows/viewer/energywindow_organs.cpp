@@ -73,7 +73,7 @@ QString EnergyWindow::organItemLabel(const QString &name, double value, bool isP
 {
     QString text = name + QStringLiteral(" (") + QString::number(value, 'f', 2);
     if (isPair)
-        text += QStringLiteral("/%1%").arg(qRound(balance));
+        text += QLatin1Char('/') + percentValueText(qRound(balance));
     return text + QLatin1Char(')');
 }
 
