@@ -2248,7 +2248,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+42"/>
         <source>Compare energy field</source>
-        <translation>比较能量场</translation>
+        <translation>能量场比较</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -2259,7 +2259,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>Balance %1</source>
-        <translation>平衡 %1</translation>
+        <translation>%1平衡</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -2272,7 +2272,7 @@ Do you want to save your changes?</source>
         <location line="+52"/>
         <location line="+152"/>
         <source>Compare parameters</source>
-        <translation>比较参数</translation>
+        <translation>参数比较</translation>
     </message>
     <message>
         <location line="-165"/>
@@ -4779,7 +4779,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-122"/>
         <source>(balance %1)</source>
-        <translation>（平衡 %1）</translation>
+        <translation>（%1平衡）</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -8637,7 +8637,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
-        <translation>某张图像的已存储图片无法测量，因此该点在序列中缺失。</translation>
+        <translation>有一张已保存的图像无法测量，因此本次连续扫描中缺少它的点。</translation>
     </message>
 </context>
 <context>

@@ -2261,7 +2261,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+4"/>
         <source>Balance %1</source>
-        <translation>Rovnováha %1</translation>
+        <translation>Rovnováha – %1</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -4783,7 +4783,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="-122"/>
         <source>(balance %1)</source>
-        <translation>(rovnováha %1)</translation>
+        <translation>(rovnováha – %1)</translation>
     </message>
     <message>
         <location line="+43"/>

@@ -8637,11 +8637,11 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <source>Cancel the series? The captured pictures will be discarded.</source>
-        <translation>Serie abbrechen? Die aufgenommenen Bilder werden verworfen.</translation>
+        <translation>Messreihe abbrechen? Die aufgenommenen Bilder werden verworfen.</translation>
     </message>
     <message>
         <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
-        <translation>Das gespeicherte Bild einer Aufnahme konnte nicht gemessen werden, daher fehlt ihr Punkt in der Serie.</translation>
+        <translation>Das gespeicherte Bild einer Aufnahme konnte nicht gemessen werden, daher fehlt ihr Punkt in der Messreihe.</translation>
     </message>
 </context>
 <context>

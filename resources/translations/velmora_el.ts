@@ -2260,7 +2260,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>Balance %1</source>
-        <translation>Ισορροπία %1</translation>
+        <translation>Ισορροπία – %1</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -4781,7 +4781,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-122"/>
         <source>(balance %1)</source>
-        <translation>(ισορροπία %1)</translation>
+        <translation>(ισορροπία – %1)</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -6012,7 +6012,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Right little</source>
-        <translation>Δεξιός μικρός</translation>
+        <translation>Δεξί μικρό δάκτυλο</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6037,7 +6037,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Left little</source>
-        <translation>Αριστερός μικρός</translation>
+        <translation>Αριστερό μικρό δάκτυλο</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -7966,7 +7966,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>The person is experiencing stress related to:&lt;br&gt;- the loss of security;&lt;br&gt;- global changes in life;&lt;br&gt;- psycho-emotional disorders.</source>
-        <translation>Το άτομο βιώνει στρες που σχετίζεται με:&lt;br&gt;- την απώλεια της ασφάλειας·&lt;br&gt;- καθολικές αλλαγές στη ζωή·&lt;br&gt;- ψυχοσυναισθηματικές διαταραχές.</translation>
+        <translation>Το άτομο βιώνει στρες που σχετίζεται με:&lt;br&gt;- την απώλεια της ασφάλειας·&lt;br&gt;- ριζικές αλλαγές στη ζωή·&lt;br&gt;- ψυχοσυναισθηματικές διαταραχές.</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -7327,7 +7327,7 @@ Do you want to save your changes?</source>
     <name>MonStatwindow</name>
     <message>
         <source>An area is tested against the stretch of equal length before it, its background. Where that stretch begins before the recording, the area is tested against the part within the recording when that holds at least %1 points (their number follows the area&apos;s), else it is not tested (–).</source>
-        <translation>Cada área se prueba frente al tramo de igual longitud anterior a ella, su fondo. Donde ese tramo empieza antes del registro, el área se prueba frente a la parte dentro del registro si esta tiene al menos %1 puntos (su número sigue al del área); si no, no se prueba (–).</translation>
+        <translation>Cada zona se prueba frente al tramo de igual longitud anterior a ella, su fondo. Si ese tramo empieza antes del registro, la zona se prueba frente a la parte dentro del registro cuando esta tiene al menos %1 puntos (su número sigue al de la zona); si no, no se prueba (–).</translation>
     </message>
     <message>
         <source>–: the two-sample tests are not available (their module is missing or does not fit this version of the program).</source>

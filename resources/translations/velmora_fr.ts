@@ -7327,7 +7327,7 @@ Voulez-vous enregistrer vos modifications&#x202f;?</translation>
     <name>MonStatwindow</name>
     <message>
         <source>An area is tested against the stretch of equal length before it, its background. Where that stretch begins before the recording, the area is tested against the part within the recording when that holds at least %1 points (their number follows the area&apos;s), else it is not tested (–).</source>
-        <translation>Chaque zone est testée contre la portion de même longueur qui la précède, son fond. Là où cette portion commence avant l’enregistrement, la zone est testée contre la partie comprise dans l’enregistrement si celle-ci compte au moins %1 points (leur nombre suit celui de la zone), sinon elle n’est pas testée (–).</translation>
+        <translation>Chaque zone est testée par rapport à la portion de même longueur qui la précède, son fond. Là où cette portion commence avant l&apos;enregistrement, la zone est testée par rapport à la partie comprise dans l&apos;enregistrement si celle-ci compte au moins %1 points (leur nombre suit celui de la zone), sinon elle n&apos;est pas testée (–).</translation>
     </message>
     <message>
         <source>–: the two-sample tests are not available (their module is missing or does not fit this version of the program).</source>

@@ -423,7 +423,7 @@
     <message>
         <location line="-59"/>
         <source>See balanced view</source>
-        <translation>Kiegyensúlyozott nézet</translation>
+        <translation>Kiegyensúlyozott nézet megjelenítése</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -1778,7 +1778,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+1"/>
         <source>The music could not be made because the track is too long.</source>
-        <translation>A zenét nem sikerült elkészíteni, mert a felvétel túl hosszú.</translation>
+        <translation>A zenét nem sikerült elkészíteni, mert a zeneszám túl hosszú.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2259,7 +2259,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+4"/>
         <source>Balance %1</source>
-        <translation>Egyensúly %1</translation>
+        <translation>%1 egyensúlya</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -4011,7 +4011,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="-2647"/>
         <source>See balanced view</source>
-        <translation>Kiegyensúlyozott nézet</translation>
+        <translation>Kiegyensúlyozott nézet megjelenítése</translation>
     </message>
     <message>
         <location line="+41"/>
@@ -4779,7 +4779,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="-122"/>
         <source>(balance %1)</source>
-        <translation>(egyensúly %1)</translation>
+        <translation>(%1 egyensúlya)</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -7325,7 +7325,7 @@ Menti a változtatásokat?</translation>
     <name>MonStatwindow</name>
     <message>
         <source>An area is tested against the stretch of equal length before it, its background. Where that stretch begins before the recording, the area is tested against the part within the recording when that holds at least %1 points (their number follows the area&apos;s), else it is not tested (–).</source>
-        <translation>Minden szakaszt az előtte lévő, vele azonos hosszúságú résszel, a hátterével vetjük össze. Ahol ez a rész a felvétel előtt kezdődik, a szakaszt a felvételen belüli résszel vetjük össze, ha az legalább %1 pontot tartalmaz (számuk a szakasz pontszáma után áll), különben nincs próba (–).</translation>
+        <translation>Minden szakaszt az előtte lévő, vele azonos hosszúságú résszel, a hátterével vetjük össze. Ahol ez a rész a felvétel előtt kezdődik, a szakaszt a felvételen belüli résszel vetjük össze, ha az legalább %1 pontot tartalmaz (számuk a szakasz pontjainak száma után áll), különben nem végzünk próbát (–).</translation>
     </message>
     <message>
         <source>–: the two-sample tests are not available (their module is missing or does not fit this version of the program).</source>

@@ -6710,7 +6710,7 @@ PNG (*.png)</translation>
     <name>LoginDialog</name>
     <message>
         <source>Do you want to quit %1?</source>
-        <translation>Vuoi chiudere %1?</translation>
+        <translation>Chiudere %1?</translation>
     </message>
     <message>
         <location filename="../../cloud/logindialog.ui" line="+80"/>
@@ -7327,7 +7327,7 @@ Salvare le modifiche?</translation>
     <name>MonStatwindow</name>
     <message>
         <source>An area is tested against the stretch of equal length before it, its background. Where that stretch begins before the recording, the area is tested against the part within the recording when that holds at least %1 points (their number follows the area&apos;s), else it is not tested (–).</source>
-        <translation>Ogni area è testata rispetto al tratto di uguale lunghezza che la precede, il suo sfondo. Dove quel tratto inizia prima della registrazione, l&apos;area è testata rispetto alla parte interna alla registrazione se questa ha almeno %1 punti (il loro numero segue quello dell&apos;area), altrimenti non è testata (–).</translation>
+        <translation>Ogni zona è testata rispetto al tratto di uguale lunghezza che la precede, il suo sfondo. Dove quel tratto inizia prima della registrazione, la zona è testata rispetto alla parte interna alla registrazione se questa ha almeno %1 punti (il loro numero segue quello della zona), altrimenti non è testata (–).</translation>
     </message>
     <message>
         <source>–: the two-sample tests are not available (their module is missing or does not fit this version of the program).</source>

@@ -8637,7 +8637,7 @@ Wilt u de wijzigingen opslaan?</translation>
     </message>
     <message>
         <source>Cancel the series? The captured pictures will be discarded.</source>
-        <translation>Serie annuleren? De vastgelegde afbeeldingen worden verwijderd.</translation>
+        <translation>Scanreeks annuleren? De vastgelegde afbeeldingen worden verwijderd.</translation>
     </message>
     <message>
         <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>

@@ -4597,7 +4597,7 @@ Deseja salvar as alterações?</translation>
     <message>
         <location line="+3"/>
         <source>The page also allows a visual analysis of the glow sectors taken into account.</source>
-        <translation>A página permite também uma análise visual dos setores do brilho tidos em conta.</translation>
+        <translation>A página também permite uma análise visual dos setores do brilho levados em conta.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -5001,7 +5001,7 @@ Deseja salvar as alterações?</translation>
     <message>
         <location line="+4"/>
         <source>In an imbalanced state the Enthusiast scatters his energy, runs from one pleasure to the next, avoids pain and commitment and leaves things unfinished.</source>
-        <translation>Em desequilíbrio, o Entusiasta dispersa a sua energia, salta de um prazer para outro, evita a dor e o compromisso e deixa as coisas por acabar.</translation>
+        <translation>Em desequilíbrio, o Entusiasta dispersa a sua energia, salta de um prazer para outro, evita a dor e o compromisso e deixa as coisas inacabadas.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7327,7 +7327,7 @@ Deseja salvar as alterações?</translation>
     <name>MonStatwindow</name>
     <message>
         <source>An area is tested against the stretch of equal length before it, its background. Where that stretch begins before the recording, the area is tested against the part within the recording when that holds at least %1 points (their number follows the area&apos;s), else it is not tested (–).</source>
-        <translation>Cada área é testada contra o trecho de igual comprimento anterior a ela, o seu fundo. Onde esse trecho começa antes do registo, a área é testada contra a parte dentro do registo quando esta tem pelo menos %1 pontos (o seu número segue o da área); caso contrário, não é testada (–).</translation>
+        <translation>Cada zona é testada em relação ao trecho de igual comprimento que a precede, o seu fundo. Quando esse trecho começa antes da gravação, a zona é testada em relação à parte dentro da gravação se esta tiver pelo menos %1 pontos (o número deles vem depois do da zona); caso contrário, não é testada (–).</translation>
     </message>
     <message>
         <source>–: the two-sample tests are not available (their module is missing or does not fit this version of the program).</source>
@@ -8641,7 +8641,7 @@ Deseja salvar as alterações?</translation>
     </message>
     <message>
         <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
-        <translation>Não foi possível medir a imagem guardada de uma captura, por isso o seu ponto falta na série.</translation>
+        <translation>Não foi possível medir a imagem salva de uma captura, por isso o ponto dela não aparece na série.</translation>
     </message>
 </context>
 <context>

@@ -2261,7 +2261,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>Balance %1</source>
-        <translation>Баланс %1</translation>
+        <translation>Баланс – %1</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -4783,7 +4783,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-122"/>
         <source>(balance %1)</source>
-        <translation>(баланс %1)</translation>
+        <translation>(баланс – %1)</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -5994,7 +5994,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../scan/fingertype.cpp" line="+8"/>
         <source>Right thumb</source>
-        <translation>Правый большой</translation>
+        <translation>Правый большой палец</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6019,7 +6019,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Left thumb</source>
-        <translation>Левый большой</translation>
+        <translation>Левый большой палец</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7329,7 +7329,7 @@ Do you want to save your changes?</source>
     <name>MonStatwindow</name>
     <message>
         <source>An area is tested against the stretch of equal length before it, its background. Where that stretch begins before the recording, the area is tested against the part within the recording when that holds at least %1 points (their number follows the area&apos;s), else it is not tested (–).</source>
-        <translation>Каждый участок проверяется против отрезка той же длины перед ним, своего фона. Где этот отрезок начинается раньше записи, участок проверяется против части внутри записи, если в ней не меньше %1 точек (их число стоит после числа точек участка), иначе проверка не проводится (–).</translation>
+        <translation>Каждый участок сравнивается с отрезком той же длины перед ним — своим фоном. Когда этот отрезок начинается раньше записи, участок сравнивается с частью внутри записи при условии, что в ней не меньше %1 точек (их число стоит после числа точек участка); иначе проверка не проводится (–).</translation>
     </message>
     <message>
         <source>–: the two-sample tests are not available (their module is missing or does not fit this version of the program).</source>

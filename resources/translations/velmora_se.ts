@@ -8637,11 +8637,11 @@ Vill du spara ändringarna?</translation>
     </message>
     <message>
         <source>Cancel the series? The captured pictures will be discarded.</source>
-        <translation>Avbryta serien? De tagna bilderna kasseras.</translation>
+        <translation>Avbryta serien? Bilderna som har tagits kasseras.</translation>
     </message>
     <message>
         <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
-        <translation>Den sparade bilden av en tagning kunde inte mätas, så dess punkt saknas i serien.</translation>
+        <translation>En av de sparade bilderna kunde inte mätas, så dess punkt saknas i serien.</translation>
     </message>
 </context>
 <context>

@@ -302,12 +302,12 @@
     <message>
         <location line="+1"/>
         <source>The settings could not be read from %1. The program goes on with its default settings and leaves the file as it is. Changes made now are not kept.</source>
-        <translation>Nastavitev ni bilo mogoče prebrati iz %1. Program nadaljuje s privzetimi nastavitvami in pusti datoteko nespremenjeno. Spremembe, narejene zdaj, ne bodo shranjene.</translation>
+        <translation>Nastavitev ni bilo mogoče prebrati iz %1. Program nadaljuje s privzetimi nastavitvami in pusti datoteko nespremenjeno. Spremembe, ki jih naredite zdaj, ne bodo shranjene.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The settings could not be saved to %1. Changes made now are lost when the program ends.</source>
-        <translation>Nastavitev ni bilo mogoče shraniti v %1. Spremembe, narejene zdaj, bodo ob zaprtju programa izgubljene.</translation>
+        <translation>Nastavitev ni bilo mogoče shraniti v %1. Spremembe, ki jih naredite zdaj, bodo ob zaprtju programa izgubljene.</translation>
     </message>
 </context>
 <context>
@@ -2262,7 +2262,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+4"/>
         <source>Balance %1</source>
-        <translation>Ravnovesje %1</translation>
+        <translation>Ravnovesje – %1</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -4785,7 +4785,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="-122"/>
         <source>(balance %1)</source>
-        <translation>(ravnovesje %1)</translation>
+        <translation>(ravnovesje – %1)</translation>
     </message>
     <message>
         <location line="+43"/>

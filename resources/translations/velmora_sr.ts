@@ -302,12 +302,12 @@
     <message>
         <location line="+1"/>
         <source>The settings could not be read from %1. The program goes on with its default settings and leaves the file as it is. Changes made now are not kept.</source>
-        <translation>Podešavanja nije bilo moguće pročitati iz %1. Program nastavlja rad sa podrazumevanim podešavanjima i ostavlja datoteku kakva jeste. Promene napravljene sada neće biti sačuvane.</translation>
+        <translation>Podešavanja nije bilo moguće pročitati iz %1. Program nastavlja rad sa podrazumevanim podešavanjima i ostavlja datoteku kakva jeste. Promene koje sada napravite neće biti sačuvane.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The settings could not be saved to %1. Changes made now are lost when the program ends.</source>
-        <translation>Podešavanja nije bilo moguće sačuvati u %1. Promene napravljene sada biće izgubljene kada se program zatvori.</translation>
+        <translation>Podešavanja nije bilo moguće sačuvati u %1. Promene koje sada napravite biće izgubljene kada se program zatvori.</translation>
     </message>
 </context>
 <context>
@@ -2187,7 +2187,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+0"/>
         <source>Mid</source>
-        <translation>Sred</translation>
+        <translation>Sred.</translation>
     </message>
     <message>
         <location line="+81"/>
@@ -2261,7 +2261,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+4"/>
         <source>Balance %1</source>
-        <translation>Ravnoteža %1</translation>
+        <translation>Ravnoteža – %1</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -4599,7 +4599,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+3"/>
         <source>The page also allows a visual analysis of the glow sectors taken into account.</source>
-        <translation>Stranica takođe omogućava vizuelnu analizu uzetih sektora sjaja.</translation>
+        <translation>Stranica takođe omogućava vizuelnu analizu sektora sjaja koji su uzeti u obzir.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4783,7 +4783,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="-122"/>
         <source>(balance %1)</source>
-        <translation>(ravnoteža %1)</translation>
+        <translation>(ravnoteža – %1)</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -6004,7 +6004,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Right middle</source>
-        <translation>Desni srednji</translation>
+        <translation>Desni srednji prst</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6014,7 +6014,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Right little</source>
-        <translation>Desni mali</translation>
+        <translation>Desni mali prst</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6029,7 +6029,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Left middle</source>
-        <translation>Levi srednji</translation>
+        <translation>Levi srednji prst</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6039,7 +6039,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Left little</source>
-        <translation>Levi mali</translation>
+        <translation>Levi mali prst</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -6705,7 +6705,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+2"/>
         <source>Mid</source>
-        <translation>Sred</translation>
+        <translation>Sred.</translation>
     </message>
 </context>
 <context>
