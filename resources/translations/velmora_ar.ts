@@ -2921,7 +2921,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+6"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>سلسلة مسح</translation>
     </message>
     <message>
@@ -8405,7 +8405,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+26"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>سلسلة مسح</translation>
     </message>
     <message>
@@ -8658,6 +8658,10 @@ Do you want to save your changes?</source>
     <message>
         <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
         <translation>تعذّر قياس الصورة المخزّنة لإحدى اللقطات، لذلك نقطتها مفقودة من السلسلة.</translation>
+    </message>
+    <message>
+        <source>Images still needed for &lt;b&gt;Analyze&lt;/b&gt;: %1</source>
+        <translation>عدد الصور التي لا تزال مطلوبة قبل &lt;b&gt;تحليل&lt;/b&gt;: %1</translation>
     </message>
 </context>
 <context>

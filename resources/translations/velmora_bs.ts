@@ -2918,7 +2918,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+6"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>Serija skeniranja</translation>
     </message>
     <message>
@@ -8399,7 +8399,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+26"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>Serija skeniranja</translation>
     </message>
     <message>
@@ -8646,6 +8646,10 @@ Do you want to save your changes?</source>
     <message>
         <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
         <translation>Sačuvana slika jednog snimka nije se mogla izmjeriti, pa njena tačka nedostaje u seriji.</translation>
+    </message>
+    <message>
+        <source>Images still needed for &lt;b&gt;Analyze&lt;/b&gt;: %1</source>
+        <translation>Broj slika koje još nedostaju za &lt;b&gt;Analiziraj&lt;/b&gt;: %1</translation>
     </message>
 </context>
 <context>

@@ -2916,7 +2916,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+6"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>连续扫描</translation>
     </message>
     <message>
@@ -8395,7 +8395,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+26"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>连续扫描</translation>
     </message>
     <message>
@@ -8638,6 +8638,10 @@ Do you want to save your changes?</source>
     <message>
         <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
         <translation>有一张已保存的图像无法测量，因此本次连续扫描中缺少它的点。</translation>
+    </message>
+    <message>
+        <source>Images still needed for &lt;b&gt;Analyze&lt;/b&gt;: %1</source>
+        <translation>还需%1张图像，才能点击&lt;b&gt;分析&lt;/b&gt;。</translation>
     </message>
 </context>
 <context>

@@ -2918,7 +2918,7 @@ Chcete uložit změny?</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>Série skenů</translation>
     </message>
     <message>
@@ -8399,7 +8399,7 @@ Chcete uložit změny?</translation>
     </message>
     <message>
         <location line="+26"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>Série skenů</translation>
     </message>
     <message>
@@ -8646,6 +8646,10 @@ Chcete uložit změny?</translation>
     <message>
         <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
         <translation>Uložený obrázek jednoho snímku nebylo možné změřit, proto jeho bod v sérii chybí.</translation>
+    </message>
+    <message>
+        <source>Images still needed for &lt;b&gt;Analyze&lt;/b&gt;: %1</source>
+        <translation>Počet snímků, které ještě chybí pro &lt;b&gt;Analyzovat&lt;/b&gt;: %1</translation>
     </message>
 </context>
 <context>

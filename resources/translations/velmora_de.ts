@@ -2917,7 +2917,7 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>Messreihe</translation>
     </message>
     <message>
@@ -8397,7 +8397,7 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <location line="+26"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>Messreihe</translation>
     </message>
     <message>
@@ -8642,6 +8642,10 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
         <translation>Das gespeicherte Bild einer Aufnahme konnte nicht gemessen werden, daher fehlt ihr Punkt in der Messreihe.</translation>
+    </message>
+    <message>
+        <source>Images still needed for &lt;b&gt;Analyze&lt;/b&gt;: %1</source>
+        <translation>Für &lt;b&gt;Analysieren&lt;/b&gt; noch benötigte Bilder: %1</translation>
     </message>
 </context>
 <context>

@@ -2917,7 +2917,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+6"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>Σειρά σαρώσεων</translation>
     </message>
     <message>
@@ -8397,7 +8397,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+26"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>Σειρά σαρώσεων</translation>
     </message>
     <message>
@@ -8642,6 +8642,10 @@ Do you want to save your changes?</source>
     <message>
         <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
         <translation>Δεν ήταν δυνατή η μέτρηση της αποθηκευμένης εικόνας μιας λήψης, γι&apos; αυτό το σημείο της λείπει από τη σειρά.</translation>
+    </message>
+    <message>
+        <source>Images still needed for &lt;b&gt;Analyze&lt;/b&gt;: %1</source>
+        <translation>Εικόνες που απαιτούνται ακόμη για &lt;b&gt;Ανάλυση&lt;/b&gt;: %1</translation>
     </message>
 </context>
 <context>

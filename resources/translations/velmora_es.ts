@@ -2917,7 +2917,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+6"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>Serie de escaneos</translation>
     </message>
     <message>
@@ -8397,7 +8397,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+26"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>Serie de escaneos</translation>
     </message>
     <message>
@@ -8642,6 +8642,10 @@ Do you want to save your changes?</source>
     <message>
         <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
         <translation>No se pudo medir la imagen guardada de una toma, por lo que falta su punto en la serie.</translation>
+    </message>
+    <message>
+        <source>Images still needed for &lt;b&gt;Analyze&lt;/b&gt;: %1</source>
+        <translation>Imágenes que faltan para &lt;b&gt;Analizar&lt;/b&gt;: %1</translation>
     </message>
 </context>
 <context>

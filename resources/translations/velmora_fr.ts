@@ -2917,7 +2917,7 @@ Voulez-vous enregistrer vos modifications&#x202f;?</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>Série de scans</translation>
     </message>
     <message>
@@ -8397,7 +8397,7 @@ Voulez-vous enregistrer vos modifications&#x202f;?</translation>
     </message>
     <message>
         <location line="+26"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>Série de scans</translation>
     </message>
     <message>
@@ -8642,6 +8642,10 @@ Voulez-vous enregistrer vos modifications&#x202f;?</translation>
     <message>
         <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
         <translation>L&apos;image enregistrée d&apos;une prise n&apos;a pas pu être mesurée, son point manque donc dans la série.</translation>
+    </message>
+    <message>
+        <source>Images still needed for &lt;b&gt;Analyze&lt;/b&gt;: %1</source>
+        <translation>Images encore nécessaires pour &lt;b&gt;Analyser&lt;/b&gt; : %1</translation>
     </message>
 </context>
 <context>

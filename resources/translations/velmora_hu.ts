@@ -2916,7 +2916,7 @@ Menti a változtatásokat?</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>Sorozatmérés</translation>
     </message>
     <message>
@@ -8395,7 +8395,7 @@ Menti a változtatásokat?</translation>
     </message>
     <message>
         <location line="+26"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>Sorozatmérés</translation>
     </message>
     <message>
@@ -8638,6 +8638,10 @@ Menti a változtatásokat?</translation>
     <message>
         <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
         <translation>Az egyik felvétel tárolt képét nem sikerült megmérni, ezért a pontja hiányzik a sorozatból.</translation>
+    </message>
+    <message>
+        <source>Images still needed for &lt;b&gt;Analyze&lt;/b&gt;: %1</source>
+        <translation>Az &lt;b&gt;Elemzés&lt;/b&gt; gombhoz még szükséges képek: %1</translation>
     </message>
 </context>
 <context>

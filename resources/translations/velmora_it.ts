@@ -2917,7 +2917,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>Scansione in serie</translation>
     </message>
     <message>
@@ -8397,7 +8397,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <location line="+26"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>Scansione in serie</translation>
     </message>
     <message>
@@ -8642,6 +8642,10 @@ Salvare le modifiche?</translation>
     <message>
         <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
         <translation>Non è stato possibile misurare l&apos;immagine salvata di uno scatto, quindi il suo punto manca nella serie.</translation>
+    </message>
+    <message>
+        <source>Images still needed for &lt;b&gt;Analyze&lt;/b&gt;: %1</source>
+        <translation>Immagini ancora necessarie per &lt;b&gt;Analizza&lt;/b&gt;: %1</translation>
     </message>
 </context>
 <context>

@@ -2916,7 +2916,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+6"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>連続スキャン</translation>
     </message>
     <message>
@@ -8395,7 +8395,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+26"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>連続スキャン</translation>
     </message>
     <message>
@@ -8638,6 +8638,10 @@ Do you want to save your changes?</source>
     <message>
         <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
         <translation>保存された画像の1枚を測定できなかったため、連続スキャンからその点が抜けています。</translation>
+    </message>
+    <message>
+        <source>Images still needed for &lt;b&gt;Analyze&lt;/b&gt;: %1</source>
+        <translation>&lt;b&gt;解析&lt;/b&gt;するには、あと%1枚の画像が必要です。</translation>
     </message>
 </context>
 <context>

@@ -2916,7 +2916,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+6"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>연속 스캔</translation>
     </message>
     <message>
@@ -8395,7 +8395,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+26"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>연속 스캔</translation>
     </message>
     <message>
@@ -8638,6 +8638,10 @@ Do you want to save your changes?</source>
     <message>
         <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
         <translation>저장된 이미지 하나를 측정할 수 없어 연속 스캔에서 해당 점이 빠졌습니다.</translation>
+    </message>
+    <message>
+        <source>Images still needed for &lt;b&gt;Analyze&lt;/b&gt;: %1</source>
+        <translation>&lt;b&gt;분석&lt;/b&gt;을 누르려면 이미지가 %1장 더 필요합니다.</translation>
     </message>
 </context>
 <context>

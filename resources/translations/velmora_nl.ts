@@ -2917,7 +2917,7 @@ Wilt u de wijzigingen opslaan?</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>Scanreeks</translation>
     </message>
     <message>
@@ -8397,7 +8397,7 @@ Wilt u de wijzigingen opslaan?</translation>
     </message>
     <message>
         <location line="+26"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>Scanreeks</translation>
     </message>
     <message>
@@ -8642,6 +8642,10 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
         <translation>De opgeslagen afbeelding van een opname kon niet worden gemeten, daarom ontbreekt het punt ervan in de reeks.</translation>
+    </message>
+    <message>
+        <source>Images still needed for &lt;b&gt;Analyze&lt;/b&gt;: %1</source>
+        <translation>Nog benodigde afbeeldingen voor &lt;b&gt;Analyseren&lt;/b&gt;: %1</translation>
     </message>
 </context>
 <context>

@@ -2917,7 +2917,7 @@ Deseja salvar as alterações?</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>Série de digitalizações</translation>
     </message>
     <message>
@@ -8397,7 +8397,7 @@ Deseja salvar as alterações?</translation>
     </message>
     <message>
         <location line="+26"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>Série de digitalizações</translation>
     </message>
     <message>
@@ -8642,6 +8642,10 @@ Deseja salvar as alterações?</translation>
     <message>
         <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
         <translation>Não foi possível medir a imagem salva de uma captura, por isso o ponto dela não aparece na série.</translation>
+    </message>
+    <message>
+        <source>Images still needed for &lt;b&gt;Analyze&lt;/b&gt;: %1</source>
+        <translation>Imagens ainda necessárias para &lt;b&gt;Analisar&lt;/b&gt;: %1</translation>
     </message>
 </context>
 <context>

@@ -2918,7 +2918,7 @@ Doriți să salvați modificările?</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>Scanare în serie</translation>
     </message>
     <message>
@@ -8399,7 +8399,7 @@ Doriți să salvați modificările?</translation>
     </message>
     <message>
         <location line="+26"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>Scanare în serie</translation>
     </message>
     <message>
@@ -8646,6 +8646,10 @@ Doriți să salvați modificările?</translation>
     <message>
         <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
         <translation>Imaginea salvată a unei capturi nu a putut fi măsurată, așa că punctul ei lipsește din serie.</translation>
+    </message>
+    <message>
+        <source>Images still needed for &lt;b&gt;Analyze&lt;/b&gt;: %1</source>
+        <translation>Imagini necesare încă pentru &lt;b&gt;Analiză&lt;/b&gt;: %1</translation>
     </message>
 </context>
 <context>

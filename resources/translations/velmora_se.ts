@@ -2917,7 +2917,7 @@ Vill du spara ändringarna?</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>Skanningsserie</translation>
     </message>
     <message>
@@ -8397,7 +8397,7 @@ Vill du spara ändringarna?</translation>
     </message>
     <message>
         <location line="+26"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>Skanningsserie</translation>
     </message>
     <message>
@@ -8642,6 +8642,10 @@ Vill du spara ändringarna?</translation>
     <message>
         <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
         <translation>En av de sparade bilderna kunde inte mätas, så dess punkt saknas i serien.</translation>
+    </message>
+    <message>
+        <source>Images still needed for &lt;b&gt;Analyze&lt;/b&gt;: %1</source>
+        <translation>Bilder som fortfarande behövs för &lt;b&gt;Analysera&lt;/b&gt;: %1</translation>
     </message>
 </context>
 <context>

@@ -2919,7 +2919,7 @@ Ali želite shraniti spremembe?</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>Serija skeniranj</translation>
     </message>
     <message>
@@ -8401,7 +8401,7 @@ Ali želite shraniti spremembe?</translation>
     </message>
     <message>
         <location line="+26"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>Serija skeniranj</translation>
     </message>
     <message>
@@ -8650,6 +8650,10 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
         <translation>Shranjene slike enega od posnetkov ni bilo mogoče izmeriti, zato njegova točka v seriji manjka.</translation>
+    </message>
+    <message>
+        <source>Images still needed for &lt;b&gt;Analyze&lt;/b&gt;: %1</source>
+        <translation>Slike, ki so še potrebne za &lt;b&gt;Analiziraj&lt;/b&gt;: %1</translation>
     </message>
 </context>
 <context>

@@ -2916,7 +2916,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+6"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>連續掃描</translation>
     </message>
     <message>
@@ -8395,7 +8395,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+26"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>連續掃描</translation>
     </message>
     <message>
@@ -8638,6 +8638,10 @@ Do you want to save your changes?</source>
     <message>
         <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
         <translation>有一張已儲存的影像無法測量，因此本次連續掃描中缺少它的點。</translation>
+    </message>
+    <message>
+        <source>Images still needed for &lt;b&gt;Analyze&lt;/b&gt;: %1</source>
+        <translation>還需%1張影像，才能按一下&lt;b&gt;分析&lt;/b&gt;。</translation>
     </message>
 </context>
 <context>
