@@ -3646,6 +3646,12 @@ Do you want to save your changes?</source>
         <source>The document could not be written to %1; nothing is shared.</source>
         <translation>تعذّرت كتابة المستند إلى %1؛ لم تتم مشاركة أي شيء.</translation>
     </message>
+    <message>
+        <source>The document has been modified.
+Do you want to save your changes?</source>
+        <translation>تم تعديل المستند.
+هل تريد حفظ التغييرات؟</translation>
+    </message>
 </context>
 <context>
     <name>EditImageWindow</name>

@@ -3636,6 +3636,12 @@ Do you want to save your changes?</source>
         <source>The document could not be written to %1; nothing is shared.</source>
         <translation>无法将文档写入 %1；未分享任何内容。</translation>
     </message>
+    <message>
+        <source>The document has been modified.
+Do you want to save your changes?</source>
+        <translation>文档已被修改。
+是否保存更改？</translation>
+    </message>
 </context>
 <context>
     <name>EditImageWindow</name>

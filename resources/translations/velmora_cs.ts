@@ -3640,6 +3640,12 @@ Chcete uložit změny?</translation>
         <source>The document could not be written to %1; nothing is shared.</source>
         <translation>Dokument nelze zapsat do %1; nic nebylo sdíleno.</translation>
     </message>
+    <message>
+        <source>The document has been modified.
+Do you want to save your changes?</source>
+        <translation>Dokument byl změněn.
+Chcete uložit změny?</translation>
+    </message>
 </context>
 <context>
     <name>EditImageWindow</name>

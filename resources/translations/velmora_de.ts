@@ -3638,6 +3638,12 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>The document could not be written to %1; nothing is shared.</source>
         <translation>Das Dokument konnte nicht nach %1 geschrieben werden; es wird nichts geteilt.</translation>
     </message>
+    <message>
+        <source>The document has been modified.
+Do you want to save your changes?</source>
+        <translation>Das Dokument wurde geändert.
+Möchten Sie die Änderungen speichern?</translation>
+    </message>
 </context>
 <context>
     <name>EditImageWindow</name>

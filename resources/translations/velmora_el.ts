@@ -3638,6 +3638,12 @@ Do you want to save your changes?</source>
         <source>The document could not be written to %1; nothing is shared.</source>
         <translation>Δεν ήταν δυνατή η εγγραφή του εγγράφου στο %1· δεν κοινοποιήθηκε τίποτα.</translation>
     </message>
+    <message>
+        <source>The document has been modified.
+Do you want to save your changes?</source>
+        <translation>Το έγγραφο έχει τροποποιηθεί.
+Θέλετε να αποθηκεύσετε τις αλλαγές;</translation>
+    </message>
 </context>
 <context>
     <name>EditImageWindow</name>

@@ -3638,6 +3638,12 @@ Do you want to save your changes?</source>
         <source>The document could not be written to %1; nothing is shared.</source>
         <translation>No se pudo escribir el documento en %1; no se ha compartido nada.</translation>
     </message>
+    <message>
+        <source>The document has been modified.
+Do you want to save your changes?</source>
+        <translation>El documento ha sido modificado.
+¿Desea guardar los cambios?</translation>
+    </message>
 </context>
 <context>
     <name>EditImageWindow</name>

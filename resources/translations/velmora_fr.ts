@@ -3638,6 +3638,12 @@ Voulez-vous enregistrer vos modifications&#x202f;?</translation>
         <source>The document could not be written to %1; nothing is shared.</source>
         <translation>Le document n&apos;a pas pu être écrit dans %1&#x202f;; rien n&apos;a été partagé.</translation>
     </message>
+    <message>
+        <source>The document has been modified.
+Do you want to save your changes?</source>
+        <translation>Le document a été modifié.
+Voulez-vous enregistrer vos modifications ?</translation>
+    </message>
 </context>
 <context>
     <name>EditImageWindow</name>

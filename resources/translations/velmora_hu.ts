@@ -3636,6 +3636,12 @@ Menti a változtatásokat?</translation>
         <source>The document could not be written to %1; nothing is shared.</source>
         <translation>A dokumentum nem írható ide: %1; semmi sincs megosztva.</translation>
     </message>
+    <message>
+        <source>The document has been modified.
+Do you want to save your changes?</source>
+        <translation>A dokumentum módosult.
+Menti a változtatásokat?</translation>
+    </message>
 </context>
 <context>
     <name>EditImageWindow</name>

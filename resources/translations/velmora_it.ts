@@ -3638,6 +3638,12 @@ Salvare le modifiche?</translation>
         <source>The document could not be written to %1; nothing is shared.</source>
         <translation>Impossibile scrivere il documento in %1; non è stato condiviso nulla.</translation>
     </message>
+    <message>
+        <source>The document has been modified.
+Do you want to save your changes?</source>
+        <translation>Il documento è stato modificato.
+Salvare le modifiche?</translation>
+    </message>
 </context>
 <context>
     <name>EditImageWindow</name>

@@ -3636,6 +3636,12 @@ Do you want to save your changes?</source>
         <source>The document could not be written to %1; nothing is shared.</source>
         <translation>ドキュメントを %1 に書き込めませんでした。何も共有されていません。</translation>
     </message>
+    <message>
+        <source>The document has been modified.
+Do you want to save your changes?</source>
+        <translation>ドキュメントが変更されています。
+変更を保存しますか？</translation>
+    </message>
 </context>
 <context>
     <name>EditImageWindow</name>

@@ -3636,6 +3636,12 @@ Do you want to save your changes?</source>
         <source>The document could not be written to %1; nothing is shared.</source>
         <translation>문서를 %1에 쓸 수 없어 공유하지 않았습니다.</translation>
     </message>
+    <message>
+        <source>The document has been modified.
+Do you want to save your changes?</source>
+        <translation>문서가 수정되었습니다.
+변경 내용을 저장하시겠습니까?</translation>
+    </message>
 </context>
 <context>
     <name>EditImageWindow</name>

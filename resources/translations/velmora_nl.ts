@@ -3638,6 +3638,12 @@ Wilt u de wijzigingen opslaan?</translation>
         <source>The document could not be written to %1; nothing is shared.</source>
         <translation>Het document kon niet naar %1 worden geschreven; er wordt niets gedeeld.</translation>
     </message>
+    <message>
+        <source>The document has been modified.
+Do you want to save your changes?</source>
+        <translation>Het document is gewijzigd.
+Wilt u de wijzigingen opslaan?</translation>
+    </message>
 </context>
 <context>
     <name>EditImageWindow</name>

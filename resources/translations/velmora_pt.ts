@@ -3638,6 +3638,12 @@ Deseja salvar as alterações?</translation>
         <source>The document could not be written to %1; nothing is shared.</source>
         <translation>Não foi possível escrever o documento em %1; nada foi compartilhado.</translation>
     </message>
+    <message>
+        <source>The document has been modified.
+Do you want to save your changes?</source>
+        <translation>O documento foi modificado.
+Deseja salvar as alterações?</translation>
+    </message>
 </context>
 <context>
     <name>EditImageWindow</name>

@@ -3640,6 +3640,12 @@ Doriți să salvați modificările?</translation>
         <source>The document could not be written to %1; nothing is shared.</source>
         <translation>Documentul nu a putut fi scris în %1; nu s-a partajat nimic.</translation>
     </message>
+    <message>
+        <source>The document has been modified.
+Do you want to save your changes?</source>
+        <translation>Documentul a fost modificat.
+Doriți să salvați modificările?</translation>
+    </message>
 </context>
 <context>
     <name>EditImageWindow</name>

@@ -3640,6 +3640,12 @@ Do you want to save your changes?</source>
         <source>The document could not be written to %1; nothing is shared.</source>
         <translation>Не удалось записать документ в %1; ничего не отправлено.</translation>
     </message>
+    <message>
+        <source>The document has been modified.
+Do you want to save your changes?</source>
+        <translation>Документ был изменён.
+Сохранить изменения?</translation>
+    </message>
 </context>
 <context>
     <name>EditImageWindow</name>

@@ -3638,6 +3638,12 @@ Vill du spara ändringarna?</translation>
         <source>The document could not be written to %1; nothing is shared.</source>
         <translation>Dokumentet kunde inte skrivas till %1; inget delas.</translation>
     </message>
+    <message>
+        <source>The document has been modified.
+Do you want to save your changes?</source>
+        <translation>Dokumentet har ändrats.
+Vill du spara ändringarna?</translation>
+    </message>
 </context>
 <context>
     <name>EditImageWindow</name>

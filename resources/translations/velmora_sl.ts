@@ -3642,6 +3642,12 @@ Ali želite shraniti spremembe?</translation>
         <source>The document could not be written to %1; nothing is shared.</source>
         <translation>Dokumenta ni bilo mogoče zapisati v %1; nič ni deljeno.</translation>
     </message>
+    <message>
+        <source>The document has been modified.
+Do you want to save your changes?</source>
+        <translation>Dokument je bil spremenjen.
+Ali želite shraniti spremembe?</translation>
+    </message>
 </context>
 <context>
     <name>EditImageWindow</name>

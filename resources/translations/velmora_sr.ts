@@ -3640,6 +3640,12 @@ Da li želite da sačuvate izmene?</translation>
         <source>The document could not be written to %1; nothing is shared.</source>
         <translation>Dokument nije moguće zapisati u %1; ništa nije podeljeno.</translation>
     </message>
+    <message>
+        <source>The document has been modified.
+Do you want to save your changes?</source>
+        <translation>Dokument je izmenjen.
+Da li želite da sačuvate izmene?</translation>
+    </message>
 </context>
 <context>
     <name>EditImageWindow</name>

@@ -3636,6 +3636,12 @@ Do you want to save your changes?</source>
         <source>The document could not be written to %1; nothing is shared.</source>
         <translation>無法將文件寫入 %1，未分享任何內容。</translation>
     </message>
+    <message>
+        <source>The document has been modified.
+Do you want to save your changes?</source>
+        <translation>文件已修改。
+是否要儲存變更？</translation>
+    </message>
 </context>
 <context>
     <name>EditImageWindow</name>
