@@ -570,9 +570,11 @@ void DiagramWidgetPrivate::paintHalf(QPainter *painter, const QRect &half, bool 
                         labelMetrics.horizontalAdvance(text), labelMetrics.height());
         m_ringValueRects.append(box);
         lineRoom -= box.adjusted(-1, -1, 1, 1);
-        // Two blanks' width between two values at least: closer, the ring
-        // between them makes them read as one.
-        freeFrom = x + labelMetrics.horizontalAdvance(text + QStringLiteral("  "));
+        // A value's width of room before the next value at least: closer,
+        // with only a ring between them, the values read as one row of
+        // numbers, so every other one is left out (at every size the
+        // diagram is drawn, in the window and in both reports).
+        freeFrom = x + 2 * labelMetrics.horizontalAdvance(text);
     }
     painter->save();
     if (!ringValues.isEmpty())
