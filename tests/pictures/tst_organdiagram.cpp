@@ -346,6 +346,103 @@ private slots:
         QVERIFY2(crowded.isEmpty(), qPrintable(crowded.join(QStringLiteral("; "))));
     }
 
+    // The two rings' names keep apart where they meet between the rings:
+    // below them, the left ring's last name on its right and the right
+    // ring's first on its left end and begin at the middle, and closer than
+    // a few blanks they read as one line (the spine's lumbar zone at the
+    // foot of both hands, in Russian, in the full report).
+    void namesOfTheTwoRingsKeepApart_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<double>("ratio");
+        for (const QString &language :
+             {QStringLiteral("ru"), QStringLiteral("de"), QStringLiteral("en")}) {
+            QTest::newRow(qPrintable(language + QStringLiteral(", full report")))
+                    << language << QSize(1080, 480) << 2.0;
+            QTest::newRow(qPrintable(language + QStringLiteral(", comparison report")))
+                    << language << QSize(1215, 810) << 3.0 / 2.25;
+            QTest::newRow(qPrintable(language + QStringLiteral(", view")))
+                    << language << QSize(1400, 600) << 1.0;
+        }
+    }
+    void namesOfTheTwoRingsKeepApart()
+    {
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        QFETCH(double, ratio);
+        std::unique_ptr<TestSupport::CatalogueLanguage> catalogue;
+        if (language != QLatin1String("en")) {
+            catalogue = std::make_unique<TestSupport::CatalogueLanguage>(language);
+            QVERIFY(catalogue->isInstalled());
+        }
+        // A hand's 25 sectors, the lumbar zone at the foot on the inner side
+        // of each ring.
+        const QStringList names = {"Cerebral zone (vessels)",
+                                   "Pituitary gland",
+                                   "Epiphysis",
+                                   "Hypothalamus",
+                                   "Spine - cervical zone",
+                                   "Jaw, Teeth left side",
+                                   "Thyroid gland",
+                                   "Mammary glands, Respiratory system",
+                                   "Respiratory system",
+                                   "Coronary vessels",
+                                   "Cardiovascular system",
+                                   "Spine - thorax zone",
+                                   "Liver",
+                                   "Spine - lumbar zone",
+                                   "Sacrum, Prostate",
+                                   "Rectum",
+                                   "Sigmoid colon",
+                                   "Descending colon",
+                                   "Transverse colon",
+                                   "Left kidney",
+                                   "Urogenital system",
+                                   "Spleen",
+                                   "Immune system",
+                                   "Nervous system",
+                                   "Duodenum"};
+        Options options = organComparedScan(0, false);
+        options.diagramNames = names;
+        auto file = EnergyScanFixture::load(m_dir, QStringLiteral("names.vdf"), options);
+        QVERIFY(file);
+        DiagramWidget widget(true);
+        widget.setShowParams(false);
+        DiagramWidgetPrivate &diagram = *widget.diagram();
+        QVERIFY(diagram.addExperiment(file.get(), QStringLiteral("A"), true, false));
+        const QImage picture = diagram.toPixmap(size.width(), size.height(), ratio).toImage();
+        if (!qEnvironmentVariableIsEmpty("VELMORA_SHOT_DIR"))
+            picture.save(qEnvironmentVariable("VELMORA_SHOT_DIR") + QStringLiteral("/names ")
+                         + QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png"));
+        const QVector<QRect> labels = diagram.labelRects();
+        QVERIFY(labels.size() > 30);
+        const int middle = size.width() / 2;
+        // Two ems of the label face at the least (a pixel less for rounding).
+        const int least
+                = 2 * QFontMetrics(diagram.labelFont()).horizontalAdvance(QLatin1Char('M')) - 1;
+        QStringList close;
+        for (const QRect &left : labels) {
+            if (left.right() >= middle)
+                continue;
+            for (const QRect &right : labels) {
+                if (right.left() <= middle || right.top() > left.bottom()
+                    || right.bottom() < left.top())
+                    continue;
+                const int gap = right.left() - left.right() - 1;
+                if (gap < least)
+                    close << QStringLiteral("%1 px between the names at %2,%3 and %4,%5")
+                                     .arg(gap)
+                                     .arg(left.x())
+                                     .arg(left.y())
+                                     .arg(right.x())
+                                     .arg(right.y());
+            }
+        }
+        QVERIFY2(close.isEmpty(), qPrintable(close.join(QStringLiteral("; "))));
+        QCOMPARE(diagram.elidedLabelCount(), 0);
+    }
+
     // At the sizes the view and the two reports draw the diagram, with the
     // 25 sectors of a hand: a ring's value never stands under a sector's
     // value (the sector nearest the left of the centre ends where the
