@@ -495,6 +495,11 @@ void NewExpWidget::startMode(ExperimentTypes::Type type)
     default:
         return;
     }
+    // The calibration's notes belong to its page: over another mode's page
+    // they would cover its pictures until closed.
+    for (CustomMessageForm *note :
+         {m_noCalibrationMessage, m_calibrationFailedMessage, m_cylinderMessage})
+        note->hide();
     m_scanner->startExperiment(type);
     ui->ExpcommentWidget->show();
     ui->stackedWidget->setCurrentWidget(page);
