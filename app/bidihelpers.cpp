@@ -26,14 +26,17 @@ const QChar isolateEnd(0x2069);
 const QString superscripts = QStringLiteral("\u2070\u00b9\u00b2\u00b3\u2074\u2075\u2076\u2077"
                                             "\u2078\u2079\u207a\u207b\u02c9");
 
-// A power of ten with its multiplication sign, or a number (with its sign,
-// its decimals, the other numbers that hyphens, colons, slashes or
-// underscores join to it and a percent sign) that does not continue a word, a number or an isolate.
+// A power of ten with its multiplication sign, or a number (with the
+// comparison in front of it ("<25", "&gt;79%": right-to-left text would move
+// the sign behind the number), its sign, its decimals, the other numbers that
+// hyphens, colons, slashes or underscores join to it and a percent sign) that
+// does not continue a word, a number or an isolate.
 const QRegularExpression &plainPieces()
 {
     static const QRegularExpression pieces(
             QStringLiteral("(?<!\\x{2066})\u00d7\\s*10[%1]+"
-                           "|(?<![\\w.,\\x{2066}])[-+\u2212\u00b1]?\\d+(?:[.,:/_-]\\d+)*%?")
+                           "|(?<![\\w.,\\x{2066}])(?:&[lg]t;|[<>\u2264\u2265])?[-+\u2212\u00b1]?"
+                           "\\d+(?:[.,:/_-]\\d+)*%?")
                     .arg(superscripts),
             QRegularExpression::UseUnicodePropertiesOption);
     return pieces;

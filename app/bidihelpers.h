@@ -31,7 +31,8 @@ QString pathInText(const QString &path);
 
 // The text with its left-to-right pieces isolated, so that right-to-left
 // text around them cannot reorder them: numbers with a sign ("-0.6", "+12.5%":
-// the sign would move behind the number), percentages ("72%", "66-79%": the
+// the sign would move behind the number), numbers after a comparison sign
+// ("<25", ">79%": the sign would move behind), percentages ("72%", "66-79%": the
 // percent sign would move in front), numbers joined by underscores ("09_05"
 // of a file-name time: the parts would swap) and powers of ten with their
 // multiplication sign ("×10ˉ²", "×10⁻²", and with html also

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLayout>
 #include <QMenu>
 #include <QMessageBox>
@@ -35,6 +36,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeView>
 #include <QWindow>
 
 namespace {
@@ -140,11 +142,43 @@ QSize screenSizeLessMargin(QWidget *widget, int margin)
     return available.size() - need + widget->geometry().size();
 }
 
+namespace {
+
+// The width the file dialogs open at, at the least: the files' names beside
+// their size, kind and date.
+constexpr int fileDialogWidth = 900;
+
+// A file dialog as the static functions open one, whose list of details
+// shows each file's size, kind and date whole, the name taking the room that
+// is left.
+QString runFileDialog(QWidget *parent, const QString &caption, const QString &path,
+                      const QString &filter, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(parent, caption, path, filter);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
+                                                       : QFileDialog::ExistingFile);
+    // Only the toolkit's own dialog has the list; a system dialog lays out
+    // its own.
+    if (auto *view = dialog.findChild<QTreeView *>(QStringLiteral("treeView"))) {
+        QHeaderView *header = view->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        dialog.resize(qMax(dialog.width(), fileDialogWidth), dialog.height());
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
+}
+
+} // namespace
+
 QString getSaveFileNameRemembered(QWidget *parent, const QString &caption, const QString &fileName,
                                   const QString &filter)
 {
-    const QString chosen
-            = QFileDialog::getSaveFileName(parent, caption, rememberedStartPath(fileName), filter);
+    const QString chosen = runFileDialog(parent, caption, rememberedStartPath(fileName), filter,
+                                         QFileDialog::AcceptSave);
     rememberChosenPath(chosen);
     return chosen;
 }
@@ -152,8 +186,8 @@ QString getSaveFileNameRemembered(QWidget *parent, const QString &caption, const
 QString getOpenFileNameRemembered(QWidget *parent, const QString &caption, const QString &fileName,
                                   const QString &filter)
 {
-    const QString chosen
-            = QFileDialog::getOpenFileName(parent, caption, rememberedStartPath(fileName), filter);
+    const QString chosen = runFileDialog(parent, caption, rememberedStartPath(fileName), filter,
+                                         QFileDialog::AcceptOpen);
     rememberChosenPath(chosen);
     return chosen;
 }

@@ -1,5 +1,6 @@
 #include "display/legendwidget.h"
 
+#include "app/bidihelpers.h"
 #include "app/drawhelpers.h"
 #include "widgets/readablecolors.h"
 
@@ -204,18 +205,26 @@ void LegendWidget::drawRow(QPainter *painter, const QStandardItem *item, QRect r
     if (!item)
         return;
     painter->setPen(textColor);
+    // From the right in a right-to-left language: the swatch at the row's
+    // right edge, the title and description beside it on its left.
+    const bool rightToLeft = painter->layoutDirection() == Qt::RightToLeft;
     // A swatch too close to its page is drawn lighter on the dark page and
     // darker on the light one.
-    painter->fillRect(QRect(rect.topLeft(), QSize(legendSquare, legendSquare)),
+    const QPoint swatch
+            = rightToLeft ? QPoint(rect.right() - legendSquare + 1, rect.top()) : rect.topLeft();
+    painter->fillRect(QRect(swatch, QSize(legendSquare, legendSquare)),
                       graphicColorOn(item->data(ColorRole).value<QColor>(), darkPage));
-    rect.setLeft(rect.left() + legendTextIndent);
+    if (rightToLeft)
+        rect.setRight(rect.right() - legendTextIndent);
+    else
+        rect.setLeft(rect.left() + legendTextIndent);
     if (rect.isEmpty())
         return;
     const QString title
             = painter->fontMetrics().elidedText(item->text(), Qt::ElideRight, rect.width());
     const int line = legendTitleHeight(painter->fontMetrics());
     painter->drawText(QRect(rect.left(), rect.top(), rect.width(), line),
-                      Qt::AlignLeft | Qt::AlignVCenter, title);
+                      Qt::AlignLeading | Qt::AlignVCenter, title);
     const QString description = item->data(DescriptionRole).toString();
     if (!withDescription || description.isEmpty())
         return;
@@ -223,6 +232,9 @@ void LegendWidget::drawRow(QPainter *painter, const QStandardItem *item, QRect r
     if (rect.isEmpty())
         return;
     QTextDocument document;
+    QTextOption option = document.defaultTextOption();
+    option.setTextDirection(painter->layoutDirection());
+    document.setDefaultTextOption(option);
     document.setDefaultFont(painter->font());
     document.setDefaultStyleSheet(QStringLiteral("body { color: %1; }").arg(textColor.name()));
     document.setHtml(QStringLiteral("<body>") + description + QStringLiteral("</body>"));
@@ -242,6 +254,7 @@ QPixmap LegendWidget::paintLegend(const LegendWidget *legend, double scale, bool
     // metrics may differ from a pixmap's.
     QPixmap probe(1, 1);
     const QFontMetricsF metrics(legend->font(), &probe);
+    const bool rightToLeft = rightToLeftLanguage();
     QList<QPixmap> rows;
     for (int row = 0; row < legend->count(); ++row) {
         const QStandardItem *entry = legend->item(row);
@@ -256,6 +269,7 @@ QPixmap LegendWidget::paintLegend(const LegendWidget *legend, double scale, bool
         pixmap.setDevicePixelRatio(scale);
         {
             QPainter painter(&pixmap);
+            painter.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
             painter.setFont(legend->font());
             drawRow(&painter, entry, QRect(QPoint(0, 0), QPoint(w + 19, h - 1)), legendPictureText,
                     wrap);
@@ -263,7 +277,10 @@ QPixmap LegendWidget::paintLegend(const LegendWidget *legend, double scale, bool
         pixmap.setDevicePixelRatio(1.0);
         rows.append(pixmap);
     }
-    return joinPixmaps(rows, true, legendPictureSpacing, Qt::white, Qt::AlignLeft | Qt::AlignTop);
+    // The rows of a right-to-left legend line up on the right, as the
+    // pictures above them are laid out.
+    return joinPixmaps(rows, true, legendPictureSpacing, Qt::white,
+                       (rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
 }
 
 void LegendWidget::emitCurrentItemChanged(const QModelIndex &current, const QModelIndex &)

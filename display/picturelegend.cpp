@@ -1,5 +1,7 @@
 #include "display/picturelegend.h"
 
+#include "app/bidihelpers.h"
+
 #include "app/drawhelpers.h"
 #include "app/windowhelpers.h"
 #include "display/legendwidget.h"
@@ -36,8 +38,13 @@ QPixmap join(const QPixmap &picture, const LegendWidget *legend, double scale, b
 {
     if (!legend)
         return picture;
-    QPixmap joined = joinPixmaps({picture, LegendWidget::paintLegend(legend, scale, wrap)}, false,
-                                 10, Qt::white, Qt::AlignLeft | Qt::AlignTop);
+    const QPixmap rows = LegendWidget::paintLegend(legend, scale, wrap);
+    // Beside the picture on the side the window shows it: on the left in a
+    // right-to-left language.
+    QPixmap joined = rightToLeftLanguage() ? joinPixmaps({rows, picture}, false, 10, Qt::white,
+                                                         Qt::AlignRight | Qt::AlignTop)
+                                           : joinPixmaps({picture, rows}, false, 10, Qt::white,
+                                                         Qt::AlignLeft | Qt::AlignTop);
     joined.setDevicePixelRatio(1.0);
     return joined;
 }

@@ -1,5 +1,6 @@
 #include "display/sebcontainerwidget.h"
 
+#include "app/bidihelpers.h"
 #include "app/drawhelpers.h"
 #include "app/imagehelpers.h"
 #include "app/windowhelpers.h"
@@ -220,10 +221,21 @@ PictureStack SEBContainerWidget::pictureStack(int width, int height, double scal
     return stack;
 }
 
+namespace {
+
+// The legend's rows under the bars start where the bars do: on the right in a
+// right-to-left language.
+Qt::Alignment sebPictureAlignment()
+{
+    return (rightToLeftLanguage() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop;
+}
+
+} // namespace
+
 QPixmap SEBContainerWidget::renderPixmap(int width, int height, double scale, bool wrapLegend)
 {
-    QPixmap joined = pictureStack(width, height, scale, wrapLegend)
-                             .join(Qt::white, Qt::AlignLeft | Qt::AlignTop);
+    QPixmap joined
+            = pictureStack(width, height, scale, wrapLegend).join(Qt::white, sebPictureAlignment());
     joined.setDevicePixelRatio(scale);
     return joined;
 }
@@ -247,6 +259,5 @@ QFuture<QPixmap> SEBContainerWidget::renderForSizeConcurrently(const QSize &size
     const int height = contentHeight();
     const PictureStack stack
             = pictureStack(size.width() * height / size.height(), height, 3.0, false);
-    return stack.joinScaledToWidthConcurrently(Qt::white, Qt::AlignLeft | Qt::AlignTop,
-                                               3 * size.width());
+    return stack.joinScaledToWidthConcurrently(Qt::white, sebPictureAlignment(), 3 * size.width());
 }

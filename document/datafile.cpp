@@ -206,10 +206,18 @@ QString DataFile::displayTitle() const
 
 QString DataFile::fileNameSafe(const QString &text)
 {
-    // Characters that file systems refuse in a file name.
+    // Characters that file systems refuse in a file name. The colon of a
+    // time ("09:38") becomes "_", as every file name of the program writes a
+    // time ("09_38"); any other colon goes.
     QString result;
     result.reserve(text.size());
-    for (const QChar c : text) {
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char(':') && i > 0 && i + 1 < text.size() && text.at(i - 1).isDigit()
+            && text.at(i + 1).isDigit()) {
+            result.append(QLatin1Char('_'));
+            continue;
+        }
         if (c.unicode() < 0x20 || QStringLiteral("\\/:*?\"<>|").contains(c))
             continue;
         result.append(c);

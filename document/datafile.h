@@ -69,7 +69,8 @@ public:
     // The scan as a title reads it: "yyyy-MM-dd hh:mm - name" (local time,
     // the name as entered; the file-name form replaces what a file name cannot hold).
     QString displayTitle() const;
-    // The text without what a file name cannot hold (on any system).
+    // The text without what a file name cannot hold (on any system); a
+    // time's colon is written "_".
     static QString fileNameSafe(const QString &text);
     Q_INVOKABLE QString defaultSaveFileName(const QString &extension = QString(),
                                             const QString &suffix = QString()) const;

@@ -317,6 +317,10 @@ void DiagramWidgetPrivate::drawSectorLabel(QPainter *painter, const QRect &half,
 
     const int x1 = half.left();
     const int x2 = half.right();
+    // Where the two rings' names meet, between the rings, each keeps an em
+    // from the middle: names of the two hands on one line, closer than
+    // that, read as one.
+    const int innerMargin = metrics.horizontalAdvance(QLatin1Char('M'));
     int alignment = Qt::AlignLeft | Qt::AlignTop;
     if (left && (ia < 45 || ia > 310))
         return;
@@ -331,10 +335,10 @@ void DiagramWidgetPrivate::drawSectorLabel(QPainter *painter, const QRect &half,
         rect.setRight(x2);
         alignment = Qt::AlignHCenter | Qt::AlignTop;
     } else if (ia <= 90 || ia >= 270) {
-        rect.setRight(x2);
+        rect.setRight(left ? x2 - innerMargin : x2);
         alignment = Qt::AlignLeft | Qt::AlignTop;
     } else {
-        rect.setLeft(x1);
+        rect.setLeft(left ? x1 : x1 + innerMargin);
         alignment = Qt::AlignRight | Qt::AlignTop;
     }
     // A name wider than the room beside the ring stands whole: on two lines,
@@ -570,9 +574,11 @@ void DiagramWidgetPrivate::paintHalf(QPainter *painter, const QRect &half, bool 
                         labelMetrics.horizontalAdvance(text), labelMetrics.height());
         m_ringValueRects.append(box);
         lineRoom -= box.adjusted(-1, -1, 1, 1);
-        // Two blanks' width between two values at least: closer, the ring
-        // between them makes them read as one.
-        freeFrom = x + labelMetrics.horizontalAdvance(text + QStringLiteral("  "));
+        // A value's width of room before the next value at least: closer,
+        // with only a ring between them, the values read as one row of
+        // numbers, so every other one is left out (at every size the
+        // diagram is drawn, in the window and in both reports).
+        freeFrom = x + 2 * labelMetrics.horizontalAdvance(text);
     }
     painter->save();
     if (!ringValues.isEmpty())

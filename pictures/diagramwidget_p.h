@@ -127,6 +127,8 @@ public:
     // Where the sectors' values were drawn, as boxes on the picture.
     QVector<QRect> sectorValueRects() const { return m_sectorValueRects; }
     int elidedLabelCount() const { return m_elidedLabels; }
+    // The face of the names and values, as the last paint set it.
+    QFont labelFont() const { return m_labelFont; }
     bool hoverLeft() const { return m_hoverLeft; }
     bool hoverRight() const { return m_hoverRight; }
 

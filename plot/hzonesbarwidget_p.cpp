@@ -429,6 +429,9 @@ QRect HZonesBarWidgetPrivate::drawValue(QPainter *painter, int x1, int x2, const
     QString text = QString::number(m_absoluteValues ? std::fabs(value) : value, 'f', m_precision);
     if (!suffix.isEmpty())
         text += QLatin1Char(' ') + suffix;
+    // Right to left, a value's sign would move behind its number ("1.50-").
+    if (rtl)
+        text = isolateLeftToRightPieces(text, false);
     const int tw = painter->fontMetrics().horizontalAdvance(text);
 
     const int mx = qRound(width * position);

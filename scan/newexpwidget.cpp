@@ -269,13 +269,13 @@ void NewExpWidget::buildOneFingerPage()
 
     if (itemMode()) {
         ui->OneFingerSelectFingerWidget->hide();
-        ui->OneFinger_InfoLabel->setText(tr("Place item on the device lens and either press the "
-                                            "spacebar or click on <b>Scan</b>."));
     } else {
         ui->OneFingerSettingsButton->hide();
         ui->OneFinger_ScanSerieButton->hide();
         ui->OneFinger_SeriePanel->hide();
     }
+
+    showOneFingerPrompt();
 
     m_oneFingerStatPlot = new OneFingerStatPlot(ui->OneFingerPage);
     m_oneFingerStatPlot->setTitle(tr("Energy (C)"));
@@ -495,6 +495,11 @@ void NewExpWidget::startMode(ExperimentTypes::Type type)
     default:
         return;
     }
+    // The calibration's notes belong to its page: over another mode's page
+    // they would cover its pictures until closed.
+    for (CustomMessageForm *note :
+         {m_noCalibrationMessage, m_calibrationFailedMessage, m_cylinderMessage})
+        note->hide();
     m_scanner->startExperiment(type);
     ui->ExpcommentWidget->show();
     ui->stackedWidget->setCurrentWidget(page);
@@ -717,6 +722,8 @@ void NewExpWidget::canAnalyze()
     for (QWidget *widget : {ui->Energy_NextButton, ui->Params_NextButton, ui->OneFinger_NextButton,
                             ui->Params_EllipseUpButton, ui->Energy_EllipseUpButton})
         widget->setEnabled(can);
+    if (m_scanner->currentMode() == ExperimentTypes::ONEFINGER_SCAN)
+        showOneFingerPrompt();
     if (!can)
         return;
     if (QLabel *label = promptLabel())
@@ -818,11 +825,27 @@ void NewExpWidget::prepare()
         on_OneFingerSelectFingerCombo_currentIndexChanged(
                 ui->OneFingerSelectFingerCombo->currentIndex());
         ui->OneFingerSelectSectorCombo->setCurrentIndex(0);
+        showOneFingerPrompt();
         break;
     default:
         break;
     }
     canScan();
+}
+
+void NewExpWidget::showOneFingerPrompt()
+{
+    QString text = itemMode() ? tr("Place item on the device lens and either press the "
+                                   "spacebar or click on <b>Scan</b>.")
+                              : tr("Place your finger on the device lens and either press the "
+                                   "spacebar or click on <b>Scan</b>.");
+    // Analyze stays disabled until the series holds enough pictures: the
+    // page says how many are still missing.
+    const int needed = m_scanner->picturesStillNeeded();
+    if (needed > 0)
+        text += QStringLiteral("<br>")
+                + tr("Images still needed for <b>Analyze</b>: %1").arg(needed);
+    ui->OneFinger_InfoLabel->setText(text);
 }
 
 void NewExpWidget::resetOneFingerResults()
@@ -1044,6 +1067,8 @@ void NewExpWidget::startUploadFinger(int index)
 
 void NewExpWidget::endUploadFinger(int index, bool iserror)
 {
+    if (m_scanner->currentMode() == ExperimentTypes::ONEFINGER_SCAN)
+        showOneFingerPrompt();
     FingersGridWidget *grid = modeGrid();
     if (!grid)
         return;
@@ -1348,8 +1373,10 @@ void NewExpWidget::onRemoveFingerClicked(FingerType::Type finger)
         return;
     if (!askQuestion(this, tr("Question"), tr("Remove finger image?")))
         return;
-    if (m_scanner->removeFinger(FingersGridWidget::panelIndex(panel)))
+    if (m_scanner->removeFinger(FingersGridWidget::panelIndex(panel))) {
         m_oneFingerGrid->removePanel(panel);
+        showOneFingerPrompt();
+    }
 }
 
 // --- calibration --------------------------------------------------------------------

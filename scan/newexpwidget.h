@@ -176,6 +176,7 @@ private:
     QString oneFingerPanelName(int finger, int index) const;
     void rebuildSectorChoice();
     void resetOneFingerResults();
+    void showOneFingerPrompt();
     void oneFingerImageReceived(int index);
     void environmentFrameReceived();
     void connectScanner();

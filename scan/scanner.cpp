@@ -748,6 +748,22 @@ bool Scanner::isComplete() const
     }
 }
 
+int Scanner::picturesStillNeeded() const
+{
+    if (m_currentMode != ExperimentTypes::ONEFINGER_SCAN)
+        return 0;
+    // The pictures of an earlier series stay in the set until the next one
+    // takes its first.
+    if (!m_expStarted)
+        return m_captureTimes->oneFingerMinImages();
+    int counted = 0;
+    for (int index : m_imageSet->indexes()) {
+        if (m_offline || m_uploaded.contains(index))
+            ++counted;
+    }
+    return qMax(0, m_captureTimes->oneFingerMinImages() - counted);
+}
+
 void Scanner::editFinger(FingerType::Type finger, int index, const QImage &image,
                          bool customEllipse, Ellipse *ellipse)
 {

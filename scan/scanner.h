@@ -130,6 +130,10 @@ public:
     bool canStop() const { return m_canStop; }
     bool canReset() const { return m_canReset; }
     bool canAnalyze() const { return m_canAnalyze; }
+    // How many more pictures a one-finger series needs before it can be
+    // analysed (online, a picture counts once the service has it); 0 in the
+    // other modes and once enough are there.
+    int picturesStillNeeded() const;
     bool scanning() const { return m_scanning; }
     bool isSerie() const { return m_isSerie; }
     int serieCounter() const { return m_serieCounter; }

@@ -7,6 +7,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScopedPointer>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -197,6 +198,11 @@ void ReportPrinter::prepareDocument(QTextDocument *document, const QSizeF &pageS
 {
     if (!document)
         return;
+    // Fitting the document to the page changes no text of the user's: the
+    // document's modified state stays as it was.
+    const bool modified = document->isModified();
+    const auto keepModified
+            = qScopeGuard([document, modified] { document->setModified(modified); });
     const QSizeF current = document->pageSize();
     if (!fuzzyEqual(current.width(), pageSizePixels.width())
         || !fuzzyEqual(current.height(), pageSizePixels.height())) {

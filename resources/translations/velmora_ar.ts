@@ -2921,7 +2921,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+6"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>سلسلة مسح</translation>
     </message>
     <message>
@@ -3646,6 +3646,12 @@ Do you want to save your changes?</source>
         <source>The document could not be written to %1; nothing is shared.</source>
         <translation>تعذّرت كتابة المستند إلى %1؛ لم تتم مشاركة أي شيء.</translation>
     </message>
+    <message>
+        <source>The document has been modified.
+Do you want to save your changes?</source>
+        <translation>تم تعديل المستند.
+هل تريد حفظ التغييرات؟</translation>
+    </message>
 </context>
 <context>
     <name>EditImageWindow</name>
@@ -4301,7 +4307,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+85"/>
         <source>Here you can see the actual sectors distribution for each finger by clicking on any finger – pop-up window will appear.&lt;br&gt;&lt;br&gt;Click the pallet button (in the top left corner of the pop-up window) to see the raw image in a grey-scale mode.&lt;br&gt;This mode uses 256 grades, so it is much more informative in terms of visual analysis than colored mode with only 10 grades.</source>
-        <translation>يمكنك هنا رؤية التوزيع الفعلي للقطاعات لكل إصبع بالنقر على أي إصبع، فتظهر نافذة منبثقة.&lt;br&gt;&lt;br&gt;انقر زر لوحة الألوان (في الزاوية العلوية اليسرى من النافذة المنبثقة) لرؤية الصورة الخام بتدرج الرمادي.&lt;br&gt;يستخدم هذا الوضع 256 درجة، لذا فهو أغنى بالمعلومات في التحليل البصري من الوضع الملون الذي لا يضم سوى 10 درجات.</translation>
+        <translation>يمكنك هنا رؤية التوزيع الفعلي للقطاعات لكل إصبع بالنقر على أي إصبع، فتظهر نافذة منبثقة.&lt;br&gt;&lt;br&gt;انقر على زر لوحة الألوان (في الزاوية العلوية اليسرى من النافذة المنبثقة) لرؤية الصورة الخام بتدرج الرمادي.&lt;br&gt;يستخدم هذا الوضع 256 درجة، لذا فهو أغنى بالمعلومات في التحليل البصري من الوضع الملون الذي لا يضم سوى 10 درجات.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -7335,7 +7341,7 @@ Do you want to save your changes?</source>
     <name>MonStatwindow</name>
     <message>
         <source>An area is tested against the stretch of equal length before it, its background. Where that stretch begins before the recording, the area is tested against the part within the recording when that holds at least %1 points (their number follows the area&apos;s), else it is not tested (–).</source>
-        <translation>يُختبر كل مقطع مقابل الامتداد المساوي له في الطول الذي يسبقه، أي خلفيته. وحيث يبدأ هذا الامتداد قبل التسجيل، يُختبر المقطع مقابل الجزء الواقع داخل التسجيل إذا ضم %1 نقاط على الأقل (يلي عددُها عددَ نقاط المقطع)، وإلا فلا يُختبر (–).</translation>
+        <translation>تُختبر كل منطقة مقابل الامتداد المساوي لها في الطول الذي يسبقها، أي خلفيتها. وحيث يبدأ هذا الامتداد قبل التسجيل، تُختبر المنطقة مقابل الجزء الواقع داخل التسجيل إذا ضم %1 نقاط على الأقل (يلي عددُها عددَ نقاط المنطقة)، وإلا فلا تُختبر (–).</translation>
     </message>
     <message>
         <source>–: the two-sample tests are not available (their module is missing or does not fit this version of the program).</source>
@@ -8330,7 +8336,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-308"/>
         <source>Apply your &lt;b&gt;right thumb (1R)&lt;/b&gt; finger to the electrode.&lt;br /&gt;&lt;br /&gt;After that press &lt;b&gt;SCAN&lt;/b&gt; button.</source>
-        <translation>ضع &lt;b&gt;إبهامك الأيمن (1R)&lt;/b&gt; على القطب.&lt;br /&gt;&lt;br /&gt;ثم اضغط زر &lt;b&gt;مسح&lt;/b&gt;.</translation>
+        <translation>ضع &lt;b&gt;إبهامك الأيمن (1R)&lt;/b&gt; على القطب.&lt;br /&gt;&lt;br /&gt;ثم اضغط على زر &lt;b&gt;مسح&lt;/b&gt;.</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -8405,7 +8411,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+26"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>سلسلة مسح</translation>
     </message>
     <message>
@@ -8658,6 +8664,10 @@ Do you want to save your changes?</source>
     <message>
         <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
         <translation>تعذّر قياس الصورة المخزّنة لإحدى اللقطات، لذلك نقطتها مفقودة من السلسلة.</translation>
+    </message>
+    <message>
+        <source>Images still needed for &lt;b&gt;Analyze&lt;/b&gt;: %1</source>
+        <translation>عدد الصور التي لا تزال مطلوبة قبل &lt;b&gt;تحليل&lt;/b&gt;: %1</translation>
     </message>
 </context>
 <context>

@@ -302,12 +302,12 @@
     <message>
         <location line="+1"/>
         <source>The settings could not be read from %1. The program goes on with its default settings and leaves the file as it is. Changes made now are not kept.</source>
-        <translation>Postavke nije bilo moguće pročitati iz %1. Program nastavlja rad sa zadanim postavkama i ostavlja datoteku kakva jeste. Promjene napravljene sada neće biti sačuvane.</translation>
+        <translation>Postavke nije bilo moguće pročitati iz %1. Program nastavlja rad sa zadanim postavkama i ostavlja datoteku kakva jeste. Promjene koje sada napravite neće biti sačuvane.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The settings could not be saved to %1. Changes made now are lost when the program ends.</source>
-        <translation>Postavke nije bilo moguće sačuvati u %1. Promjene napravljene sada bit će izgubljene kada se program zatvori.</translation>
+        <translation>Postavke nije bilo moguće sačuvati u %1. Promjene koje sada napravite bit će izgubljene kada se program zatvori.</translation>
     </message>
 </context>
 <context>
@@ -2187,7 +2187,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+0"/>
         <source>Mid</source>
-        <translation>Sred</translation>
+        <translation>Sred.</translation>
     </message>
     <message>
         <location line="+81"/>
@@ -2261,7 +2261,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>Balance %1</source>
-        <translation>Balans %1</translation>
+        <translation>Balans – %1</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -2918,7 +2918,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+6"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>Serija skeniranja</translation>
     </message>
     <message>
@@ -3639,6 +3639,12 @@ Do you want to save your changes?</source>
         <location line="+1"/>
         <source>The document could not be written to %1; nothing is shared.</source>
         <translation>Dokument nije moguće zapisati u %1; ništa nije podijeljeno.</translation>
+    </message>
+    <message>
+        <source>The document has been modified.
+Do you want to save your changes?</source>
+        <translation>Dokument je izmijenjen.
+Želite li sačuvati izmjene?</translation>
     </message>
 </context>
 <context>
@@ -4783,7 +4789,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-122"/>
         <source>(balance %1)</source>
-        <translation>(balans %1)</translation>
+        <translation>(balans – %1)</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -6004,7 +6010,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Right middle</source>
-        <translation>Desni srednji</translation>
+        <translation>Desni srednji prst</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6014,7 +6020,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Right little</source>
-        <translation>Desni mali</translation>
+        <translation>Desni mali prst</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6029,7 +6035,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Left middle</source>
-        <translation>Lijevi srednji</translation>
+        <translation>Lijevi srednji prst</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6039,7 +6045,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Left little</source>
-        <translation>Lijevi mali</translation>
+        <translation>Lijevi mali prst</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -6705,7 +6711,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+2"/>
         <source>Mid</source>
-        <translation>Sred</translation>
+        <translation>Sred.</translation>
     </message>
 </context>
 <context>
@@ -6764,7 +6770,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../cloud/logindialog.cpp" line="+108"/>
         <source>This desktop has no secret store, so the password cannot be remembered here: only the login is.</source>
-        <translation>Ova radna površina nema sigurno spremište, pa se lozinka ovdje ne može zapamtiti: pamti se samo korisničko ime.</translation>
+        <translation>Ovaj računar nema sigurno spremište, pa se lozinka ovdje ne može zapamtiti: pamti se samo korisničko ime.</translation>
     </message>
     <message>
         <location line="+132"/>
@@ -7329,7 +7335,7 @@ Do you want to save your changes?</source>
     <name>MonStatwindow</name>
     <message>
         <source>An area is tested against the stretch of equal length before it, its background. Where that stretch begins before the recording, the area is tested against the part within the recording when that holds at least %1 points (their number follows the area&apos;s), else it is not tested (–).</source>
-        <translation>Područje se testira prema dijelu jednake dužine prije njega, svojoj pozadini. Gdje taj dio počinje prije snimka, područje se testira prema dijelu unutar snimka ako on ima najmanje %1 tačaka (njihov broj slijedi broj područja), inače se ne testira (–).</translation>
+        <translation>Oblast se testira prema dijelu jednake dužine prije nje, svojoj pozadini. Gdje taj dio počinje prije snimka, oblast se testira prema dijelu unutar snimka ako on ima najmanje %1 tačaka (njihov broj slijedi broj oblasti), inače se ne testira (–).</translation>
     </message>
     <message>
         <source>–: the two-sample tests are not available (their module is missing or does not fit this version of the program).</source>
@@ -8399,7 +8405,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+26"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>Serija skeniranja</translation>
     </message>
     <message>
@@ -8646,6 +8652,10 @@ Do you want to save your changes?</source>
     <message>
         <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
         <translation>Sačuvana slika jednog snimka nije se mogla izmjeriti, pa njena tačka nedostaje u seriji.</translation>
+    </message>
+    <message>
+        <source>Images still needed for &lt;b&gt;Analyze&lt;/b&gt;: %1</source>
+        <translation>Broj slika koje još nedostaju za &lt;b&gt;Analiziraj&lt;/b&gt;: %1</translation>
     </message>
 </context>
 <context>

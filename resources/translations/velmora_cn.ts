@@ -2248,7 +2248,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+42"/>
         <source>Compare energy field</source>
-        <translation>比较能量场</translation>
+        <translation>能量场比较</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -2259,7 +2259,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>Balance %1</source>
-        <translation>平衡 %1</translation>
+        <translation>%1平衡</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -2272,7 +2272,7 @@ Do you want to save your changes?</source>
         <location line="+52"/>
         <location line="+152"/>
         <source>Compare parameters</source>
-        <translation>比较参数</translation>
+        <translation>参数比较</translation>
     </message>
     <message>
         <location line="-165"/>
@@ -2916,7 +2916,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+6"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>连续扫描</translation>
     </message>
     <message>
@@ -3635,6 +3635,12 @@ Do you want to save your changes?</source>
         <location line="+1"/>
         <source>The document could not be written to %1; nothing is shared.</source>
         <translation>无法将文档写入 %1；未分享任何内容。</translation>
+    </message>
+    <message>
+        <source>The document has been modified.
+Do you want to save your changes?</source>
+        <translation>文档已被修改。
+是否保存更改？</translation>
     </message>
 </context>
 <context>
@@ -4779,7 +4785,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-122"/>
         <source>(balance %1)</source>
-        <translation>（平衡 %1）</translation>
+        <translation>（%1平衡）</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -8395,7 +8401,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+26"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>连续扫描</translation>
     </message>
     <message>
@@ -8637,7 +8643,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
-        <translation>某张图像的已存储图片无法测量，因此该点在序列中缺失。</translation>
+        <translation>有一张已保存的图像无法测量，因此本次连续扫描中缺少它的点。</translation>
+    </message>
+    <message>
+        <source>Images still needed for &lt;b&gt;Analyze&lt;/b&gt;: %1</source>
+        <translation>还需%1张图像，才能点击&lt;b&gt;分析&lt;/b&gt;。</translation>
     </message>
 </context>
 <context>

@@ -2261,7 +2261,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+4"/>
         <source>Balance %1</source>
-        <translation>Rovnováha %1</translation>
+        <translation>Rovnováha – %1</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -2918,7 +2918,7 @@ Chcete uložit změny?</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>Série skenů</translation>
     </message>
     <message>
@@ -3639,6 +3639,12 @@ Chcete uložit změny?</translation>
         <location line="+1"/>
         <source>The document could not be written to %1; nothing is shared.</source>
         <translation>Dokument nelze zapsat do %1; nic nebylo sdíleno.</translation>
+    </message>
+    <message>
+        <source>The document has been modified.
+Do you want to save your changes?</source>
+        <translation>Dokument byl změněn.
+Chcete uložit změny?</translation>
     </message>
 </context>
 <context>
@@ -4783,7 +4789,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="-122"/>
         <source>(balance %1)</source>
-        <translation>(rovnováha %1)</translation>
+        <translation>(rovnováha – %1)</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -8399,7 +8405,7 @@ Chcete uložit změny?</translation>
     </message>
     <message>
         <location line="+26"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>Série skenů</translation>
     </message>
     <message>
@@ -8646,6 +8652,10 @@ Chcete uložit změny?</translation>
     <message>
         <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
         <translation>Uložený obrázek jednoho snímku nebylo možné změřit, proto jeho bod v sérii chybí.</translation>
+    </message>
+    <message>
+        <source>Images still needed for &lt;b&gt;Analyze&lt;/b&gt;: %1</source>
+        <translation>Počet snímků, které ještě chybí pro &lt;b&gt;Analyzovat&lt;/b&gt;: %1</translation>
     </message>
 </context>
 <context>

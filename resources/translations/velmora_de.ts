@@ -2917,7 +2917,7 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>Messreihe</translation>
     </message>
     <message>
@@ -3637,6 +3637,12 @@ Möchten Sie die Änderungen speichern?</translation>
         <location line="+1"/>
         <source>The document could not be written to %1; nothing is shared.</source>
         <translation>Das Dokument konnte nicht nach %1 geschrieben werden; es wird nichts geteilt.</translation>
+    </message>
+    <message>
+        <source>The document has been modified.
+Do you want to save your changes?</source>
+        <translation>Das Dokument wurde geändert.
+Möchten Sie die Änderungen speichern?</translation>
     </message>
 </context>
 <context>
@@ -8397,7 +8403,7 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <location line="+26"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>Messreihe</translation>
     </message>
     <message>
@@ -8637,11 +8643,15 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <source>Cancel the series? The captured pictures will be discarded.</source>
-        <translation>Serie abbrechen? Die aufgenommenen Bilder werden verworfen.</translation>
+        <translation>Messreihe abbrechen? Die aufgenommenen Bilder werden verworfen.</translation>
     </message>
     <message>
         <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
-        <translation>Das gespeicherte Bild einer Aufnahme konnte nicht gemessen werden, daher fehlt ihr Punkt in der Serie.</translation>
+        <translation>Das gespeicherte Bild einer Aufnahme konnte nicht gemessen werden, daher fehlt ihr Punkt in der Messreihe.</translation>
+    </message>
+    <message>
+        <source>Images still needed for &lt;b&gt;Analyze&lt;/b&gt;: %1</source>
+        <translation>Für &lt;b&gt;Analysieren&lt;/b&gt; noch benötigte Bilder: %1</translation>
     </message>
 </context>
 <context>

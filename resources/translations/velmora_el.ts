@@ -2260,7 +2260,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>Balance %1</source>
-        <translation>Ισορροπία %1</translation>
+        <translation>Ισορροπία – %1</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -2917,7 +2917,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+6"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>Σειρά σαρώσεων</translation>
     </message>
     <message>
@@ -3637,6 +3637,12 @@ Do you want to save your changes?</source>
         <location line="+1"/>
         <source>The document could not be written to %1; nothing is shared.</source>
         <translation>Δεν ήταν δυνατή η εγγραφή του εγγράφου στο %1· δεν κοινοποιήθηκε τίποτα.</translation>
+    </message>
+    <message>
+        <source>The document has been modified.
+Do you want to save your changes?</source>
+        <translation>Το έγγραφο έχει τροποποιηθεί.
+Θέλετε να αποθηκεύσετε τις αλλαγές;</translation>
     </message>
 </context>
 <context>
@@ -4781,7 +4787,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-122"/>
         <source>(balance %1)</source>
-        <translation>(ισορροπία %1)</translation>
+        <translation>(ισορροπία – %1)</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -6012,7 +6018,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Right little</source>
-        <translation>Δεξιός μικρός</translation>
+        <translation>Δεξί μικρό δάκτυλο</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6037,7 +6043,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Left little</source>
-        <translation>Αριστερός μικρός</translation>
+        <translation>Αριστερό μικρό δάκτυλο</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -7966,7 +7972,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>The person is experiencing stress related to:&lt;br&gt;- the loss of security;&lt;br&gt;- global changes in life;&lt;br&gt;- psycho-emotional disorders.</source>
-        <translation>Το άτομο βιώνει στρες που σχετίζεται με:&lt;br&gt;- την απώλεια της ασφάλειας·&lt;br&gt;- καθολικές αλλαγές στη ζωή·&lt;br&gt;- ψυχοσυναισθηματικές διαταραχές.</translation>
+        <translation>Το άτομο βιώνει στρες που σχετίζεται με:&lt;br&gt;- την απώλεια της ασφάλειας·&lt;br&gt;- ριζικές αλλαγές στη ζωή·&lt;br&gt;- ψυχοσυναισθηματικές διαταραχές.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -8397,7 +8403,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+26"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>Σειρά σαρώσεων</translation>
     </message>
     <message>
@@ -8642,6 +8648,10 @@ Do you want to save your changes?</source>
     <message>
         <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
         <translation>Δεν ήταν δυνατή η μέτρηση της αποθηκευμένης εικόνας μιας λήψης, γι&apos; αυτό το σημείο της λείπει από τη σειρά.</translation>
+    </message>
+    <message>
+        <source>Images still needed for &lt;b&gt;Analyze&lt;/b&gt;: %1</source>
+        <translation>Εικόνες που απαιτούνται ακόμη για &lt;b&gt;Ανάλυση&lt;/b&gt;: %1</translation>
     </message>
 </context>
 <context>

@@ -2917,7 +2917,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+6"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>Serie de escaneos</translation>
     </message>
     <message>
@@ -3637,6 +3637,12 @@ Do you want to save your changes?</source>
         <location line="+1"/>
         <source>The document could not be written to %1; nothing is shared.</source>
         <translation>No se pudo escribir el documento en %1; no se ha compartido nada.</translation>
+    </message>
+    <message>
+        <source>The document has been modified.
+Do you want to save your changes?</source>
+        <translation>El documento ha sido modificado.
+¿Desea guardar los cambios?</translation>
     </message>
 </context>
 <context>
@@ -7327,7 +7333,7 @@ Do you want to save your changes?</source>
     <name>MonStatwindow</name>
     <message>
         <source>An area is tested against the stretch of equal length before it, its background. Where that stretch begins before the recording, the area is tested against the part within the recording when that holds at least %1 points (their number follows the area&apos;s), else it is not tested (–).</source>
-        <translation>Cada área se prueba frente al tramo de igual longitud anterior a ella, su fondo. Donde ese tramo empieza antes del registro, el área se prueba frente a la parte dentro del registro si esta tiene al menos %1 puntos (su número sigue al del área); si no, no se prueba (–).</translation>
+        <translation>Cada zona se prueba frente al tramo de igual longitud anterior a ella, su fondo. Si ese tramo empieza antes del registro, la zona se prueba frente a la parte dentro del registro cuando esta tiene al menos %1 puntos (su número sigue al de la zona); si no, no se prueba (–).</translation>
     </message>
     <message>
         <source>–: the two-sample tests are not available (their module is missing or does not fit this version of the program).</source>
@@ -8397,7 +8403,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+26"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>Serie de escaneos</translation>
     </message>
     <message>
@@ -8642,6 +8648,10 @@ Do you want to save your changes?</source>
     <message>
         <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
         <translation>No se pudo medir la imagen guardada de una toma, por lo que falta su punto en la serie.</translation>
+    </message>
+    <message>
+        <source>Images still needed for &lt;b&gt;Analyze&lt;/b&gt;: %1</source>
+        <translation>Imágenes que faltan para &lt;b&gt;Analizar&lt;/b&gt;: %1</translation>
     </message>
 </context>
 <context>

@@ -2917,7 +2917,7 @@ Voulez-vous enregistrer vos modifications&#x202f;?</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>Série de scans</translation>
     </message>
     <message>
@@ -3637,6 +3637,12 @@ Voulez-vous enregistrer vos modifications&#x202f;?</translation>
         <location line="+1"/>
         <source>The document could not be written to %1; nothing is shared.</source>
         <translation>Le document n&apos;a pas pu être écrit dans %1&#x202f;; rien n&apos;a été partagé.</translation>
+    </message>
+    <message>
+        <source>The document has been modified.
+Do you want to save your changes?</source>
+        <translation>Le document a été modifié.
+Voulez-vous enregistrer vos modifications ?</translation>
     </message>
 </context>
 <context>
@@ -7327,7 +7333,7 @@ Voulez-vous enregistrer vos modifications&#x202f;?</translation>
     <name>MonStatwindow</name>
     <message>
         <source>An area is tested against the stretch of equal length before it, its background. Where that stretch begins before the recording, the area is tested against the part within the recording when that holds at least %1 points (their number follows the area&apos;s), else it is not tested (–).</source>
-        <translation>Chaque zone est testée contre la portion de même longueur qui la précède, son fond. Là où cette portion commence avant l’enregistrement, la zone est testée contre la partie comprise dans l’enregistrement si celle-ci compte au moins %1 points (leur nombre suit celui de la zone), sinon elle n’est pas testée (–).</translation>
+        <translation>Chaque zone est testée par rapport à la portion de même longueur qui la précède, son fond. Là où cette portion commence avant l&apos;enregistrement, la zone est testée par rapport à la partie comprise dans l&apos;enregistrement si celle-ci compte au moins %1 points (leur nombre suit celui de la zone), sinon elle n&apos;est pas testée (–).</translation>
     </message>
     <message>
         <source>–: the two-sample tests are not available (their module is missing or does not fit this version of the program).</source>
@@ -8397,7 +8403,7 @@ Voulez-vous enregistrer vos modifications&#x202f;?</translation>
     </message>
     <message>
         <location line="+26"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>Série de scans</translation>
     </message>
     <message>
@@ -8642,6 +8648,10 @@ Voulez-vous enregistrer vos modifications&#x202f;?</translation>
     <message>
         <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
         <translation>L&apos;image enregistrée d&apos;une prise n&apos;a pas pu être mesurée, son point manque donc dans la série.</translation>
+    </message>
+    <message>
+        <source>Images still needed for &lt;b&gt;Analyze&lt;/b&gt;: %1</source>
+        <translation>Images encore nécessaires pour &lt;b&gt;Analyser&lt;/b&gt; : %1</translation>
     </message>
 </context>
 <context>

@@ -423,7 +423,7 @@
     <message>
         <location line="-59"/>
         <source>See balanced view</source>
-        <translation>Kiegyensúlyozott nézet</translation>
+        <translation>Kiegyensúlyozott nézet megjelenítése</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -1778,7 +1778,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+1"/>
         <source>The music could not be made because the track is too long.</source>
-        <translation>A zenét nem sikerült elkészíteni, mert a felvétel túl hosszú.</translation>
+        <translation>A zenét nem sikerült elkészíteni, mert a zeneszám túl hosszú.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2259,7 +2259,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+4"/>
         <source>Balance %1</source>
-        <translation>Egyensúly %1</translation>
+        <translation>%1 egyensúlya</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -2916,7 +2916,7 @@ Menti a változtatásokat?</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>Sorozatmérés</translation>
     </message>
     <message>
@@ -3636,6 +3636,12 @@ Menti a változtatásokat?</translation>
         <source>The document could not be written to %1; nothing is shared.</source>
         <translation>A dokumentum nem írható ide: %1; semmi sincs megosztva.</translation>
     </message>
+    <message>
+        <source>The document has been modified.
+Do you want to save your changes?</source>
+        <translation>A dokumentum módosult.
+Menti a változtatásokat?</translation>
+    </message>
 </context>
 <context>
     <name>EditImageWindow</name>
@@ -4011,7 +4017,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="-2647"/>
         <source>See balanced view</source>
-        <translation>Kiegyensúlyozott nézet</translation>
+        <translation>Kiegyensúlyozott nézet megjelenítése</translation>
     </message>
     <message>
         <location line="+41"/>
@@ -4779,7 +4785,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="-122"/>
         <source>(balance %1)</source>
-        <translation>(egyensúly %1)</translation>
+        <translation>(%1 egyensúlya)</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -7325,7 +7331,7 @@ Menti a változtatásokat?</translation>
     <name>MonStatwindow</name>
     <message>
         <source>An area is tested against the stretch of equal length before it, its background. Where that stretch begins before the recording, the area is tested against the part within the recording when that holds at least %1 points (their number follows the area&apos;s), else it is not tested (–).</source>
-        <translation>Minden szakaszt az előtte lévő, vele azonos hosszúságú résszel, a hátterével vetjük össze. Ahol ez a rész a felvétel előtt kezdődik, a szakaszt a felvételen belüli résszel vetjük össze, ha az legalább %1 pontot tartalmaz (számuk a szakasz pontszáma után áll), különben nincs próba (–).</translation>
+        <translation>Minden szakaszt az előtte lévő, vele azonos hosszúságú résszel, a hátterével vetjük össze. Ahol ez a rész a felvétel előtt kezdődik, a szakaszt a felvételen belüli résszel vetjük össze, ha az legalább %1 pontot tartalmaz (számuk a szakasz pontjainak száma után áll), különben nem végzünk próbát (–).</translation>
     </message>
     <message>
         <source>–: the two-sample tests are not available (their module is missing or does not fit this version of the program).</source>
@@ -8395,7 +8401,7 @@ Menti a változtatásokat?</translation>
     </message>
     <message>
         <location line="+26"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>Sorozatmérés</translation>
     </message>
     <message>
@@ -8638,6 +8644,10 @@ Menti a változtatásokat?</translation>
     <message>
         <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
         <translation>Az egyik felvétel tárolt képét nem sikerült megmérni, ezért a pontja hiányzik a sorozatból.</translation>
+    </message>
+    <message>
+        <source>Images still needed for &lt;b&gt;Analyze&lt;/b&gt;: %1</source>
+        <translation>Az &lt;b&gt;Elemzés&lt;/b&gt; gombhoz még szükséges képek: %1</translation>
     </message>
 </context>
 <context>

@@ -2917,7 +2917,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>Scansione in serie</translation>
     </message>
     <message>
@@ -3637,6 +3637,12 @@ Salvare le modifiche?</translation>
         <location line="+1"/>
         <source>The document could not be written to %1; nothing is shared.</source>
         <translation>Impossibile scrivere il documento in %1; non è stato condiviso nulla.</translation>
+    </message>
+    <message>
+        <source>The document has been modified.
+Do you want to save your changes?</source>
+        <translation>Il documento è stato modificato.
+Salvare le modifiche?</translation>
     </message>
 </context>
 <context>
@@ -6710,7 +6716,7 @@ PNG (*.png)</translation>
     <name>LoginDialog</name>
     <message>
         <source>Do you want to quit %1?</source>
-        <translation>Vuoi chiudere %1?</translation>
+        <translation>Chiudere %1?</translation>
     </message>
     <message>
         <location filename="../../cloud/logindialog.ui" line="+80"/>
@@ -7327,7 +7333,7 @@ Salvare le modifiche?</translation>
     <name>MonStatwindow</name>
     <message>
         <source>An area is tested against the stretch of equal length before it, its background. Where that stretch begins before the recording, the area is tested against the part within the recording when that holds at least %1 points (their number follows the area&apos;s), else it is not tested (–).</source>
-        <translation>Ogni area è testata rispetto al tratto di uguale lunghezza che la precede, il suo sfondo. Dove quel tratto inizia prima della registrazione, l&apos;area è testata rispetto alla parte interna alla registrazione se questa ha almeno %1 punti (il loro numero segue quello dell&apos;area), altrimenti non è testata (–).</translation>
+        <translation>Ogni zona è testata rispetto al tratto di uguale lunghezza che la precede, il suo sfondo. Dove quel tratto inizia prima della registrazione, la zona è testata rispetto alla parte interna alla registrazione se questa ha almeno %1 punti (il loro numero segue quello della zona), altrimenti non è testata (–).</translation>
     </message>
     <message>
         <source>–: the two-sample tests are not available (their module is missing or does not fit this version of the program).</source>
@@ -8397,7 +8403,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <location line="+26"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>Scansione in serie</translation>
     </message>
     <message>
@@ -8642,6 +8648,10 @@ Salvare le modifiche?</translation>
     <message>
         <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
         <translation>Non è stato possibile misurare l&apos;immagine salvata di uno scatto, quindi il suo punto manca nella serie.</translation>
+    </message>
+    <message>
+        <source>Images still needed for &lt;b&gt;Analyze&lt;/b&gt;: %1</source>
+        <translation>Immagini ancora necessarie per &lt;b&gt;Analizza&lt;/b&gt;: %1</translation>
     </message>
 </context>
 <context>

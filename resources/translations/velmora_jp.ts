@@ -302,7 +302,7 @@
     <message>
         <location line="+1"/>
         <source>The settings could not be read from %1. The program goes on with its default settings and leaves the file as it is. Changes made now are not kept.</source>
-        <translation>%1 から設定を読み込めませんでした。プログラムは既定の設定で続行し、ファイルはそのまま残します。今行った変更は保存されません。</translation>
+        <translation>%1 から設定を読み込めませんでした。プログラムは既定の設定で続行し、ファイルはそのまま残します。これ以降の変更は保存されません。</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2259,7 +2259,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>Balance %1</source>
-        <translation>バランス %1</translation>
+        <translation>%1のバランス</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -2916,7 +2916,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+6"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>連続スキャン</translation>
     </message>
     <message>
@@ -3635,6 +3635,12 @@ Do you want to save your changes?</source>
         <location line="+1"/>
         <source>The document could not be written to %1; nothing is shared.</source>
         <translation>ドキュメントを %1 に書き込めませんでした。何も共有されていません。</translation>
+    </message>
+    <message>
+        <source>The document has been modified.
+Do you want to save your changes?</source>
+        <translation>ドキュメントが変更されています。
+変更を保存しますか？</translation>
     </message>
 </context>
 <context>
@@ -4779,7 +4785,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-122"/>
         <source>(balance %1)</source>
-        <translation>（バランス %1）</translation>
+        <translation>（%1のバランス）</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -8395,7 +8401,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+26"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>連続スキャン</translation>
     </message>
     <message>
@@ -8637,7 +8643,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
-        <translation>保存された画像を測定できなかったため、その点は系列にありません。</translation>
+        <translation>保存された画像の1枚を測定できなかったため、連続スキャンからその点が抜けています。</translation>
+    </message>
+    <message>
+        <source>Images still needed for &lt;b&gt;Analyze&lt;/b&gt;: %1</source>
+        <translation>&lt;b&gt;解析&lt;/b&gt;するには、あと%1枚の画像が必要です。</translation>
     </message>
 </context>
 <context>

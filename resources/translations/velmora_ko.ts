@@ -302,7 +302,7 @@
     <message>
         <location line="+1"/>
         <source>The settings could not be read from %1. The program goes on with its default settings and leaves the file as it is. Changes made now are not kept.</source>
-        <translation>%1에서 설정을 읽을 수 없습니다. 프로그램은 기본 설정으로 계속 실행되며 파일은 그대로 둡니다. 지금 변경한 내용은 저장되지 않습니다.</translation>
+        <translation>%1에서 설정을 읽을 수 없습니다. 프로그램은 기본 설정으로 계속 실행되며 파일은 그대로 둡니다. 이제부터 변경하는 내용은 저장되지 않습니다.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2259,7 +2259,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>Balance %1</source>
-        <translation>균형 %1</translation>
+        <translation>%1 균형</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -2916,7 +2916,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+6"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>연속 스캔</translation>
     </message>
     <message>
@@ -3635,6 +3635,12 @@ Do you want to save your changes?</source>
         <location line="+1"/>
         <source>The document could not be written to %1; nothing is shared.</source>
         <translation>문서를 %1에 쓸 수 없어 공유하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The document has been modified.
+Do you want to save your changes?</source>
+        <translation>문서가 수정되었습니다.
+변경 내용을 저장하시겠습니까?</translation>
     </message>
 </context>
 <context>
@@ -4779,7 +4785,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-122"/>
         <source>(balance %1)</source>
-        <translation>(균형 %1)</translation>
+        <translation>(%1 균형)</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -6708,7 +6714,7 @@ PNG (*.png)</translation>
     <name>LoginDialog</name>
     <message>
         <source>Do you want to quit %1?</source>
-        <translation>%1을(를) 종료하시겠습니까?</translation>
+        <translation>%1 프로그램을 종료하시겠습니까?</translation>
     </message>
     <message>
         <location filename="../../cloud/logindialog.ui" line="+80"/>
@@ -8395,7 +8401,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+26"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>연속 스캔</translation>
     </message>
     <message>
@@ -8637,7 +8643,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
-        <translation>저장된 이미지를 측정할 수 없어 해당 지점이 계열에서 빠졌습니다.</translation>
+        <translation>저장된 이미지 하나를 측정할 수 없어 연속 스캔에서 해당 점이 빠졌습니다.</translation>
+    </message>
+    <message>
+        <source>Images still needed for &lt;b&gt;Analyze&lt;/b&gt;: %1</source>
+        <translation>&lt;b&gt;분석&lt;/b&gt;을 누르려면 이미지가 %1장 더 필요합니다.</translation>
     </message>
 </context>
 <context>

@@ -2917,7 +2917,7 @@ Wilt u de wijzigingen opslaan?</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>Scanreeks</translation>
     </message>
     <message>
@@ -3637,6 +3637,12 @@ Wilt u de wijzigingen opslaan?</translation>
         <location line="+1"/>
         <source>The document could not be written to %1; nothing is shared.</source>
         <translation>Het document kon niet naar %1 worden geschreven; er wordt niets gedeeld.</translation>
+    </message>
+    <message>
+        <source>The document has been modified.
+Do you want to save your changes?</source>
+        <translation>Het document is gewijzigd.
+Wilt u de wijzigingen opslaan?</translation>
     </message>
 </context>
 <context>
@@ -8397,7 +8403,7 @@ Wilt u de wijzigingen opslaan?</translation>
     </message>
     <message>
         <location line="+26"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>Scanreeks</translation>
     </message>
     <message>
@@ -8637,11 +8643,15 @@ Wilt u de wijzigingen opslaan?</translation>
     </message>
     <message>
         <source>Cancel the series? The captured pictures will be discarded.</source>
-        <translation>Serie annuleren? De vastgelegde afbeeldingen worden verwijderd.</translation>
+        <translation>Scanreeks annuleren? De vastgelegde afbeeldingen worden verwijderd.</translation>
     </message>
     <message>
         <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
         <translation>De opgeslagen afbeelding van een opname kon niet worden gemeten, daarom ontbreekt het punt ervan in de reeks.</translation>
+    </message>
+    <message>
+        <source>Images still needed for &lt;b&gt;Analyze&lt;/b&gt;: %1</source>
+        <translation>Nog benodigde afbeeldingen voor &lt;b&gt;Analyseren&lt;/b&gt;: %1</translation>
     </message>
 </context>
 <context>

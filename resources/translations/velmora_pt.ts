@@ -2917,7 +2917,7 @@ Deseja salvar as alterações?</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>Série de digitalizações</translation>
     </message>
     <message>
@@ -3637,6 +3637,12 @@ Deseja salvar as alterações?</translation>
         <location line="+1"/>
         <source>The document could not be written to %1; nothing is shared.</source>
         <translation>Não foi possível escrever o documento em %1; nada foi compartilhado.</translation>
+    </message>
+    <message>
+        <source>The document has been modified.
+Do you want to save your changes?</source>
+        <translation>O documento foi modificado.
+Deseja salvar as alterações?</translation>
     </message>
 </context>
 <context>
@@ -4597,7 +4603,7 @@ Deseja salvar as alterações?</translation>
     <message>
         <location line="+3"/>
         <source>The page also allows a visual analysis of the glow sectors taken into account.</source>
-        <translation>A página permite também uma análise visual dos setores do brilho tidos em conta.</translation>
+        <translation>A página também permite uma análise visual dos setores do brilho levados em conta.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -5001,7 +5007,7 @@ Deseja salvar as alterações?</translation>
     <message>
         <location line="+4"/>
         <source>In an imbalanced state the Enthusiast scatters his energy, runs from one pleasure to the next, avoids pain and commitment and leaves things unfinished.</source>
-        <translation>Em desequilíbrio, o Entusiasta dispersa a sua energia, salta de um prazer para outro, evita a dor e o compromisso e deixa as coisas por acabar.</translation>
+        <translation>Em desequilíbrio, o Entusiasta dispersa a sua energia, salta de um prazer para outro, evita a dor e o compromisso e deixa as coisas inacabadas.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7327,7 +7333,7 @@ Deseja salvar as alterações?</translation>
     <name>MonStatwindow</name>
     <message>
         <source>An area is tested against the stretch of equal length before it, its background. Where that stretch begins before the recording, the area is tested against the part within the recording when that holds at least %1 points (their number follows the area&apos;s), else it is not tested (–).</source>
-        <translation>Cada área é testada contra o trecho de igual comprimento anterior a ela, o seu fundo. Onde esse trecho começa antes do registo, a área é testada contra a parte dentro do registo quando esta tem pelo menos %1 pontos (o seu número segue o da área); caso contrário, não é testada (–).</translation>
+        <translation>Cada zona é testada em relação ao trecho de igual comprimento que a precede, o seu fundo. Quando esse trecho começa antes da gravação, a zona é testada em relação à parte dentro da gravação se esta tiver pelo menos %1 pontos (o número deles vem depois do da zona); caso contrário, não é testada (–).</translation>
     </message>
     <message>
         <source>–: the two-sample tests are not available (their module is missing or does not fit this version of the program).</source>
@@ -8397,7 +8403,7 @@ Deseja salvar as alterações?</translation>
     </message>
     <message>
         <location line="+26"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>Série de digitalizações</translation>
     </message>
     <message>
@@ -8641,7 +8647,11 @@ Deseja salvar as alterações?</translation>
     </message>
     <message>
         <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
-        <translation>Não foi possível medir a imagem guardada de uma captura, por isso o seu ponto falta na série.</translation>
+        <translation>Não foi possível medir a imagem salva de uma captura, por isso o ponto dela não aparece na série.</translation>
+    </message>
+    <message>
+        <source>Images still needed for &lt;b&gt;Analyze&lt;/b&gt;: %1</source>
+        <translation>Imagens ainda necessárias para &lt;b&gt;Analisar&lt;/b&gt;: %1</translation>
     </message>
 </context>
 <context>

@@ -726,7 +726,7 @@ Doriți să salvați modificările?</translation>
     </message>
     <message>
         <source>The device emulator needs no calibration: it has no power to adjust.</source>
-        <translation>Emulatorul dispozitivului nu are nevoie de calibrare: nu are o putere de reglat.</translation>
+        <translation>Emulatorul dispozitivului nu are nevoie de calibrare: nu are nicio putere de reglat.</translation>
     </message>
 </context>
 <context>
@@ -2261,7 +2261,7 @@ Doriți să salvați modificările?</translation>
     <message>
         <location line="+4"/>
         <source>Balance %1</source>
-        <translation>Echilibru %1</translation>
+        <translation>Echilibru – %1</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -2918,7 +2918,7 @@ Doriți să salvați modificările?</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>Scanare în serie</translation>
     </message>
     <message>
@@ -3639,6 +3639,12 @@ Doriți să salvați modificările?</translation>
         <location line="+1"/>
         <source>The document could not be written to %1; nothing is shared.</source>
         <translation>Documentul nu a putut fi scris în %1; nu s-a partajat nimic.</translation>
+    </message>
+    <message>
+        <source>The document has been modified.
+Do you want to save your changes?</source>
+        <translation>Documentul a fost modificat.
+Doriți să salvați modificările?</translation>
     </message>
 </context>
 <context>
@@ -4783,7 +4789,7 @@ Doriți să salvați modificările?</translation>
     <message>
         <location line="-122"/>
         <source>(balance %1)</source>
-        <translation>(echilibru %1)</translation>
+        <translation>(echilibru – %1)</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -7142,7 +7148,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Please be patient. This may take a few moments.</source>
-        <translation>Vă rugăm să aveți răbdare. Acest lucru poate dura câteva momente.</translation>
+        <translation>Vă rugăm să aveți răbdare. Acest lucru poate dura câteva clipe.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -8399,7 +8405,7 @@ Doriți să salvați modificările?</translation>
     </message>
     <message>
         <location line="+26"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>Scanare în serie</translation>
     </message>
     <message>
@@ -8488,7 +8494,7 @@ Doriți să salvați modificările?</translation>
     <message>
         <location line="+81"/>
         <source>Please be patient. This may take a few moments.</source>
-        <translation>Vă rugăm să aveți răbdare. Acest lucru poate dura câteva momente.</translation>
+        <translation>Vă rugăm să aveți răbdare. Acest lucru poate dura câteva clipe.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -8646,6 +8652,10 @@ Doriți să salvați modificările?</translation>
     <message>
         <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
         <translation>Imaginea salvată a unei capturi nu a putut fi măsurată, așa că punctul ei lipsește din serie.</translation>
+    </message>
+    <message>
+        <source>Images still needed for &lt;b&gt;Analyze&lt;/b&gt;: %1</source>
+        <translation>Imagini necesare încă pentru &lt;b&gt;Analiză&lt;/b&gt;: %1</translation>
     </message>
 </context>
 <context>
@@ -10302,7 +10312,7 @@ Spațiu liber %2 (%3)</translation>
     </message>
     <message>
         <source>The tuning relay cannot be reached. The program keeps trying, less and less often.</source>
-        <translation>Releul de reglare nu poate fi accesat. Programul continuă să încerce, din ce în ce mai rar.</translation>
+        <translation>Serverul releu pentru reglare nu poate fi accesat. Programul continuă să încerce, din ce în ce mai rar.</translation>
     </message>
 </context>
 <context>
@@ -10376,7 +10386,7 @@ Spațiu liber %2 (%3)</translation>
     <message>
         <location filename="../../cloud/rpcworker.cpp" line="+70"/>
         <source>The service is busy, try again in a moment.</source>
-        <translation>Serviciul este ocupat, încercați din nou peste câteva momente.</translation>
+        <translation>Serviciul este ocupat, încercați din nou peste câteva clipe.</translation>
     </message>
 </context>
 <context>

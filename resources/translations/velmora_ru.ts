@@ -2261,7 +2261,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>Balance %1</source>
-        <translation>Баланс %1</translation>
+        <translation>Баланс – %1</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -2918,7 +2918,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+6"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>Серия сканирований</translation>
     </message>
     <message>
@@ -3639,6 +3639,12 @@ Do you want to save your changes?</source>
         <location line="+1"/>
         <source>The document could not be written to %1; nothing is shared.</source>
         <translation>Не удалось записать документ в %1; ничего не отправлено.</translation>
+    </message>
+    <message>
+        <source>The document has been modified.
+Do you want to save your changes?</source>
+        <translation>Документ был изменён.
+Сохранить изменения?</translation>
     </message>
 </context>
 <context>
@@ -4783,7 +4789,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-122"/>
         <source>(balance %1)</source>
-        <translation>(баланс %1)</translation>
+        <translation>(баланс – %1)</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -5994,7 +6000,7 @@ PNG (*.png)</translation>
     <message>
         <location filename="../../scan/fingertype.cpp" line="+8"/>
         <source>Right thumb</source>
-        <translation>Правый большой</translation>
+        <translation>Правый большой палец</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6019,7 +6025,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Left thumb</source>
-        <translation>Левый большой</translation>
+        <translation>Левый большой палец</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7329,7 +7335,7 @@ Do you want to save your changes?</source>
     <name>MonStatwindow</name>
     <message>
         <source>An area is tested against the stretch of equal length before it, its background. Where that stretch begins before the recording, the area is tested against the part within the recording when that holds at least %1 points (their number follows the area&apos;s), else it is not tested (–).</source>
-        <translation>Каждый участок проверяется против отрезка той же длины перед ним, своего фона. Где этот отрезок начинается раньше записи, участок проверяется против части внутри записи, если в ней не меньше %1 точек (их число стоит после числа точек участка), иначе проверка не проводится (–).</translation>
+        <translation>Каждый участок сравнивается с отрезком той же длины перед ним — своим фоном. Когда этот отрезок начинается раньше записи, участок сравнивается с частью внутри записи при условии, что в ней не меньше %1 точек (их число стоит после числа точек участка); иначе проверка не проводится (–).</translation>
     </message>
     <message>
         <source>–: the two-sample tests are not available (their module is missing or does not fit this version of the program).</source>
@@ -8399,7 +8405,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+26"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>Серия сканирований</translation>
     </message>
     <message>
@@ -8646,6 +8652,10 @@ Do you want to save your changes?</source>
     <message>
         <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
         <translation>Сохранённое изображение одного из снимков не удалось измерить, поэтому его точка отсутствует в серии.</translation>
+    </message>
+    <message>
+        <source>Images still needed for &lt;b&gt;Analyze&lt;/b&gt;: %1</source>
+        <translation>Для &lt;b&gt;Анализировать&lt;/b&gt; ещё нужно изображений: %1</translation>
     </message>
 </context>
 <context>

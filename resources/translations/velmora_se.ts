@@ -2917,7 +2917,7 @@ Vill du spara ändringarna?</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>Skanningsserie</translation>
     </message>
     <message>
@@ -3637,6 +3637,12 @@ Vill du spara ändringarna?</translation>
         <location line="+1"/>
         <source>The document could not be written to %1; nothing is shared.</source>
         <translation>Dokumentet kunde inte skrivas till %1; inget delas.</translation>
+    </message>
+    <message>
+        <source>The document has been modified.
+Do you want to save your changes?</source>
+        <translation>Dokumentet har ändrats.
+Vill du spara ändringarna?</translation>
     </message>
 </context>
 <context>
@@ -8397,7 +8403,7 @@ Vill du spara ändringarna?</translation>
     </message>
     <message>
         <location line="+26"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>Skanningsserie</translation>
     </message>
     <message>
@@ -8637,11 +8643,15 @@ Vill du spara ändringarna?</translation>
     </message>
     <message>
         <source>Cancel the series? The captured pictures will be discarded.</source>
-        <translation>Avbryta serien? De tagna bilderna kasseras.</translation>
+        <translation>Avbryta serien? Bilderna som har tagits kasseras.</translation>
     </message>
     <message>
         <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
-        <translation>Den sparade bilden av en tagning kunde inte mätas, så dess punkt saknas i serien.</translation>
+        <translation>En av de sparade bilderna kunde inte mätas, så dess punkt saknas i serien.</translation>
+    </message>
+    <message>
+        <source>Images still needed for &lt;b&gt;Analyze&lt;/b&gt;: %1</source>
+        <translation>Bilder som fortfarande behövs för &lt;b&gt;Analysera&lt;/b&gt;: %1</translation>
     </message>
 </context>
 <context>

@@ -302,12 +302,12 @@
     <message>
         <location line="+1"/>
         <source>The settings could not be read from %1. The program goes on with its default settings and leaves the file as it is. Changes made now are not kept.</source>
-        <translation>Nastavitev ni bilo mogoče prebrati iz %1. Program nadaljuje s privzetimi nastavitvami in pusti datoteko nespremenjeno. Spremembe, narejene zdaj, ne bodo shranjene.</translation>
+        <translation>Nastavitev ni bilo mogoče prebrati iz %1. Program nadaljuje s privzetimi nastavitvami in pusti datoteko nespremenjeno. Spremembe, ki jih naredite zdaj, ne bodo shranjene.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The settings could not be saved to %1. Changes made now are lost when the program ends.</source>
-        <translation>Nastavitev ni bilo mogoče shraniti v %1. Spremembe, narejene zdaj, bodo ob zaprtju programa izgubljene.</translation>
+        <translation>Nastavitev ni bilo mogoče shraniti v %1. Spremembe, ki jih naredite zdaj, bodo ob zaprtju programa izgubljene.</translation>
     </message>
 </context>
 <context>
@@ -2262,7 +2262,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+4"/>
         <source>Balance %1</source>
-        <translation>Ravnovesje %1</translation>
+        <translation>Ravnovesje – %1</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -2919,7 +2919,7 @@ Ali želite shraniti spremembe?</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>Serija skeniranj</translation>
     </message>
     <message>
@@ -3641,6 +3641,12 @@ Ali želite shraniti spremembe?</translation>
         <location line="+1"/>
         <source>The document could not be written to %1; nothing is shared.</source>
         <translation>Dokumenta ni bilo mogoče zapisati v %1; nič ni deljeno.</translation>
+    </message>
+    <message>
+        <source>The document has been modified.
+Do you want to save your changes?</source>
+        <translation>Dokument je bil spremenjen.
+Ali želite shraniti spremembe?</translation>
     </message>
 </context>
 <context>
@@ -4785,7 +4791,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="-122"/>
         <source>(balance %1)</source>
-        <translation>(ravnovesje %1)</translation>
+        <translation>(ravnovesje – %1)</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -8401,7 +8407,7 @@ Ali želite shraniti spremembe?</translation>
     </message>
     <message>
         <location line="+26"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>Serija skeniranj</translation>
     </message>
     <message>
@@ -8650,6 +8656,10 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
         <translation>Shranjene slike enega od posnetkov ni bilo mogoče izmeriti, zato njegova točka v seriji manjka.</translation>
+    </message>
+    <message>
+        <source>Images still needed for &lt;b&gt;Analyze&lt;/b&gt;: %1</source>
+        <translation>Slike, ki so še potrebne za &lt;b&gt;Analiziraj&lt;/b&gt;: %1</translation>
     </message>
 </context>
 <context>

@@ -302,12 +302,12 @@
     <message>
         <location line="+1"/>
         <source>The settings could not be read from %1. The program goes on with its default settings and leaves the file as it is. Changes made now are not kept.</source>
-        <translation>Podešavanja nije bilo moguće pročitati iz %1. Program nastavlja rad sa podrazumevanim podešavanjima i ostavlja datoteku kakva jeste. Promene napravljene sada neće biti sačuvane.</translation>
+        <translation>Podešavanja nije bilo moguće pročitati iz %1. Program nastavlja rad sa podrazumevanim podešavanjima i ostavlja datoteku kakva jeste. Promene koje sada napravite neće biti sačuvane.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The settings could not be saved to %1. Changes made now are lost when the program ends.</source>
-        <translation>Podešavanja nije bilo moguće sačuvati u %1. Promene napravljene sada biće izgubljene kada se program zatvori.</translation>
+        <translation>Podešavanja nije bilo moguće sačuvati u %1. Promene koje sada napravite biće izgubljene kada se program zatvori.</translation>
     </message>
 </context>
 <context>
@@ -2187,7 +2187,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+0"/>
         <source>Mid</source>
-        <translation>Sred</translation>
+        <translation>Sred.</translation>
     </message>
     <message>
         <location line="+81"/>
@@ -2261,7 +2261,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+4"/>
         <source>Balance %1</source>
-        <translation>Ravnoteža %1</translation>
+        <translation>Ravnoteža – %1</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -2918,7 +2918,7 @@ Da li želite da sačuvate izmene?</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>Serija skeniranja</translation>
     </message>
     <message>
@@ -3639,6 +3639,12 @@ Da li želite da sačuvate izmene?</translation>
         <location line="+1"/>
         <source>The document could not be written to %1; nothing is shared.</source>
         <translation>Dokument nije moguće zapisati u %1; ništa nije podeljeno.</translation>
+    </message>
+    <message>
+        <source>The document has been modified.
+Do you want to save your changes?</source>
+        <translation>Dokument je izmenjen.
+Da li želite da sačuvate izmene?</translation>
     </message>
 </context>
 <context>
@@ -4599,7 +4605,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+3"/>
         <source>The page also allows a visual analysis of the glow sectors taken into account.</source>
-        <translation>Stranica takođe omogućava vizuelnu analizu uzetih sektora sjaja.</translation>
+        <translation>Stranica takođe omogućava vizuelnu analizu sektora sjaja koji su uzeti u obzir.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4783,7 +4789,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="-122"/>
         <source>(balance %1)</source>
-        <translation>(ravnoteža %1)</translation>
+        <translation>(ravnoteža – %1)</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -6004,7 +6010,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Right middle</source>
-        <translation>Desni srednji</translation>
+        <translation>Desni srednji prst</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6014,7 +6020,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Right little</source>
-        <translation>Desni mali</translation>
+        <translation>Desni mali prst</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6029,7 +6035,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Left middle</source>
-        <translation>Levi srednji</translation>
+        <translation>Levi srednji prst</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6039,7 +6045,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+1"/>
         <source>Left little</source>
-        <translation>Levi mali</translation>
+        <translation>Levi mali prst</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -6705,7 +6711,7 @@ PNG (*.png)</translation>
     <message>
         <location line="+2"/>
         <source>Mid</source>
-        <translation>Sred</translation>
+        <translation>Sred.</translation>
     </message>
 </context>
 <context>
@@ -8399,7 +8405,7 @@ Da li želite da sačuvate izmene?</translation>
     </message>
     <message>
         <location line="+26"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>Serija skeniranja</translation>
     </message>
     <message>
@@ -8646,6 +8652,10 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
         <translation>Sačuvana slika jednog snimka nije mogla da se izmeri, pa njena tačka nedostaje u seriji.</translation>
+    </message>
+    <message>
+        <source>Images still needed for &lt;b&gt;Analyze&lt;/b&gt;: %1</source>
+        <translation>Broj slika koje još nedostaju za &lt;b&gt;Analiziraj&lt;/b&gt;: %1</translation>
     </message>
 </context>
 <context>

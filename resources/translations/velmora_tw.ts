@@ -2248,7 +2248,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+42"/>
         <source>Compare energy field</source>
-        <translation>比較能量場</translation>
+        <translation>能量場比較</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -2259,7 +2259,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>Balance %1</source>
-        <translation>平衡 %1</translation>
+        <translation>%1平衡</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -2272,7 +2272,7 @@ Do you want to save your changes?</source>
         <location line="+52"/>
         <location line="+152"/>
         <source>Compare parameters</source>
-        <translation>比較參數</translation>
+        <translation>參數比較</translation>
     </message>
     <message>
         <location line="-165"/>
@@ -2916,7 +2916,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+6"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>連續掃描</translation>
     </message>
     <message>
@@ -3635,6 +3635,12 @@ Do you want to save your changes?</source>
         <location line="+1"/>
         <source>The document could not be written to %1; nothing is shared.</source>
         <translation>無法將文件寫入 %1，未分享任何內容。</translation>
+    </message>
+    <message>
+        <source>The document has been modified.
+Do you want to save your changes?</source>
+        <translation>文件已修改。
+是否要儲存變更？</translation>
     </message>
 </context>
 <context>
@@ -4779,7 +4785,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-122"/>
         <source>(balance %1)</source>
-        <translation>（平衡 %1）</translation>
+        <translation>（%1平衡）</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -7325,7 +7331,7 @@ Do you want to save your changes?</source>
     <name>MonStatwindow</name>
     <message>
         <source>An area is tested against the stretch of equal length before it, its background. Where that stretch begins before the recording, the area is tested against the part within the recording when that holds at least %1 points (their number follows the area&apos;s), else it is not tested (–).</source>
-        <translation>每個區域都與其前面等長的一段（即其背景）進行檢定。若該段開始於記錄之前，則當記錄內的部分至少有 %1 個點時，區域與該部分進行檢定（其點數列在區域點數之後），否則不進行檢定（–）。</translation>
+        <translation>每個區段都與其前面等長的一段（即其背景）進行檢定。若該段開始於記錄之前，則當記錄內的部分至少有 %1 個點時，區段與該部分進行檢定（其點數列在區段點數之後），否則不進行檢定（–）。</translation>
     </message>
     <message>
         <source>–: the two-sample tests are not available (their module is missing or does not fit this version of the program).</source>
@@ -8395,7 +8401,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+26"/>
-        <source>Scan serie</source>
+        <source>Scan series</source>
         <translation>連續掃描</translation>
     </message>
     <message>
@@ -8637,7 +8643,11 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>An image&apos;s stored picture could not be measured, so its point is missing from the series.</source>
-        <translation>某張影像的已儲存圖片無法測量，因此該點在序列中缺失。</translation>
+        <translation>有一張已儲存的影像無法測量，因此本次連續掃描中缺少它的點。</translation>
+    </message>
+    <message>
+        <source>Images still needed for &lt;b&gt;Analyze&lt;/b&gt;: %1</source>
+        <translation>還需%1張影像，才能按一下&lt;b&gt;分析&lt;/b&gt;。</translation>
     </message>
 </context>
 <context>

@@ -97,6 +97,14 @@ void TestBidiHelpers::plainPieces_data()
             << QStringLiteral("[-2.0&gt;-3.0]")
             << QStringLiteral("[") + bidiIsolated(QStringLiteral("-2.0")) + QStringLiteral("&gt;")
                        + bidiIsolated(QStringLiteral("-3.0")) + QLatin1Char(']');
+    QTest::newRow("below a bound")
+            << arabic + QStringLiteral(" <25")
+            << arabic + QLatin1Char(' ') + bidiIsolated(QStringLiteral("<25"));
+    QTest::newRow("above a percentage")
+            << QStringLiteral(">79%") << bidiIsolated(QStringLiteral(">79%"));
+    QTest::newRow("at most") << QStringLiteral("\u22645")
+                             << bidiIsolated(QStringLiteral("\u22645"));
+    QTest::newRow("comparison of two words") << QStringLiteral("a<b") << QStringLiteral("a<b");
     QTest::newRow("file-name time")
             << QStringLiteral("2021-03-03 09_05 - Anna")
             << QStringLiteral("2021-03-03 ") + bidiIsolated(QStringLiteral("09_05"))
@@ -134,6 +142,12 @@ void TestBidiHelpers::htmlPieces_data()
             << QStringLiteral("جول (×10<sup>-2</sup>)")
             << QStringLiteral("جول (") + bidiIsolated(QStringLiteral("×10<sup>-2</sup>"))
                        + QLatin1Char(')');
+    QTest::newRow("norms of a sphere")
+            << QStringLiteral("<td>&lt;66%</td><td>66-79%</td><td>&gt;79%</td>")
+            << QStringLiteral("<td>") + bidiIsolated(QStringLiteral("&lt;66%"))
+                       + QStringLiteral("</td><td>") + bidiIsolated(QStringLiteral("66-79%"))
+                       + QStringLiteral("</td><td>") + bidiIsolated(QStringLiteral("&gt;79%"))
+                       + QStringLiteral("</td>");
     QTest::newRow("attributes") << QStringLiteral("<table cellspacing=\"-1\" width=\"540\">")
                                 << QStringLiteral("<table cellspacing=\"-1\" width=\"540\">");
     QTest::newRow("style sheet")

@@ -12,7 +12,9 @@
 #include <QActionGroup>
 #include <QComboBox>
 #include <QCursor>
+#include <QFileDialog>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -31,6 +33,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTranslator>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
@@ -88,6 +91,7 @@ private slots:
     void wholePdfFile_data();
     void wholePdfFile();
     void askQuestion();
+    void fileDialogShowsEveryColumn();
 
     void screenPlacementWithoutScreen();
     void centerWindow();
@@ -909,6 +913,62 @@ void TestWindowHelpers::menuButtonUnlitAfterADialogFromItsMenu()
     button->showMenu();
     QVERIFY(dialogShown);
     QTRY_VERIFY(!button->testAttribute(Qt::WA_UnderMouse));
+}
+
+// The file dialogs show a file's size, kind and date whole beside its name,
+// in the list of details, at the size they open.
+void TestWindowHelpers::fileDialogShowsEveryColumn()
+{
+    QTemporaryDir dir;
+    for (const char *name : {"2021-03-03 09_05 - Anna Berg (products 2).pdf", "notes.pdf"})
+        QVERIFY(writeFileBytes(dir.filePath(QString::fromUtf8(name)), QByteArray(123456, 'x')));
+    QStringList cut;
+    bool shown = false;
+    whenModalShown<QFileDialog>([&](QFileDialog *dialog) {
+        shown = true;
+        auto *view = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+        if (!view) {
+            dialog->reject();
+            return;
+        }
+        dialog->setViewMode(QFileDialog::Detail);
+        QTRY_VERIFY(view->model() && view->model()->rowCount(view->rootIndex()) >= 2);
+        QCoreApplication::processEvents();
+        if (!qEnvironmentVariableIsEmpty("VELMORA_SHOT_DIR"))
+            dialog->grab().save(qEnvironmentVariable("VELMORA_SHOT_DIR")
+                                + QStringLiteral("/file_dialog.png"));
+        QHeaderView *header = view->header();
+        const QFontMetrics metrics(view->font());
+        for (int column = 1; column < header->count(); ++column) {
+            if (header->isSectionHidden(column))
+                continue;
+            int widest
+                    = QFontMetrics(header->font())
+                              .horizontalAdvance(
+                                      view->model()->headerData(column, Qt::Horizontal).toString());
+            for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+                widest = qMax(widest, metrics.horizontalAdvance(
+                                              view->model()
+                                                      ->index(row, column, view->rootIndex())
+                                                      .data()
+                                                      .toString()));
+            const int right = header->sectionViewportPosition(column) + header->sectionSize(column);
+            if (header->sectionSize(column) < widest + 2 || right > view->viewport()->width())
+                cut << QStringLiteral("%1: %2 of %3 px, ends at %4 of %5")
+                                .arg(view->model()->headerData(column, Qt::Horizontal).toString())
+                                .arg(header->sectionSize(column))
+                                .arg(widest + 2)
+                                .arg(right)
+                                .arg(view->viewport()->width());
+        }
+        dialog->reject();
+    });
+    // The dialog opens in the folder of the last file chosen.
+    AppConfig::instance()->setValue(QStringLiteral("fnamedialog/currentpath"), dir.path());
+    getSaveFileNameRemembered(nullptr, QStringLiteral("Save as PDF"), QStringLiteral("report.pdf"),
+                              QStringLiteral("*.pdf"));
+    QVERIFY(shown);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
 }
 
 VELMORA_TEST_MAIN(TestWindowHelpers)

@@ -250,6 +250,19 @@ void TestCalibrationResult::emulatorOutsideTheBandsNeedsNoCalibration()
     const QImage drawn = page.noCalibrationMessage()->grab().toImage();
     const QColor background = drawn.pixelColor(3, drawn.height() / 2);
     QVERIFY2(background.blue() > background.red(), qPrintable(background.name()));
+
+    // The note stays with the calibration: a scan started next shows its
+    // page without it.
+    for (const ExperimentTypes::Type mode :
+         {ExperimentTypes::ONEFINGER_SCAN, ExperimentTypes::FULL_SCAN}) {
+        page.startMode(ExperimentTypes::CALIBRATION_SCAN);
+        page.calibrator()->start();
+        QVERIFY(pageComplete.wait(30000));
+        QVERIFY(page.noCalibrationMessage()->isVisible());
+        page.startMode(mode);
+        QVERIFY(!page.noCalibrationMessage()->isVisible());
+        QVERIFY(!page.calibrationFailedMessage()->isVisible());
+    }
 }
 
 // The parameters of the run come from a busy service (503): the user is told

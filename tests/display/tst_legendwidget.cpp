@@ -1,6 +1,7 @@
 #include "tests/support/testmain.h"
 
 #include "display/legendwidget.h"
+#include "tests/support/cataloguelanguage.h"
 #include "widgets/readablecolors.h"
 
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -42,6 +44,8 @@ private slots:
     void copyFrom();
     void rowHeights();
     void paintLegendSizes();
+    void rowsFromTheRight_data();
+    void rowsFromTheRight();
     void elidedTitleInList();
     void selectedRowColours();
 };
@@ -266,6 +270,70 @@ void TestLegendWidget::selectedRowColours()
              graphicColorOn(QColor(0x00ff00), false).rgb());
     QCOMPARE(legend.rowColor(0), QColor(0x00ff00));
     QVERIFY(image.pixelColor(first.left(), first.top()) != highlight);
+}
+
+void TestLegendWidget::rowsFromTheRight_data()
+{
+    QTest::addColumn<bool>("arabic");
+    QTest::newRow("Arabic") << true;
+    QTest::newRow("English") << false;
+}
+
+// In a right-to-left language the legend reads from the right, as the bars
+// and pictures above it: each swatch at its row's right edge, the title on
+// its left, and a shorter row's swatch in line with the others; in the list
+// the same.
+void TestLegendWidget::rowsFromTheRight()
+{
+    QFETCH(bool, arabic);
+    std::unique_ptr<TestSupport::CatalogueLanguage> catalogue;
+    if (arabic) {
+        catalogue = std::make_unique<TestSupport::CatalogueLanguage>(QStringLiteral("ar"));
+        QVERIFY(catalogue->isInstalled());
+    }
+    LegendWidget legend;
+    legend.setFont(legendSmallFont());
+    legend.addRow(QColor(0xff0000), QStringLiteral("2021-03-03 09_05 - Anna Berg"), QString());
+    legend.addRow(QColor(0x0000ff), QStringLiteral("Bert"), QString());
+    const QImage image = LegendWidget::paintLegend(&legend, 1.0, false).toImage();
+    QVERIFY(!image.isNull());
+    // The columns that hold a swatch's colour, row by row.
+    const auto swatchColumns = [&image](int top, const QColor &colour) {
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, top + 8) == colour) {
+                if (first < 0)
+                    first = x;
+                last = x;
+            }
+        return qMakePair(first, last);
+    };
+    const auto red = swatchColumns(0, graphicColorOn(QColor(0xff0000), false));
+    const auto blue = swatchColumns(20, QColor(0x0000ff));
+    QVERIFY(red.first >= 0 && blue.first >= 0);
+    QCOMPARE(red, blue);
+    if (arabic)
+        QCOMPARE(red.second, image.width() - 1);
+    else
+        QCOMPARE(red.first, 0);
+
+    // The list in a right-to-left window.
+    legend.setLayoutDirection(arabic ? Qt::RightToLeft : Qt::LeftToRight);
+    legend.resize(300, 80);
+    legend.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&legend));
+    const QImage shown = legend.viewport()->grab().toImage();
+    const QRect row = legend.visualRect(legend.model()->index(1, 0));
+    int left = -1;
+    for (int x = 0; x < shown.width() && left < 0; ++x)
+        if (shown.pixelColor(x, row.center().y()) == QColor(0x0000ff))
+            left = x;
+    QVERIFY(left >= 0);
+    if (arabic)
+        QVERIFY2(left > shown.width() / 2, qPrintable(QString::number(left)));
+    else
+        QVERIFY2(left < 20, qPrintable(QString::number(left)));
 }
 
 VELMORA_TEST_MAIN(TestLegendWidget)

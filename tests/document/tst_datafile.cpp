@@ -92,6 +92,8 @@ private slots:
     void savedWithoutSectionsIsUnknown();
     void saveFailures();
     void defaultSaveFileName();
+    void fileNameSafe_data();
+    void fileNameSafe();
     void age();
     void offlineDataStringMarksOffline();
     void settersSignalOnlyChanges();
@@ -519,6 +521,32 @@ void TestDataFile::saveFailures()
     QVERIFY(!file.saveFile());
     file.setFileName(m_dir->path());
     QVERIFY(!file.saveFile());
+}
+
+void TestDataFile::fileNameSafe_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("safe");
+    QTest::newRow("a scan's title") << "Statistics - 2026-11-21 09:38 - Anna Berg"
+                                    << "Statistics - 2026-11-21 09_38 - Anna Berg";
+    QTest::newRow("a time with seconds") << "09:38:05"
+                                         << "09_38_05";
+    QTest::newRow("a title's colon") << "Rapport : Anna"
+                                     << "Rapport  Anna";
+    QTest::newRow("colon after a number") << "Area 2: left"
+                                          << "Area 2 left";
+    QTest::newRow("colon before a number") << "Area:2"
+                                           << "Area2";
+    QTest::newRow("refused characters") << "a/b\\c*d?e\"f<g>h|i"
+                                        << "abcdefghi";
+    QTest::newRow("control characters") << QStringLiteral("a\tb\nc") << "abc";
+}
+
+void TestDataFile::fileNameSafe()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, safe);
+    QCOMPARE(DataFile::fileNameSafe(text), safe);
 }
 
 void TestDataFile::defaultSaveFileName()

@@ -94,6 +94,9 @@ struct Options
     bool diagram = true;
     QVector<double> leftValues{0.5, -1.0, 2.0, 1.0, -0.5, 0.0};
     QVector<double> rightValues{1.5, 0.2, -2.5, 0.8, 0.0, -1.0};
+    // The sectors' names, one for each value on both sides (empty: six
+    // organs in turn).
+    QStringList diagramNames;
     // Full-scan finger nodes (0 for none); finger f's sector s has the area
     // 10 f + s, the intensity 100 f + s and the energy f + s / 10.
     int fingerCount = 0;
@@ -148,14 +151,16 @@ inline QByteArray documentText(const Options &options)
         energy += "<chakras><common>" + common + "</common></chakras>";
     }
     if (options.diagram) {
-        const auto side = [](const QByteArray &tag, const QVector<double> &values) {
+        const auto side = [&options](const QByteArray &tag, const QVector<double> &values) {
             static const char *const names[]
                     = {"Heart", "Lungs", "Liver", "Kidney", "Stomach", "Spleen"};
             QByteArray text = "<" + tag + ">" + item("count", values.size());
             for (int i = 0; i < values.size(); ++i) {
                 const QByteArray n = QByteArray::number(i);
-                text += item("Name" + n, names[i % 6])
-                        + item("Value" + n, QByteArray::number(values.at(i)))
+                const QByteArray name = i < options.diagramNames.size()
+                                                ? options.diagramNames.at(i).toUtf8()
+                                                : QByteArray(names[i % 6]);
+                text += item("Name" + n, name) + item("Value" + n, QByteArray::number(values.at(i)))
                         + item("ValueI" + n, QByteArray::number(5.0 + values.at(i)))
                         + item("Finger" + n, i % 10) + item("Sector" + n, i % 4);
             }

@@ -11,14 +11,20 @@
 #include "plot/hzonesbarzone.h"
 #include "tests/pictures/analysispicturefiles.h"
 #include "tests/support/cataloguelanguage.h"
+#include "tests/support/textrecorder.h"
 
 #include <QLocale>
 #include <QMessageBox>
+#include <QPainter>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
 
 using AnalysisPictureFiles::doshasSection;
 
@@ -68,6 +74,8 @@ private slots:
     void pictures();
     void legendAndReport();
     void reportPictureIsItsPartsJoined();
+    void signedValuesReadRightToLeft_data();
+    void signedValuesReadRightToLeft();
 };
 
 void TestDoshasWidget::panels()
@@ -292,6 +300,60 @@ void TestDoshasWidget::reportPictureIsItsPartsJoined()
                                     .toImage();
 
     QCOMPARE(widget.toReportPixmap(box).toImage(), expected);
+}
+
+void TestDoshasWidget::signedValuesReadRightToLeft_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Arabic") << QStringLiteral("ar");
+    QTest::newRow("English") << QStringLiteral("en");
+}
+
+// Laid out from the right, a bar's value keeps its sign in front of its
+// number ("-1.50", not "1.50-"), in the window and in the pictures.
+void TestDoshasWidget::signedValuesReadRightToLeft()
+{
+    QFETCH(QString, language);
+    std::unique_ptr<TestSupport::CatalogueLanguage> catalogue;
+    if (language != QLatin1String("en")) {
+        catalogue = std::make_unique<TestSupport::CatalogueLanguage>(language);
+        QVERIFY(catalogue->isInstalled());
+    }
+    AnalysisPictureFiles::Documents docs;
+    DataFile *first = docs.load(doshasSection({-1.5, 2.0, -0.25}, {}));
+    DoshasWidget widget;
+    widget.addExperiment(first, QStringLiteral("one"));
+    const QStringList expected{QStringLiteral("-1.50"), QStringLiteral("2.00"),
+                               QStringLiteral("-0.25")};
+    for (int d = 0; d < 3; ++d) {
+        TextRecorder recorder(QSize(600, 200));
+        {
+            QPainter painter(&recorder);
+            widget.bars().at(d)->barPrivate()->paintPicture(&painter, 600, 200);
+        }
+        // The pieces of figures, signs and points on the value's line, as
+        // they stand from left to right.
+        static const QRegularExpression piece(QStringLiteral("^[-+0-9.]+$"));
+        QVector<TextRecorder::Text> pieces;
+        for (TextRecorder::Text text : recorder.texts()) {
+            text.text.remove(QRegularExpression(QStringLiteral("[\\x{200E}\\x{200F}\\x{2066}-"
+                                                               "\\x{2069}\\x{202A}-\\x{202E}]")));
+            if (piece.match(text.text).hasMatch())
+                pieces.append(text);
+        }
+        QVERIFY(!pieces.isEmpty());
+        // The value stands on the line below the caption, above the ticks.
+        const qreal line = pieces.first().position.y();
+        QString shown;
+        std::sort(pieces.begin(), pieces.end(),
+                  [](const TextRecorder::Text &a, const TextRecorder::Text &b) {
+                      return a.position.x() < b.position.x();
+                  });
+        for (const TextRecorder::Text &text : qAsConst(pieces))
+            if (qAbs(text.position.y() - line) < 1.0)
+                shown += text.text;
+        QCOMPARE(shown, expected.at(d));
+    }
 }
 
 VELMORA_TEST_MAIN(TestDoshasWidget)

@@ -287,6 +287,162 @@ private slots:
                          qPrintable(QStringLiteral("%1 and %2").arg(i).arg(k)));
     }
 
+    // However large the diagram is drawn against its text, the rings' values
+    // on one side keep a value's width of room between each other: two
+    // values closer than that, with only a ring between them, read as one
+    // row of numbers, so every other one is left out instead.
+    void ringValuesKeepAValuesRoom_data()
+    {
+        QTest::addColumn<bool>("energy");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<double>("ratio");
+        for (const bool energy : {false, true}) {
+            const char *kind = energy ? "energy" : "area";
+            QTest::newRow(qPrintable(QStringLiteral("%1, view").arg(kind)))
+                    << energy << QSize(1400, 600) << 1.0;
+            QTest::newRow(qPrintable(QStringLiteral("%1, full report").arg(kind)))
+                    << energy << QSize(1080, 480) << 2.0;
+            QTest::newRow(qPrintable(QStringLiteral("%1, comparison report").arg(kind)))
+                    << energy << QSize(1215, 810) << 3.0 / 2.25;
+            for (const int height : {700, 900, 1100, 1300, 1600})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2 high").arg(kind).arg(height)))
+                        << energy << QSize(height * 3 / 2, height) << 1.0;
+        }
+    }
+    void ringValuesKeepAValuesRoom()
+    {
+        QFETCH(bool, energy);
+        QFETCH(QSize, size);
+        QFETCH(double, ratio);
+        auto file = EnergyScanFixture::load(m_dir, QStringLiteral("room.vdf"), Options());
+        QVERIFY(file);
+        DiagramWidget widget(energy);
+        widget.setShowParams(false);
+        DiagramWidgetPrivate &diagram = *widget.diagram();
+        QVERIFY(diagram.addExperiment(file.get(), QStringLiteral("A"), energy, false));
+        diagram.toPixmap(size.width(), size.height(), ratio);
+        QVector<QRect> values = diagram.ringValueRects();
+        QVERIFY2(values.size() >= 4, qPrintable(QString::number(values.size())));
+        std::sort(values.begin(), values.end(),
+                  [](const QRect &a, const QRect &b) { return a.x() < b.x(); });
+        // The narrowest value's width stands for the room one takes.
+        int width = INT_MAX;
+        for (const QRect &value : qAsConst(values))
+            width = std::min(width, value.width());
+        QStringList crowded;
+        for (int i = 1; i < values.size(); ++i) {
+            const QRect &before = values.at(i - 1);
+            const QRect &value = values.at(i);
+            // The left ring's values end before the right ring's begin.
+            if (value.x() - before.right() > size.width() / 4)
+                continue;
+            if (value.x() - before.right() - 1 < width)
+                crowded << QStringLiteral("%1 px between values at x %2 and %3 (a value is %4)")
+                                   .arg(value.x() - before.right() - 1)
+                                   .arg(before.x())
+                                   .arg(value.x())
+                                   .arg(width);
+        }
+        QVERIFY2(crowded.isEmpty(), qPrintable(crowded.join(QStringLiteral("; "))));
+    }
+
+    // The two rings' names keep apart where they meet between the rings:
+    // below them, the left ring's last name on its right and the right
+    // ring's first on its left end and begin at the middle, and closer than
+    // a few blanks they read as one line (the spine's lumbar zone at the
+    // foot of both hands, in Russian, in the full report).
+    void namesOfTheTwoRingsKeepApart_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<double>("ratio");
+        for (const QString &language :
+             {QStringLiteral("ru"), QStringLiteral("de"), QStringLiteral("en")}) {
+            QTest::newRow(qPrintable(language + QStringLiteral(", full report")))
+                    << language << QSize(1080, 480) << 2.0;
+            QTest::newRow(qPrintable(language + QStringLiteral(", comparison report")))
+                    << language << QSize(1215, 810) << 3.0 / 2.25;
+            QTest::newRow(qPrintable(language + QStringLiteral(", view")))
+                    << language << QSize(1400, 600) << 1.0;
+        }
+    }
+    void namesOfTheTwoRingsKeepApart()
+    {
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        QFETCH(double, ratio);
+        std::unique_ptr<TestSupport::CatalogueLanguage> catalogue;
+        if (language != QLatin1String("en")) {
+            catalogue = std::make_unique<TestSupport::CatalogueLanguage>(language);
+            QVERIFY(catalogue->isInstalled());
+        }
+        // A hand's 25 sectors, the lumbar zone at the foot on the inner side
+        // of each ring.
+        const QStringList names = {"Cerebral zone (vessels)",
+                                   "Pituitary gland",
+                                   "Epiphysis",
+                                   "Hypothalamus",
+                                   "Spine - cervical zone",
+                                   "Jaw, Teeth left side",
+                                   "Thyroid gland",
+                                   "Mammary glands, Respiratory system",
+                                   "Respiratory system",
+                                   "Coronary vessels",
+                                   "Cardiovascular system",
+                                   "Spine - thorax zone",
+                                   "Liver",
+                                   "Spine - lumbar zone",
+                                   "Sacrum, Prostate",
+                                   "Rectum",
+                                   "Sigmoid colon",
+                                   "Descending colon",
+                                   "Transverse colon",
+                                   "Left kidney",
+                                   "Urogenital system",
+                                   "Spleen",
+                                   "Immune system",
+                                   "Nervous system",
+                                   "Duodenum"};
+        Options options = organComparedScan(0, false);
+        options.diagramNames = names;
+        auto file = EnergyScanFixture::load(m_dir, QStringLiteral("names.vdf"), options);
+        QVERIFY(file);
+        DiagramWidget widget(true);
+        widget.setShowParams(false);
+        DiagramWidgetPrivate &diagram = *widget.diagram();
+        QVERIFY(diagram.addExperiment(file.get(), QStringLiteral("A"), true, false));
+        const QImage picture = diagram.toPixmap(size.width(), size.height(), ratio).toImage();
+        if (!qEnvironmentVariableIsEmpty("VELMORA_SHOT_DIR"))
+            picture.save(qEnvironmentVariable("VELMORA_SHOT_DIR") + QStringLiteral("/names ")
+                         + QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png"));
+        const QVector<QRect> labels = diagram.labelRects();
+        QVERIFY(labels.size() > 30);
+        const int middle = size.width() / 2;
+        // Two ems of the label face at the least (a pixel less for rounding).
+        const int least
+                = 2 * QFontMetrics(diagram.labelFont()).horizontalAdvance(QLatin1Char('M')) - 1;
+        QStringList close;
+        for (const QRect &left : labels) {
+            if (left.right() >= middle)
+                continue;
+            for (const QRect &right : labels) {
+                if (right.left() <= middle || right.top() > left.bottom()
+                    || right.bottom() < left.top())
+                    continue;
+                const int gap = right.left() - left.right() - 1;
+                if (gap < least)
+                    close << QStringLiteral("%1 px between the names at %2,%3 and %4,%5")
+                                     .arg(gap)
+                                     .arg(left.x())
+                                     .arg(left.y())
+                                     .arg(right.x())
+                                     .arg(right.y());
+            }
+        }
+        QVERIFY2(close.isEmpty(), qPrintable(close.join(QStringLiteral("; "))));
+        QCOMPARE(diagram.elidedLabelCount(), 0);
+    }
+
     // At the sizes the view and the two reports draw the diagram, with the
     // 25 sectors of a hand: a ring's value never stands under a sector's
     // value (the sector nearest the left of the centre ends where the
@@ -395,6 +551,9 @@ private slots:
         // The first scan current, its lines drawn widest and last.
         diagram.setSelectedDiagram(0);
         const QImage lines = diagram.toPixmap(size.width(), size.height(), ratio).toImage();
+        if (!qEnvironmentVariableIsEmpty("VELMORA_SHOT_DIR"))
+            lines.save(qEnvironmentVariable("VELMORA_SHOT_DIR") + QLatin1Char('/')
+                       + QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png"));
         const QVector<QRect> rings = diagram.ringValueRects();
         QVERIFY2(rings.size() >= 4, qPrintable(QString::number(rings.size())));
         const QVector<QRect> others = diagram.labelRects() + diagram.sectorValueRects();

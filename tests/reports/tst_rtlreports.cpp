@@ -209,11 +209,13 @@ QList<QList<RtlReportsLine>> rtlReportsAllLines(const QString &pdf)
     return pages;
 }
 
-// The powers of ten read "×10" and then the exponent, and no sign or
-// percent sign has moved to the other side of its number.
+// The powers of ten read "×10" and then the exponent, and no sign, percent
+// sign or comparison ("<66%", ">79%") has moved to the other side of its
+// number.
 void rtlReportsCheckNumbers(const QList<QList<RtlReportsLine>> &pages)
 {
-    static const QRegularExpression movedSign(QStringLiteral("^\\d[\\d.,]*[-\u2212]$|^%\\d"));
+    static const QRegularExpression movedSign(
+            QStringLiteral("^\\d[\\d.,]*[-\u2212]$|^%\\d|^\\d[\\d.,]*%?[<>\u2264\u2265]$"));
     int powers = 0;
     for (int page = 0; page < pages.size(); ++page) {
         const QList<RtlReportsLine> &lines = pages.at(page);

@@ -96,6 +96,8 @@ private slots:
     void offlinePage();
     void fullScanThroughThePage();
     void stressTestThroughThePage();
+    void oneFingerPageCountsThePicturesStillNeeded_data();
+    void oneFingerPageCountsThePicturesStillNeeded();
     void fingerCheckMessageInTheLanguage_data();
     void fingerCheckMessageInTheLanguage();
     void earlierFingerWarningIsGone();
@@ -384,6 +386,54 @@ void TestNewExpWidget::stressTestThroughThePage()
     const QList<PageCall> posts = m_service->calls();
     QCOMPARE(posts.at(1).params.value("expfinger").toInt(), int(FingerType::FINGER_4L));
     QCOMPARE(posts.at(2).params.value("expfinger").toInt(), int(FingerType::FINGER_4R));
+}
+
+void TestNewExpWidget::oneFingerPageCountsThePicturesStillNeeded_data()
+{
+    QTest::addColumn<int>("minimum");
+    QTest::newRow("default of four") << 4;
+    QTest::newRow("two") << 2;
+}
+
+void TestNewExpWidget::oneFingerPageCountsThePicturesStillNeeded()
+{
+    QFETCH(int, minimum);
+    auto page = makePage();
+    Ui::NewExpWidget *ui = page->form();
+    page->scanner()->captureTimes()->setOneFingerMinImages(minimum);
+    page->startMode(ExperimentTypes::ONEFINGER_SCAN);
+    QCOMPARE(ui->stackedWidget->currentWidget(), ui->OneFingerPage);
+    // The prompt for a finger, or for an item where the account scans
+    // objects; the count stands on a line of its own below it.
+    const QString prompt = ui->OneFinger_InfoLabel->text().section(QStringLiteral("<br>"), 0, 0);
+    QVERIFY(prompt.startsWith(QStringLiteral("Place ")));
+    QVERIFY(prompt.endsWith(QStringLiteral("click on <b>Scan</b>.")));
+    const auto needed = [&prompt](int count) {
+        return prompt
+               + QStringLiteral("<br>Images still needed for <b>Analyze</b>: %1").arg(count);
+    };
+    QCOMPARE(ui->OneFinger_InfoLabel->text(), needed(minimum));
+    for (int taken = 1; taken < minimum; ++taken) {
+        QVERIFY(scanByKey(page.get(), ui->OneFinger_GetDataButton));
+        QCOMPARE(ui->OneFinger_InfoLabel->text(), needed(minimum - taken));
+        QVERIFY(!ui->OneFinger_NextButton->isEnabled());
+    }
+    QVERIFY(scanByKey(page.get(), ui->OneFinger_GetDataButton));
+    QCOMPARE(ui->OneFinger_InfoLabel->text(), prompt);
+    QVERIFY(ui->OneFinger_NextButton->isEnabled());
+
+    // A picture taken away is needed again.
+    m_service->addMethod("exp_removeFinger", PageAnswer(0));
+    FingerPanel *panel = page->oneFingerGrid()->panels().constLast();
+    whenModalShown<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
+    emit panel->removeButtonClicked(panel->finger());
+    QCOMPARE(page->oneFingerGrid()->panels().size(), minimum - 1);
+    QCOMPARE(ui->OneFinger_InfoLabel->text(), needed(1));
+    QVERIFY(!ui->OneFinger_NextButton->isEnabled());
+
+    // A new series starts from the whole count.
+    page->startMode(ExperimentTypes::ONEFINGER_SCAN);
+    QCOMPARE(ui->OneFinger_InfoLabel->text(), needed(minimum));
 }
 
 void TestNewExpWidget::fingerCheckMessageInTheLanguage_data()

@@ -151,6 +151,8 @@ private slots:
     void textSize();
     void toolsFollowTheCursor();
     void alignmentFollowsTheParagraph();
+    void closeAsksWhenTheTextWasChanged_data();
+    void closeAsksWhenTheTextWasChanged();
     void saveAsPdf_data();
     void saveAsPdf();
     void pdfThatCannotBeWrittenIsReported();
@@ -695,6 +697,66 @@ void TestEditDocumentWindow::alignmentFollowsTheParagraph()
     editDocumentPlaceCursor(window, 1);
     editDocumentPlaceCursor(window, 15);
     QVERIFY(ui->actionAlign_justify->isChecked());
+}
+
+void TestEditDocumentWindow::closeAsksWhenTheTextWasChanged_data()
+{
+    QTest::addColumn<bool>("typed");
+    // The answer to the question; NoButton where none may be asked.
+    QTest::addColumn<int>("answer");
+    // The file the save dialog is answered with (empty: cancelled).
+    QTest::addColumn<QString>("saveAs");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("the report as it came") << false << int(QMessageBox::NoButton) << "" << true;
+    QTest::newRow("typed, cancelled") << true << int(QMessageBox::Cancel) << "" << false;
+    QTest::newRow("typed, discarded") << true << int(QMessageBox::Discard) << "" << true;
+    QTest::newRow("typed, saved") << true << int(QMessageBox::Save) << "kept.pdf" << true;
+    QTest::newRow("typed, save cancelled") << true << int(QMessageBox::Save) << "" << false;
+}
+
+void TestEditDocumentWindow::closeAsksWhenTheTextWasChanged()
+{
+    QFETCH(bool, typed);
+    QFETCH(int, answer);
+    QFETCH(QString, saveAs);
+    QFETCH(bool, closed);
+    QTemporaryDir dir;
+    QPointer<EditDocumentWindow> window = newWindow(QStringLiteral("closequestion"));
+    window->setHtml(editDocumentReport(), QStringLiteral("Report"));
+    // What the report builders do after loading is no change of the user's.
+    window->joinLonePages();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    if (typed) {
+        editDocumentPlaceCursor(window, 0);
+        QTest::keyClicks(window->editor(), QStringLiteral("Seen by the doctor. "));
+    }
+
+    bool asked = false;
+    QPointer<QTimer> waiting = whenModalShown<QMessageBox>([&asked, answer, saveAs,
+                                                            &dir](QMessageBox *box) {
+        asked = true;
+        QCOMPARE(box->text(), QStringLiteral("The document has been modified.\nDo you want to "
+                                             "save your changes?"));
+        if (answer == QMessageBox::Save)
+            answerFileDialog(saveAs.isEmpty() ? QString() : dir.filePath(saveAs));
+        if (QAbstractButton *button = box->button(QMessageBox::StandardButton(answer)))
+            button->click();
+        else
+            box->reject();
+    });
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete waiting.data();
+
+    QCOMPARE(asked, typed);
+    QCOMPARE(window.isNull(), closed);
+    if (!closed) {
+        QVERIFY(window->isVisible());
+        QVERIFY(window->editor()->toPlainText().startsWith(QStringLiteral("Seen by the doctor. ")));
+    }
+    if (!saveAs.isEmpty())
+        QVERIFY(TestSupport::fileBytes(dir.filePath(saveAs)).startsWith("%PDF"));
 }
 
 void TestEditDocumentWindow::saveAsPdf_data()

@@ -351,7 +351,7 @@ void TestEnergyWindowOutput::pictureNamesInTheLanguage_data()
                                     << "(Balance Alle Systeme)";
     QTest::newRow("Russian balance")
             << "ru"
-            << "BalanceSaveAsPictureButton" << QString::fromUtf8("(баланс все системы)");
+            << "BalanceSaveAsPictureButton" << QString::fromUtf8("(баланс – все системы)");
 }
 
 void TestEnergyWindowOutput::pictureNamesInTheLanguage()

@@ -75,7 +75,8 @@ struct MonStatWindowOpened
                                  const QStringList &curves = {"recording"})
     {
         MonStatFixture::fill(source, points, labels, curves);
-        window.setWindowTitle(QStringLiteral("Statistics - 2021-03-03 09_05 - Room [*]"));
+        // As a single scan's statistics are titled: its time and subject.
+        window.setSubject(QStringLiteral("2021-03-03 09:05 - Room"));
         window.setSourcePlot(&source);
     }
 
@@ -527,7 +528,11 @@ void TestMonStatWindow::calculateShowsPreview()
     QFETCH(bool, exportRight);
     MonWindowFixture::grantRights(true, exportRight, false);
     MonStatWindowOpened opened(1201, {{400, "A"}, {800, "B"}});
-    const QString title = QStringLiteral("Statistics - 2021-03-03 09_05 - Room");
+    const QString title = QStringLiteral("Statistics - 2021-03-03 09:05 - Room");
+    // The PDF, picture and table files write the time as every file name of
+    // the program does.
+    const QString fileName = QStringLiteral("Statistics - 2021-03-03 09_05 - Room");
+    QString baseName;
     const QString csv = m_dir.filePath(QStringLiteral("result %1.csv").arg(exportRight));
     QString previewTitle;
     bool exportShown = false;
@@ -535,6 +540,7 @@ void TestMonStatWindow::calculateShowsPreview()
     FileDialogSeen seen;
     whenModalShown<CustomPrintPreviewDialog>([&](CustomPrintPreviewDialog *preview) {
         previewTitle = preview->windowTitle();
+        baseName = preview->fileBaseName();
         QAction *action = monStatWindowExportAction(preview);
         exportShown = action && action->isVisible();
         if (auto *widget = preview->findChild<QPrintPreviewWidget *>())
@@ -548,7 +554,9 @@ void TestMonStatWindow::calculateShowsPreview()
     QCOMPARE(previewTitle, title);
     QCOMPARE(exportShown, exportRight);
     QCOMPARE(rowsWhenShown, 5);
-    QVERIFY(seen.selectedFiles.value(0).endsWith(title + ".csv"));
+    QCOMPARE(baseName, fileName);
+    QVERIFY2(seen.selectedFiles.value(0).endsWith(fileName + ".csv"),
+             qPrintable(seen.selectedFiles.value(0)));
 
     // The file holds the result table cell by cell.
     const HtmlTable &table = opened.window.resultTable();

@@ -189,18 +189,35 @@ void EditDocumentWindow::setHtml(const QString &html, const QString &title)
     // without a resize that the window would keep as its size.
     m_editor->updateDocument();
     m_editor->verticalScrollBar()->setValue(0);
+    // What the report wrote is no change of the user's.
+    m_editor->document()->setModified(false);
 }
 
 void EditDocumentWindow::joinLonePages()
 {
-    if (ReportPageJoiner(m_editor->document()).join())
+    QTextDocument *document = m_editor->document();
+    const bool changed = document->isModified();
+    if (ReportPageJoiner(document).join())
         m_editor->updateDocument();
+    document->setModified(changed);
 }
 
 void EditDocumentWindow::closeEvent(QCloseEvent *event)
 {
-    // Nothing is asked and nothing of the text is kept.
-    event->accept();
+    // The text lives only in the editor: what the user changed and did not
+    // save as PDF is lost with the window, so the close asks first.
+    if (!m_editor->document()->isModified()) {
+        event->accept();
+        return;
+    }
+    const QMessageBox::StandardButton answer = QMessageBox::warning(
+            this, windowTitle(),
+            tr("The document has been modified.\nDo you want to save your changes?"),
+            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Discard || (answer == QMessageBox::Save && saveAsPdf()))
+        event->accept();
+    else
+        event->ignore();
 }
 
 // Formatting ----------------------------------------------------------------
@@ -418,17 +435,26 @@ QString EditDocumentWindow::proposedFileName() const
 
 void EditDocumentWindow::on_actionSave_triggered()
 {
+    saveAsPdf();
+}
+
+bool EditDocumentWindow::saveAsPdf()
+{
     QString chosen = getSaveFileNameRemembered(this, tr("Save as PDF"),
                                                proposedFileName() + QStringLiteral(".pdf"),
                                                QStringLiteral("*.pdf"));
     if (chosen.isEmpty())
-        return;
+        return false;
     if (QFileInfo(chosen).suffix().isEmpty())
         chosen += QStringLiteral(".pdf");
     if (!writePdf(chosen)) {
         QMessageBox::warning(this, tr("Save as PDF"),
                              tr("The file %1 could not be written.").arg(pathInText(chosen)));
+        return false;
     }
+    // The changes are in the PDF now.
+    m_editor->document()->setModified(false);
+    return true;
 }
 
 bool EditDocumentWindow::provideShareFile(QString &name, QString &content, QString &extension)

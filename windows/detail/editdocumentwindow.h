@@ -84,6 +84,9 @@ private:
     QString proposedFileName() const;
     // Prints the whole document into a PDF file; false when no file came of it.
     bool writePdf(const QString &path);
+    // Asks for a file and saves the document there as PDF; true when it was
+    // written.
+    bool saveAsPdf();
 
     Ui::EditDocumentWindow *ui;
     QString m_reportName;
