@@ -183,14 +183,16 @@ void BallChartPrivate::drawSeries(QPainter *painter, int index, bool highlighted
     const BallChartSeries &series = m_series.at(index);
     const int s = m_spacing;
     if (!series.hasValues) {
-        // The selected experiment without the set: a dash in its colour at
-        // the start of every row instead of balls.
+        // The selected experiment without the set: a dash in its colour in
+        // every row instead of balls, before the scale's frame, where no
+        // value stands (on the scale it would read as a low value).
         if (!highlighted)
             return;
         painter->setPen(graphicColorOn(series.color, m_darkPage));
+        const int gutter = qMax(s, r);
         for (int j = 0; j < m_rowCount; ++j) {
-            const QRect cell(x0 + r, top + j * (s + h), 4 * r, h);
-            painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, QString(QChar(0x2013)));
+            const QRect cell(x0 - gutter, top + j * (s + h), gutter, h);
+            painter->drawText(cell, Qt::AlignCenter, QString(QChar(0x2013)));
         }
         return;
     }

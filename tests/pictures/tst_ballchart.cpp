@@ -256,6 +256,9 @@ void TestBallChart::documentWithoutSetKeepsItsColour()
     // The second selected: no balls of its colour, a dash in every row.
     chart.currentLegendRowChanged(1);
     const QImage second = chart.toPixmap(600, 400, 1.0, false, false).toImage();
+    if (!qEnvironmentVariableIsEmpty("VELMORA_SHOT_DIR"))
+        second.save(qEnvironmentVariable("VELMORA_SHOT_DIR")
+                    + QStringLiteral("/ballchart_without_set.png"));
     QVERIFY(second != third);
     QCOMPARE(colourPixels(second, colorByIndex(2, false)), 0);
     TextRecorder recorder(QSize(600, 400));
@@ -264,6 +267,25 @@ void TestBallChart::documentWithoutSetKeepsItsColour()
         chart.chartPrivate()->paint(&painter, QRect(0, 0, 600, 400), false);
     }
     QCOMPARE(recorder.strings().count(QString(QChar(0x2013))), 6);
+    // Each dash stands before the scale's frame, where no value does: the
+    // scale's first value is centred on the frame's left edge.
+    const BallChartPrivate *painted = chart.chartPrivate();
+    const QString first = painted->valueText(painted->minimum());
+    qreal frameLeft = -1.0;
+    for (const TextRecorder::Text &text : recorder.texts())
+        if (text.text == first && frameLeft < 0.0)
+            frameLeft = text.position.x()
+                        + QFontMetricsF(QFont(), &recorder).horizontalAdvance(first) / 2.0;
+    QVERIFY(frameLeft > 0.0);
+    // The dashes are drawn in the values' face.
+    const qreal dash = QFontMetricsF(painterFontForPixels(nullptr, 16), &recorder)
+                               .horizontalAdvance(QChar(0x2013));
+    for (const TextRecorder::Text &text : recorder.texts())
+        if (text.text == QString(QChar(0x2013)))
+            QVERIFY2(text.position.x() + dash <= frameLeft + 1.0,
+                     qPrintable(QStringLiteral("a dash at %1 against the frame at %2")
+                                        .arg(text.position.x())
+                                        .arg(frameLeft)));
 }
 
 void TestBallChart::tooSmallPaintsNothing()
