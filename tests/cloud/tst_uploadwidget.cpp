@@ -38,6 +38,18 @@ void answerMessageBox(QMessageBox::StandardButton button, QString *text = nullpt
     });
 }
 
+// An offline one-finger scan "off_1.vdf" that holds the pictures of the
+// offline data string; its path, or empty when it could not be written.
+QString uploadOneFingerFile(const QString &data)
+{
+    const QString path = OfflineFiles::write("off_1.vdf", ExperimentTypes::ONEFINGER_SCAN, "A", 30);
+    DataFile document;
+    if (!document.load(path))
+        return QString();
+    document.setOfflineDataString(data);
+    return document.saveFile() ? path : QString();
+}
+
 } // namespace
 
 class TestUploadWidget : public QObject
@@ -292,13 +304,8 @@ void TestUploadWidget::failedSaveNamedInArabic()
         data = set.toOfflineDataString(&read);
         QVERIFY(read);
     }
-    const QString path = OfflineFiles::write("off_1.vdf", ExperimentTypes::ONEFINGER_SCAN, "A", 30);
-    {
-        DataFile document;
-        QVERIFY(document.load(path));
-        document.setOfflineDataString(data);
-        QVERIFY(document.saveFile());
-    }
+    const QString path = uploadOneFingerFile(data);
+    QVERIFY(!path.isEmpty());
     const QByteArray before = TestSupport::fileBytes(path);
     UploadWidget page;
     QString shown;
@@ -389,13 +396,8 @@ void TestUploadWidget::picturesThatCannotBeStoredAreNotEdited()
         data = set.toOfflineDataString(&read);
         QVERIFY(read);
     }
-    const QString path = OfflineFiles::write("off_1.vdf", ExperimentTypes::ONEFINGER_SCAN, "A", 30);
-    {
-        DataFile document;
-        QVERIFY(document.load(path));
-        document.setOfflineDataString(data);
-        QVERIFY(document.saveFile());
-    }
+    const QString path = uploadOneFingerFile(data);
+    QVERIFY(!path.isEmpty());
     const QByteArray before = TestSupport::fileBytes(path);
     UploadWidget page;
     QString shown;

@@ -71,6 +71,28 @@ Options organComparedScan(int i, bool low)
     return options;
 }
 
+// Rows of "energy", "size" and "ratio": the area and the energy diagram as
+// the view, the full report and the comparison report draw them, and at
+// the window heights given (three to two, one pixel to a pixel).
+void organDiagramSizes(const QVector<int> &heights)
+{
+    QTest::addColumn<bool>("energy");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("ratio");
+    for (const bool energy : {false, true}) {
+        const char *kind = energy ? "energy" : "area";
+        QTest::newRow(qPrintable(QStringLiteral("%1, view").arg(kind)))
+                << energy << QSize(1400, 600) << 1.0;
+        QTest::newRow(qPrintable(QStringLiteral("%1, full report").arg(kind)))
+                << energy << QSize(1080, 480) << 2.0;
+        QTest::newRow(qPrintable(QStringLiteral("%1, comparison report").arg(kind)))
+                << energy << QSize(1215, 810) << 3.0 / 2.25;
+        for (const int height : heights)
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2 high").arg(kind).arg(height)))
+                    << energy << QSize(height * 3 / 2, height) << 1.0;
+    }
+}
+
 // How many device pixels wholly within the box of a ring's value show
 // something else than the value on its zone: a pixel counts when it differs
 // from the zone's colour (the box's first pixel, above the figures) and lies
@@ -291,24 +313,7 @@ private slots:
     // on one side keep a value's width of room between each other: two
     // values closer than that, with only a ring between them, read as one
     // row of numbers, so every other one is left out instead.
-    void ringValuesKeepAValuesRoom_data()
-    {
-        QTest::addColumn<bool>("energy");
-        QTest::addColumn<QSize>("size");
-        QTest::addColumn<double>("ratio");
-        for (const bool energy : {false, true}) {
-            const char *kind = energy ? "energy" : "area";
-            QTest::newRow(qPrintable(QStringLiteral("%1, view").arg(kind)))
-                    << energy << QSize(1400, 600) << 1.0;
-            QTest::newRow(qPrintable(QStringLiteral("%1, full report").arg(kind)))
-                    << energy << QSize(1080, 480) << 2.0;
-            QTest::newRow(qPrintable(QStringLiteral("%1, comparison report").arg(kind)))
-                    << energy << QSize(1215, 810) << 3.0 / 2.25;
-            for (const int height : {700, 900, 1100, 1300, 1600})
-                QTest::newRow(qPrintable(QStringLiteral("%1, %2 high").arg(kind).arg(height)))
-                        << energy << QSize(height * 3 / 2, height) << 1.0;
-        }
-    }
+    void ringValuesKeepAValuesRoom_data() { organDiagramSizes({700, 900, 1100, 1300, 1600}); }
     void ringValuesKeepAValuesRoom()
     {
         QFETCH(bool, energy);
@@ -447,21 +452,7 @@ private slots:
     // 25 sectors of a hand: a ring's value never stands under a sector's
     // value (the sector nearest the left of the centre ends where the
     // outer rings' values stand).
-    void ringValuesClearOfSectorValues_data()
-    {
-        QTest::addColumn<bool>("energy");
-        QTest::addColumn<QSize>("size");
-        QTest::addColumn<double>("ratio");
-        for (const bool energy : {false, true}) {
-            const char *kind = energy ? "energy" : "area";
-            QTest::newRow(qPrintable(QStringLiteral("%1, view").arg(kind)))
-                    << energy << QSize(1400, 600) << 1.0;
-            QTest::newRow(qPrintable(QStringLiteral("%1, full report").arg(kind)))
-                    << energy << QSize(1080, 480) << 2.0;
-            QTest::newRow(qPrintable(QStringLiteral("%1, comparison report").arg(kind)))
-                    << energy << QSize(1215, 810) << 3.0 / 2.25;
-        }
-    }
+    void ringValuesClearOfSectorValues_data() { organDiagramSizes({}); }
     void ringValuesClearOfSectorValues()
     {
         QFETCH(bool, energy);
