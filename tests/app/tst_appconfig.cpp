@@ -775,6 +775,15 @@ private slots:
         return shown;
     }
 
+    // The one settings message shown, as a box that holds nothing up; null
+    // when there is not exactly one or it is another kind of window.
+    QMessageBox *onlySettingsMessage()
+    {
+        const QList<QWidget *> shown = settingsMessages();
+        auto *box = shown.size() == 1 ? qobject_cast<QMessageBox *>(shown.first()) : nullptr;
+        return box && !box->isModal() ? box : nullptr;
+    }
+
     // The program starts under a file-size limit smaller than its settings
     // file: the store reads the file all the same (no copy of it is made for
     // reading), and as it cannot write a file of that size it leaves the
@@ -811,11 +820,8 @@ private slots:
         QCOMPARE(TestSupport::logText().count(
                          QStringLiteral("Settings file %1 not saved").arg(m_path)),
                  1);
-        const QList<QWidget *> shown = settingsMessages();
-        QCOMPARE(shown.size(), 1);
-        auto *box = qobject_cast<QMessageBox *>(shown.first());
+        QMessageBox *box = onlySettingsMessage();
         QVERIFY(box);
-        QVERIFY(!box->isModal());
         QVERIFY2(box->text().startsWith(QStringLiteral("The settings could not be saved to ")),
                  qPrintable(box->text()));
     }
@@ -874,11 +880,8 @@ private slots:
         QCOMPARE(TestSupport::logText().count(
                          QStringLiteral("Settings file %1 could not be read").arg(m_path)),
                  1);
-        const QList<QWidget *> shown = settingsMessages();
-        QCOMPARE(shown.size(), 1);
-        auto *box = qobject_cast<QMessageBox *>(shown.first());
+        QMessageBox *box = onlySettingsMessage();
         QVERIFY(box);
-        QVERIFY(!box->isModal());
         QVERIFY2(box->text().startsWith(QStringLiteral("The settings could not be read from ")),
                  qPrintable(box->text()));
     }
@@ -928,11 +931,8 @@ private slots:
                  QStringList(QStringLiteral("config.ini")));
         const QString unread = QStringLiteral("Settings file %1 could not be read").arg(m_path);
         QCOMPARE(TestSupport::logText().count(unread), 1);
-        const QList<QWidget *> shown = settingsMessages();
-        QCOMPARE(shown.size(), 1);
-        auto *box = qobject_cast<QMessageBox *>(shown.first());
+        QMessageBox *box = onlySettingsMessage();
         QVERIFY(box);
-        QVERIFY(!box->isModal());
         QCOMPARE(box->windowTitle(), QStringLiteral("Settings"));
         QVERIFY2(box->text().startsWith(QStringLiteral("The settings could not be read from ")),
                  qPrintable(box->text()));
@@ -1024,11 +1024,8 @@ private slots:
             QCoreApplication::sendPostedEvents();
             QCOMPARE(fileText(), before);
         }
-        const QList<QWidget *> shown = settingsMessages();
-        QCOMPARE(shown.size(), 1);
-        auto *box = qobject_cast<QMessageBox *>(shown.first());
+        QMessageBox *box = onlySettingsMessage();
         QVERIFY(box);
-        QVERIFY(!box->isModal());
         QCOMPARE(box->windowTitle(), QStringLiteral("Settings"));
         QCOMPARE(box->text(),
                  QStringLiteral("The settings could not be saved to %1. Changes made now are "
