@@ -1,9 +1,13 @@
 #include "glow/export/inifile.h"
 
+#include "app/filehelpers.h"
 #include "glow/export/clocalenumbers.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
 
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -55,27 +59,55 @@ std::FILE *openFileUtf16(const QString &path, const char *mode)
 }
 
 IniFile::IniFile(const QString &path, bool read)
-    : m_file(openFileUtf16(path, read ? "r" : "w"))
-{}
+    : m_path(path)
+    , m_writing(!read)
+{
+    if (read) {
+        m_file = openFileUtf16(path, "r");
+        if (!m_file)
+            m_error = path.isEmpty() ? QStringLiteral("no file name")
+                                     : QString::fromLocal8Bit(std::strerror(errno));
+    } else if (path.isEmpty()) {
+        m_error = QStringLiteral("no file name");
+    } else if (!QFileInfo(QFileInfo(path).absolutePath()).isDir()) {
+        // No folder to make the file in: nothing is written.
+        m_error = QStringLiteral("the folder %1 does not exist")
+                          .arg(QFileInfo(path).absolutePath());
+    }
+}
 
 IniFile::~IniFile()
 {
     close();
 }
 
-void IniFile::close()
+bool IniFile::close(QString *error)
 {
     m_sections.clear();
     if (m_file) {
         std::fclose(m_file);
         m_file = nullptr;
     }
+    if (m_writing && !m_closed && m_error.isEmpty()) {
+        QString reason;
+        const QByteArray &text = m_text;
+        if (!writeFileSafely(
+                    m_path,
+                    [&text](QIODevice *device) { return device->write(text) == text.size(); },
+                    &reason))
+            m_error = reason.isEmpty() ? QStringLiteral("write failed") : reason;
+        m_text.clear();
+    }
+    m_closed = true;
+    if (error && !m_error.isEmpty())
+        *error = m_error;
+    return m_error.isEmpty();
 }
 
 void IniFile::write(const QByteArray &text)
 {
-    if (m_file)
-        std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), m_file);
+    if (isOpen() && !m_closed)
+        m_text += text;
 }
 
 void IniFile::writeSection(const QByteArray &name)
@@ -103,7 +135,7 @@ void IniFile::writeDouble(const QByteArray &key, double value)
 
 void IniFile::writeIntList(const QByteArray &key, const int *values, int n)
 {
-    if (!m_file)
+    if (!isOpen() || m_closed)
         return;
     QByteArray text = key + "=\"";
     for (int i = 0; i < n; ++i) {
@@ -116,7 +148,7 @@ void IniFile::writeIntList(const QByteArray &key, const int *values, int n)
 
 void IniFile::writeDoubleList(const QByteArray &key, const double *values, int n)
 {
-    if (!m_file)
+    if (!isOpen() || m_closed)
         return;
     QByteArray text = key + "=\"";
     for (int i = 0; i < n; ++i) {
@@ -127,10 +159,10 @@ void IniFile::writeDoubleList(const QByteArray &key, const double *values, int n
     write(text + "\"\n");
 }
 
-void IniFile::load()
+bool IniFile::load()
 {
     if (!m_file)
-        return;
+        return false;
     QByteArray section; // keys before the first header go to the unnamed section
     char line[LineBufferSize];
     while (std::fgets(line, LineBufferSize, m_file)) {
@@ -157,8 +189,13 @@ void IniFile::load()
         trimEnd(value);
         addValue(section, QByteArray(start), QByteArray(value));
     }
+    // fgets ends at a read that fails as at the end of the file.
+    const bool read = !std::ferror(m_file);
+    if (!read)
+        m_error = QString::fromLocal8Bit(std::strerror(errno));
     for (int i = 0; i < m_sections.count(); ++i)
         m_sections.at(i).entries.sortByName();
+    return read;
 }
 
 void IniFile::addValue(const QByteArray &section, const QByteArray &key, const QByteArray &value)
