@@ -118,7 +118,8 @@ int analyzeImageFile(const QString &imagePath, int finger, const QString &outPat
     QString reason;
     if (!calibPath.isEmpty() && !readCalibrationIni(calibration, calibPath, &reason)) {
         if (error)
-            *error = QStringLiteral("the calibration could not be read: %1").arg(reason);
+            *error = QStringLiteral("the calibration %1 could not be read: %2")
+                             .arg(calibPath, reason);
         return AnalysisFileFailed;
     }
     const int status
@@ -126,7 +127,8 @@ int analyzeImageFile(const QString &imagePath, int finger, const QString &outPat
                                  calibPath.isEmpty() ? nullptr : &calibration, ellipseText, result);
     if (!writeGlowResultIni(result, outPath, &reason)) {
         if (error)
-            *error = QStringLiteral("the result file could not be stored: %1").arg(reason);
+            *error = QStringLiteral("the result file %1 could not be stored: %2")
+                             .arg(outPath, reason);
         return AnalysisFileFailed;
     }
     return status;

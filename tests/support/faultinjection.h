@@ -13,7 +13,12 @@
 // A program that loads the library with LD_PRELOAD is armed by its
 // environment: VELMORA_FAULT_FOLDER, VELMORA_FAULT_OPERATION (a name of
 // faultOperationName), VELMORA_FAULT_FROM (n: the n-th and every later
-// operation fails) and VELMORA_FAULT_ERROR ("ENOSPC", "EIO" or "EFBIG").
+// operation fails) and VELMORA_FAULT_ERROR ("ENOSPC", "EIO" or "EFBIG");
+// VELMORA_FAULT_NAME, when set, narrows what counts to the files below the
+// folder whose name (the last part of the path) contains that text, such as
+// one result file and the temporary file it is written through (unnamed
+// temporary files below the folder are then refused with EOPNOTSUPP, as a
+// file system without them refuses them, so that a writer makes a named one).
 namespace FaultInjection {
 
 enum Operation {

@@ -32,6 +32,9 @@ std::atomic<bool> faultMet{false};
 // Set while no watched operation runs (the tests change it between runs).
 char watchedFolder[4096];
 std::atomic<size_t> watchedLength{0};
+// With a text here, only files whose name (the path's last part) contains it
+// count; set once, from the environment.
+char watchedName[256];
 
 template <typename Function>
 Function real(const char *name)
@@ -64,7 +67,7 @@ using MkostempFunction = int (*)(char *, int);
 using MkstempsFunction = int (*)(char *, int);
 using MkostempsFunction = int (*)(char *, int, int);
 
-bool below(const char *path)
+bool below(const char *path, bool byName = true)
 {
     const size_t length = watchedLength.load();
     if (length == 0 || !path)
@@ -80,8 +83,12 @@ bool below(const char *path)
         strcpy(absolute + used + 1, path);
         path = absolute;
     }
-    return strncmp(path, watchedFolder, length) == 0
-           && (path[length] == '/' || path[length] == '\0');
+    if (strncmp(path, watchedFolder, length) != 0 || (path[length] != '/' && path[length] != '\0'))
+        return false;
+    if (!watchedName[0] || !byName)
+        return true;
+    const char *name = strrchr(path, '/');
+    return strstr(name ? name + 1 : path, watchedName) != nullptr;
 }
 
 bool isTracked(int fd)
@@ -136,6 +143,14 @@ int openBelow(int dirfd, const char *path, int flags, mode_t mode, bool at)
 {
     REAL(OpenFunction, open64);
     REAL(OpenAtFunction, openat64);
+    // Files that are to be told by their name get one when they are made:
+    // an unnamed temporary file is refused, as a file system without them
+    // refuses it, and the writer makes a named one instead.
+    if (watchedName[0] && (flags & O_TMPFILE) == O_TMPFILE
+        && (dirfd == AT_FDCWD || (path && path[0] == '/')) && below(path, false)) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
     const bool watched = (dirfd == AT_FDCWD || (path && path[0] == '/')) && below(path);
     if (watched && failsNow(openKind(flags), path))
         return -1;
@@ -238,6 +253,9 @@ __attribute__((constructor)) void armFromEnvironment()
         return;
     const char *from = getenv("VELMORA_FAULT_FROM");
     const char *error = getenv("VELMORA_FAULT_ERROR");
+    const char *name = getenv("VELMORA_FAULT_NAME");
+    if (name && strlen(name) < sizeof watchedName)
+        strcpy(watchedName, name);
     int code = ENOSPC;
     if (error && strcmp(error, "EIO") == 0)
         code = EIO;
