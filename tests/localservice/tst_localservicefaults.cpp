@@ -114,6 +114,8 @@ private slots:
     void fullDiskRefusesTheCalculation();
     void resultFileFaultFailsTheAnalysis_data();
     void resultFileFaultFailsTheAnalysis();
+    void unwritablePortFileEndsTheService_data();
+    void unwritablePortFileEndsTheService();
     void unwritableDatabaseEndsTheStartWithItsReason_data();
     void unwritableDatabaseEndsTheStartWithItsReason();
     void killDuringAnUploadLeavesNothingHalfStored();
@@ -345,6 +347,51 @@ void TestLocalServiceFaults::resultFileFaultFailsTheAnalysis()
     // The temporary folders of the analyses are gone.
     QCOMPARE(QDir(temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList());
+}
+
+void TestLocalServiceFaults::unwritablePortFileEndsTheService_data()
+{
+    QTest::addColumn<int>("place");
+    QTest::newRow("folder missing") << 0;
+    QTest::newRow("read-only folder") << 1;
+    QTest::newRow("full device") << 2;
+}
+
+// Whoever started the service waits for its port in the port file: a
+// service that cannot write it ends with the reason and leaves no file
+// behind, rather than run where nobody finds it.
+void TestLocalServiceFaults::unwritablePortFileEndsTheService()
+{
+    QFETCH(int, place);
+    const QString folder = m_dir.filePath(QString("port-file-%1").arg(place));
+    QVERIFY(faultsSeedAccount(folder) > 0);
+    const QString where = m_dir.filePath(QString("port-file-%1-place").arg(place));
+    QString portFile = QDir(where).filePath("missing/service.port");
+    if (place == 1) {
+        QVERIFY(QDir().mkpath(where));
+        QVERIFY(QFile::setPermissions(where, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
+                                                     | QFile::ExeGroup | QFile::ReadOther
+                                                     | QFile::ExeOther));
+        portFile = QDir(where).filePath("service.port");
+    } else if (place == 2) {
+        QVERIFY(QDir().mkpath(where));
+        portFile = QDir(where).filePath("service.port");
+        if (!makeFullDevice(portFile))
+            QVERIFY(QFile::link("/dev/full", portFile));
+    }
+    ServiceProcess service(folder, {"--no-demo", "--port-file", portFile});
+    service.process().setWithoutOverride(place == 1);
+    const int code = service.runToEnd();
+    QFile::setPermissions(where, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(code, 1);
+    QVERIFY2(service.output().contains("The port file " + portFile.toLocal8Bit()
+                                       + " could not be written"),
+             service.output().constData());
+    QVERIFY(!service.output().contains("Local service (for trying"));
+    if (place != 2)
+        QVERIFY(!QFileInfo::exists(portFile));
+    else
+        QVERIFY(!QFileInfo(portFile).isFile());
 }
 
 void TestLocalServiceFaults::unwritableDatabaseEndsTheStartWithItsReason_data()
