@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QIODevice>
 
-#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -63,10 +62,12 @@ IniFile::IniFile(const QString &path, bool read)
     , m_writing(!read)
 {
     if (read) {
-        m_file = openFileUtf16(path, "r");
-        if (!m_file)
-            m_error = path.isEmpty() ? QStringLiteral("no file name")
-                                     : QString::fromLocal8Bit(std::strerror(errno));
+        // Read whole by load, in as few reads as the file's size allows.
+        m_reader = std::make_unique<QFile>(path);
+        if (path.isEmpty() || !m_reader->open(QIODevice::ReadOnly)) {
+            m_error = path.isEmpty() ? QStringLiteral("no file name") : m_reader->errorString();
+            m_reader.reset();
+        }
     } else if (path.isEmpty()) {
         m_error = QStringLiteral("no file name");
     } else if (!QFileInfo(QFileInfo(path).absolutePath()).isDir()) {
@@ -84,10 +85,7 @@ IniFile::~IniFile()
 bool IniFile::close(QString *error)
 {
     m_sections.clear();
-    if (m_file) {
-        std::fclose(m_file);
-        m_file = nullptr;
-    }
+    m_reader.reset();
     if (m_writing && !m_closed && m_error.isEmpty()) {
         QString reason;
         const QByteArray &text = m_text;
@@ -161,11 +159,27 @@ void IniFile::writeDoubleList(const QByteArray &key, const double *values, int n
 
 bool IniFile::load()
 {
-    if (!m_file)
+    if (!m_reader)
         return false;
+    // The whole file (a read that fails is told from the end of the file),
+    // then taken line by line in the pieces that fgets would give: at most
+    // LineBufferSize - 1 bytes, up to and with the line end.
+    const QByteArray content = m_reader->readAll();
+    const bool read = m_reader->error() == QFileDevice::NoError;
+    if (!read)
+        m_error = m_reader->errorString();
+
     QByteArray section; // keys before the first header go to the unnamed section
     char line[LineBufferSize];
-    while (std::fgets(line, LineBufferSize, m_file)) {
+    int pos = 0;
+    while (pos < content.size()) {
+        const char *at = content.constData() + pos;
+        int length = std::min(content.size() - pos, LineBufferSize - 1);
+        if (const void *end = std::memchr(at, '\n', static_cast<size_t>(length)))
+            length = static_cast<int>(static_cast<const char *>(end) - at) + 1;
+        std::memcpy(line, at, static_cast<size_t>(length));
+        line[length] = '\0';
+        pos += length;
         trimEnd(line);
         char *start = skipSpace(line);
         if (!*start || *start == ';' || *start == '#')
@@ -189,10 +203,6 @@ bool IniFile::load()
         trimEnd(value);
         addValue(section, QByteArray(start), QByteArray(value));
     }
-    // fgets ends at a read that fails as at the end of the file.
-    const bool read = !std::ferror(m_file);
-    if (!read)
-        m_error = QString::fromLocal8Bit(std::strerror(errno));
     for (int i = 0; i < m_sections.count(); ++i)
         m_sections.at(i).entries.sortByName();
     return read;

@@ -6,6 +6,9 @@
 #include <QString>
 
 #include <cstdio>
+#include <memory>
+
+class QFile;
 
 // Opens a C stream by its Unicode path (the file name encoded for the file
 // system) with a C mode text ("r", "w", "rb", ...); null when it fails.
@@ -36,7 +39,7 @@ public:
 
     // Reading: the stream is open. Writing: there is a folder to write the
     // file into.
-    bool isOpen() const { return m_writing ? m_error.isEmpty() : m_file != nullptr; }
+    bool isOpen() const { return m_writing ? m_error.isEmpty() : m_reader != nullptr; }
 
     // Releases the table and closes the stream; a file opened for writing is
     // stored whole or not at all. False when it could not be stored (or,
@@ -89,6 +92,7 @@ private:
     // The text written so far, stored by close.
     QByteArray m_text;
     QString m_error;
-    std::FILE *m_file = nullptr;
+    // The file read, whole, by load.
+    std::unique_ptr<QFile> m_reader;
     IniSectionList m_sections;
 };

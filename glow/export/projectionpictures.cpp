@@ -6,11 +6,11 @@
 #include "glow/glowmath.h"
 #include "glow/glowresult.h"
 
+#include <QFile>
+
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <map>
 #include <memory>
 #include <vector>
@@ -57,21 +57,19 @@ bool angleOffset(const GlowResult &result, int &offset)
 // opened).
 bool readMap(const QString &path, unsigned char *map, QString *failure)
 {
-    std::FILE *file = openFileUtf16(path, "rb");
-    if (!file) {
-        if (errno != ENOENT)
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (file.exists())
             *failure = QStringLiteral("the map %1 could not be opened: %2")
-                               .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+                               .arg(path, file.errorString());
         return false;
     }
-    const size_t read = std::fread(map, 1, Projection::MapSize, file);
-    const bool failed = std::ferror(file);
-    const int code = errno;
-    std::fclose(file);
-    if (failed)
-        *failure = QStringLiteral("the map %1 could not be read: %2")
-                           .arg(path, QString::fromLocal8Bit(std::strerror(code)));
-    return !failed && read == static_cast<size_t>(Projection::MapSize);
+    const qint64 read = file.read(reinterpret_cast<char *>(map), Projection::MapSize);
+    if (read < 0 || file.error() != QFileDevice::NoError) {
+        *failure = QStringLiteral("the map %1 could not be read: %2").arg(path, file.errorString());
+        return false;
+    }
+    return read == Projection::MapSize;
 }
 
 QString withViewLetter(QString pattern, int view)
