@@ -52,6 +52,9 @@
 #include <cstdio>
 #include <functional>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 // Every place that stores a user's data, run again and again with one file
 // operation failing: for each kind of operation (open, read, write, sync,
 // rename, making a new file) and each error (no space, an I/O error, a file
@@ -410,14 +413,57 @@ private slots:
             }
             {
                 QFile file(path);
-                if (file.open(QIODevice::ReadOnly))
+                if (file.open(QIODevice::ReadWrite)) {
                     file.readAll();
+                    file.resize(2);
+                }
             }
+            QDir(folder).mkdir(QStringLiteral("probe folder"));
+            QDir(folder).rmdir(QStringLiteral("probe folder"));
+            QFile::remove(path);
             const bool met = FaultInjection::fired();
             FaultInjection::disarm();
             FaultInjection::watchFolder(nullptr);
             QVERIFY2(met, FaultInjection::operationName(operation));
         }
+        // Paths relative to a folder's descriptor, as the updater stages its
+        // files, count as the folder's own.
+        FaultInjection::watchFolder(watched.constData());
+        const int dir = ::open(watched.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        FaultInjection::watchFolder(nullptr);
+        QVERIFY(dir >= 0);
+        const auto failsAt
+                = [&](FaultInjection::Operation operation, const std::function<bool()> &call) {
+                      FaultInjection::watchFolder(watched.constData());
+                      FaultInjection::arm(operation, 1, EIO);
+                      const bool failed = !call();
+                      const bool met = FaultInjection::fired();
+                      FaultInjection::disarm();
+                      FaultInjection::watchFolder(nullptr);
+                      return failed && met && errno == EIO;
+                  };
+        QVERIFY(failsAt(FaultInjection::Open, [dir] {
+            return ::openat(dir, "at.bin", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644) >= 0;
+        }));
+        const int at = ::openat(dir, "at.bin", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        QVERIFY(at >= 0);
+        ::close(at);
+        QVERIFY(failsAt(FaultInjection::Rename,
+                        [dir] { return ::renameat(dir, "at.bin", dir, "at2.bin") == 0; }));
+        QVERIFY(failsAt(FaultInjection::MakeFolder,
+                        [dir] { return ::mkdirat(dir, "at folder", 0755) == 0; }));
+        QVERIFY(failsAt(FaultInjection::Sync, [dir] { return ::syncfs(dir) == 0; }));
+        QVERIFY(failsAt(FaultInjection::Remove,
+                        [dir] { return ::unlinkat(dir, "at.bin", 0) == 0; }));
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/at.bin")));
+        // A close that fails releases the descriptor all the same.
+        int closing = -1;
+        QVERIFY(failsAt(FaultInjection::Close, [dir, &closing] {
+            closing = ::openat(dir, "at.bin", O_RDONLY | O_CLOEXEC);
+            return closing >= 0 && ::close(closing) == 0;
+        }));
+        QVERIFY(::fcntl(closing, F_GETFD) < 0);
+        ::close(dir);
         FaultInjection::watchFolder(watched.constData());
         FaultInjection::arm(FaultInjection::Write, 1, ENOSPC);
         FILE *stream = std::fopen(QFile::encodeName(path).constData(), "wb");
