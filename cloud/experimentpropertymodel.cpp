@@ -56,8 +56,9 @@ void ExperimentPropertyModel::loadCache()
         return;
     m_valueCache.clear();
     if (!file.open(QIODevice::ReadOnly)) {
+        m_cacheUnread = true;
         LogStream().noquote() << "Value cache" << m_cacheFilePath
-                              << "not read:" << file.errorString();
+                              << "not read:" << file.errorString() << "; kept as it is";
         return;
     }
     QDataStream stream(&file);
@@ -87,7 +88,12 @@ void ExperimentPropertyModel::loadCache()
             LogStream().noquote() << "Value cache" << m_cacheFilePath << "entry" << id
                                   << "nests too deep; passed over";
     }
-    if (good) {
+    if (file.error() != QFileDevice::NoError) {
+        // A read that failed is no damaged file: the file stays for a later run.
+        m_cacheUnread = true;
+        LogStream().noquote() << "Value cache" << m_cacheFilePath
+                              << "not read:" << file.errorString() << "; kept as it is";
+    } else if (good) {
         m_valueCache = cache;
     } else {
         LogStream().noquote() << "Value cache" << m_cacheFilePath << "is damaged; discarded";
@@ -96,10 +102,10 @@ void ExperimentPropertyModel::loadCache()
 
 void ExperimentPropertyModel::saveCache() const
 {
-    QFile file(m_cacheFilePath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (m_cacheUnread)
         return;
-    QDataStream stream(&file);
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
     stream.setVersion(QDataStream::Qt_5_2);
     // Only what the reader takes back: values nested deeper than it reads stay
     // out of the file (they are asked for again on a later run).
@@ -128,6 +134,13 @@ void ExperimentPropertyModel::saveCache() const
             stream << value.key() << value.value();
         }
     }
+    // Whole, or the old file stays.
+    QString reason;
+    if (!writeFileSafely(
+                m_cacheFilePath,
+                [&bytes](QIODevice *device) { return device->write(bytes) == bytes.size(); },
+                &reason))
+        LogStream().noquote() << "Value cache" << m_cacheFilePath << "not saved:" << reason;
 }
 
 void ExperimentPropertyModel::setCardId(int id)

@@ -125,6 +125,9 @@ private:
     QVector<ItemPointer> m_pendingItems;
     QString m_cacheFilePath;
     QMap<int, QVariantMap> m_valueCache;
+    // The cache file is there but could not be read: it is kept as it is (the
+    // exit does not write this run's cache over it).
+    bool m_cacheUnread = false;
     bool m_awaitingList = false;
     bool m_resyncRequested = false;
     ContentSource *m_source = nullptr;

@@ -178,6 +178,9 @@ bool VDFDocument::load(const QString &fileName)
     if (!file.open(QIODevice::ReadOnly))
         return false;
     QByteArray bytes = file.readAll();
+    // A read that failed part of the way is no shorter document.
+    if (file.error() != QFileDevice::NoError)
+        return false;
     file.close();
     const QString path = keptTreePath(fileName);
     if (VDFNode *copy = copyOfKeptTree(path, bytes)) {

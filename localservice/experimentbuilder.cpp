@@ -28,12 +28,24 @@ namespace {
 
 const double builderPi = 3.14159265358979323846;
 
-QByteArray readWholeFile(const QString &path)
+// A temporary file of an analysis read to its last byte; false with the
+// reason when it cannot be opened or a read fails.
+bool readWholeFile(const QString &path, QByteArray *bytes, QString *reason)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
+    if (!file.open(QIODevice::ReadOnly)) {
+        *reason = QStringLiteral("%1 could not be opened: %2").arg(path, file.errorString());
+        return false;
+    }
+    *bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError || bytes->size() != file.size()) {
+        *reason = QStringLiteral("%1 could not be read: %2")
+                          .arg(path, file.error() != QFileDevice::NoError
+                                             ? file.errorString()
+                                             : QStringLiteral("the file is shorter than its size"));
+        return false;
+    }
+    return true;
 }
 
 // The temporary files of an analysis are written checked, to the last byte
@@ -65,15 +77,19 @@ void setIniValue(VDFNode *node, const QString &key, const QByteArray &raw)
 }
 
 // Every section of the INI file becomes a child node of target, every key an
-// item of it. False when the file is missing.
-bool addIniFile(VDFNode *target, const QString &path)
+// item of it. False, with the reason, when the file is missing or cannot be
+// read to its end.
+bool addIniFile(VDFNode *target, const QString &path, QString *reason)
 {
-    if (!QFile::exists(path))
+    if (!QFile::exists(path)) {
+        *reason = QStringLiteral("%1 is missing").arg(path);
         return false;
+    }
     IniFile ini(path, true);
-    if (!ini.isOpen())
+    if (!ini.load()) {
+        *reason = QStringLiteral("%1 could not be read: %2").arg(path, ini.errorString());
         return false;
-    ini.load();
+    }
     const IniSectionList &sections = ini.sections();
     for (int s = 0; s < sections.count(); ++s) {
         const IniSection &section = sections.at(s);
@@ -131,31 +147,15 @@ GlowCalibration glowCalibrationOf(const ExperimentBuilder::Calibration &calibrat
     return glowCalibration;
 }
 
-// The calibration file of an analysis, whole: its writer does not say
-// whether its bytes reached the disk, so it is read back; false with the
-// reason otherwise (the analysis would take the defaults in its place).
+// The calibration file of an analysis, whole; false with the reason
+// otherwise (the analysis would take the defaults in its place).
 bool writeCalibration(const ExperimentBuilder::Calibration &calibration, const QString &path,
                       QString *reason)
 {
     QString why;
-    const bool written = produceFileSafely(
-            path,
-            [&calibration](const QString &name) {
-                writeCalibrationIni(glowCalibrationOf(calibration), name);
-                IniFile ini(name, true);
-                if (!ini.isOpen())
-                    return false;
-                ini.load();
-                for (const char *key :
-                     {"MidIntensity", "EnergyMultiplier", "DeviceType", "TestObjectArea"})
-                    if (ini.getString("common", key, QByteArray(), false).isEmpty())
-                        return false;
-                return true;
-            },
-            &why);
+    const bool written = writeCalibrationIni(glowCalibrationOf(calibration), path, &why);
     if (!written)
-        *reason = QStringLiteral("the calibration could not be written: %1")
-                          .arg(why.isEmpty() ? QStringLiteral("the file is incomplete") : why);
+        *reason = QStringLiteral("the calibration could not be written: %1").arg(why);
     return written;
 }
 
@@ -170,15 +170,21 @@ void setSubject(DataFile &file, const ExperimentBuilder::Subject &subject)
     file.setComments(subject.comments);
 }
 
-void readSummary(const QString &path, ExperimentBuilder::Summary *summary)
+// The summary's values for the experiment's record; false with the reason
+// when the summary file cannot be read.
+bool readSummary(const QString &path, ExperimentBuilder::Summary *summary, QString *reason)
 {
     if (!summary)
-        return;
+        return true;
     IniFile ini(path, true);
-    ini.load();
+    if (!ini.load()) {
+        *reason = QStringLiteral("%1 could not be read: %2").arg(path, ini.errorString());
+        return false;
+    }
     summary->stress = ini.getDouble("common", "Stress", 0.0);
     summary->energy = ini.getDouble("common", "Energy", 0.0);
     ini.close();
+    return true;
 }
 
 // The document as the experiment file holds it; empty, with error set, when it
@@ -187,14 +193,18 @@ QByteArray documentText(DataFile &file, QString *error)
 {
     QTemporaryDir temporary;
     QByteArray text;
+    QString reason = QStringLiteral("no temporary folder");
     if (temporary.isValid()) {
         const QString path = temporary.filePath(QStringLiteral("experiment.vdf"));
         file.setFileName(path);
-        if (file.saveFile())
-            text = readWholeFile(path);
+        reason.clear();
+        if (!file.saveFile() || !readWholeFile(path, &text, &reason))
+            text.clear();
     }
     if (text.isEmpty() && error)
-        *error = QStringLiteral("the document could not be written");
+        *error = reason.isEmpty()
+                         ? QStringLiteral("the document could not be written")
+                         : QStringLiteral("the document could not be written: %1").arg(reason);
     return text;
 }
 
@@ -312,10 +322,13 @@ bool ExperimentBuilder::addFullScanResult(VDFNode *parent, const QVector<Picture
             return fail(QStringLiteral("the picture of finger %1 %2").arg(finger).arg(why));
         GlowResult result(finger);
         const QByteArray ellipse = picture->ellipse.toLatin1();
-        if (analyzeImageFile(base + QStringLiteral(".png"), finger, base + QStringLiteral(".ini"),
-                             calibPath, ellipse.isEmpty() ? nullptr : ellipse.constData(), result)
-            == AnalysisImageNotRead)
+        const int status = analyzeImageFile(
+                base + QStringLiteral(".png"), finger, base + QStringLiteral(".ini"), calibPath,
+                ellipse.isEmpty() ? nullptr : ellipse.constData(), result, &why);
+        if (status == AnalysisImageNotRead)
             return fail(QStringLiteral("the picture of finger %1 is not readable").arg(finger));
+        if (status < 0)
+            return fail(QStringLiteral("finger %1: %2").arg(finger).arg(why));
     }
 
     for (const char view : {'l', 'f', 'r'}) {
@@ -330,25 +343,29 @@ bool ExperimentBuilder::addFullScanResult(VDFNode *parent, const QVector<Picture
     const QString enneagram = dir + QStringLiteral("enneagram.ini");
     const QString summaryPath = dir + QStringLiteral("summary.ini");
     if (!exportResultFiles(dir, calibPath, chakras, diagram, dir + QStringLiteral("map_%s.bin"),
-                           dir + QStringLiteral("efield%s"), organs, lifestyle, enneagram))
-        return fail(QStringLiteral("the result-file export failed"));
-    if (!writeSummaryIni(dir, summaryPath, true, calibPath))
-        return fail(QStringLiteral("the summary could not be computed"));
+                           dir + QStringLiteral("efield%s"), organs, lifestyle, enneagram, &why))
+        return fail(QStringLiteral("the result-file export failed: %1").arg(why));
+    if (!writeSummaryIni(dir, summaryPath, true, calibPath, &why))
+        return fail(QStringLiteral("the summary could not be computed: %1").arg(why));
 
+    // Every result file goes into the document whole, or the analysis fails.
     VDFNode *energy = childOf(parent, QStringLiteral("energy"));
-    addIniFile(childOf(energy, QStringLiteral("params")), summaryPath);
-    addIniFile(childOf(energy, QStringLiteral("calibration")), calibPath);
-    addIniFile(childOf(energy, QStringLiteral("chakras")), chakras);
-    addIniFile(childOf(energy, QStringLiteral("diagram")), diagram);
-    addIniFile(childOf(energy, QStringLiteral("organs")), organs);
-    addIniFile(childOf(energy, QStringLiteral("lifestyle")), lifestyle);
-    addIniFile(childOf(energy, QStringLiteral("enneagram")), enneagram);
+    const QList<QPair<QString, QString>> files{
+            {QStringLiteral("params"), summaryPath},  {QStringLiteral("calibration"), calibPath},
+            {QStringLiteral("chakras"), chakras},     {QStringLiteral("diagram"), diagram},
+            {QStringLiteral("organs"), organs},       {QStringLiteral("lifestyle"), lifestyle},
+            {QStringLiteral("enneagram"), enneagram},
+    };
+    for (const auto &file : files)
+        if (!addIniFile(childOf(energy, file.first), file.second, &why))
+            return fail(QStringLiteral("a result file %1").arg(why));
 
     VDFNode *fingers = childOf(energy, QStringLiteral("fingers"));
     for (int finger = 0; finger < 10; ++finger) {
         const QString name = QLatin1String(fingerFileName(finger));
         VDFNode *node = childOf(fingers, name);
-        addIniFile(node, dir + name + QStringLiteral(".ini"));
+        if (!addIniFile(node, dir + name + QStringLiteral(".ini"), &why))
+            return fail(QStringLiteral("a result file %1").arg(why));
         node->setString(QStringLiteral("picture"),
                         QString::fromLatin1(byFinger.at(finger)->png.toBase64()));
     }
@@ -357,16 +374,20 @@ bool ExperimentBuilder::addFullScanResult(VDFNode *parent, const QVector<Picture
     for (const char view : {'l', 'f', 'r'}) {
         const QString base = dir + QStringLiteral("efield") + QLatin1Char(view);
         VDFNode *node = childOf(efield, QStringLiteral("efield") + QLatin1Char(view));
-        addIniFile(node, base + QStringLiteral(".ini"));
-        node->setString(
-                QStringLiteral("picture"),
-                QString::fromLatin1(readWholeFile(base + QStringLiteral(".png")).toBase64()));
-        node->setString(
-                QStringLiteral("picturebw"),
-                QString::fromLatin1(readWholeFile(base + QStringLiteral("_bw.png")).toBase64()));
+        if (!addIniFile(node, base + QStringLiteral(".ini"), &why))
+            return fail(QStringLiteral("a result file %1").arg(why));
+        for (const auto &picture :
+             {qMakePair(QStringLiteral("picture"), QStringLiteral(".png")),
+              qMakePair(QStringLiteral("picturebw"), QStringLiteral("_bw.png"))}) {
+            QByteArray bytes;
+            if (!readWholeFile(base + picture.second, &bytes, &why))
+                return fail(QStringLiteral("a result picture %1").arg(why));
+            node->setString(picture.first, QString::fromLatin1(bytes.toBase64()));
+        }
     }
 
-    readSummary(summaryPath, summary);
+    if (!readSummary(summaryPath, summary, &why))
+        return fail(QStringLiteral("the summary %1").arg(why));
     return true;
 }
 
@@ -574,31 +595,36 @@ QByteArray ExperimentBuilder::buildStressTest(const QVector<Picture> &pictures,
             return fail(QStringLiteral("a picture %1").arg(why));
         GlowResult result(side.second->finger);
         const QByteArray ellipse = side.second->ellipse.toLatin1();
-        if (analyzeImageFile(base + QStringLiteral(".png"), side.second->finger,
-                             base + QStringLiteral(".ini"), calibPath,
-                             ellipse.isEmpty() ? nullptr : ellipse.constData(), result)
-            == AnalysisImageNotRead)
+        const int status = analyzeImageFile(
+                base + QStringLiteral(".png"), side.second->finger, base + QStringLiteral(".ini"),
+                calibPath, ellipse.isEmpty() ? nullptr : ellipse.constData(), result, &why);
+        if (status == AnalysisImageNotRead)
             return fail(QStringLiteral("a picture is not readable"));
+        if (status < 0)
+            return fail(QStringLiteral("finger %1: %2").arg(side.first, why));
     }
     const QString summaryPath = dir + QStringLiteral("summary.ini");
-    if (!writeSummaryIni(dir, summaryPath, false, calibPath))
-        return fail(QStringLiteral("the summary could not be computed"));
+    if (!writeSummaryIni(dir, summaryPath, false, calibPath, &why))
+        return fail(QStringLiteral("the summary could not be computed: %1").arg(why));
 
     DataFile file;
     setSubject(file, subject);
     VDFNode *root = file.document()->findOrCreateNode(QStringLiteral("velmora"));
     VDFNode *params = childOf(root, QStringLiteral("params"));
-    addIniFile(params, summaryPath);
-    addIniFile(childOf(params, QStringLiteral("calibration")), calibPath);
+    if (!addIniFile(params, summaryPath, &why)
+        || !addIniFile(childOf(params, QStringLiteral("calibration")), calibPath, &why))
+        return fail(QStringLiteral("a result file %1").arg(why));
     VDFNode *fingers = childOf(params, QStringLiteral("fingers"));
     for (const auto &side :
          {qMakePair(QStringLiteral("L"), left), qMakePair(QStringLiteral("R"), right)}) {
         VDFNode *node = childOf(fingers, QStringLiteral("finger") + side.first);
-        addIniFile(node, dir + side.first + QStringLiteral(".ini"));
+        if (!addIniFile(node, dir + side.first + QStringLiteral(".ini"), &why))
+            return fail(QStringLiteral("a result file %1").arg(why));
         node->setString(QStringLiteral("picture"),
                         QString::fromLatin1(side.second->png.toBase64()));
     }
-    readSummary(summaryPath, summary);
+    if (!readSummary(summaryPath, summary, &why))
+        return fail(QStringLiteral("the summary %1").arg(why));
     return documentText(file, error);
 }
 
@@ -626,7 +652,8 @@ QByteArray ExperimentBuilder::buildOneFinger(const QVector<Picture> &pictures,
     setSubject(file, subject);
     VDFNode *root = file.document()->findOrCreateNode(QStringLiteral("velmora"));
     VDFNode *list = childOf(root, QStringLiteral("fingerlist"));
-    addIniFile(childOf(list, QStringLiteral("calibration")), calibPath);
+    if (!addIniFile(childOf(list, QStringLiteral("calibration")), calibPath, &why))
+        return fail(QStringLiteral("a result file %1").arg(why));
     VDFNode *fingers = childOf(list, QStringLiteral("fingers"));
     for (int i = 0; i < pictures.size(); ++i) {
         const Picture &picture = pictures.at(i);
@@ -637,13 +664,16 @@ QByteArray ExperimentBuilder::buildOneFinger(const QVector<Picture> &pictures,
             return fail(QStringLiteral("picture %1 %2").arg(i).arg(why));
         GlowResult result(picture.finger);
         const QByteArray ellipse = picture.ellipse.toLatin1();
-        if (analyzeImageFile(base + QStringLiteral(".png"), picture.finger,
-                             base + QStringLiteral(".ini"), calibPath,
-                             ellipse.isEmpty() ? nullptr : ellipse.constData(), result)
-            == AnalysisImageNotRead)
+        const int status = analyzeImageFile(
+                base + QStringLiteral(".png"), picture.finger, base + QStringLiteral(".ini"),
+                calibPath, ellipse.isEmpty() ? nullptr : ellipse.constData(), result, &why);
+        if (status == AnalysisImageNotRead)
             return fail(QStringLiteral("picture %1 is not readable").arg(i));
+        if (status < 0)
+            return fail(QStringLiteral("picture %1: %2").arg(i).arg(why));
         VDFNode *node = childOf(fingers, QStringLiteral("finger%1").arg(i));
-        addIniFile(node, base + QStringLiteral(".ini"));
+        if (!addIniFile(node, base + QStringLiteral(".ini"), &why))
+            return fail(QStringLiteral("a result file %1").arg(why));
         node->setString(QStringLiteral("picture"), QString::fromLatin1(picture.png.toBase64()));
     }
     return documentText(file, error);

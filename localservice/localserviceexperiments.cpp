@@ -726,7 +726,15 @@ LocalService::Reply LocalService::experimentCalc(const QString &login, const QJs
 {
     const int expid = intParam(params, "expid", -1);
     Reply reply;
-    reply.result = ownsExperiment(login, expid) ? calculate(expid) : codeDenied;
+    if (!ownsExperiment(login, expid)) {
+        reply.result = codeDenied;
+        return reply;
+    }
+    QString reason;
+    const int code = calculate(expid, &reason);
+    if (code != codeOk)
+        qWarning("local service: experiment %d not calculated: %s", expid, qPrintable(reason));
+    reply.result = code;
     return reply;
 }
 
@@ -874,9 +882,11 @@ LocalService::Reply LocalService::experimentUpload(const QString &login, const Q
     subject.comments = experiment.comments;
     // The analysis runs before the transaction, which then stores the card,
     // the experiment with its result and its pictures at once, or nothing.
+    QString reason;
     experiment.document = analyse(login, type, pictures, experiment.expdata, subject,
-                                  experiment.chipid, &experiment.summary, nullptr);
+                                  experiment.chipid, &experiment.summary, &reason);
     if (experiment.document.isEmpty()) {
+        qWarning("local service: uploaded experiment not calculated: %s", qPrintable(reason));
         reply.result = codeCannotDo;
         return reply;
     }

@@ -10,7 +10,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
+#include <QIODevice>
 #include <QTextStream>
 
 #include <csignal>
@@ -130,9 +130,18 @@ int main(int argc, char *argv[])
             err << "The demonstration data could not be made.\n";
     }
     if (parser.isSet(portFileOption)) {
-        QFile file(parser.value(portFileOption));
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            file.write(QByteArray::number(server.port()) + '\n');
+        // Whoever waits for the port reads it whole or not at all: a service
+        // that cannot tell its port ends rather than run unreachable.
+        const QString portFile = parser.value(portFileOption);
+        QString reason;
+        const QByteArray text = QByteArray::number(server.port()) + '\n';
+        if (!writeFileSafely(
+                    portFile,
+                    [&text](QIODevice *device) { return device->write(text) == text.size(); },
+                    &reason)) {
+            err << "The port file " << portFile << " could not be written: " << reason << '\n';
+            return 1;
+        }
     }
 
     out << "Local service (for trying and testing the program) on " << service.baseUrl() << '\n'

@@ -5,6 +5,8 @@
 #include "glow/glowresult.h"
 #include "glow/glowsectortables.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -148,11 +150,11 @@ const ChakraSource ChakraSources[ChakraCount] = {
 
 } // namespace
 
-void writeGlowResultIni(const GlowResult &result, const QString &path)
+bool writeGlowResultIni(const GlowResult &result, const QString &path, QString *error)
 {
     IniFile ini(path, false);
     if (!ini.isOpen())
-        return;
+        return ini.close(error);
 
     ini.writeSection("common");
     ini.writeInt("Intensity", result.intensity);
@@ -212,13 +214,16 @@ void writeGlowResultIni(const GlowResult &result, const QString &path)
     ini.writeDouble("VarI", result.varI);
     ini.writeDouble("VarR", result.varR);
     ini.writeDouble("Stress", result.stress);
-    ini.close();
+    return ini.close(error);
 }
 
-void readGlowResultIni(GlowResult &result, const QString &path)
+bool readGlowResultIni(GlowResult &result, const QString &path, QString *error)
 {
     IniFile ini(path, true);
-    ini.load();
+    if (!ini.load()) {
+        ini.close(error);
+        return false;
+    }
 
     result.intensity = ini.getInt("common", "Intensity", 0);
     result.midIntensity = ini.getDouble("common", "MidIntensity", 0.0);
@@ -279,9 +284,10 @@ void readGlowResultIni(GlowResult &result, const QString &path)
     result.varR = ini.getDouble("stat", "VarR", 0.0);
     result.stress = ini.getDouble("stat", "Stress", 0.0);
     ini.close();
+    return true;
 }
 
-void writeCalibrationIni(const GlowCalibration &calibration, const QString &path)
+bool writeCalibrationIni(const GlowCalibration &calibration, const QString &path, QString *error)
 {
     IniFile ini(path, false);
     ini.writeSection("common");
@@ -289,19 +295,23 @@ void writeCalibrationIni(const GlowCalibration &calibration, const QString &path
     ini.writeDouble("EnergyMultiplier", calibration.multiplier);
     ini.writeString("DeviceType", QByteArray::fromStdString(calibration.deviceType.name()), false);
     ini.writeDouble("TestObjectArea", calibration.testObjectArea);
-    ini.close();
+    return ini.close(error);
 }
 
-void readCalibrationIni(GlowCalibration &calibration, const QString &path)
+bool readCalibrationIni(GlowCalibration &calibration, const QString &path, QString *error)
 {
     IniFile ini(path, true);
-    ini.load();
+    // No file is no calibration: the defaults. One that is there is read.
+    const bool read = ini.load() || !QFileInfo::exists(path);
+    if (!read)
+        ini.close(error);
     calibration.calValue = ini.getDouble("common", "MidIntensity", 130.0);
     calibration.multiplier = ini.getDouble("common", "EnergyMultiplier", -1.0);
     calibration.deviceType.fromName(
             ini.getString("common", "DeviceType", "VELMORA", false).constData());
     calibration.testObjectArea = ini.getDouble("common", "TestObjectArea", 11070.0);
     ini.close();
+    return read;
 }
 
 ChakraRow chakraFromFingers(const GlowResult *const results[10], int leftFinger, int rightFinger,
@@ -320,8 +330,8 @@ ChakraRow chakraFromFingers(const GlowResult *const results[10], int leftFinger,
     return row;
 }
 
-void writeChakraIni(const GlowResult *const results[10], const QString &path,
-                    ChakraRow out[ChakraCount])
+bool writeChakraIni(const GlowResult *const results[10], const QString &path,
+                    ChakraRow out[ChakraCount], QString *error)
 {
     IniFile ini(path, false);
     ini.writeSection("common");
@@ -334,11 +344,11 @@ void writeChakraIni(const GlowResult *const results[10], const QString &path,
         if (out)
             out[k] = row;
     }
-    ini.close();
+    return ini.close(error);
 }
 
 bool writeEnergyDiagramFile(const GlowResult *const results[10], const GlowCalibration &calibration,
-                            const QString &path)
+                            const QString &path, QString *error)
 {
     if (!diagramPlacesPresent(results, RightDiagram) || !diagramPlacesPresent(results, LeftDiagram))
         return false;
@@ -352,8 +362,7 @@ bool writeEnergyDiagramFile(const GlowResult *const results[10], const GlowCalib
     hs = std::clamp(hs, 0.0, 100.0);
     ini.writeSection("common");
     ini.writeDouble("hs", hs);
-    ini.close();
-    return true;
+    return ini.close(error);
 }
 
 std::vector<double> glowWidthProfile(const unsigned char *pixels, int width, int height,

@@ -106,7 +106,8 @@ QString ellipseOfExtraData(const QString &extraData)
 }
 
 int analyzeImageFile(const QString &imagePath, int finger, const QString &outPath,
-                     const QString &calibPath, const char *ellipseText, GlowResult &result)
+                     const QString &calibPath, const char *ellipseText, GlowResult &result,
+                     QString *error)
 {
     std::vector<unsigned char> buffer;
     int width = 0;
@@ -114,12 +115,22 @@ int analyzeImageFile(const QString &imagePath, int finger, const QString &outPat
     if (!loadImagePixels(imagePath, buffer, width, height))
         return AnalysisImageNotRead;
     GlowCalibration calibration;
-    if (!calibPath.isEmpty())
-        readCalibrationIni(calibration, calibPath);
+    QString reason;
+    if (!calibPath.isEmpty() && !readCalibrationIni(calibration, calibPath, &reason)) {
+        if (error)
+            *error = QStringLiteral("the calibration %1 could not be read: %2")
+                             .arg(calibPath, reason);
+        return AnalysisFileFailed;
+    }
     const int status
             = analyzeImagePixels(buffer.data(), width, height, finger,
                                  calibPath.isEmpty() ? nullptr : &calibration, ellipseText, result);
-    writeGlowResultIni(result, outPath);
+    if (!writeGlowResultIni(result, outPath, &reason)) {
+        if (error)
+            *error = QStringLiteral("the result file %1 could not be stored: %2")
+                             .arg(outPath, reason);
+        return AnalysisFileFailed;
+    }
     return status;
 }
 

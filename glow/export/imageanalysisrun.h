@@ -14,6 +14,7 @@ struct GlowResult;
 
 // The result of analyzeImageFile.
 enum AnalysisStatus {
+    AnalysisFileFailed = -2,     // the calibration file was not read or the result file not stored
     AnalysisImageNotRead = -1,   // the picture file was not read
     AnalysisEllipseValid = 0,    // analysed; the ellipse was valid
     AnalysisEllipseReplaced = 1, // analysed; the ellipse was replaced by the default ellipse
@@ -27,9 +28,12 @@ enum AnalysisStatus {
 // generations) the contour stress are computed from that calibration file.
 // ellipseText, when given, holds the ellipse as readEllipseText reads it (a
 // text it does not read gives an invalid ellipse); otherwise the ellipse is
-// fitted. Returns an AnalysisStatus.
+// fitted. Returns an AnalysisStatus; a negative one is a failure, whose
+// reason error (when given) gets for AnalysisFileFailed. The result file is
+// stored whole or not at all.
 int analyzeImageFile(const QString &imagePath, int finger, const QString &outPath,
-                     const QString &calibPath, const char *ellipseText, GlowResult &result);
+                     const QString &calibPath, const char *ellipseText, GlowResult &result,
+                     QString *error = nullptr);
 
 // analyzeImageFile on a picture in memory, without a result file: the
 // width x height bytes (rows of width bytes, written into by the analysis),

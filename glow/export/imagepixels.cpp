@@ -43,15 +43,18 @@ bool imagePixels(const QImage &picture, std::vector<unsigned char> &pixels, int 
 }
 
 bool saveIndexedPng(const QString &path, const unsigned char *pixels, int width, int height,
-                    const QRgb palette[256])
+                    const QRgb palette[256], QString *error)
 {
-    if (!pixels || width < 1 || height < 1 || path.isEmpty())
+    if (!pixels || width < 1 || height < 1 || path.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("no picture");
         return false;
+    }
     const QImage wrapped(pixels, width, height, width, QImage::Format_Indexed8);
     QImage image = wrapped.copy(); // the colour table goes to our own copy
     QVector<QRgb> colours(256);
     for (int k = 0; k < 256; ++k)
         colours[k] = palette[k] | 0xff000000u;
     image.setColorTable(colours);
-    return savePictureFile(path, image);
+    return savePictureFile(path, image, "PNG", -1, error);
 }

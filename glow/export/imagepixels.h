@@ -21,6 +21,7 @@ bool imagePixels(const QImage &picture, std::vector<unsigned char> &pixels, int 
                  int &height);
 
 // Saves width x height bytes (rows of width bytes) as an 8-bit indexed PNG
-// whose colour k is palette[k] made opaque. True when the file was written.
+// whose colour k is palette[k] made opaque. True when the file was written
+// whole; otherwise error (when given) gets the reason.
 bool saveIndexedPng(const QString &path, const unsigned char *pixels, int width, int height,
-                    const QRgb palette[256]);
+                    const QRgb palette[256], QString *error = nullptr);

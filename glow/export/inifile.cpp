@@ -1,8 +1,11 @@
 #include "glow/export/inifile.h"
 
+#include "app/filehelpers.h"
 #include "glow/export/clocalenumbers.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
 
 #include <cstring>
 
@@ -55,27 +58,54 @@ std::FILE *openFileUtf16(const QString &path, const char *mode)
 }
 
 IniFile::IniFile(const QString &path, bool read)
-    : m_file(openFileUtf16(path, read ? "r" : "w"))
-{}
+    : m_path(path)
+    , m_writing(!read)
+{
+    if (read) {
+        // Read whole by load, in as few reads as the file's size allows.
+        m_reader = std::make_unique<QFile>(path);
+        if (path.isEmpty() || !m_reader->open(QIODevice::ReadOnly)) {
+            m_error = path.isEmpty() ? QStringLiteral("no file name") : m_reader->errorString();
+            m_reader.reset();
+        }
+    } else if (path.isEmpty()) {
+        m_error = QStringLiteral("no file name");
+    } else if (!QFileInfo(QFileInfo(path).absolutePath()).isDir()) {
+        // No folder to make the file in: nothing is written.
+        m_error = QStringLiteral("the folder %1 does not exist")
+                          .arg(QFileInfo(path).absolutePath());
+    }
+}
 
 IniFile::~IniFile()
 {
     close();
 }
 
-void IniFile::close()
+bool IniFile::close(QString *error)
 {
     m_sections.clear();
-    if (m_file) {
-        std::fclose(m_file);
-        m_file = nullptr;
+    m_reader.reset();
+    if (m_writing && !m_closed && m_error.isEmpty()) {
+        QString reason;
+        const QByteArray &text = m_text;
+        if (!writeFileSafely(
+                    m_path,
+                    [&text](QIODevice *device) { return device->write(text) == text.size(); },
+                    &reason))
+            m_error = reason.isEmpty() ? QStringLiteral("write failed") : reason;
+        m_text.clear();
     }
+    m_closed = true;
+    if (error && !m_error.isEmpty())
+        *error = m_error;
+    return m_error.isEmpty();
 }
 
 void IniFile::write(const QByteArray &text)
 {
-    if (m_file)
-        std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), m_file);
+    if (isOpen() && !m_closed)
+        m_text += text;
 }
 
 void IniFile::writeSection(const QByteArray &name)
@@ -103,7 +133,7 @@ void IniFile::writeDouble(const QByteArray &key, double value)
 
 void IniFile::writeIntList(const QByteArray &key, const int *values, int n)
 {
-    if (!m_file)
+    if (!isOpen() || m_closed)
         return;
     QByteArray text = key + "=\"";
     for (int i = 0; i < n; ++i) {
@@ -116,7 +146,7 @@ void IniFile::writeIntList(const QByteArray &key, const int *values, int n)
 
 void IniFile::writeDoubleList(const QByteArray &key, const double *values, int n)
 {
-    if (!m_file)
+    if (!isOpen() || m_closed)
         return;
     QByteArray text = key + "=\"";
     for (int i = 0; i < n; ++i) {
@@ -127,13 +157,29 @@ void IniFile::writeDoubleList(const QByteArray &key, const double *values, int n
     write(text + "\"\n");
 }
 
-void IniFile::load()
+bool IniFile::load()
 {
-    if (!m_file)
-        return;
+    if (!m_reader)
+        return false;
+    // The whole file (a read that fails is told from the end of the file),
+    // then taken line by line in the pieces that fgets would give: at most
+    // LineBufferSize - 1 bytes, up to and with the line end.
+    const QByteArray content = m_reader->readAll();
+    const bool read = m_reader->error() == QFileDevice::NoError;
+    if (!read)
+        m_error = m_reader->errorString();
+
     QByteArray section; // keys before the first header go to the unnamed section
     char line[LineBufferSize];
-    while (std::fgets(line, LineBufferSize, m_file)) {
+    int pos = 0;
+    while (pos < content.size()) {
+        const char *at = content.constData() + pos;
+        int length = std::min(content.size() - pos, LineBufferSize - 1);
+        if (const void *end = std::memchr(at, '\n', static_cast<size_t>(length)))
+            length = static_cast<int>(static_cast<const char *>(end) - at) + 1;
+        std::memcpy(line, at, static_cast<size_t>(length));
+        line[length] = '\0';
+        pos += length;
         trimEnd(line);
         char *start = skipSpace(line);
         if (!*start || *start == ';' || *start == '#')
@@ -159,6 +205,7 @@ void IniFile::load()
     }
     for (int i = 0; i < m_sections.count(); ++i)
         m_sections.at(i).entries.sortByName();
+    return read;
 }
 
 void IniFile::addValue(const QByteArray &section, const QByteArray &key, const QByteArray &value)

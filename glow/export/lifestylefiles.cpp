@@ -183,11 +183,11 @@ LifestyleValues computeLifestyleValues(const GlowResult *const results[10],
     return v;
 }
 
-void writeLifestyleIni(const GlowResult *const results[10], const ChakraRow chakras[ChakraCount],
+bool writeLifestyleIni(const GlowResult *const results[10], const ChakraRow chakras[ChakraCount],
                        const OrganProjectionList &maleOrgans,
                        const OrganProjectionList &femaleOrgans, const OrganBalance &maleBalance,
                        const OrganBalance &femaleBalance, const GlowCalibration &calibration,
-                       const QString &path)
+                       const QString &path, QString *error)
 {
     const LifestyleValues male
             = computeLifestyleValues(results, chakras, maleOrgans, maleBalance, calibration, false);
@@ -197,7 +197,7 @@ void writeLifestyleIni(const GlowResult *const results[10], const ChakraRow chak
     ini.writeSection("common");
     writeValues(ini, male, "");
     writeValues(ini, female, "W");
-    ini.close();
+    return ini.close(error);
 }
 
 double enneagramValue(const ChakraRow &chakra)
@@ -206,11 +206,11 @@ double enneagramValue(const ChakraRow &chakra)
     return e <= 8.0 ? e * 100.0 / 8.0 : 100.0;
 }
 
-void writeEnneagramFile(const ChakraRow chakras[ChakraCount], const QString &path)
+bool writeEnneagramFile(const ChakraRow chakras[ChakraCount], const QString &path, QString *error)
 {
     IniFile ini(path, false);
     ini.writeSection("common");
     for (int k = 0; k < EnneagramTypeCount; ++k)
         ini.writeDouble(EnneagramKeys[k], enneagramValue(chakras[k]));
-    ini.close();
+    return ini.close(error);
 }

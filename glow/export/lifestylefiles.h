@@ -32,14 +32,17 @@ LifestyleValues computeLifestyleValues(const GlowResult *const results[10],
                                        const OrganBalance &balance,
                                        const GlowCalibration &calibration, bool female);
 
-// Writes the male values and then the female values ("W" keys) to path.
-void writeLifestyleIni(const GlowResult *const results[10], const ChakraRow chakras[ChakraCount],
+// Writes the male values and then the female values ("W" keys) to path,
+// whole or not at all; false (error gets the reason) when it was not stored.
+bool writeLifestyleIni(const GlowResult *const results[10], const ChakraRow chakras[ChakraCount],
                        const OrganProjectionList &maleOrgans,
                        const OrganProjectionList &femaleOrgans, const OrganBalance &maleBalance,
                        const OrganBalance &femaleBalance, const GlowCalibration &calibration,
-                       const QString &path);
+                       const QString &path, QString *error = nullptr);
 
 // The enneagram value of one chakra row, 0..100.
 double enneagramValue(const ChakraRow &chakra);
-// Writes the seven enneagram type values to path.
-void writeEnneagramFile(const ChakraRow chakras[ChakraCount], const QString &path);
+// Writes the seven enneagram type values to path, whole or not at all; false
+// (error gets the reason) when it was not stored.
+bool writeEnneagramFile(const ChakraRow chakras[ChakraCount], const QString &path,
+                        QString *error = nullptr);

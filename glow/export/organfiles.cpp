@@ -48,13 +48,12 @@ bool writeSex(IniFile &ini, const GlowResult *const fingers[10], bool female,
 
 bool writeOrgansIni(const GlowResult *const fingers[10], const QString &path,
                     OrganProjectionList &maleOrgans, OrganProjectionList &femaleOrgans,
-                    OrganBalance &maleBalance, OrganBalance &femaleBalance)
+                    OrganBalance &maleBalance, OrganBalance &femaleBalance, QString *error)
 {
     IniFile ini(path, false);
     const bool male = writeSex(ini, fingers, false, maleOrgans, maleBalance);
     const bool female = writeSex(ini, fingers, true, femaleOrgans, femaleBalance);
-    ini.close();
-    return male && female;
+    return ini.close(error) && male && female;
 }
 
 void writeOrganSection(IniFile &ini, const OrganProjectionList &organs, const OrganBalance &balance,

@@ -19,10 +19,12 @@ struct GlowResult;
 // and writes them to path. The organ lists and balances are filled for the
 // caller. A sex whose values cannot be computed (a place beyond its finger's
 // organ sectors) is not written, its list is emptied and its balance zeroed;
-// the result is then false.
+// the result is then false, with error untouched. The file is stored whole or
+// not at all: false with the reason in error when it could not be stored.
 bool writeOrgansIni(const GlowResult *const fingers[10], const QString &path,
                     OrganProjectionList &maleOrgans, OrganProjectionList &femaleOrgans,
-                    OrganBalance &maleBalance, OrganBalance &femaleBalance);
+                    OrganBalance &maleBalance, OrganBalance &femaleBalance,
+                    QString *error = nullptr);
 
 // The section of the organ rows and the balance totals.
 void writeOrganSection(IniFile &ini, const OrganProjectionList &organs, const OrganBalance &balance,

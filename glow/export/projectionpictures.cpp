@@ -6,6 +6,8 @@
 #include "glow/glowmath.h"
 #include "glow/glowresult.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -50,14 +52,24 @@ bool angleOffset(const GlowResult &result, int &offset)
     return true;
 }
 
-bool readMap(const QString &path, unsigned char *map)
+// Reads the map whole. False when it is not there or too short, and false
+// with failure set when a read failed (or a map that is there cannot be
+// opened).
+bool readMap(const QString &path, unsigned char *map, QString *failure)
 {
-    std::FILE *file = openFileUtf16(path, "rb");
-    if (!file)
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (file.exists())
+            *failure = QStringLiteral("the map %1 could not be opened: %2")
+                               .arg(path, file.errorString());
         return false;
-    const size_t read = std::fread(map, 1, Projection::MapSize, file);
-    std::fclose(file);
-    return read == static_cast<size_t>(Projection::MapSize);
+    }
+    const qint64 read = file.read(reinterpret_cast<char *>(map), Projection::MapSize);
+    if (read < 0 || file.error() != QFileDevice::NoError) {
+        *failure = QStringLiteral("the map %1 could not be read: %2").arg(path, file.errorString());
+        return false;
+    }
+    return read == Projection::MapSize;
 }
 
 QString withViewLetter(QString pattern, int view)
@@ -157,10 +169,16 @@ bool renderProjectionView(const ProjectionTables &tables, const GlowResult *cons
                           const unsigned char *const pixels[10], const int widths[10],
                           const int heights[10], unsigned char *map, unsigned char *indexed,
                           unsigned char *grey, const QString &mapPath, const QString &outputBase,
-                          int view)
+                          int view, QString *error)
 {
-    if (!readMap(mapPath, map))
+    QString failure;
+    const auto fail = [error, &failure] {
+        if (error)
+            *error = failure;
         return false;
+    };
+    if (!readMap(mapPath, map, &failure))
+        return fail();
 
     QRgb palette[256] = {};
     int paletteCount = 1; // entry 0 is black
@@ -244,15 +262,17 @@ bool renderProjectionView(const ProjectionTables &tables, const GlowResult *cons
     QRgb greyPalette[256];
     for (int i = 0; i < 256; ++i)
         greyPalette[i] = qRgb(i, i, i);
-    if (!saveIndexedPng(outputBase + QStringLiteral(".png"), indexed, Projection::Width,
-                        Projection::Height, palette)
-        || !saveIndexedPng(outputBase + QStringLiteral("_bw.png"), grey, Projection::Width,
-                           Projection::Height, greyPalette))
-        return false;
+    for (const auto &picture : {std::make_pair(QStringLiteral(".png"), indexed),
+                                std::make_pair(QStringLiteral("_bw.png"), grey)}) {
+        const QString path = outputBase + picture.first;
+        if (!saveIndexedPng(path, picture.second, Projection::Width, Projection::Height,
+                            picture.second == grey ? greyPalette : palette, &failure)) {
+            failure = QStringLiteral("%1 could not be stored: %2").arg(path, failure);
+            return fail();
+        }
+    }
 
     IniFile ini(outputBase + QStringLiteral(".ini"), false);
-    if (!ini.isOpen())
-        return false;
     const int area = left + right;
     ini.writeSection("common");
     ini.writeInt("area", area);
@@ -286,24 +306,36 @@ bool renderProjectionView(const ProjectionTables &tables, const GlowResult *cons
         ini.writeInt(prefix + "_finger", sectors[i].finger);
         ini.writeInt(prefix + "_finger_sec", sectors[i].fingerSector);
     }
-    ini.close();
+    if (!ini.close(&failure)) {
+        failure = QStringLiteral("%1 could not be stored: %2")
+                          .arg(outputBase + QStringLiteral(".ini"), failure);
+        return fail();
+    }
     return true;
 }
 
-void writeProjectionPictures(const GlowResult *const results[10],
+bool writeProjectionPictures(const GlowResult *const results[10],
                              const unsigned char *const pixels[10], const int widths[10],
                              const int heights[10], const QString &mapPattern,
-                             const QString &outputPattern)
+                             const QString &outputPattern, QString *error)
 {
     std::vector<unsigned char> map(Projection::MapSize);
     std::vector<unsigned char> indexed(Projection::PixelCount);
     std::vector<unsigned char> grey(Projection::PixelCount);
     auto tables = std::make_unique<ProjectionTables>();
     tables->build(results);
-    for (int view = 0; view < ProjectionViewCount; ++view)
-        renderProjectionView(*tables, results, pixels, widths, heights, map.data(), indexed.data(),
-                             grey.data(), withViewLetter(mapPattern, view),
-                             withViewLetter(outputPattern, view), view);
+    for (int view = 0; view < ProjectionViewCount; ++view) {
+        QString failure;
+        if (!renderProjectionView(*tables, results, pixels, widths, heights, map.data(),
+                                  indexed.data(), grey.data(), withViewLetter(mapPattern, view),
+                                  withViewLetter(outputPattern, view), view, &failure)
+            && !failure.isEmpty()) {
+            if (error)
+                *error = failure;
+            return false;
+        }
+    }
+    return true;
 }
 
 void drawProjectionLine(unsigned char *canvas, int x0, int y0, int x1, int y1, unsigned char value)

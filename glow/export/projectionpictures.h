@@ -31,22 +31,26 @@ extern const QRgb ProjectionBandColours[Projection::BandCount];
 // finger number; a finger without pixels paints nothing. Every "%s" of the
 // two patterns is replaced by the view letter: the map path and the output
 // base of the view (the files written are base + ".png", base + "_bw.png"
-// and base + ".ini"). A view whose map cannot be read is skipped.
-void writeProjectionPictures(const GlowResult *const results[10],
+// and base + ".ini"). A view whose map is not there or is too short is
+// skipped. False (error gets the reason) when a map that is there could not
+// be read or a file of a view could not be stored whole.
+bool writeProjectionPictures(const GlowResult *const results[10],
                              const unsigned char *const pixels[10], const int widths[10],
                              const int heights[10], const QString &mapPattern,
-                             const QString &outputPattern);
+                             const QString &outputPattern, QString *error = nullptr);
 
 struct ProjectionTables;
 
 // Renders one view (0-2) into the two 600 x 950 pictures and writes its
 // files; the map buffer holds MapSize bytes. True when both pictures and the
-// INI file were written.
+// INI file were written. False with error empty when the map is not there or
+// too short (the view is skipped); false with error set (when given) when the
+// map could not be read or a file could not be stored.
 bool renderProjectionView(const ProjectionTables &tables, const GlowResult *const results[10],
                           const unsigned char *const pixels[10], const int widths[10],
                           const int heights[10], unsigned char *map, unsigned char *indexed,
                           unsigned char *grey, const QString &mapPath, const QString &outputBase,
-                          int view);
+                          int view, QString *error = nullptr);
 
 // The finger's band palette: 256 colours by grey level from its filtered
 // histogram, black below the first populated level, then the band colours,

@@ -35,8 +35,13 @@ const char *fingerFileName(int finger)
 bool exportResultFiles(const QString &dir, const QString &calibPath, const QString &chakraPath,
                        const QString &diagramPath, const QString &pictureMapPattern,
                        const QString &pictureOutputPattern, const QString &organsPath,
-                       const QString &lifestylePath, const QString &enneagramPath)
+                       const QString &lifestylePath, const QString &enneagramPath, QString *error)
 {
+    const auto fail = [error](const QString &reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
     const bool pictures = !pictureMapPattern.isEmpty() && !pictureOutputPattern.isEmpty();
     std::vector<std::unique_ptr<GlowResult>> records;
     const GlowResult *results[10] = {};
@@ -44,17 +49,19 @@ bool exportResultFiles(const QString &dir, const QString &calibPath, const QStri
     const unsigned char *pixels[10] = {};
     int widths[10] = {};
     int heights[10] = {};
+    QString reason;
     for (int f = 0; f < 10; ++f) {
         const QString file = resultPath(dir, FingerFileNames[f], ".ini");
         if (!QFileInfo::exists(file))
-            return false;
+            return fail(QStringLiteral("%1 is missing").arg(file));
         records.push_back(std::make_unique<GlowResult>(f));
-        readGlowResultIni(*records.back(), file);
+        if (!readGlowResultIni(*records.back(), file, &reason))
+            return fail(QStringLiteral("%1 could not be read: %2").arg(file, reason));
         results[f] = records.back().get();
         if (pictures) {
-            if (!loadImagePixels(resultPath(dir, FingerFileNames[f], ".png"), buffers[f], widths[f],
-                                 heights[f]))
-                return false;
+            const QString picture = resultPath(dir, FingerFileNames[f], ".png");
+            if (!loadImagePixels(picture, buffers[f], widths[f], heights[f]))
+                return fail(QStringLiteral("%1 could not be read").arg(picture));
             pixels[f] = buffers[f].data();
         }
     }
@@ -65,31 +72,66 @@ bool exportResultFiles(const QString &dir, const QString &calibPath, const QStri
     OrganBalance maleBalance;
     OrganBalance femaleBalance;
     GlowCalibration calibration;
-    readCalibrationIni(calibration, calibPath);
+    if (!readCalibrationIni(calibration, calibPath, &reason))
+        return fail(QStringLiteral("%1 could not be read: %2").arg(calibPath, reason));
 
-    bool complete = true;
-    if (!chakraPath.isEmpty())
-        writeChakraIni(results, chakraPath, chakras);
-    if (!diagramPath.isEmpty())
-        complete = writeEnergyDiagramFile(results, calibration, diagramPath) && complete;
-    if (pictures)
-        writeProjectionPictures(results, pixels, widths, heights, pictureMapPattern,
-                                pictureOutputPattern);
-    if (!organsPath.isEmpty())
-        complete = writeOrgansIni(results, organsPath, maleOrgans, femaleOrgans, maleBalance,
-                                  femaleBalance)
-                   && complete;
-    if (!lifestylePath.isEmpty())
-        writeLifestyleIni(results, chakras, maleOrgans, femaleOrgans, maleBalance, femaleBalance,
-                          calibration, lifestylePath);
-    if (!enneagramPath.isEmpty())
-        writeEnneagramFile(chakras, enneagramPath);
-    return complete;
+    // Each output whole, or the run ends with its reason; values that could
+    // not be computed (a writer false without a reason) leave their output
+    // out and make the run false after the others.
+    QString incomplete;
+    const auto store = [&](bool written, const QString &path, const char *what) {
+        if (written)
+            return true;
+        if (reason.isEmpty()) {
+            incomplete = QStringLiteral("the %1 could not be computed").arg(QLatin1String(what));
+            return true;
+        }
+        reason = QStringLiteral("%1 could not be stored: %2").arg(path, reason);
+        return false;
+    };
+    reason.clear();
+    if (!chakraPath.isEmpty()
+        && !store(writeChakraIni(results, chakraPath, chakras, &reason), chakraPath, "chakras"))
+        return fail(reason);
+    reason.clear();
+    if (!diagramPath.isEmpty()
+        && !store(writeEnergyDiagramFile(results, calibration, diagramPath, &reason), diagramPath,
+                  "energy diagram"))
+        return fail(reason);
+    reason.clear();
+    if (pictures
+        && !writeProjectionPictures(results, pixels, widths, heights, pictureMapPattern,
+                                    pictureOutputPattern, &reason))
+        return fail(reason);
+    reason.clear();
+    if (!organsPath.isEmpty()
+        && !store(writeOrgansIni(results, organsPath, maleOrgans, femaleOrgans, maleBalance,
+                                 femaleBalance, &reason),
+                  organsPath, "organ values"))
+        return fail(reason);
+    reason.clear();
+    if (!lifestylePath.isEmpty()
+        && !store(writeLifestyleIni(results, chakras, maleOrgans, femaleOrgans, maleBalance,
+                                    femaleBalance, calibration, lifestylePath, &reason),
+                  lifestylePath, "lifestyle values"))
+        return fail(reason);
+    reason.clear();
+    if (!enneagramPath.isEmpty()
+        && !store(writeEnneagramFile(chakras, enneagramPath, &reason), enneagramPath,
+                  "enneagram values"))
+        return fail(reason);
+    return incomplete.isEmpty() || fail(incomplete);
 }
 
 bool writeSummaryIni(const QString &dir, const QString &outPath, bool allFingers,
-                     const QString &calibPath)
+                     const QString &calibPath, QString *error)
 {
+    const auto fail = [error](const QString &reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
+    QString reason;
     const int n = allFingers ? 10 : 2;
     std::vector<std::unique_ptr<GlowResult>> records;
     std::vector<const GlowResult *> results;
@@ -98,14 +140,16 @@ bool writeSummaryIni(const QString &dir, const QString &outPath, bool allFingers
                 = allFingers ? resultPath(dir, FingerFileNames[i], ".ini")
                              : dir + (i == 0 ? QLatin1String("L.ini") : QLatin1String("R.ini"));
         if (!QFileInfo::exists(file))
-            return false;
+            return fail(QStringLiteral("%1 is missing").arg(file));
         records.push_back(std::make_unique<GlowResult>(i));
-        readGlowResultIni(*records.back(), file);
+        if (!readGlowResultIni(*records.back(), file, &reason))
+            return fail(QStringLiteral("%1 could not be read: %2").arg(file, reason));
         results.push_back(records.back().get());
     }
 
     GlowCalibration calibration;
-    readCalibrationIni(calibration, calibPath);
+    if (!readCalibrationIni(calibration, calibPath, &reason))
+        return fail(QStringLiteral("%1 could not be read: %2").arg(calibPath, reason));
 
     double energy = 0.0;
     for (const GlowResult *r : results)
@@ -128,7 +172,9 @@ bool writeSummaryIni(const QString &dir, const QString &outPath, bool allFingers
     const QString organsFile = dir + QLatin1String("organs.ini");
     if (allFingers && QFileInfo::exists(organsFile)) {
         IniFile organs(organsFile, true);
-        organs.load();
+        if (!organs.load())
+            return fail(QStringLiteral("%1 could not be read: %2")
+                                .arg(organsFile, organs.errorString()));
         for (const char *suffix : {"", "W"})
             out.writeDouble(QByteArray("LeftBalanceEnergyDomination") + suffix,
                             organs.getDouble(QByteArray("organs") + suffix,
@@ -156,11 +202,14 @@ bool writeSummaryIni(const QString &dir, const QString &outPath, bool allFingers
         const QString diagramFile = dir + QLatin1String("diagram.ini");
         if (QFileInfo::exists(diagramFile)) {
             IniFile diagram(diagramFile, true);
-            diagram.load();
+            if (!diagram.load())
+                return fail(QStringLiteral("%1 could not be read: %2")
+                                    .arg(diagramFile, diagram.errorString()));
             out.writeDouble("EnergyReserve", diagram.getDouble("common", "hs", 0.0));
             diagram.close();
         }
     }
-    out.close();
+    if (!out.close(&reason))
+        return fail(QStringLiteral("%1 could not be stored: %2").arg(outPath, reason));
     return true;
 }

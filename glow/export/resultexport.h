@@ -16,17 +16,22 @@ const char *fingerFileName(int finger);
 // and output patterns of the projection pictures; the other paths are the
 // outputs, an empty one skipping its output. False, with nothing written,
 // when a per-finger result file (or, with pictures, a finger picture) is
-// missing; false after the outputs when the organ values or the energy
-// diagram could not be computed from the files.
+// missing or cannot be read, or the calibration file is there and cannot be
+// read; false when an output could not be stored whole (the outputs after it
+// are not written) or when the organ values or the energy diagram could not
+// be computed from the files. error (when given) gets the reason of a false.
 bool exportResultFiles(const QString &dir, const QString &calibPath, const QString &chakraPath,
                        const QString &diagramPath, const QString &pictureMapPattern,
                        const QString &pictureOutputPattern, const QString &organsPath,
-                       const QString &lifestylePath, const QString &enneagramPath);
+                       const QString &lifestylePath, const QString &enneagramPath,
+                       QString *error = nullptr);
 
 // Writes the summary file outPath: "Stress" and "Energy" of the 10 fingers
 // (allFingers) or of a stress test's two fingers ("L.ini" and "R.ini"), and
 // with all fingers the balance, resilience and energy reserve values of the
 // "organs.ini" and "diagram.ini" beside them. False, before anything is
-// written, when a result file is missing.
+// written, when a result file is missing or an input that is there cannot be
+// read; false when the summary could not be stored whole. error (when given)
+// gets the reason.
 bool writeSummaryIni(const QString &dir, const QString &outPath, bool allFingers,
-                     const QString &calibPath);
+                     const QString &calibPath, QString *error = nullptr);

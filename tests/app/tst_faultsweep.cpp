@@ -8,17 +8,21 @@
 #include "audio/chakramusic.h"
 #include "cloud/contentsourcemanager.h"
 #include "cloud/downloadsource.h"
+#include "cloud/experimentpropertymodel.h"
 #include "cloud/networkmanager.h"
 #include "cloud/remotedownloadsource.h"
 #include "cloud/stringcipher.h"
 #include "document/datafile.h"
 #include "document/ellipse.h"
+#include "document/experimenttypes.h"
 #include "document/scanimageset.h"
 #include "localservice/localservice.h"
 #include "reports/report.h"
 #include "scan/unfinishedscan.h"
+#include "tests/localservice/localservicefixture.h"
 #include "tests/support/cloudstandin.h"
 #include "tests/support/faultinjection.h"
+#include "tests/updater/updatertestsupport.h"
 #include "widgets/csvfile.h"
 #include "widgets/customprintpreviewdialog.h"
 #include "widgets/excelfile.h"
@@ -28,10 +32,13 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QScopeGuard>
 #include <QSettings>
@@ -46,6 +53,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <functional>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 // Every place that stores a user's data, run again and again with one file
 // operation failing: for each kind of operation (open, read, write, sync,
@@ -87,6 +97,11 @@ struct SweepWriter
     QStringList alsoNew;
     // A check of those files: empty when they are whole or absent.
     std::function<QString(bool reported)> checkOthers;
+    // The kinds of operation and errors swept (empty: every one with every
+    // error, but for removing).
+    std::function<bool(FaultInjection::Operation operation, int error)> sweeps;
+    // Swept in a test function of its own (a long sweep).
+    bool alone = false;
 };
 
 const int sweepErrors[] = {ENOSPC, EIO, EFBIG};
@@ -272,6 +287,7 @@ private:
     }
 
     QList<SweepWriter> writers();
+    void appendResultWriters(QList<SweepWriter> &all);
     QList<SweepWriter> m_writers;
     // The service that the download cache fetches from.
     CloudStandIn *m_service = nullptr;
@@ -399,14 +415,57 @@ private slots:
             }
             {
                 QFile file(path);
-                if (file.open(QIODevice::ReadOnly))
+                if (file.open(QIODevice::ReadWrite)) {
                     file.readAll();
+                    file.resize(2);
+                }
             }
+            QDir(folder).mkdir(QStringLiteral("probe folder"));
+            QDir(folder).rmdir(QStringLiteral("probe folder"));
+            QFile::remove(path);
             const bool met = FaultInjection::fired();
             FaultInjection::disarm();
             FaultInjection::watchFolder(nullptr);
             QVERIFY2(met, FaultInjection::operationName(operation));
         }
+        // Paths relative to a folder's descriptor, as the updater stages its
+        // files, count as the folder's own.
+        FaultInjection::watchFolder(watched.constData());
+        const int dir = ::open(watched.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        FaultInjection::watchFolder(nullptr);
+        QVERIFY(dir >= 0);
+        const auto failsAt
+                = [&](FaultInjection::Operation operation, const std::function<bool()> &call) {
+                      FaultInjection::watchFolder(watched.constData());
+                      FaultInjection::arm(operation, 1, EIO);
+                      const bool failed = !call();
+                      const bool met = FaultInjection::fired();
+                      FaultInjection::disarm();
+                      FaultInjection::watchFolder(nullptr);
+                      return failed && met && errno == EIO;
+                  };
+        QVERIFY(failsAt(FaultInjection::Open, [dir] {
+            return ::openat(dir, "at.bin", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644) >= 0;
+        }));
+        const int at = ::openat(dir, "at.bin", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        QVERIFY(at >= 0);
+        ::close(at);
+        QVERIFY(failsAt(FaultInjection::Rename,
+                        [dir] { return ::renameat(dir, "at.bin", dir, "at2.bin") == 0; }));
+        QVERIFY(failsAt(FaultInjection::MakeFolder,
+                        [dir] { return ::mkdirat(dir, "at folder", 0755) == 0; }));
+        QVERIFY(failsAt(FaultInjection::Sync, [dir] { return ::syncfs(dir) == 0; }));
+        QVERIFY(failsAt(FaultInjection::Remove,
+                        [dir] { return ::unlinkat(dir, "at.bin", 0) == 0; }));
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/at.bin")));
+        // A close that fails releases the descriptor all the same.
+        int closing = -1;
+        QVERIFY(failsAt(FaultInjection::Close, [dir, &closing] {
+            closing = ::openat(dir, "at.bin", O_RDONLY | O_CLOEXEC);
+            return closing >= 0 && ::close(closing) == 0;
+        }));
+        QVERIFY(::fcntl(closing, F_GETFD) < 0);
+        ::close(dir);
         FaultInjection::watchFolder(watched.constData());
         FaultInjection::arm(FaultInjection::Write, 1, ENOSPC);
         FILE *stream = std::fopen(QFile::encodeName(path).constData(), "wb");
@@ -429,17 +488,209 @@ private slots:
     {
         QTest::addColumn<int>("writer");
         for (int i = 0; i < m_writers.size(); ++i)
-            QTest::newRow(qPrintable(m_writers.at(i).name)) << i;
+            if (!m_writers.at(i).alone)
+                QTest::newRow(qPrintable(m_writers.at(i).name)) << i;
     }
 
     void everyFailurePoint()
     {
         QFETCH(int, writer);
-        const SweepWriter &sweep = m_writers.at(writer);
+        sweepWriter(m_writers.at(writer));
+    }
+
+    // The service's whole analysis of a full scan, with several hundred
+    // file operations of its own: swept in four functions (parts of their
+    // own), by the kind of operation.
+    void serviceAnalysisFailingOpens()
+    {
+        sweepAlone({FaultInjection::Open, FaultInjection::CreateTemporary,
+                    FaultInjection::MakeFolder});
+    }
+
+    void serviceAnalysisFailingReads() { sweepAlone({FaultInjection::Read}); }
+
+    void serviceAnalysisFailingWrites() { sweepAlone({FaultInjection::Write}); }
+
+    void serviceAnalysisFailingCommits()
+    {
+        sweepAlone({FaultInjection::Sync, FaultInjection::Rename, FaultInjection::Truncate,
+                    FaultInjection::Close});
+    }
+
+    // The updater applying a signed patch to an installation, started with
+    // the fault injector preloaded and one operation below the installation
+    // failing from the n-th on (a disk that fails from then on), for every
+    // kind of operation, those relative to a folder's descriptor among them:
+    // afterwards the installation is exactly the old release or exactly the
+    // new one, or the old one once the next plain start has taken the
+    // interrupted apply back; an apply said to be done is the new release.
+    void updaterApplyEveryFailurePoint()
+    {
+        const QString root = m_root + QStringLiteral("updater");
+        QDir(root).removeRecursively();
+        const QString inst = root + QStringLiteral("/inst");
+        const QString pristine = root + QStringLiteral("/pristine");
+        const QString home = root + QStringLiteral("/home");
+        const QString fired = root + QStringLiteral("/fired");
+        QVERIFY(QDir().mkpath(inst + QStringLiteral("/gonedir/inner")));
+        QVERIFY(QDir().mkpath(inst + QStringLiteral("/sub")));
+        QVERIFY(QDir().mkpath(home));
+        QVERIFY(UpdaterTest::makeKeyPair(root));
+        QVERIFY(QFile::copy(QStringLiteral(SKERROW_SHIPPED_EXECUTABLE),
+                            inst + QStringLiteral("/Skerrow")));
+        QVERIFY(QFile::copy(root + QStringLiteral("/public.pem"),
+                            inst + QStringLiteral("/skerrow-update.pem")));
+        TestSupport::writeFile(inst + QStringLiteral("/keep.txt"), "installed");
+        TestSupport::writeFile(inst + QStringLiteral("/old.txt"), "old");
+        TestSupport::writeFile(inst + QStringLiteral("/gonedir/inner/x"), "x");
+        TestSupport::writeFile(inst + QStringLiteral("/sub/kept.txt"), "kept");
+        // Files large enough to go out in several writes.
+        QByteArray large;
+        for (int i = 0; i < 40000; ++i)
+            large += QByteArray::number(i * 7919 % 10007) + ' ';
+        TestSupport::writeFile(inst + QStringLiteral("/data.bin"), large.left(150000));
+        const QString patch = root + QStringLiteral("/patch.zip");
+        QVERIFY(UpdaterTest::writeZip(
+                patch, {{QStringLiteral("keep.txt"), "replaced", 0100644},
+                        {QStringLiteral("data.bin"), large, 0100644},
+                        {QStringLiteral("sub/kept.txt"), "changed", 0100600},
+                        {QStringLiteral("emptydir/"), QByteArray(), 040755, false},
+                        {QStringLiteral("newdir/deep/n.txt"), large.left(90000), 0100644},
+                        {QStringLiteral("sub/added.txt"), "added", 0100644},
+                        {QStringLiteral("__app_upd_actions.txt"),
+                         "rm===old.txt\nrm===gonedir\nmkd===made\n"}}));
+        QVERIFY(UpdaterTest::signFile(patch, root + QStringLiteral("/private.pem")));
+        QVERIFY(UpdaterTest::runTool(QStringLiteral("cp"), {QStringLiteral("-a"), inst, pristine}));
+        const QMap<QString, QByteArray> oldState = UpdaterTest::snapshot(inst);
+        const auto restore = [&] {
+            return QDir(inst).removeRecursively()
+                   && UpdaterTest::runTool(QStringLiteral("cp"),
+                                           {QStringLiteral("-a"), pristine, inst});
+        };
+        // A run of the updater: its exit code (-1: it did not end).
+        const auto run = [&](const QStringList &arguments, const QString &operation, int from,
+                             int error) {
+            QProcess process;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("HOME"), home);
+            environment.remove(QStringLiteral("XDG_DATA_HOME"));
+            if (!operation.isEmpty()) {
+                environment.insert(QStringLiteral("LD_PRELOAD"),
+                                   QStringLiteral(VELMORA_FAULT_LIBRARY));
+                environment.insert(QStringLiteral("VELMORA_FAULT_FOLDER"), inst);
+                environment.insert(QStringLiteral("VELMORA_FAULT_OPERATION"), operation);
+                environment.insert(QStringLiteral("VELMORA_FAULT_FROM"), QString::number(from));
+                environment.insert(QStringLiteral("VELMORA_FAULT_ERROR"),
+                                   QLatin1String(sweepErrorName(error)));
+                environment.insert(QStringLiteral("VELMORA_FAULT_FIRED"), fired);
+            }
+            process.setProcessEnvironment(environment);
+            process.setWorkingDirectory(root);
+            process.start(inst + QStringLiteral("/Skerrow"), arguments);
+            if (!process.waitForStarted() || !process.waitForFinished(60000)) {
+                process.kill();
+                process.waitForFinished();
+                return -1;
+            }
+            return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        };
+        const QStringList apply{QStringLiteral("-l"), QStringLiteral("-cF"),
+                                QStringLiteral("-f") + patch};
+        const QStringList nextStart{QStringLiteral("-l"), QStringLiteral("-cF"),
+                                    QStringLiteral("-f") + root + QStringLiteral("/none.zip")};
+        QCOMPARE(run(apply, QString(), 0, 0), 0);
+        const QMap<QString, QByteArray> newState = UpdaterTest::snapshot(inst);
+        QVERIFY(newState != oldState);
+        QCOMPARE(TestSupport::fileBytes(inst + QStringLiteral("/data.bin")), large);
+
+        QStringList faults;
+        int runs = 0;
+        for (int kind = 0; kind < FaultInjection::OperationCount; ++kind) {
+            const auto operation = FaultInjection::Operation(kind);
+            for (const int error : {ENOSPC, EIO}) {
+                for (int n = 1; n <= 400; ++n) {
+                    QVERIFY(restore());
+                    QFile::remove(fired);
+                    const QString where
+                            = QStringLiteral("%1 %2 on, failing with %3")
+                                      .arg(QLatin1String(FaultInjection::operationName(operation)))
+                                      .arg(n)
+                                      .arg(QLatin1String(sweepErrorName(error)));
+                    const int code
+                            = run(apply, QLatin1String(FaultInjection::operationName(operation)), n,
+                                  error);
+                    ++runs;
+                    const bool met = QFileInfo::exists(fired);
+                    QMap<QString, QByteArray> after = UpdaterTest::snapshot(inst);
+                    if (after != newState && after != oldState) {
+                        // An apply cut short: the next plain start takes it back.
+                        // One that was done and only could not clear its work
+                        // folder away: the next start clears it.
+                        run(nextStart, QString(), 0, 0);
+                        after = UpdaterTest::snapshot(inst);
+                        if (after != oldState && (code != 0 || after != newState)) {
+                            QStringList differs;
+                            for (auto it = after.begin(); it != after.end(); ++it)
+                                if (oldState.value(it.key()) != it.value())
+                                    differs << it.key();
+                            for (auto it = oldState.begin(); it != oldState.end(); ++it)
+                                if (!after.contains(it.key()))
+                                    differs << QStringLiteral("missing ") + it.key();
+                            faults << where
+                                              + QStringLiteral(": neither release after the"
+                                                               " next start (%1; code %2)")
+                                                        .arg(differs.join(QLatin1Char(' ')))
+                                                        .arg(code);
+                        }
+                    }
+                    if (code == 0 && after != newState)
+                        faults << where
+                                          + QStringLiteral(": said to be applied, not the new"
+                                                           " release");
+                    if (!met) {
+                        if (after != newState)
+                            faults << where
+                                              + QStringLiteral(": no fault met, not the new"
+                                                               " release");
+                        break;
+                    }
+                }
+            }
+        }
+        std::printf("updater apply: %d runs\n", runs);
+        // Known: a folder of the patch's actions that cannot be made leaves
+        // the apply said to be done without it (the updater's own change).
+        const QStringList folders = faults.filter(QRegularExpression(QStringLiteral("^mkdir ")));
+        for (const QString &fault : folders)
+            faults.removeAll(fault);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 20).join('\n')));
+        QEXPECT_FAIL("", "an action's folder that cannot be made is passed over", Continue);
+        QVERIFY2(folders.isEmpty(), qPrintable(folders.mid(0, 20).join('\n')));
+    }
+
+private:
+    void sweepAlone(const QList<FaultInjection::Operation> &kinds)
+    {
+        for (const SweepWriter &writer : qAsConst(m_writers))
+            if (writer.alone)
+                sweepWriter(writer, kinds);
+    }
+
+    // kinds: the kinds of operation swept (empty: every kind).
+    void sweepWriter(const SweepWriter &sweep, const QList<FaultInjection::Operation> &kinds = {})
+    {
         SweepOutcome outcome;
         int points = 0;
         for (int kind = 0; kind < FaultInjection::OperationCount; ++kind) {
             for (const int error : sweepErrors) {
+                // A file that cannot be removed stays behind: that is swept
+                // only where a writer asks for it.
+                const auto operation = FaultInjection::Operation(kind);
+                if (!kinds.isEmpty() && !kinds.contains(operation))
+                    continue;
+                if (sweep.sweeps ? !sweep.sweeps(operation, error)
+                                 : operation == FaultInjection::Remove)
+                    continue;
                 int n = 1;
                 while (runOnce(sweep, FaultInjection::Operation(kind), n, error, outcome)) {
                     ++points;
@@ -1000,7 +1251,281 @@ QList<SweepWriter> TestFaultSweep::writers()
         states(f);
         all.append(f);
     }
+    appendResultWriters(all);
     return all;
+}
+
+// The writers of results that the service and the program compute: the
+// service's whole analysis of a full scan, the experiment document as the
+// program saves it, and the parameter tracker's value cache.
+void TestFaultSweep::appendResultWriters(QList<SweepWriter> &all)
+{
+    const quint64 key = Q_UINT64_C(0x5eed0011aa33abcd);
+    StringCipher cipher(key);
+    cipher.setCompressionMode(StringCipher::Never);
+    const QString loginData = cipher.encryptToString(
+            QStringLiteral("anna|||") + LocalService::passwordDigest(QStringLiteral("open sesame"))
+            + QStringLiteral("|||ostrela"));
+    const QVector<ExperimentBuilder::Picture> pictures = LocalServiceFixture::emulatorPictures();
+    QCOMPARE(pictures.size(), 10);
+
+    // The service's analysis of a full scan: every result file of it (the
+    // finger records, the export's files, the projection pictures, the
+    // summary) is written and read back in its temporary folder, the one
+    // watched. The experiment is calculated with the clean run's document, or
+    // stays uncalculated and the call says so.
+    {
+        const QString database = m_root + QStringLiteral("analysis-db");
+        const QString analysisFolder = m_root + QStringLiteral("analysis-tmp");
+        QDir(database).removeRecursively();
+        QDir().mkpath(analysisFolder);
+        // Open for the whole sweep, as the service runs: a scan that is not
+        // calculated is taken for an abandoned one when the service opens.
+        auto service = std::make_shared<LocalService>();
+        service->setLoginDataKey(key);
+        QVERIFY(service->open(database));
+        QVERIFY(service->addAccount(QStringLiteral("anna"), QStringLiteral("open sesame"),
+                                    QStringLiteral("Anna"), QStringLiteral("Berg")));
+        const int card = service->addCard(QStringLiteral("anna"), QStringLiteral("Anna Berg"), 2,
+                                          QStringLiteral("1990-05-06"));
+        const LocalService::Reply started
+                = service->call(QStringLiteral("exp_startExperiment"),
+                                QJsonObject{{QStringLiteral("cardid"), card},
+                                            {QStringLiteral("exptype"), ExperimentTypes::FULL_SCAN},
+                                            {QStringLiteral("chipid"), QStringLiteral("EMU")}},
+                                loginData);
+        QVERIFY(sweepServiceDone(started));
+        const int expid = started.result.toObject().value(QStringLiteral("retid")).toInt(-1);
+        for (const ExperimentBuilder::Picture &picture : pictures)
+            QVERIFY(sweepServiceDone(service->call(
+                    QStringLiteral("exp_postNewFinger"),
+                    QJsonObject{
+                            {QStringLiteral("expid"), expid},
+                            {QStringLiteral("expfinger"), picture.finger},
+                            {QStringLiteral("exppic"), QString::fromLatin1(picture.png.toBase64())},
+                            {QStringLiteral("expcx"), 185},
+                            {QStringLiteral("expcy"), 142},
+                            {QStringLiteral("adddata"), QStringLiteral("emulator")},
+                            {QStringLiteral("chipid"), QStringLiteral("EMU")}},
+                    loginData)));
+        // Before every run the scan is not calculated again.
+        const auto uncalculate = [database, expid] {
+            const QString connection = QStringLiteral("sweep-uncalculate");
+            bool done = false;
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+                db.setDatabaseName(QDir(database).filePath(QStringLiteral("service.sqlite")));
+                QSqlQuery query(db);
+                done = db.open()
+                       && query.exec(QStringLiteral("UPDATE experiments SET calculated = 0,"
+                                                    " document = NULL WHERE id = %1")
+                                             .arg(expid));
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(connection);
+            return done;
+        };
+        auto document = std::make_shared<QByteArray>();
+        SweepWriter w;
+        w.name = QStringLiteral("service: full analysis");
+        w.fixedFolder = [analysisFolder] { return analysisFolder; };
+        w.fileName = QStringLiteral("marker");
+        w.old = "the folder of the analysis";
+        w.write = [service, uncalculate, analysisFolder, expid, loginData,
+                   document](const QString &) {
+            document->clear();
+            if (!uncalculate())
+                return false;
+            const QByteArray temporary = qgetenv("TMPDIR");
+            qputenv("TMPDIR", QFile::encodeName(analysisFolder));
+            const LocalService::Reply reply
+                    = service->call(QStringLiteral("exp_calcExp"),
+                                    QJsonObject{{QStringLiteral("expid"), expid}}, loginData);
+            if (temporary.isEmpty())
+                qunsetenv("TMPDIR");
+            else
+                qputenv("TMPDIR", temporary);
+            *document = service->experimentDocument(expid);
+            // The calculation answers with its code alone.
+            return !reply.isError && reply.result.toInt(-1) == 0;
+        };
+        QVERIFY(w.write(QString()));
+        const QByteArray clean = *document;
+        QVERIFY(clean.size() > 100000);
+        QVERIFY(w.write(QString()));
+        QVERIFY(*document == clean);
+        w.isNew = [document, clean](const QByteArray &, const QString &) {
+            return *document == clean;
+        };
+        w.isOld = [document](const QByteArray &, const QString &) { return document->isEmpty(); };
+        // A full disk at every point; a failing disk where it reads and
+        // writes.
+        w.sweeps = [](FaultInjection::Operation operation, int error) {
+            // The folder's removal after the run is no result of it.
+            if (operation == FaultInjection::Remove)
+                return false;
+            if (operation == FaultInjection::Read)
+                return error == EIO;
+            return error == ENOSPC || (operation == FaultInjection::Write && error == EIO);
+        };
+        w.alone = true;
+        all.append(w);
+    }
+
+    // The experiment document saved by the program (DataFile::saveFile): the
+    // viewer's Save of a calculated scan, a finished scan kept offline, and a
+    // calibration scan kept for its upload.
+    const QByteArray calculated = ExperimentBuilder::buildFullScan(
+            pictures,
+            ExperimentBuilder::Subject{QStringLiteral("Anna Berg"), 2, QDate(1990, 5, 6),
+                                       QDateTime(QDate(2026, 3, 4), QTime(10, 0), Qt::UTC),
+                                       QDateTime(), QStringLiteral("before")},
+            ExperimentBuilder::Calibration(), nullptr);
+    QVERIFY(calculated.size() > 100000);
+    const auto documentWriter
+            = [this](const QString &name, const QString &fileName, const QByteArray &old,
+                     std::function<bool(DataFile &, const QString &)> fill) {
+                  SweepWriter w;
+                  w.name = name;
+                  w.fileName = fileName;
+                  w.old = old;
+                  w.write = [fill](const QString &path) {
+                      DataFile document;
+                      if (!fill(document, path))
+                          return false;
+                      document.setFileName(path);
+                      return document.saveFile();
+                  };
+                  const QString clean = m_root + QStringLiteral("clean-") + fileName;
+                  TestSupport::writeFile(clean, old);
+                  w.write(clean);
+                  const QByteArray expected = TestSupport::fileBytes(clean);
+                  QFile::remove(clean);
+                  w.isNew = [expected, old](const QByteArray &bytes, const QString &) {
+                      return !expected.isEmpty() && expected != old && bytes == expected;
+                  };
+                  return w;
+              };
+    all.append(documentWriter(QStringLiteral("document: viewer's Save"), QStringLiteral("9.vdf"),
+                              calculated, [](DataFile &document, const QString &path) {
+                                  if (!document.load(path))
+                                      return false;
+                                  document.setComments(QStringLiteral("after"));
+                                  document.setModified(
+                                          QDateTime(QDate(2026, 3, 5), QTime(9, 0), Qt::UTC));
+                                  return true;
+                              }));
+    QString offlineData;
+    for (const ExperimentBuilder::Picture &picture : pictures)
+        offlineData += ScanImageSet::EntryMarker + QString::number(picture.finger)
+                       + ScanImageSet::FieldMarker + "185" + ScanImageSet::FieldMarker + "142"
+                       + ScanImageSet::FieldMarker + QString::fromLatin1(picture.png.toBase64())
+                       + ScanImageSet::FieldMarker + QStringLiteral("emulator");
+    const auto offline = [](int type, const QString &data) {
+        return [type, data](DataFile &document, const QString &) {
+            document.setComments(QStringLiteral("kept offline"));
+            document.setCreated(QDateTime(QDate(2026, 3, 4), QTime(10, 0), Qt::UTC));
+            document.setModified(document.created());
+            document.setIsOffline(true);
+            document.setUserName(QStringLiteral("Anna Berg"));
+            document.setUserSex(2);
+            document.setUserBirthday(QDate(1990, 5, 6));
+            document.setChipId(QStringLiteral("EMU"));
+            document.setExpType(ExperimentTypes::Type(type));
+            document.setOfflineDataString(data);
+            return true;
+        };
+    };
+    all.append(documentWriter(QStringLiteral("document: finished offline scan"),
+                              QStringLiteral("off_0.vdf"), "an old offline scan",
+                              offline(ExperimentTypes::FULL_SCAN, offlineData)));
+    QJsonObject record{{QStringLiteral("chipid"), QStringLiteral("EMU")}};
+    QJsonArray values;
+    for (int i = 0; i < 400; ++i)
+        values.append(130.0 + i / 1000.0);
+    record.insert(QStringLiteral("values"), values);
+    record.insert(QStringLiteral("picture"), QString::fromLatin1(pictures.first().png.toBase64()));
+    all.append(documentWriter(
+            QStringLiteral("document: calibration scan"), QStringLiteral("off_1.vdf"),
+            "an old calibration scan",
+            offline(ExperimentTypes::CALIBRATION_SCAN,
+                    QString::fromUtf8(QJsonDocument(record).toJson(QJsonDocument::Compact)))));
+
+    // The parameter tracker's value cache: read when the tracker opens (an
+    // unread cache is never written over), written whole when it closes.
+    {
+        const QString energy = QStringLiteral("//*/params/common/Energy");
+        const QString stress = QStringLiteral("//*/params/common/Stress");
+        auto listing = std::make_shared<QJsonArray>();
+        const auto list = [listing](int count) {
+            *listing = QJsonArray();
+            for (int id = 1; id <= count; ++id)
+                listing->append(QJsonObject{{"id", id},
+                                            {"exptype", 2},
+                                            {"dt", 1700000000 + id},
+                                            {"length", 60},
+                                            {"comments", QStringLiteral("scan %1").arg(id)}});
+        };
+        m_service->addMethod(QStringLiteral("exp_getExpList"), [listing](const CloudStandIn::RpcCall
+                                                                                 &) {
+            return CloudStandIn::Answer(QJsonObject{{"errorcode", 0}, {"explist", *listing}});
+        });
+        m_service->addMethod(
+                QStringLiteral("exp_getParams"),
+                [energy, stress](const CloudStandIn::RpcCall &call) {
+                    QJsonObject values;
+                    for (const QString &id : call.params.value("idlist").toString().split(','))
+                        values.insert(id,
+                                      QJsonObject{{energy, id.toInt() / 7.0},
+                                                  {stress, QStringLiteral("level %1").arg(id)}});
+                    return CloudStandIn::Answer(QJsonObject{{"errorcode", 0}, {"values", values}});
+                });
+        const auto track = [this, energy, stress] {
+            // The settings row leaves a store of its own: the test's settings
+            // and the stand-in's address are put back.
+            AppConfig::release();
+            AppConfig::instance()->load(TestSupport::testDataDir() + QStringLiteral("config.ini"));
+            m_service->applyToSettings();
+            NetworkManager::instance()->setRegion(QStringLiteral("en"));
+            ContentSourceManager::instance()->setLoginPassword(
+                    QStringLiteral("anna"),
+                    CloudStandIn::passwordDigest(QStringLiteral("open sesame")));
+            auto *model = new ExperimentPropertyModel;
+            model->appendProperty(QStringLiteral("Energy"), energy);
+            model->appendProperty(QStringLiteral("Stress"), stress);
+            model->setDateRange(QDate(2023, 11, 14), QDate(2023, 11, 14));
+            model->setCardId(7);
+            QTest::qWaitFor([model] { return !model->loading(); }, 15000);
+            const bool loaded = !model->isError() && model->count() > 0;
+            delete model;
+            return loaded;
+        };
+        const QString cacheFile
+                = dataSubDirPath(QStringLiteral("cache")) + QStringLiteral("exp_params_cache.bin");
+        QFile::remove(cacheFile);
+        list(150);
+        QVERIFY(track());
+        SweepWriter w;
+        w.name = QStringLiteral("tracker value cache");
+        w.fixedFolder = [cacheFile] { return QFileInfo(cacheFile).absolutePath(); };
+        w.fileName = QFileInfo(cacheFile).fileName();
+        w.old = TestSupport::fileBytes(cacheFile);
+        QVERIFY(w.old.size() > 4000);
+        list(300);
+        // The tracker tells no one of its cache: nothing is reported saved.
+        w.write = [track](const QString &) {
+            track();
+            return false;
+        };
+        TestSupport::writeFile(cacheFile, w.old);
+        track();
+        const QByteArray expected = TestSupport::fileBytes(cacheFile);
+        QVERIFY(expected.size() > w.old.size());
+        w.isNew = [expected](const QByteArray &bytes, const QString &) {
+            return bytes == expected;
+        };
+        all.append(w);
+    }
 }
 
 VELMORA_TEST_MAIN(TestFaultSweep)

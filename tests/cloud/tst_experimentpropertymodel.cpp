@@ -9,6 +9,8 @@
 #include "cloud/networkmanager.h"
 #include "tests/cloud/listmodelfixture.h"
 #include "tests/support/cloudstandin.h"
+#include "tests/support/failedwrite.h"
+#include "tests/support/unwritablefolder.h"
 
 #include <QDataStream>
 #include <QFile>
@@ -95,6 +97,8 @@ private slots:
     void rowsRolesAndBounds();
     void cacheFileForm();
     void damagedCacheFileStartsEmpty();
+    void unreadableCacheFileIsKept();
+    void cacheFileIsWholeOrTheOldOne();
     void hostileCacheValuesDiscardTheCache_data();
     void hostileCacheValuesDiscardTheCache();
     void tooDeepValuesStayOutOfTheCache();
@@ -634,6 +638,85 @@ void TestExperimentPropertyModel::damagedCacheFileStartsEmpty()
     QVERIFY(waitLoaded(model));
     QCOMPARE(model->count(), 0);
     delete model;
+}
+
+// A cache file that is there but cannot be read at the start is no empty
+// cache: the exit leaves it as it was, byte for byte, whatever the run
+// fetched meanwhile.
+void TestExperimentPropertyModel::unreadableCacheFileIsKept()
+{
+    ExperimentPropertyModel *model = makeModel();
+    model->setCardId(7);
+    QVERIFY(waitLoaded(model));
+    delete model;
+    const QByteArray good = fileBytes(m_cachePath);
+    QVERIFY(good.size() > 20);
+
+    m_serverValues.insert(13, QJsonObject{{energyPath, 5.0}, {stressPath, 1}});
+    QVERIFY(QFile::setPermissions(m_cachePath, QFileDevice::Permissions()));
+    {
+        // Without the capabilities that pass over permissions (as root too),
+        // while the model reads its cache.
+        UnwritableFolder elsewhere(TestSupport::testDataDir() + QStringLiteral("elsewhere"));
+        QFile probe(m_cachePath);
+        QVERIFY2(!probe.open(QIODevice::ReadOnly), "the cache file can be read");
+        model = makeModel();
+    }
+    QVERIFY(QFile::setPermissions(m_cachePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    model->setCardId(7);
+    QVERIFY(waitLoaded(model));
+    QCOMPARE(model->count(), 3);
+    delete model;
+    QCOMPARE(fileBytes(m_cachePath), good);
+    QVERIFY(logText().contains(QStringLiteral("Value cache %1 not read").arg(m_cachePath)));
+
+    // A later run reads it as it was.
+    m_service->clearRecords();
+    model = makeModel();
+    model->setCardId(7);
+    QVERIFY(waitLoaded(model));
+    QCOMPARE(callsOf(*m_service, "exp_getParams").size(), 1);
+    QCOMPARE(callsOf(*m_service, "exp_getParams").first().params.value("idlist").toString(),
+             QStringLiteral("13"));
+    delete model;
+}
+
+// A full disk at the exit leaves the cache file of the run before, byte for
+// byte; the file is never cut short.
+void TestExperimentPropertyModel::cacheFileIsWholeOrTheOldOne()
+{
+    ExperimentPropertyModel *model = makeModel();
+    model->setCardId(7);
+    QVERIFY(waitLoaded(model));
+    delete model;
+    const QByteArray old = fileBytes(m_cachePath);
+    QVERIFY(old.size() > 20);
+
+    // Many more experiments: the new file is far larger than the disk takes.
+    for (int id = 100; id < 400; ++id) {
+        m_listing.append(listEntry(id, 1700000000 + id));
+        m_serverValues.insert(id, QJsonObject{{energyPath, id / 7.0}, {stressPath, id % 5}});
+    }
+    model = makeModel();
+    model->setCardId(7);
+    QVERIFY(waitLoaded(model));
+    QVERIFY(model->count() > 300);
+    {
+        FileSizeLimit limit;
+        QVERIFY(limit.refusesWritesIn(QFileInfo(m_cachePath).absolutePath()));
+        delete model;
+    }
+    QCOMPARE(fileBytes(m_cachePath), old);
+    QCOMPARE(QDir(QFileInfo(m_cachePath).absolutePath())
+                     .entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList(QFileInfo(m_cachePath).fileName()));
+
+    // With room, the whole new file.
+    model = makeModel();
+    model->setCardId(7);
+    QVERIFY(waitLoaded(model));
+    delete model;
+    QVERIFY(fileBytes(m_cachePath).size() > 300 * 20);
 }
 
 void TestExperimentPropertyModel::hostileCacheValuesDiscardTheCache_data()

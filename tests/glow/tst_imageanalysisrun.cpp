@@ -413,13 +413,19 @@ private slots:
                  int(AnalysisImageNotRead));
     }
 
-    void unwritableOutputStillReportsStatus()
+    // A result file that cannot be stored is a failed run, with its reason:
+    // the caller must not take the analysis as made.
+    void unwritableOutputFailsTheRun()
     {
         const QString picture = path("R1.png");
         QVERIFY(ExportFixture::writeFingerPicture(picture, 0));
         GlowResult result(0);
-        QCOMPARE(analyzeImageFile(picture, 0, path("no/folder/R1.ini"), QString(), nullptr, result),
-                 int(AnalysisEllipseValid));
+        QString reason;
+        QCOMPARE(analyzeImageFile(picture, 0, path("no/folder/R1.ini"), QString(), nullptr, result,
+                                  &reason),
+                 int(AnalysisFileFailed));
+        QVERIFY2(reason.contains("could not be stored"), qPrintable(reason));
+        QVERIFY(!QFile::exists(path("no/folder/R1.ini")));
     }
 
     void stressIndex_data()

@@ -3,7 +3,9 @@
 #include "glow/export/clocalenumbers.h"
 #include "glow/export/inifile.h"
 
+#include "tests/support/failedwrite.h"
 #include "tests/support/testmain.h"
+#include "tests/support/unwritablefolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -367,6 +369,51 @@ private slots:
         QCOMPARE(list.count(), 3);
         QVERIFY(list.setCapacity(10));
         QCOMPARE(list.capacity(), 10);
+    }
+
+    // A file that the disk cannot take whole is not stored: close says so
+    // with the reason, and an old file of the name stays byte for byte.
+    void failedSaveKeepsTheOldFile()
+    {
+        const QString file = path("full.ini");
+        TestSupport::writeFile(file, "[old]\nkept=1\n");
+        IniFile ini(file, false);
+        QVERIFY(ini.isOpen());
+        ini.writeSection("values");
+        for (int i = 0; i < 200; ++i)
+            ini.writeDouble(QByteArray("Value") + QByteArray::number(i), i / 3.0);
+        QString reason;
+        {
+            FileSizeLimit limit;
+            QVERIFY(limit.refusesWritesIn(m_dir.path()));
+            QVERIFY(!ini.close(&reason));
+        }
+        QVERIFY(!reason.isEmpty());
+        QCOMPARE(ini.errorString(), reason);
+        QCOMPARE(TestSupport::fileBytes(file), QByteArray("[old]\nkept=1\n"));
+        QCOMPARE(QDir(m_dir.path())
+                         .entryList({"full.ini*", ".full.ini*"}, QDir::Files | QDir::Hidden),
+                 QStringList("full.ini"));
+    }
+
+    // A file that is there but cannot be read is told from an empty one.
+    void unreadableFileFailsTheLoad()
+    {
+        const QString file = path("unreadable.ini");
+        TestSupport::writeFile(file, "[s]\nk=7\n");
+        QVERIFY(QFile::setPermissions(file, QFileDevice::Permissions()));
+        {
+            UnwritableFolder elsewhere(path("elsewhere"));
+            IniFile reader(file, true);
+            QVERIFY(!reader.isOpen());
+            QVERIFY(!reader.load());
+            QVERIFY(!reader.errorString().isEmpty());
+            QCOMPARE(reader.getInt("s", "k", 5), 5);
+        }
+        QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        IniFile reader(file, true);
+        QVERIFY(reader.load());
+        QCOMPARE(reader.getInt("s", "k", 5), 7);
     }
 
     void unopenableFileWritesNothingAndReadsDefaults()

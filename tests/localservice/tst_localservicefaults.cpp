@@ -112,6 +112,10 @@ private slots:
     void readOnlyFolderEndsTheStart();
     void fullDiskAcknowledgesOnlyWhatIsStored();
     void fullDiskRefusesTheCalculation();
+    void resultFileFaultFailsTheAnalysis_data();
+    void resultFileFaultFailsTheAnalysis();
+    void unwritablePortFileEndsTheService_data();
+    void unwritablePortFileEndsTheService();
     void unwritableDatabaseEndsTheStartWithItsReason_data();
     void unwritableDatabaseEndsTheStartWithItsReason();
     void killDuringAnUploadLeavesNothingHalfStored();
@@ -268,6 +272,126 @@ void TestLocalServiceFaults::fullDiskRefusesTheCalculation()
             0);
     QCOMPARE(faultsValue(folder, "SELECT COUNT(*) FROM pictures WHERE expid = ?", {expid}).toInt(),
              10);
+}
+
+void TestLocalServiceFaults::resultFileFaultFailsTheAnalysis_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("file");
+    // Files of the analysis in its temporary folder: a finger record, the
+    // export's outputs, a projection picture, and what is read back.
+    QTest::newRow("R1.ini not written") << "write"
+                                        << "R1.ini";
+    QTest::newRow("organs.ini not written") << "write"
+                                            << "organs.ini";
+    QTest::newRow("summary.ini not written") << "write"
+                                             << "summary.ini";
+    QTest::newRow("efieldf.png not written") << "write"
+                                             << "efieldf.png";
+    QTest::newRow("L5.ini not read") << "read"
+                                     << "L5.ini";
+    QTest::newRow("diagram.ini not read") << "read"
+                                          << "diagram.ini";
+}
+
+// The service's analysis on a disk that takes no byte of one result file (or
+// cannot read one back): the calculation and the upload are refused, the
+// reason is told, and no experiment is made of what was left.
+void TestLocalServiceFaults::resultFileFaultFailsTheAnalysis()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, file);
+    const QString folder = m_dir.filePath("result-" + operation + "-" + file);
+    const QString temporary = folder + "-tmp";
+    QVERIFY(QDir().mkpath(temporary));
+    const int card = faultsSeedAccount(folder);
+    QVERIFY(card > 0);
+    ServiceProcess service(folder, {"--no-demo"});
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TMPDIR", temporary);
+    env.insert("LD_PRELOAD", VELMORA_FAULT_LIBRARY);
+    env.insert("VELMORA_FAULT_FOLDER", QDir(temporary).absolutePath());
+    env.insert("VELMORA_FAULT_NAME", file);
+    env.insert("VELMORA_FAULT_OPERATION", operation);
+    env.insert("VELMORA_FAULT_FROM", "1");
+    env.insert("VELMORA_FAULT_ERROR", operation == "read" ? "EIO" : "ENOSPC");
+    service.process().setProcessEnvironment(env);
+    QVERIFY(service.start());
+    const int expid = faultsStartScan(card);
+    QVERIFY(expid > 0);
+    for (int finger = 0; finger < 10; ++finger)
+        QCOMPARE(processCall(userLogin, userPassword, "exp_postNewFinger",
+                             faultsPicture(expid, finger))
+                         .toObject()
+                         .value("errorcode")
+                         .toInt(-1),
+                 0);
+    QCOMPARE(processCall(userLogin, userPassword, "exp_calcExp", {{"expid", expid}}).toInt(-1), 5);
+    QCOMPARE(processCall(userLogin, userPassword, "exp_uploadExperiment",
+                         faultsUpload("not analysed"))
+                     .toInt(-1),
+             5);
+    QVERIFY(service.stop());
+    QCOMPARE(
+            faultsValue(folder, "SELECT calculated FROM experiments WHERE id = ?", {expid}).toInt(),
+            0);
+    QCOMPARE(faultsValue(folder, "SELECT COUNT(*) FROM experiments WHERE comments = ?",
+                         {"not analysed"})
+                     .toInt(),
+             0);
+    // The reason, with the file, for each of the two.
+    const QString output = QString::fromLocal8Bit(service.output());
+    QCOMPARE(output.count(QString("experiment %1 not calculated").arg(expid)), 1);
+    QCOMPARE(output.count("uploaded experiment not calculated"), 1);
+    QVERIFY2(output.count(file) >= 2, qPrintable(output));
+    // The temporary folders of the analyses are gone.
+    QCOMPARE(QDir(temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
+}
+
+void TestLocalServiceFaults::unwritablePortFileEndsTheService_data()
+{
+    QTest::addColumn<int>("place");
+    QTest::newRow("folder missing") << 0;
+    QTest::newRow("read-only folder") << 1;
+    QTest::newRow("full device") << 2;
+}
+
+// Whoever started the service waits for its port in the port file: a
+// service that cannot write it ends with the reason and leaves no file
+// behind, rather than run where nobody finds it.
+void TestLocalServiceFaults::unwritablePortFileEndsTheService()
+{
+    QFETCH(int, place);
+    const QString folder = m_dir.filePath(QString("port-file-%1").arg(place));
+    QVERIFY(faultsSeedAccount(folder) > 0);
+    const QString where = m_dir.filePath(QString("port-file-%1-place").arg(place));
+    QString portFile = QDir(where).filePath("missing/service.port");
+    if (place == 1) {
+        QVERIFY(QDir().mkpath(where));
+        QVERIFY(QFile::setPermissions(where, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
+                                                     | QFile::ExeGroup | QFile::ReadOther
+                                                     | QFile::ExeOther));
+        portFile = QDir(where).filePath("service.port");
+    } else if (place == 2) {
+        QVERIFY(QDir().mkpath(where));
+        portFile = QDir(where).filePath("service.port");
+        if (!makeFullDevice(portFile))
+            QVERIFY(QFile::link("/dev/full", portFile));
+    }
+    ServiceProcess service(folder, {"--no-demo", "--port-file", portFile});
+    service.process().setWithoutOverride(place == 1);
+    const int code = service.runToEnd();
+    QFile::setPermissions(where, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(code, 1);
+    QVERIFY2(service.output().contains("The port file " + portFile.toLocal8Bit()
+                                       + " could not be written"),
+             service.output().constData());
+    QVERIFY(!service.output().contains("Local service (for trying"));
+    if (place != 2)
+        QVERIFY(!QFileInfo::exists(portFile));
+    else
+        QVERIFY(!QFileInfo(portFile).isFile());
 }
 
 void TestLocalServiceFaults::unwritableDatabaseEndsTheStartWithItsReason_data()

@@ -32,6 +32,12 @@ std::atomic<bool> faultMet{false};
 // Set while no watched operation runs (the tests change it between runs).
 char watchedFolder[4096];
 std::atomic<size_t> watchedLength{0};
+// With a text here, only files whose name (the path's last part) contains it
+// count; set once, from the environment.
+char watchedName[256];
+// With a path here, the file is made when the armed fault is first met (a
+// process armed by its environment tells its test so); set once.
+char firedMark[4096];
 
 template <typename Function>
 Function real(const char *name)
@@ -58,13 +64,21 @@ using RenameAtFunction = int (*)(int, const char *, int, const char *);
 using RenameAt2Function = int (*)(int, const char *, int, const char *, unsigned int);
 using LinkAtFunction = int (*)(int, const char *, int, const char *, int);
 using CloseFunction = int (*)(int);
+using UnlinkFunction = int (*)(const char *);
+using UnlinkAtFunction = int (*)(int, const char *, int);
+using MkdirFunction = int (*)(const char *, mode_t);
+using MkdirAtFunction = int (*)(int, const char *, mode_t);
+using FtruncateFunction = int (*)(int, off_t);
+using Ftruncate64Function = int (*)(int, off64_t);
+using TruncateFunction = int (*)(const char *, off_t);
+using Truncate64Function = int (*)(const char *, off64_t);
 using FopenFunction = FILE *(*)(const char *, const char *);
 using MkstempFunction = int (*)(char *);
 using MkostempFunction = int (*)(char *, int);
 using MkstempsFunction = int (*)(char *, int);
 using MkostempsFunction = int (*)(char *, int, int);
 
-bool below(const char *path)
+bool below(const char *path, bool byName = true)
 {
     const size_t length = watchedLength.load();
     if (length == 0 || !path)
@@ -80,8 +94,39 @@ bool below(const char *path)
         strcpy(absolute + used + 1, path);
         path = absolute;
     }
-    return strncmp(path, watchedFolder, length) == 0
-           && (path[length] == '/' || path[length] == '\0');
+    if (strncmp(path, watchedFolder, length) != 0 || (path[length] != '/' && path[length] != '\0'))
+        return false;
+    if (!watchedName[0] || !byName)
+        return true;
+    const char *name = strrchr(path, '/');
+    return strstr(name ? name + 1 : path, watchedName) != nullptr;
+}
+
+// The path named by path relative to the folder open as dirfd: path itself
+// when it is absolute or relative to the working folder (below() takes it
+// from there); otherwise the folder's path (from /proc) joined with path in
+// buffer. Null when the folder's path cannot be told.
+const char *pathAt(int dirfd, const char *path, char (&buffer)[4096])
+{
+    if (!path || path[0] == '/' || dirfd == AT_FDCWD)
+        return path;
+    char link[64];
+    snprintf(link, sizeof link, "/proc/self/fd/%d", dirfd);
+    const ssize_t n = readlink(link, buffer, sizeof buffer - 1);
+    if (n <= 0 || size_t(n) + 1 + strlen(path) + 1 > sizeof buffer)
+        return nullptr;
+    buffer[n] = '/';
+    strcpy(buffer + n + 1, path);
+    return buffer;
+}
+
+// Whether path, relative to the folder open as dirfd, is below the watched
+// folder.
+bool belowAt(int dirfd, const char *path, bool byName = true)
+{
+    char buffer[4096];
+    const char *full = pathAt(dirfd, path, buffer);
+    return full && below(full, byName);
 }
 
 bool isTracked(int fd)
@@ -96,7 +141,8 @@ void setTracked(int fd, bool on)
 }
 
 const char *const operationNames[FaultInjection::OperationCount]
-        = {"open", "read", "write", "sync", "rename", "temporary"};
+        = {"open",      "read",     "write",  "sync",  "rename",
+           "temporary", "truncate", "remove", "mkdir", "close"};
 
 // VELMORA_FAULT_TRACE set: every counted operation is written to standard
 // error, for a look at where a sweep's point lies.
@@ -113,6 +159,15 @@ bool failsNow(FaultInjection::Operation operation, const char *path = nullptr, i
         return false;
     const int wanted = armedNumber.load();
     if (n == wanted || (armedSticky.load() && n > wanted)) {
+        if (firedMark[0] && !faultMet.exchange(true)) {
+            const int saved = errno;
+            REAL(OpenFunction, open64);
+            REAL(CloseFunction, close);
+            const int fd = real_open64(firedMark, O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+            if (fd >= 0)
+                real_close(fd);
+            errno = saved;
+        }
         faultMet.store(true);
         errno = armedError.load();
         return true;
@@ -136,7 +191,14 @@ int openBelow(int dirfd, const char *path, int flags, mode_t mode, bool at)
 {
     REAL(OpenFunction, open64);
     REAL(OpenAtFunction, openat64);
-    const bool watched = (dirfd == AT_FDCWD || (path && path[0] == '/')) && below(path);
+    // Files that are to be told by their name get one when they are made:
+    // an unnamed temporary file is refused, as a file system without them
+    // refuses it, and the writer makes a named one instead.
+    if (watchedName[0] && (flags & O_TMPFILE) == O_TMPFILE && belowAt(dirfd, path, false)) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    const bool watched = belowAt(dirfd, path);
     if (watched && failsNow(openKind(flags), path))
         return -1;
     const int fd = at ? real_openat64(dirfd, path, flags, mode) : real_open64(path, flags, mode);
@@ -238,6 +300,12 @@ __attribute__((constructor)) void armFromEnvironment()
         return;
     const char *from = getenv("VELMORA_FAULT_FROM");
     const char *error = getenv("VELMORA_FAULT_ERROR");
+    const char *mark = getenv("VELMORA_FAULT_FIRED");
+    if (mark && strlen(mark) < sizeof firedMark)
+        strcpy(firedMark, mark);
+    const char *name = getenv("VELMORA_FAULT_NAME");
+    if (name && strlen(name) < sizeof watchedName)
+        strcpy(watchedName, name);
     int code = ENOSPC;
     if (error && strcmp(error, "EIO") == 0)
         code = EIO;
@@ -452,11 +520,109 @@ int fdatasync(int fd)
     return real_fdatasync(fd);
 }
 
+// The descriptor is released in any case, as Linux releases it when its
+// close fails; the failure is what a writer sees of data that did not reach
+// the disk.
 int close(int fd)
 {
     REAL(CloseFunction, close);
+    const bool watched = isTracked(fd);
     setTracked(fd, false);
+    if (watched && failsNow(FaultInjection::Close, nullptr, fd)) {
+        const int error = errno;
+        real_close(fd);
+        errno = error;
+        return -1;
+    }
     return real_close(fd);
+}
+
+int syncfs(int fd)
+{
+    REAL(SyncFunction, syncfs);
+    if (isTracked(fd) && failsNow(FaultInjection::Sync, nullptr, fd))
+        return -1;
+    return real_syncfs(fd);
+}
+
+int ftruncate(int fd, off_t length)
+{
+    REAL(FtruncateFunction, ftruncate);
+    if (isTracked(fd) && failsNow(FaultInjection::Truncate, nullptr, fd))
+        return -1;
+    return real_ftruncate(fd, length);
+}
+
+int ftruncate64(int fd, off64_t length)
+{
+    REAL(Ftruncate64Function, ftruncate64);
+    if (isTracked(fd) && failsNow(FaultInjection::Truncate, nullptr, fd))
+        return -1;
+    return real_ftruncate64(fd, length);
+}
+
+int truncate(const char *path, off_t length)
+{
+    REAL(TruncateFunction, truncate);
+    if (below(path) && failsNow(FaultInjection::Truncate, path))
+        return -1;
+    return real_truncate(path, length);
+}
+
+int truncate64(const char *path, off64_t length)
+{
+    REAL(Truncate64Function, truncate64);
+    if (below(path) && failsNow(FaultInjection::Truncate, path))
+        return -1;
+    return real_truncate64(path, length);
+}
+
+int unlink(const char *path)
+{
+    REAL(UnlinkFunction, unlink);
+    if (below(path) && failsNow(FaultInjection::Remove, path))
+        return -1;
+    return real_unlink(path);
+}
+
+int unlinkat(int dirfd, const char *path, int flags)
+{
+    REAL(UnlinkAtFunction, unlinkat);
+    if (belowAt(dirfd, path) && failsNow(FaultInjection::Remove, path))
+        return -1;
+    return real_unlinkat(dirfd, path, flags);
+}
+
+int rmdir(const char *path)
+{
+    REAL(UnlinkFunction, rmdir);
+    if (below(path) && failsNow(FaultInjection::Remove, path))
+        return -1;
+    return real_rmdir(path);
+}
+
+int remove(const char *path)
+{
+    REAL(UnlinkFunction, remove);
+    if (below(path) && failsNow(FaultInjection::Remove, path))
+        return -1;
+    return real_remove(path);
+}
+
+int mkdir(const char *path, mode_t mode)
+{
+    REAL(MkdirFunction, mkdir);
+    if (below(path) && failsNow(FaultInjection::MakeFolder, path))
+        return -1;
+    return real_mkdir(path, mode);
+}
+
+int mkdirat(int dirfd, const char *path, mode_t mode)
+{
+    REAL(MkdirAtFunction, mkdirat);
+    if (belowAt(dirfd, path) && failsNow(FaultInjection::MakeFolder, path))
+        return -1;
+    return real_mkdirat(dirfd, path, mode);
 }
 
 int rename(const char *from, const char *to)
@@ -470,7 +636,7 @@ int rename(const char *from, const char *to)
 int renameat(int fromdir, const char *from, int todir, const char *to)
 {
     REAL(RenameAtFunction, renameat);
-    if ((below(from) || below(to)) && failsNow(FaultInjection::Rename, to))
+    if ((belowAt(fromdir, from) || belowAt(todir, to)) && failsNow(FaultInjection::Rename, to))
         return -1;
     return real_renameat(fromdir, from, todir, to);
 }
@@ -478,7 +644,7 @@ int renameat(int fromdir, const char *from, int todir, const char *to)
 int renameat2(int fromdir, const char *from, int todir, const char *to, unsigned int flags)
 {
     REAL(RenameAt2Function, renameat2);
-    if ((below(from) || below(to)) && failsNow(FaultInjection::Rename, to))
+    if ((belowAt(fromdir, from) || belowAt(todir, to)) && failsNow(FaultInjection::Rename, to))
         return -1;
     return real_renameat2(fromdir, from, todir, to, flags);
 }
@@ -494,7 +660,7 @@ int link(const char *from, const char *to)
 int linkat(int fromdir, const char *from, int todir, const char *to, int flags)
 {
     REAL(LinkAtFunction, linkat);
-    if (below(to) && failsNow(FaultInjection::Rename, to))
+    if (belowAt(todir, to) && failsNow(FaultInjection::Rename, to))
         return -1;
     return real_linkat(fromdir, from, todir, to, flags);
 }
