@@ -41,6 +41,9 @@ SOURCE_SUFFIXES = (".cpp", ".h", ".c", ".cc", ".hpp")
 ALLOWED = {
     ("writes", "app/filehelpers.cpp", None):
         "the checked writers themselves (a save file committed and read back)",
+    ("writes", "glow/export/inifile.cpp", "std::fopen(QFile::encodeName(path).constData(), mode)"):
+        "the INI library's stream opener, for reading only: it refuses every mode that "
+        "writes",
     ("writes", "app/debuglogger.cpp", None):
         "the log's own appender and its rotation: where failures are told, it has no "
         "one else to tell",
@@ -68,22 +71,9 @@ ALLOWED = {
 }
 
 # pending: raw writes that the checked writer replaces in work under way on
-# another branch (the local service's result files and port file, the
-# parameter tracker's value cache). Each is removed from here when that work
-# is merged; an entry that matches nothing any more is reported.
-PENDING = {
-    "glow/export/inifile.cpp": [
-        (54, "return std::fopen(QFile::encodeName(path).constData(), mode)"),
-        (57, 'm_file(openFileUtf16(path, read ? "r" : "w"))'),
-    ],
-    "localservice/main.cpp": [
-        (134, "if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) "
-              "file.write(QByteArray::number(server.port())"),
-    ],
-    "cloud/experimentpropertymodel.cpp": [
-        (100, "if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;"),
-    ],
-}
+# another branch; each is removed from here when that work is merged, and an
+# entry that matches nothing any more is reported.
+PENDING = {}
 
 WRITE_MODE = re.compile(r'"[rwab+xte]*[wa+][rwab+xte]*"')
 READ_MODE = re.compile(r'^"[rbte]*"$')

@@ -52,7 +52,7 @@ char *findCharOrComment(char *s, const char *wanted)
 
 std::FILE *openFileUtf16(const QString &path, const char *mode)
 {
-    if (path.isEmpty())
+    if (path.isEmpty() || !mode || std::strpbrk(mode, "wa+"))
         return nullptr;
     return std::fopen(QFile::encodeName(path).constData(), mode);
 }

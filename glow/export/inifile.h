@@ -10,8 +10,10 @@
 
 class QFile;
 
-// Opens a C stream by its Unicode path (the file name encoded for the file
-// system) with a C mode text ("r", "w", "rb", ...); null when it fails.
+// Opens a C stream for reading by its Unicode path (the file name encoded for
+// the file system) with a C mode text ("r", "rb"); null when it fails. A mode
+// that writes ("w", "a", "+") is refused: files are stored whole through the
+// checked writer (app/filehelpers.h), as IniFile stores its text.
 std::FILE *openFileUtf16(const QString &path, const char *mode);
 
 // The INI reader and writer of the analysis result files, independent of the
