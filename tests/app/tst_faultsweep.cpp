@@ -131,13 +131,22 @@ QByteArray sweepPng(int seed, const QSize &size = QSize(40, 30))
     return png;
 }
 
+// Large enough that its PNG (and a PDF that holds it) leaves the writer in
+// several writes: pixels that compress poorly, with a shape over them.
 QImage sweepImage()
 {
-    QImage image(64, 48, QImage::Format_ARGB32);
-    image.fill(Qt::white);
+    QImage image(480, 360, QImage::Format_ARGB32);
+    quint32 noise = 12345;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            noise = noise * 1103515245u + 12345u;
+            image.setPixel(x, y,
+                           qRgb(200 + (noise >> 24) % 56, 200 + (noise >> 16) % 56,
+                                200 + (noise >> 8) % 56));
+        }
     QPainter painter(&image);
-    painter.fillRect(5, 5, 30, 20, QColor(200, 30, 40));
-    painter.drawEllipse(20, 10, 30, 30);
+    painter.fillRect(5, 5, 300, 200, QColor(200, 30, 40));
+    painter.drawEllipse(20, 10, 300, 300);
     return image;
 }
 
@@ -151,7 +160,8 @@ QStringList sweepEntries(const QString &folder)
 
 void writeSweepTable(BaseOutFile &out)
 {
-    for (int row = 0; row < 60; ++row) {
+    // Rows enough for several writes of the file's buffer.
+    for (int row = 0; row < 4000; ++row) {
         out.writeString(QStringLiteral("row %1").arg(row)).skipColumns(1);
         out.writeInt(row * 3).skipColumns(1);
         out.writeDouble(row / 7.0).skipRows(1);
@@ -161,8 +171,11 @@ void writeSweepTable(BaseOutFile &out)
 // The experiment document that the download cache fetches.
 QByteArray sweepDownload()
 {
-    return "<velmora version=\"3\" id=\"5\">\n<data>" + QByteArray(40000, 'x')
-           + "</data>\n</velmora>\n";
+    // Long enough to arrive, and be written, in several pieces.
+    QByteArray data;
+    for (int i = 0; data.size() < 400000; ++i)
+        data += QByteArray::number(i) + ' ';
+    return "<velmora version=\"3\" id=\"5\">\n<data>" + data + "</data>\n</velmora>\n";
 }
 
 ChakraVoices sweepVoices()
@@ -681,6 +694,7 @@ private:
     {
         SweepOutcome outcome;
         int points = 0;
+        int writes = -1;
         for (int kind = 0; kind < FaultInjection::OperationCount; ++kind) {
             for (const int error : sweepErrors) {
                 // A file that cannot be removed stays behind: that is swept
@@ -699,11 +713,13 @@ private:
                         break;
                     }
                 }
+                if (operation == FaultInjection::Write && error == ENOSPC)
+                    writes = n - 1;
             }
         }
         // The log takes Qt's messages: the figures go to the test's output.
-        std::printf("%s: %d failure points in %d runs\n", qPrintable(sweep.name), points,
-                    outcome.runs);
+        std::printf("%s: %d failure points in %d runs, %d writes\n", qPrintable(sweep.name), points,
+                    outcome.runs, writes);
         QVERIFY(points > 0);
         QVERIFY2(outcome.faults.isEmpty(), qPrintable(outcome.faults.mid(0, 20).join('\n')));
     }
