@@ -55,6 +55,8 @@
 #include <functional>
 
 #include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // Every place that stores a user's data, run again and again with one file
