@@ -220,8 +220,11 @@ void LegendWidget::drawRow(QPainter *painter, const QStandardItem *item, QRect r
         rect.setLeft(rect.left() + legendTextIndent);
     if (rect.isEmpty())
         return;
-    const QString title
-            = painter->fontMetrics().elidedText(item->text(), Qt::ElideRight, rect.width());
+    QString title = painter->fontMetrics().elidedText(item->text(), Qt::ElideRight, rect.width());
+    // A title of Latin letters and numbers (a scan's time and name) reads in
+    // its own direction inside the right-to-left row.
+    if (rightToLeft)
+        title = firstStrongIsolate(title);
     const int line = legendTitleHeight(painter->fontMetrics());
     painter->drawText(QRect(rect.left(), rect.top(), rect.width(), line),
                       Qt::AlignLeading | Qt::AlignVCenter, title);

@@ -2,11 +2,14 @@
 
 #include "display/legendwidget.h"
 #include "tests/support/cataloguelanguage.h"
+#include "tests/support/textrecorder.h"
 #include "widgets/readablecolors.h"
 
 #include <QLabel>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include <cmath>
 #include <memory>
@@ -317,6 +320,29 @@ void TestLegendWidget::rowsFromTheRight()
         QCOMPARE(red.second, image.width() - 1);
     else
         QCOMPARE(red.first, 0);
+
+    // A title without Arabic letters reads in its own order: the pieces
+    // the row draws, taken from the left, spell the title.
+    {
+        TextRecorder recorder(QSize(400, 40));
+        {
+            QPainter painter(&recorder);
+            painter.setLayoutDirection(arabic ? Qt::RightToLeft : Qt::LeftToRight);
+            painter.setFont(legend.font());
+            LegendWidget::drawRow(&painter, legend.item(0), QRect(0, 0, 400, 20), Qt::black, false,
+                                  false);
+        }
+        QVector<TextRecorder::Text> pieces = recorder.texts();
+        std::sort(pieces.begin(), pieces.end(),
+                  [](const TextRecorder::Text &a, const TextRecorder::Text &b) {
+                      return a.position.x() < b.position.x();
+                  });
+        QString read;
+        for (const TextRecorder::Text &piece : qAsConst(pieces))
+            read += piece.text;
+        read.remove(QRegularExpression(QStringLiteral("[\\s\\x{2066}-\\x{2069}]")));
+        QCOMPARE(read, legend.item(0)->text().remove(QLatin1Char(' ')));
+    }
 
     // The list in a right-to-left window.
     legend.setLayoutDirection(arabic ? Qt::RightToLeft : Qt::LeftToRight);

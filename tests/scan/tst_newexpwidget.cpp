@@ -23,6 +23,7 @@
 #include "tests/app/modaldialog.h"
 #include "tests/calibration/cylindercamera.h"
 #include "tests/scan/scanstandin.h"
+#include "tests/support/cataloguelanguage.h"
 #include "tests/support/cloudstandin.h"
 #include "tests/support/failedwrite.h"
 #include "ui_newexpwidget.h"
@@ -409,8 +410,7 @@ void TestNewExpWidget::oneFingerPageCountsThePicturesStillNeeded()
     QVERIFY(prompt.startsWith(QStringLiteral("Place ")));
     QVERIFY(prompt.endsWith(QStringLiteral("click on <b>Scan</b>.")));
     const auto needed = [&prompt](int count) {
-        return prompt
-               + QStringLiteral("<br>Images still needed for <b>Analyze</b>: %1").arg(count);
+        return prompt + QStringLiteral("<br>Images still needed for <b>Analyze</b>: %1").arg(count);
     };
     QCOMPARE(ui->OneFinger_InfoLabel->text(), needed(minimum));
     for (int taken = 1; taken < minimum; ++taken) {
@@ -1087,6 +1087,12 @@ void TestNewExpWidget::rendersInBothThemes()
         QVERIFY(scanByKey(page.get(), page->form()->Params_GetDataButton));
         QVERIFY(scanByKey(page.get(), page->form()->Params_GetDataButton));
         pageSaveShot(page.get(), QStringLiteral("stresstest_results"));
+        // The one-finger page with the count of images still needed.
+        page->scanner()->captureTimes()->setOneFingerMinImages(4);
+        page->startMode(ExperimentTypes::ONEFINGER_SCAN);
+        QVERIFY(scanByKey(page.get(), page->form()->OneFinger_GetDataButton));
+        QVERIFY(page->form()->OneFinger_InfoLabel->text().endsWith(QStringLiteral(": 3")));
+        pageSaveShot(page.get(), QStringLiteral("onefinger_count"));
         page.reset();
 
         // Waiting for the device.
@@ -1104,6 +1110,21 @@ void TestNewExpWidget::rendersInBothThemes()
         waiting.reset();
         DeviceController::release();
         QVERIFY(ScanStandIn::startEmulator());
+    }
+    // Right to left, in Arabic: the count below the prompt in the language.
+    {
+        const TestSupport::CatalogueLanguage arabic(QStringLiteral("ar"));
+        QVERIFY(arabic.isInstalled());
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+        const auto direction
+                = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+        auto page = makePage();
+        page->scanner()->captureTimes()->setOneFingerMinImages(4);
+        page->startMode(ExperimentTypes::ONEFINGER_SCAN);
+        QVERIFY(scanByKey(page.get(), page->form()->OneFinger_GetDataButton));
+        const QString prompt = page->form()->OneFinger_InfoLabel->text();
+        QVERIFY2(prompt.contains(QStringLiteral("<b>تحليل</b>: 3")), qPrintable(prompt));
+        pageSaveShot(page.get(), QStringLiteral("onefinger_count_ar"));
     }
     ThemeManager::release();
 }
