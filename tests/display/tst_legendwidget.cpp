@@ -289,11 +289,8 @@ void TestLegendWidget::rowsFromTheRight_data()
 void TestLegendWidget::rowsFromTheRight()
 {
     QFETCH(bool, arabic);
-    std::unique_ptr<TestSupport::CatalogueLanguage> catalogue;
-    if (arabic) {
-        catalogue = std::make_unique<TestSupport::CatalogueLanguage>(QStringLiteral("ar"));
-        QVERIFY(catalogue->isInstalled());
-    }
+    const TestSupport::CatalogueLanguage catalogue(arabic ? QStringLiteral("ar") : QString());
+    QVERIFY(catalogue.isInstalled());
     LegendWidget legend;
     legend.setFont(legendSmallFont());
     legend.addRow(QColor(0xff0000), QStringLiteral("2021-03-03 09_05 - Anna Berg"), QString());

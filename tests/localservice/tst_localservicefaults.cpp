@@ -86,6 +86,20 @@ QJsonObject faultsPicture(int expid, int finger)
                        {"adddata", "emulator"}};
 }
 
+// Posts the scan's first `count` finger pictures; the first finger the
+// service refused, or -1 when it took them all.
+int faultsPostFingers(int expid, int count)
+{
+    for (int finger = 0; finger < count; ++finger)
+        if (processCall(userLogin, userPassword, "exp_postNewFinger", faultsPicture(expid, finger))
+                    .toObject()
+                    .value("errorcode")
+                    .toInt(-1)
+            != 0)
+            return finger;
+    return -1;
+}
+
 int faultsStartScan(int card)
 {
     return processCall(userLogin, userPassword, "exp_startExperiment",
@@ -251,14 +265,7 @@ void TestLocalServiceFaults::fullDiskRefusesTheCalculation()
     QVERIFY(service.start());
     const int expid = faultsStartScan(card);
     QVERIFY(expid > 0);
-    for (int finger = 0; finger < 10; ++finger)
-        QVERIFY2(processCall(userLogin, userPassword, "exp_postNewFinger",
-                             faultsPicture(expid, finger))
-                                 .toObject()
-                                 .value("errorcode")
-                                 .toInt(-1)
-                         == 0,
-                 qPrintable(QString("finger %1").arg(finger)));
+    QCOMPARE(faultsPostFingers(expid, 10), -1);
     // The result cannot be stored: refused, and the scan is not calculated.
     QCOMPARE(processCall(userLogin, userPassword, "exp_calcExp", {{"expid", expid}}).toInt(-1), 5);
     QCOMPARE(processCall(userLogin, userPassword, "exp_getLastExpList", {{"limit", 5}})
@@ -319,13 +326,7 @@ void TestLocalServiceFaults::resultFileFaultFailsTheAnalysis()
     QVERIFY(service.start());
     const int expid = faultsStartScan(card);
     QVERIFY(expid > 0);
-    for (int finger = 0; finger < 10; ++finger)
-        QCOMPARE(processCall(userLogin, userPassword, "exp_postNewFinger",
-                             faultsPicture(expid, finger))
-                         .toObject()
-                         .value("errorcode")
-                         .toInt(-1),
-                 0);
+    QCOMPARE(faultsPostFingers(expid, 10), -1);
     QCOMPARE(processCall(userLogin, userPassword, "exp_calcExp", {{"expid", expid}}).toInt(-1), 5);
     QCOMPARE(processCall(userLogin, userPassword, "exp_uploadExperiment",
                          faultsUpload("not analysed"))
@@ -459,13 +460,7 @@ void TestLocalServiceFaults::killDuringAnUploadLeavesNothingHalfStored()
         // A scan of which three pictures came in.
         const int expid = faultsStartScan(card);
         QVERIFY(expid > 0);
-        for (int finger = 0; finger < 3; ++finger)
-            QCOMPARE(processCall(userLogin, userPassword, "exp_postNewFinger",
-                                 faultsPicture(expid, finger))
-                             .toObject()
-                             .value("errorcode")
-                             .toInt(-1),
-                     0);
+        QCOMPARE(faultsPostFingers(expid, 3), -1);
         // An upload whose whole body is out when the service is killed.
         ContentSourceManager::instance()->setLoginPassword(
                 userLogin, LocalService::passwordDigest(userPassword));

@@ -314,11 +314,8 @@ void TestDoshasWidget::signedValuesReadRightToLeft_data()
 void TestDoshasWidget::signedValuesReadRightToLeft()
 {
     QFETCH(QString, language);
-    std::unique_ptr<TestSupport::CatalogueLanguage> catalogue;
-    if (language != QLatin1String("en")) {
-        catalogue = std::make_unique<TestSupport::CatalogueLanguage>(language);
-        QVERIFY(catalogue->isInstalled());
-    }
+    const TestSupport::CatalogueLanguage catalogue(language);
+    QVERIFY(catalogue.isInstalled());
     AnalysisPictureFiles::Documents docs;
     DataFile *first = docs.load(doshasSection({-1.5, 2.0, -0.25}, {}));
     DoshasWidget widget;

@@ -376,11 +376,8 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QSize, size);
         QFETCH(double, ratio);
-        std::unique_ptr<TestSupport::CatalogueLanguage> catalogue;
-        if (language != QLatin1String("en")) {
-            catalogue = std::make_unique<TestSupport::CatalogueLanguage>(language);
-            QVERIFY(catalogue->isInstalled());
-        }
+        const TestSupport::CatalogueLanguage catalogue(language);
+        QVERIFY(catalogue.isInstalled());
         // A hand's 25 sectors, the lumbar zone at the foot on the inner side
         // of each ring.
         const QStringList names = {"Cerebral zone (vessels)",
@@ -524,11 +521,8 @@ private slots:
         QFETCH(bool, low);
         QFETCH(QSize, size);
         QFETCH(double, ratio);
-        std::unique_ptr<TestSupport::CatalogueLanguage> catalogue;
-        if (language != QLatin1String("en")) {
-            catalogue = std::make_unique<TestSupport::CatalogueLanguage>(language);
-            QVERIFY(catalogue->isInstalled());
-        }
+        const TestSupport::CatalogueLanguage catalogue(language);
+        QVERIFY(catalogue.isInstalled());
         std::vector<std::unique_ptr<DataFile>> files;
         DiagramWidget widget(energy);
         widget.setShowParams(false);

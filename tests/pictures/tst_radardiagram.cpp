@@ -255,11 +255,8 @@ void TestRadarDiagram::titlesStandWithinTheirCircles()
 {
     QFETCH(QString, code);
     QFETCH(QSize, size);
-    std::unique_ptr<TestSupport::CatalogueLanguage> language;
-    if (!code.isEmpty()) {
-        language = std::make_unique<TestSupport::CatalogueLanguage>(code);
-        QVERIFY(language->isInstalled());
-    }
+    const TestSupport::CatalogueLanguage language(code);
+    QVERIFY(language.isInstalled());
     AnalysisPictureFiles::Documents docs;
     RadarDiagramWidget diagram;
     QVERIFY(diagram.addExperiment(docs.load(enneagramSection({50, 50, 50, 50, 50, 50, 50})),

@@ -663,11 +663,8 @@ void TestEnergyWindow::energyReserveLabel()
     QFETCH(double, hs);
     QFETCH(QString, text);
     QFETCH(QString, code);
-    std::unique_ptr<TestSupport::CatalogueLanguage> catalogue;
-    if (!code.isEmpty()) {
-        catalogue = std::make_unique<TestSupport::CatalogueLanguage>(code);
-        QVERIFY(catalogue->isInstalled());
-    }
+    const TestSupport::CatalogueLanguage catalogue(code);
+    QVERIFY(catalogue.isInstalled());
     Options options;
     options.hs = hs;
     EnergyWindowDocument document(options);

@@ -446,11 +446,8 @@ void TestEnergyWindowOutput::saveAllSaysWhere_data()
 void TestEnergyWindowOutput::saveAllSaysWhere()
 {
     QFETCH(QString, language);
-    std::unique_ptr<TestSupport::CatalogueLanguage> catalogue;
-    if (!language.isEmpty()) {
-        catalogue = std::make_unique<TestSupport::CatalogueLanguage>(language);
-        QVERIFY(catalogue->isInstalled());
-    }
+    const TestSupport::CatalogueLanguage catalogue(language);
+    QVERIFY(catalogue.isInstalled());
     EnergyOutputDocument document;
     EnergyWindow window;
     window.setDataFile(&document.file);
@@ -631,11 +628,8 @@ void TestEnergyWindowOutput::saveAllReportsFailures_data()
 void TestEnergyWindowOutput::saveAllReportsFailures()
 {
     QFETCH(QString, language);
-    std::unique_ptr<TestSupport::CatalogueLanguage> catalogue;
-    if (!language.isEmpty()) {
-        catalogue = std::make_unique<TestSupport::CatalogueLanguage>(language);
-        QVERIFY(catalogue->isInstalled());
-    }
+    const TestSupport::CatalogueLanguage catalogue(language);
+    QVERIFY(catalogue.isInstalled());
     const auto listed = [&language](const QString &path) {
         const QString shown = QDir::toNativeSeparators(path);
         return language.isEmpty() ? shown : QChar(0x2066) + shown + QChar(0x2069);
