@@ -152,6 +152,24 @@ QImage sweepImage()
     return image;
 }
 
+// A settings file as the program writes it: a login, a language and 40
+// multipliers under the key pattern (1.00 to 1.39); made in the folder and
+// taken away again.
+QByteArray sweepSettingsBytes(const QString &folder, const QString &multiplierKey)
+{
+    const QString made = folder + QStringLiteral("made.ini");
+    {
+        QSettings settings(made, QSettings::IniFormat);
+        settings.setValue("defl/login", "anna@example.org");
+        settings.setValue("lang/sellang", "de");
+        for (int i = 0; i < 40; ++i)
+            settings.setValue(multiplierKey.arg(i), 1.0 + i / 100.0);
+    }
+    const QByteArray bytes = TestSupport::fileBytes(made);
+    QFile::remove(made);
+    return bytes;
+}
+
 // Files in a folder, hidden ones included, and sub-folders.
 QStringList sweepEntries(const QString &folder)
 {
@@ -742,16 +760,7 @@ QList<SweepWriter> TestFaultSweep::writers()
         SweepWriter w;
         w.name = QStringLiteral("config.ini");
         w.fileName = QStringLiteral("config.ini");
-        const QString made = m_root + QStringLiteral("made.ini");
-        {
-            QSettings settings(made, QSettings::IniFormat);
-            settings.setValue("defl/login", "anna@example.org");
-            settings.setValue("lang/sellang", "de");
-            for (int i = 0; i < 40; ++i)
-                settings.setValue(QStringLiteral("device/multiplier%1").arg(i), 1.0 + i / 100.0);
-        }
-        w.old = TestSupport::fileBytes(made);
-        QFile::remove(made);
+        w.old = sweepSettingsBytes(m_root, QStringLiteral("device/multiplier%1"));
         w.write = [](const QString &path) {
             AppConfig::release();
             AppConfig *config = AppConfig::instance();
@@ -781,17 +790,8 @@ QList<SweepWriter> TestFaultSweep::writers()
         SweepWriter w;
         w.name = QStringLiteral("config.ini with a damaged entry");
         w.fileName = QStringLiteral("config.ini");
-        const QString made = m_root + QStringLiteral("made.ini");
-        {
-            QSettings settings(made, QSettings::IniFormat);
-            settings.setValue("defl/login", "anna@example.org");
-            settings.setValue("lang/sellang", "de");
-            for (int i = 0; i < 40; ++i)
-                settings.setValue(QStringLiteral("calibration/multiplier_%1").arg(i),
-                                  1.0 + i / 100.0);
-        }
-        const QByteArray healthy = TestSupport::fileBytes(made);
-        QFile::remove(made);
+        const QByteArray healthy
+                = sweepSettingsBytes(m_root, QStringLiteral("calibration/multiplier_%1"));
         const QByteArray damaged = R"ini(x=@Variant(\0\0\0\t\x7f\xff\xff\xff))ini";
         w.old = "[damaged]\n" + damaged + "\n\n" + healthy;
         // Whether the store, when it said it read the file, had every
