@@ -704,9 +704,13 @@ void TestDeviceConfigForm::rendersInBothThemes()
         ThemeManager::instance()->setDark(dark);
         DeviceConfigForm form;
         form.show();
+        // The device free again after the theme before's picture: a click
+        // while it is busy takes none.
+        QTRY_VERIFY_WITH_TIMEOUT(controller->connected() && !controller->busy(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(form.form()->GetImageButton->isEnabled(), 30000);
         QSignalSpy frames(controller, &DeviceController::imageReady);
         form.form()->GetImageButton->click();
-        QVERIFY(frames.wait(10000));
+        QVERIFY(frames.count() > 0 || frames.wait(30000));
         for (int tab = 0; tab < form.form()->tabWidget->count(); ++tab) {
             form.form()->tabWidget->setCurrentIndex(tab);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
