@@ -111,9 +111,8 @@ VDFNode *childOf(VDFNode *parent, const QString &name)
     return node ? node : parent->addChild(name);
 }
 
-// The picture as an 8-bit grey PNG file, the form the analysis reads.
-// The picture as the analysis reads it; false with what went wrong ("is not
-// readable", or why it could not be written).
+// The picture as an 8-bit grey PNG file, the form the analysis reads; false with what went wrong
+// ("is not readable", or why it could not be written).
 bool writeGreyPicture(const QByteArray &png, const QString &path, QString *failure)
 {
     QImage image;
@@ -121,15 +120,19 @@ bool writeGreyPicture(const QByteArray &png, const QString &path, QString *failu
         *failure = QStringLiteral("is not readable");
         return false;
     }
-    if (image.format() != QImage::Format_Grayscale8 && image.format() != QImage::Format_Indexed8)
+    // A picture that is grey already (as the camera's are) is read as it
+    // came: written again it would hold the same pixels.
+    QByteArray bytes = png;
+    if (image.format() != QImage::Format_Grayscale8 && image.format() != QImage::Format_Indexed8) {
         image = image.convertToFormat(QImage::Format_Grayscale8);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    QString reason;
-    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
-        *failure = QStringLiteral("is not readable");
-        return false;
+        bytes.clear();
+        QBuffer buffer(&bytes);
+        if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
+            *failure = QStringLiteral("is not readable");
+            return false;
+        }
     }
+    QString reason;
     if (!writeWholeFile(path, bytes, &reason)) {
         *failure = QStringLiteral("could not be written: %1").arg(reason);
         return false;
@@ -208,9 +211,7 @@ QByteArray documentText(DataFile &file, QString *error)
     return text;
 }
 
-} // namespace
-
-QByteArray ExperimentBuilder::projectionMap(char view)
+QByteArray drawnProjectionMap(char view)
 {
     using namespace Projection;
     QByteArray map(MapSize, char(255));
@@ -254,6 +255,25 @@ QByteArray ExperimentBuilder::projectionMap(char view)
         }
     }
     return map;
+}
+
+} // namespace
+
+QByteArray ExperimentBuilder::projectionMap(char view)
+{
+    // The same for every scan: drawn once a view, then shared (every
+    // analysis writes all three).
+    static const QByteArray left = drawnProjectionMap('l');
+    static const QByteArray front = drawnProjectionMap('f');
+    static const QByteArray right = drawnProjectionMap('r');
+    switch (view) {
+    case 'l':
+        return left;
+    case 'r':
+        return right;
+    default:
+        return front;
+    }
 }
 
 QString ExperimentBuilder::fittedEllipse(const QByteArray &png, int finger)

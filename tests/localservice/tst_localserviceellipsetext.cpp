@@ -34,6 +34,42 @@ QByteArray ellipseTextPng(const QImage &image)
     return png;
 }
 
+// A camera's picture in one of the forms a picture may come in: "grey",
+// "colour", "palette" (colours in the reverse order of their indices: the
+// analysis reads the indices of such a picture) or "alpha".
+QImage pictureInForm(const QImage &image, const QString &form)
+{
+    if (form == "grey")
+        return image.convertToFormat(QImage::Format_Grayscale8);
+    if (form == "colour")
+        return image.convertToFormat(QImage::Format_RGB32);
+    if (form == "palette") {
+        const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+        QImage indexed(grey.size(), QImage::Format_Indexed8);
+        QVector<QRgb> colours;
+        for (int k = 0; k < 256; ++k)
+            colours << qRgb(255 - k, 255 - k, 255 - k);
+        indexed.setColorTable(colours);
+        for (int y = 0; y < grey.height(); ++y)
+            for (int x = 0; x < grey.width(); ++x)
+                indexed.scanLine(y)[x] = uchar(255 - grey.constScanLine(y)[x]);
+        return indexed;
+    }
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+// The grey pixels the analysis reads of a picture in that form.
+QImage pixelsRead(const QImage &inForm)
+{
+    if (inForm.format() != QImage::Format_Indexed8)
+        return inForm.convertToFormat(QImage::Format_Grayscale8);
+    QImage grey(inForm.size(), QImage::Format_Grayscale8);
+    for (int y = 0; y < inForm.height(); ++y)
+        for (int x = 0; x < inForm.width(); ++x)
+            grey.scanLine(y)[x] = inForm.constScanLine(y)[x];
+    return grey;
+}
+
 } // namespace
 
 class TestLocalServiceEllipseText : public QObject
@@ -48,6 +84,8 @@ private slots:
     void postedEllipseTextReadOneWay();
     void fittedEllipseAsTheStoredPictureRun_data();
     void fittedEllipseAsTheStoredPictureRun();
+    void fullScanReadsThePicturesPixels_data();
+    void fullScanReadsThePicturesPixels();
 
 private:
     std::unique_ptr<Mounted> m_mounted;
@@ -153,25 +191,7 @@ void TestLocalServiceEllipseText::fittedEllipseAsTheStoredPictureRun()
     for (const ExperimentBuilder::Picture &picture : LocalServiceFixture::emulatorPictures()) {
         QImage image;
         QVERIFY(image.loadFromData(picture.png));
-        if (form == "grey")
-            image = image.convertToFormat(QImage::Format_Grayscale8);
-        else if (form == "colour")
-            image = image.convertToFormat(QImage::Format_RGB32);
-        else if (form == "palette") {
-            // Colours in the reverse order of their indices: the analysis
-            // reads the indices of such a picture.
-            const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
-            QImage indexed(grey.size(), QImage::Format_Indexed8);
-            QVector<QRgb> colours;
-            for (int k = 0; k < 256; ++k)
-                colours << qRgb(255 - k, 255 - k, 255 - k);
-            indexed.setColorTable(colours);
-            for (int y = 0; y < grey.height(); ++y)
-                for (int x = 0; x < grey.width(); ++x)
-                    indexed.scanLine(y)[x] = uchar(255 - grey.constScanLine(y)[x]);
-            image = indexed;
-        } else
-            image = image.convertToFormat(QImage::Format_ARGB32);
+        image = pictureInForm(image, form);
         const QByteArray png = ellipseTextPng(image);
 
         QImage read;
@@ -192,6 +212,47 @@ void TestLocalServiceEllipseText::fittedEllipseAsTheStoredPictureRun()
         QCOMPARE(ExperimentBuilder::fittedEllipse(png, picture.finger), expected);
     }
     QCOMPARE(ExperimentBuilder::fittedEllipse(QByteArray("not a picture"), 1), QString());
+}
+
+void TestLocalServiceEllipseText::fullScanReadsThePicturesPixels_data()
+{
+    fittedEllipseAsTheStoredPictureRun_data();
+}
+
+void TestLocalServiceEllipseText::fullScanReadsThePicturesPixels()
+{
+    // A scan's analysis reads the pixels of its pictures, whatever form they
+    // came in: the same as that of grey pictures of those pixels, as the
+    // camera sends them.
+    QFETCH(QString, form);
+    QVector<ExperimentBuilder::Picture> inForm = LocalServiceFixture::emulatorPictures();
+    QVector<ExperimentBuilder::Picture> grey = inForm;
+    for (int k = 0; k < inForm.size(); ++k) {
+        QImage image;
+        QVERIFY(image.loadFromData(inForm.at(k).png));
+        const QImage converted = pictureInForm(image, form);
+        inForm[k].png = ellipseTextPng(converted);
+        grey[k].png = ellipseTextPng(pixelsRead(converted));
+        QImage stored;
+        QVERIFY(stored.loadFromData(grey.at(k).png));
+        QCOMPARE(stored.format(), QImage::Format_Grayscale8);
+    }
+    ExperimentBuilder::Subject subject;
+    subject.name = QStringLiteral("Any Form");
+    QString error;
+    ExperimentBuilder::Summary fromForm;
+    ExperimentBuilder::Summary fromGrey;
+    QVERIFY2(!ExperimentBuilder::buildFullScan(inForm, subject, ExperimentBuilder::Calibration(),
+                                               &error, &fromForm)
+                      .isEmpty(),
+             qPrintable(error));
+    QVERIFY2(!ExperimentBuilder::buildFullScan(grey, subject, ExperimentBuilder::Calibration(),
+                                               &error, &fromGrey)
+                      .isEmpty(),
+             qPrintable(error));
+    QVERIFY(fromGrey.energy > 0.0);
+    QCOMPARE(fromForm.energy, fromGrey.energy);
+    QCOMPARE(fromForm.stress, fromGrey.stress);
 }
 
 VELMORA_TEST_MAIN(TestLocalServiceEllipseText)
