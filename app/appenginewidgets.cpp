@@ -1,6 +1,7 @@
 #include "app/appenginewidgets.h"
 
 #include "app/appconfig.h"
+#include "app/hoverkeeper.h"
 #include "app/iconsource.h"
 #include "app/thememanager.h"
 #include "document/experimenttypes.h"
@@ -36,6 +37,7 @@ AppEngineWidgets::AppEngineWidgets(const QStringList &arguments)
 
     ThemeManager::instance()->init(QStringLiteral(":/theme"), QStringLiteral("light"),
                                    QStringLiteral("dark"));
+    HoverKeeper::install();
     // The program's icon for every window that has none of its own.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/icons/program.svg")));
 

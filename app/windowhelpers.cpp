@@ -4,6 +4,7 @@
 #include "app/appconfig.h"
 #include "app/debuglogger.h"
 #include "app/filehelpers.h"
+#include "app/hoverkeeper.h"
 #include "app/productinfo.h"
 #include "app/streamhelpers.h"
 #include "widgets/csvfile.h"
@@ -499,12 +500,7 @@ void setInstantMenuPopup(QToolButton *button)
         return;
     button->setPopupMode(QToolButton::InstantPopup);
     const auto unlight = [button] {
-        QTimer::singleShot(0, button, [button] {
-            if (!button->rect().contains(button->mapFromGlobal(QCursor::pos()))) {
-                button->setAttribute(Qt::WA_UnderMouse, false);
-                button->update();
-            }
-        });
+        QTimer::singleShot(0, button, [button] { HoverKeeper::leaveUnlessUnderPointer(button); });
     };
     // After an entry's own work (a dialog it opened has closed), and when the
     // menu goes without a choice.

@@ -3,6 +3,7 @@
 
 #include "app/appconfig.h"
 #include "app/filehelpers.h"
+#include "app/hoverkeeper.h"
 #include "app/windowhelpers.h"
 #include "tests/app/modaldialog.h"
 #include "tests/support/failedwrite.h"
@@ -35,6 +36,8 @@
 #include <QTranslator>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace {
 
@@ -78,6 +81,8 @@ private slots:
 
     void rememberedDialogs();
     void menuButtonUnlitAfterADialogFromItsMenu();
+    void buttonUnlitOnceThePointerLeavesAfterAModalBox_data();
+    void buttonUnlitOnceThePointerLeavesAfterAModalBox();
     void popupBelowItsAnchorWithinTheWindow_data();
     void popupBelowItsAnchorWithinTheWindow();
     void cancelledDialogKeepsTheFolder();
@@ -913,6 +918,92 @@ void TestWindowHelpers::menuButtonUnlitAfterADialogFromItsMenu()
     button->showMenu();
     QVERIFY(dialogShown);
     QTRY_VERIFY(!button->testAttribute(Qt::WA_UnderMouse));
+}
+
+void TestWindowHelpers::buttonUnlitOnceThePointerLeavesAfterAModalBox_data()
+{
+    QTest::addColumn<bool>("clicked");
+    QTest::addColumn<bool>("menu");
+    // Where the pointer goes once the box is gone: another button, the
+    // window's empty part, out of the window.
+    QTest::addColumn<QPoint>("away");
+    QTest::newRow("over a button, to another") << false << false << QPoint(220, 30);
+    QTest::newRow("a click swallowed, to another") << true << false << QPoint(220, 30);
+    QTest::newRow("a menu button's click swallowed, to another") << true << true << QPoint(220, 30);
+    QTest::newRow("a menu button's click swallowed, to the window")
+            << true << true << QPoint(300, 250);
+    QTest::newRow("a click swallowed, out of the window") << true << false << QPoint(600, 500);
+}
+
+// A message box is up; the pointer goes over a button of the window behind
+// it (a click there is swallowed), and the box is closed with a key: the
+// button is lit while the pointer is over it, and unlit once it leaves,
+// within the window or out of it.
+void TestWindowHelpers::buttonUnlitOnceThePointerLeavesAfterAModalBox()
+{
+    QFETCH(bool, clicked);
+    QFETCH(bool, menu);
+    // As the program does.
+    HoverKeeper::install();
+    QWidget window;
+    window.move(0, 0);
+    window.resize(400, 300);
+    auto *opener = new QToolButton(&window);
+    opener->setGeometry(10, 10, 40, 40);
+    auto *button = new QToolButton(&window);
+    button->setGeometry(100, 10, 40, 40);
+    if (menu) {
+        auto *entries = new QMenu(button);
+        entries->addAction(QStringLiteral("Settings..."));
+        button->setMenu(entries);
+        setInstantMenuPopup(button);
+    }
+    auto *other = new QToolButton(&window);
+    other->setGeometry(200, 10, 40, 40);
+    bool boxShown = false;
+    // The pointer's events come as the system's, through the window, with
+    // the window's own enter and leave.
+    QWindow *handle = nullptr;
+    const auto pointTo = [&window](const QPoint &at) { QCursor::setPos(window.mapToGlobal(at)); };
+    connect(opener, &QToolButton::clicked, &window, [&] {
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Help"),
+                        QStringLiteral("No web browser could be started."), QMessageBox::Ok,
+                        &window);
+        whenModalShown<QMessageBox>([&](QMessageBox *shown) {
+            boxShown = true;
+            const QPoint over = button->mapTo(&window, QPoint(20, 20));
+            pointTo(over);
+            if (clicked)
+                QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, over);
+            QTest::keyClick(shown, Qt::Key_Return);
+            // The system tells the window that the pointer is in it again
+            // as the box goes, before the click that opened the box has
+            // been handled to its end.
+            QVERIFY(!shown->isVisible());
+            QWindowSystemInterface::handleEnterEvent<QWindowSystemInterface::SynchronousDelivery>(
+                    handle, over, window.mapToGlobal(over));
+        });
+        box.exec();
+    });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    handle = window.windowHandle();
+    pointTo(QPoint(30, 30));
+    QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+    QVERIFY(boxShown);
+    QVERIFY(!QApplication::activePopupWidget());
+    // Lit while the pointer is over it.
+    QTRY_VERIFY(button->underMouse());
+
+    QFETCH(QPoint, away);
+    pointTo(away);
+    QTRY_VERIFY(other->underMouse() == other->geometry().contains(away));
+    QTRY_VERIFY2(!button->underMouse(), "lit with the pointer away");
+    // Over it and away again, as ever.
+    pointTo(button->mapTo(&window, QPoint(20, 20)));
+    QTRY_VERIFY(button->underMouse());
+    pointTo(away);
+    QTRY_VERIFY(!button->underMouse());
 }
 
 // The file dialogs show a file's size, kind and date whole beside its name,
