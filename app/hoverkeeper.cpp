@@ -89,6 +89,9 @@ private:
             || QWidget::mouseGrabber())
             return;
         QWidget *under = m_left ? nullptr : QApplication::widgetAt(m_pointer);
+        // A tip shown under the pointer stands above the widget it explains.
+        if (under && under->window()->windowType() == Qt::ToolTip)
+            return;
         const QPoint pointer = m_left ? QCursor::pos() : m_pointer;
         const QVector<QPointer<QWidget>> lit = m_lit;
         for (const QPointer<QWidget> &widget : lit) {
