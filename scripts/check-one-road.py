@@ -17,7 +17,11 @@ language shows:
               app/texthelpers, never by appending "%" to a number or by a
               "%1%" text of its own;
   ellipse     the service's ellipse text is read by readEllipseText
-              (glow/export/imageanalysisrun.h), never split by hand.
+              (glow/export/imageanalysisrun.h), never split by hand;
+  hover       a widget is drawn as under the pointer, or no longer, by the
+              toolkit's enter and leave and by HoverKeeper (app/hoverkeeper),
+              which sends the leave that a widget lit by hand would miss,
+              never by setting Qt::WA_UnderMouse by hand.
 
 This lists every raw form in the program's, the updater's, the bridge's and the
 local service's sources (not the tests, which make files and texts of their
@@ -68,6 +72,8 @@ ALLOWED = {
         "a download streamed into a save file, committed only when the transfer is whole",
     ("writes", "updater/src/updatelog.h", "std::ofstream m_stream"):
         "the updater's log: its own appender",
+    ("hover", "app/hoverkeeper.cpp", None):
+        "the keeper itself: the attribute goes with the leave and hover events it sends",
 }
 
 # pending: raw writes that the checked writer replaces in work under way on
@@ -98,6 +104,7 @@ PERCENT_OF_DECIMALS = re.compile(r"\bpercentText\s*\(\s*QString\s*::\s*number\s*
 PERCENT_PLACEHOLDER = re.compile(r'"[^"\n]*%\d+%(?!\d)[^"\n]*"')
 TRANSLATED = re.compile(r"\b(?:tr|translate|QT_TR_NOOP|QT_TRANSLATE_NOOP|qsTr)\s*\(")
 ELLIPSE_SPLIT = re.compile(r"\.\s*(?:split|section)\s*\(\s*(?:QLatin1Char\s*\(\s*)?['\"]\|['\"]")
+UNDER_MOUSE_SET = re.compile(r"\bsetAttribute\s*\(\s*Qt\s*::\s*WA_UnderMouse\b")
 IN_MEMORY = re.compile(r"\b(?:QBuffer|QDataStream|QTextStream)\b")
 
 
@@ -212,6 +219,8 @@ def findings_of(path, text):
             found.append(("percent", line, flat))
         if PERCENT_PLACEHOLDER.search(flat) and not TRANSLATED.search(flat):
             found.append(("percent", line, flat))
+        if UNDER_MOUSE_SET.search(flat):
+            found.append(("hover", line, flat))
         if ELLIPSE_SPLIT.search(flat):
             around = "\n".join(lines[max(0, line - 12):line + 12])
             if "llipse" in around:
@@ -243,6 +252,7 @@ HINTS = {
     "failed call": "give the text to RPCWorker::failedCallText (cloud/rpcworker.h)",
     "percent": "write percentages with percentValueText (app/texthelpers.h)",
     "ellipse": "read ellipse texts with readEllipseText (glow/export/imageanalysisrun.h)",
+    "hover": "let HoverKeeper give a widget its leave (app/hoverkeeper.h)",
 }
 
 
@@ -283,7 +293,8 @@ def main():
         for kind in kinds:
             print("  %s: %s" % (kind, HINTS[kind]))
         return 1
-    print("every write, failed-call text, percentage and ellipse text takes its one road")
+    print("every write, failed-call text, percentage, ellipse text and widget's leave takes its "
+          "one road")
     return 0
 
 

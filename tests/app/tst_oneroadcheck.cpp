@@ -145,6 +145,11 @@ private slots:
                               "    const QStringList parts = ellipseText.split(QLatin1Char('|'));\n"
                               "    return parts.value(1).toDouble();\n}\n")
                 << "ellipse";
+        QTest::newRow("widget unlit by hand")
+                << "app/windowhelpers.cpp"
+                << QByteArray("void plantedUnlight(QWidget *button)\n{\n"
+                              "    button->setAttribute(Qt::WA_UnderMouse, false);\n}\n")
+                << "hover";
     }
 
     void plantedRawFormFails()
