@@ -70,15 +70,21 @@ QString settingsDeviceName(const QIODevice &device)
     return file ? file->fileName() : QString();
 }
 
-void markSettingsRead(const QString &name, bool read)
+// Puts the settings file's name into one of the sets above or takes it out.
+void markSettingsFile(QSet<QString> &files, const QString &name, bool in)
 {
     if (name.isEmpty())
         return;
     QMutexLocker locker(&unreadSettingsLock);
-    if (read)
-        unreadSettingsFiles.remove(name);
+    if (in)
+        files.insert(name);
     else
-        unreadSettingsFiles.insert(name);
+        files.remove(name);
+}
+
+void markSettingsRead(const QString &name, bool read)
+{
+    markSettingsFile(unreadSettingsFiles, name, !read);
 }
 
 bool settingsUnread(const QString &name)
@@ -95,13 +101,7 @@ bool settingsKeptUnread(const QString &name)
 
 void keepSettingsUnread(const QString &name, bool kept)
 {
-    if (name.isEmpty())
-        return;
-    QMutexLocker locker(&unreadSettingsLock);
-    if (kept)
-        keptUnreadSettingsFiles.insert(name);
-    else
-        keptUnreadSettingsFiles.remove(name);
+    markSettingsFile(keptUnreadSettingsFiles, name, kept);
 }
 
 // Opens a new hidden file beside the settings file for Qt's INI reader and

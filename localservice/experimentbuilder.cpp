@@ -111,8 +111,15 @@ VDFNode *childOf(VDFNode *parent, const QString &name)
     return node ? node : parent->addChild(name);
 }
 
-// The picture as an 8-bit grey PNG file, the form the analysis reads; false with what went wrong
-// ("is not readable", or why it could not be written).
+// Whether the analysis reads the picture's pixels as they are: grey ones, or
+// a palette's indices; any other picture is turned grey first.
+bool analysedAsItIs(const QImage &image)
+{
+    return image.format() == QImage::Format_Grayscale8 || image.format() == QImage::Format_Indexed8;
+}
+
+// The picture as an 8-bit grey PNG file, the form the analysis reads; false
+// with what went wrong ("is not readable", or why it could not be written).
 bool writeGreyPicture(const QByteArray &png, const QString &path, QString *failure)
 {
     QImage image;
@@ -123,7 +130,7 @@ bool writeGreyPicture(const QByteArray &png, const QString &path, QString *failu
     // A picture that is grey already (as the camera's are) is read as it
     // came: written again it would hold the same pixels.
     QByteArray bytes = png;
-    if (image.format() != QImage::Format_Grayscale8 && image.format() != QImage::Format_Indexed8) {
+    if (!analysedAsItIs(image)) {
         image = image.convertToFormat(QImage::Format_Grayscale8);
         bytes.clear();
         QBuffer buffer(&bytes);
@@ -138,6 +145,19 @@ bool writeGreyPicture(const QByteArray &png, const QString &path, QString *failu
         return false;
     }
     return true;
+}
+
+// The grey picture at base.png analysed into base.ini, with the picture's
+// fixed ellipse if it has one: the analysis's status (AnalysisImageNotRead,
+// or below 0 with why).
+int analyseWrittenPicture(const ExperimentBuilder::Picture &picture, const QString &base,
+                          const QString &calibPath, QString *why)
+{
+    GlowResult result(picture.finger);
+    const QByteArray ellipse = picture.ellipse.toLatin1();
+    return analyzeImageFile(base + QStringLiteral(".png"), picture.finger,
+                            base + QStringLiteral(".ini"), calibPath,
+                            ellipse.isEmpty() ? nullptr : ellipse.constData(), result, why);
 }
 
 GlowCalibration glowCalibrationOf(const ExperimentBuilder::Calibration &calibration)
@@ -289,7 +309,7 @@ QString ExperimentBuilder::fittedEllipse(QImage image, int finger)
     // file (a person at the camera waits on this one).
     if (image.isNull())
         return QString();
-    if (image.format() != QImage::Format_Grayscale8 && image.format() != QImage::Format_Indexed8)
+    if (!analysedAsItIs(image))
         image = image.convertToFormat(QImage::Format_Grayscale8);
     std::vector<unsigned char> pixels;
     int width = 0;
@@ -340,11 +360,7 @@ bool ExperimentBuilder::addFullScanResult(VDFNode *parent, const QVector<Picture
         const QString base = dir + QLatin1String(fingerFileName(finger));
         if (!writeGreyPicture(picture->png, base + QStringLiteral(".png"), &why))
             return fail(QStringLiteral("the picture of finger %1 %2").arg(finger).arg(why));
-        GlowResult result(finger);
-        const QByteArray ellipse = picture->ellipse.toLatin1();
-        const int status = analyzeImageFile(
-                base + QStringLiteral(".png"), finger, base + QStringLiteral(".ini"), calibPath,
-                ellipse.isEmpty() ? nullptr : ellipse.constData(), result, &why);
+        const int status = analyseWrittenPicture(*picture, base, calibPath, &why);
         if (status == AnalysisImageNotRead)
             return fail(QStringLiteral("the picture of finger %1 is not readable").arg(finger));
         if (status < 0)
@@ -613,11 +629,7 @@ QByteArray ExperimentBuilder::buildStressTest(const QVector<Picture> &pictures,
         const QString base = dir + side.first;
         if (!writeGreyPicture(side.second->png, base + QStringLiteral(".png"), &why))
             return fail(QStringLiteral("a picture %1").arg(why));
-        GlowResult result(side.second->finger);
-        const QByteArray ellipse = side.second->ellipse.toLatin1();
-        const int status = analyzeImageFile(
-                base + QStringLiteral(".png"), side.second->finger, base + QStringLiteral(".ini"),
-                calibPath, ellipse.isEmpty() ? nullptr : ellipse.constData(), result, &why);
+        const int status = analyseWrittenPicture(*side.second, base, calibPath, &why);
         if (status == AnalysisImageNotRead)
             return fail(QStringLiteral("a picture is not readable"));
         if (status < 0)
@@ -682,11 +694,7 @@ QByteArray ExperimentBuilder::buildOneFinger(const QVector<Picture> &pictures,
         const QString base = dir + QStringLiteral("finger%1").arg(i);
         if (!writeGreyPicture(picture.png, base + QStringLiteral(".png"), &why))
             return fail(QStringLiteral("picture %1 %2").arg(i).arg(why));
-        GlowResult result(picture.finger);
-        const QByteArray ellipse = picture.ellipse.toLatin1();
-        const int status = analyzeImageFile(
-                base + QStringLiteral(".png"), picture.finger, base + QStringLiteral(".ini"),
-                calibPath, ellipse.isEmpty() ? nullptr : ellipse.constData(), result, &why);
+        const int status = analyseWrittenPicture(picture, base, calibPath, &why);
         if (status == AnalysisImageNotRead)
             return fail(QStringLiteral("picture %1 is not readable").arg(i));
         if (status < 0)
