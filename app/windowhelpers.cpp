@@ -366,6 +366,17 @@ bool askQuestion(QWidget *parent, const QString &title, const QString &text)
            == QMessageBox::Yes;
 }
 
+bool mayCloseAfterSaveQuestion(QWidget *parent, const QString &title, const QString &question,
+                               const std::function<bool()> &save, bool saveIsDefault)
+{
+    const QMessageBox::StandardButton answer = QMessageBox::warning(
+            parent, title, question, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+            saveIsDefault ? QMessageBox::Save : QMessageBox::NoButton);
+    if (answer == QMessageBox::Discard)
+        return true;
+    return answer == QMessageBox::Save && save();
+}
+
 void clearLayout(QLayout *layout, bool deleteWidgets)
 {
     if (!layout)

@@ -92,6 +92,13 @@ bool isWholePdfFile(const QString &path);
 // stays as it was); a cancelled dialog is no failure.
 bool saveDocumentAsPdf(QWidget *parent, const QString &baseName, QTextDocument *document);
 bool askQuestion(QWidget *parent, const QString &title, const QString &text);
+// Asks whether to save the changes of a window that is about to close or to
+// drop them (the question with Save, Discard and Cancel, Save the default
+// when saveIsDefault). Whether the window may go: the changes were discarded,
+// or save() stored them; Cancel, or a save that failed (save tells why),
+// keeps it.
+bool mayCloseAfterSaveQuestion(QWidget *parent, const QString &title, const QString &question,
+                               const std::function<bool()> &save, bool saveIsDefault = false);
 // Opens a web address in the system's browser. Where no browser can be
 // started, a message under the caption gives the address, to be copied into
 // one. Whether the browser took it.

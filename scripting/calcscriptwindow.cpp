@@ -467,15 +467,10 @@ bool CalcScriptWindow::maybeSave()
 {
     if (!editor->document()->isModified())
         return true;
-    const QMessageBox::StandardButton answer = QMessageBox::warning(
+    return mayCloseAfterSaveQuestion(
             this, QCoreApplication::applicationName(),
             tr("The document has been modified.\nDo you want to save your changes?"),
-            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::NoButton);
-    if (answer == QMessageBox::Save)
-        return on_actionSave_triggered();
-    if (answer == QMessageBox::Cancel)
-        return false;
-    return true;
+            [this] { return on_actionSave_triggered(); });
 }
 
 QMenu *CalcScriptWindow::createInsertMenu()

@@ -194,20 +194,18 @@ bool MedWindow::maybeSave()
 {
     if (!isWindowModified())
         return true;
-    const QMessageBox::StandardButton answer = QMessageBox::warning(
+    return mayCloseAfterSaveQuestion(
             this, tr("Question"),
-            tr("The file has been modified.\nDo you want to save your changes?"),
-            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::NoButton);
-    if (answer == QMessageBox::Discard)
-        return true;
-    if (answer != QMessageBox::Save)
-        return false;
-    if (save())
-        return true;
-    // The edits stay on screen so that nothing is lost with the window.
-    const QString name = m_dataFile ? pathInText(m_dataFile->fileName()) : QString();
-    QMessageBox::warning(this, tr("Question"), tr("The file %1 could not be written.").arg(name));
-    return false;
+            tr("The file has been modified.\nDo you want to save your changes?"), [this] {
+                if (save())
+                    return true;
+                // The edits stay on screen so that nothing is lost with the
+                // window.
+                const QString name = m_dataFile ? pathInText(m_dataFile->fileName()) : QString();
+                QMessageBox::warning(this, tr("Question"),
+                                     tr("The file %1 could not be written.").arg(name));
+                return false;
+            });
 }
 
 void MedWindow::resizeEvent(QResizeEvent *event)

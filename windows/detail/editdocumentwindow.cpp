@@ -210,11 +210,10 @@ void EditDocumentWindow::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    const QMessageBox::StandardButton answer = QMessageBox::warning(
-            this, windowTitle(),
-            tr("The document has been modified.\nDo you want to save your changes?"),
-            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
-    if (answer == QMessageBox::Discard || (answer == QMessageBox::Save && saveAsPdf()))
+    if (mayCloseAfterSaveQuestion(
+                this, windowTitle(),
+                tr("The document has been modified.\nDo you want to save your changes?"),
+                [this] { return saveAsPdf(); }, true))
         event->accept();
     else
         event->ignore();
