@@ -122,7 +122,6 @@ public:
     // The change of the unsent answers' bytes (counted in the total too).
     void countUnsent(qint64 change);
     qint64 buffered() const { return m_buffered; }
-    qint64 bufferedLarge() const { return m_bufferedLarge; }
     qint64 unsent() const { return m_unsent; }
     qint64 underWay() const { return m_dispatched; }
     // The share of the total kept for the quick calls' bodies.
