@@ -333,11 +333,7 @@ void TestUploadWidget::unreadableFileNamedInArabic()
     QVERIFY(catalogue.isInstalled());
     const QString broken = OfflineFiles::write("off_1.vdf", ExperimentTypes::FULL_SCAN, "A", 30);
     UploadWidget page;
-    {
-        QFile file(broken);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write("<velmora><broken");
-    }
+    TestSupport::writeFile(broken, "<velmora><broken");
     QSignalSpy ended(&page, &UploadWidget::endUploading);
     QString shown;
     answerMessageBox(QMessageBox::Ok, &shown);
@@ -353,11 +349,7 @@ void TestUploadWidget::unreadableFileIsMarkedAndSkipped()
     const QString broken = OfflineFiles::write("off_1.vdf", ExperimentTypes::FULL_SCAN, "A", 30);
     const QString good = OfflineFiles::write("off_2.vdf", ExperimentTypes::FULL_SCAN, "B", 20);
     UploadWidget page;
-    {
-        QFile file(broken);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write("<velmora><broken");
-    }
+    TestSupport::writeFile(broken, "<velmora><broken");
     QSignalSpy ended(&page, &UploadWidget::endUploading);
     QString shown;
     answerMessageBox(QMessageBox::Ok, &shown);
