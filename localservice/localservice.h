@@ -126,6 +126,10 @@ public:
     // the ellipses of pictures).
     int analysesRunning() const { return m_analysesRunning.load(); }
     int analysesStarted() const { return m_analysesStarted.load(); }
+    // The analyses begun on the calling thread since it started: a call that
+    // leaves it as it was ran none (it was refused, or had nothing to
+    // calculate).
+    static int analysesBegunOnThisThread();
     bool runsPictureAnalysis(const QString &method) const
     {
         return m_pictureAnalyses.contains(method);

@@ -103,6 +103,9 @@ QJsonValue documentValue(const VDFNode *node, const QStringList &parts, int inde
     return documentValue(node->child(name), parts, index + 1);
 }
 
+// The analyses begun on this thread (see LocalService::analysesBegunOnThisThread).
+thread_local int analysesBegunHere = 0;
+
 // Counts an analysis while it runs.
 class RunningAnalysis
 {
@@ -112,6 +115,7 @@ public:
     {
         ++m_count;
         ++started;
+        ++analysesBegunHere;
     }
     ~RunningAnalysis() { --m_count; }
     RunningAnalysis(const RunningAnalysis &) = delete;
@@ -122,6 +126,11 @@ private:
 };
 
 } // namespace
+
+int LocalService::analysesBegunOnThisThread()
+{
+    return analysesBegunHere;
+}
 
 // Experiments and scans: the lists and edits, the capture of a scan picture by
 // picture, the upload of a whole scan, and the calculation.

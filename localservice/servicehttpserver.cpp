@@ -1079,8 +1079,13 @@ void ServiceHttpServer::dispatch(Connection *c)
 QByteArray ServiceHttpServer::timedAnalysis(qint64 acceptedAt, int waitingAhead,
                                             const std::function<QByteArray()> &work)
 {
+    // Only a call that ran an analysis tells what a place in the queue
+    // costs: the quick refusals and calls with nothing to calculate would
+    // make the queue look far cheaper than the analyses it holds.
+    const int begun = LocalService::analysesBegunOnThisThread();
     QByteArray reply = work();
-    m_admission.noteAnalysis(m_admission.now() - acceptedAt, waitingAhead);
+    if (LocalService::analysesBegunOnThisThread() != begun)
+        m_admission.noteAnalysis(m_admission.now() - acceptedAt, waitingAhead);
     return reply;
 }
 

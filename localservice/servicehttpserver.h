@@ -162,8 +162,9 @@ private:
              QByteArray body, ServiceAdmission::Pool readOn, qint64 acceptedAt,
              const std::shared_ptr<Outlet> &outlet);
     WorkerPool *workers(ServiceAdmission::Pool pool) const;
-    // Runs an analysis and notes how long it took from its acceptance
-    // (ServiceAdmission::now()) to its answer.
+    // Runs a call of an analysis method and, when it ran an analysis, notes
+    // how long it took from its acceptance (ServiceAdmission::now()) to its
+    // answer.
     QByteArray timedAnalysis(qint64 acceptedAt, int waitingAhead,
                              const std::function<QByteArray()> &work);
     // From a worker thread to the server's thread: the worker sends what the

@@ -347,6 +347,7 @@ private slots:
     void picturesAreNotRefusedByAFullCalculationQueue();
     void calculationKeepsItsShareOfABusyProcessor();
     void analysisQueueHoldsWhatIsAnsweredInTime();
+    void analysisQueueIsPacedByAnalysesAlone();
     void largeBodiesWaitingAreCapped();
     void quickCallsGoAheadOfLargeBodies();
     void timeLimitsDoNotEndEarly();
@@ -1439,6 +1440,42 @@ void TestLocalServiceHttp::analysisQueueHoldsWhatIsAnsweredInTime()
     QVERIFY(refused.received().contains("Retry-After: 1"));
     m_server->holdBackgroundWork(false);
     QCOMPARE(waiting.answer(60000), 200);
+}
+
+void TestLocalServiceHttp::analysisQueueIsPacedByAnalysesAlone()
+{
+    ServiceHttpServer::Limits limits;
+    limits.analysisThreads = 1;
+    limits.maxQueuedAnalyses = 1000000;
+    serve(limits);
+    // One analysis sets the pace: an upload of a whole scan.
+    HttpProbe upload(m_server->port());
+    upload.send(uploadRequest("Paced", 1700000000));
+    QCOMPARE(upload.answer(60000), 200);
+    const int paced = m_server->analysisQueueLimit();
+    QVERIFY(paced < limits.maxQueuedAnalyses);
+    // Calls of the analysis methods answered without an analysis leave it
+    // as it was: a scan not owned, a recalculation of a scan not yet
+    // calculated. Counted, a dozen of their few milliseconds would let
+    // several times as many analyses wait, the last answered long after
+    // the program has given up.
+    const int card = m_service->addCard(userLogin, "Not calculated", 0, "1970-01-01");
+    const int scan = startFullScan(card);
+    QVERIFY(scan > 0);
+    const QList<QByteArray> unanalysed{
+            rpc("exp_calcExp", {{"expid", 987654}}),
+            rpc("exp_uploadExperiment", {{"expid", 987654}}),
+            rpc("exp_recalcFingers", {{"expid", 987654}, {"fingernum", 0}}),
+            rpc("exp_recalcFingers", {{"expid", scan}, {"fingernum", 0}}),
+    };
+    for (int round = 0; round < 3; ++round) {
+        for (const QByteArray &call : unanalysed) {
+            HttpProbe probe(m_server->port());
+            probe.send(httpPost(call));
+            QCOMPARE(probe.answer(60000), 200);
+        }
+    }
+    QCOMPARE(m_server->analysisQueueLimit(), paced);
 }
 
 void TestLocalServiceHttp::largeBodiesWaitingAreCapped()
