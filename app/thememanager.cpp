@@ -71,6 +71,11 @@ ThemeManager::ThemeManager()
 
 ThemeManager::~ThemeManager()
 {
+    storeChoice();
+}
+
+void ThemeManager::storeChoice() const
+{
     AppConfig *config = AppConfig::instance();
     config->setValue(QLatin1String(keyAuto), m_auto);
     config->setValue(QLatin1String(keyDark), m_dark);
@@ -121,11 +126,13 @@ void ThemeManager::setAuto(bool on)
     m_auto = on;
     if (on)
         applyTheme(m_detector->isSystemDark());
+    storeChoice();
 }
 
 void ThemeManager::setDark(bool dark)
 {
     applyTheme(dark);
+    storeChoice();
 }
 
 void ThemeManager::themeChanged(bool dark)

@@ -9,7 +9,9 @@ class ThemeChangeDetector;
 // Applies the light or the dark look to the whole application: the palette of
 // the theme's "palette.ini", its "style.css" and the Fusion style wrapped in
 // ThemeProxyStyle. The choice is either the user's or follows the desktop's
-// setting ("theme/auto"); both flags are stored when the manager is released.
+// setting ("theme/auto"); both flags are stored as the user makes the choice
+// (setAuto, setDark), so that a program that does not end cleanly keeps it,
+// and again when the manager is released.
 class ThemeManager : public QObject
 {
     Q_OBJECT
@@ -52,6 +54,7 @@ private:
     ~ThemeManager() override;
 
     void applyTheme(bool dark);
+    void storeChoice() const;
     void loadPalette(QPalette &palette, const QString &name);
 
     ThemeChangeDetector *m_detector = nullptr;

@@ -82,7 +82,7 @@ private slots:
     void sameSystemThemeEmitsNothing();
     void setAutoOnTwiceDoesNothing();
     void setAutoOnFollowsSystem();
-    void settingsWrittenOnRelease();
+    void settingsWrittenAsChosen();
     void styleSheetFollowsTheme();
     void styleSheetsParse_data();
     void styleSheetsParse();
@@ -288,15 +288,24 @@ void TestThemeManager::setAutoOnFollowsSystem()
     QVERIFY(manager->isDark());
 }
 
-void TestThemeManager::settingsWrittenOnRelease()
+void TestThemeManager::settingsWrittenAsChosen()
 {
     ThemeManager *manager = freshManager();
     manager->setAuto(false);
     manager->setDark(true);
-    QVERIFY(!AppConfig::instance()->contains(QStringLiteral("theme/dark")));
+    // In the file while the program runs: a program killed now starts dark.
+    const auto stored = [](const char *key) {
+        return QSettings(configFilePath(), QSettings::IniFormat).value(QLatin1String(key));
+    };
+    QTRY_COMPARE(stored("theme/dark").toBool(), true);
+    QCOMPARE(stored("theme/auto").toBool(), false);
+    manager->setAuto(true);
+    QTRY_COMPARE(stored("theme/auto").toBool(), true);
+    manager->setAuto(false);
+    manager->setDark(false);
     ThemeManager::release();
     QCOMPARE(AppConfig::instance()->boolValue(QStringLiteral("theme/auto"), true), false);
-    QCOMPARE(AppConfig::instance()->boolValue(QStringLiteral("theme/dark"), false), true);
+    QCOMPARE(AppConfig::instance()->boolValue(QStringLiteral("theme/dark"), true), false);
 }
 
 void TestThemeManager::styleSheetFollowsTheme()
