@@ -6,6 +6,7 @@
 #include "app/jsonhelpers.h"
 #include "app/settingsfilemender.h"
 #include "app/streamhelpers.h"
+#include "app/windowhelpers.h"
 
 #include <QApplication>
 #include <QAtomicInt>
@@ -44,12 +45,19 @@ QString settingsStatusText(QSettings::Status status)
     return QString::number(int(status));
 }
 
-void logDroppedSettings(const QStringList &dropped, const QString &path)
+// The damaged entries of a settings file: removed from it (the file was
+// stored mended, or is written without them), or passed over in a file that
+// stays as it is.
+void logDroppedSettings(const QStringList &dropped, const QString &path, bool removed)
 {
     DebugLogger *log = DebugLogger::instance();
     for (const QString &key : dropped)
-        log->write(QStringLiteral("Setting %1 of %2 is damaged and cannot be read; removed")
-                           .arg(key, path));
+        log->write(removed ? QStringLiteral("Setting %1 of %2 is damaged and cannot be read; "
+                                            "removed")
+                                     .arg(key, path)
+                           : QStringLiteral("Setting %1 of %2 is damaged and cannot be read; "
+                                            "not used, the file is kept as it is")
+                                     .arg(key, path));
 }
 
 // The settings files whose last read failed, by the name Qt gives them. The
@@ -211,7 +219,7 @@ bool readCheckedSettings(QIODevice &device, QSettings::SettingsMap &map)
     const QByteArray mended = SettingsFileMender::mended(data, &dropped);
     // A file kept unread had its damaged entries logged when it was opened.
     if (!dropped.isEmpty() && !settingsKeptUnread(name))
-        logDroppedSettings(dropped, name);
+        logDroppedSettings(dropped, name, true);
     QSettings::SettingsMap read;
     if (!readIniText(mended, read)) {
         markSettingsRead(name, false);
@@ -448,7 +456,7 @@ void AppConfig::tellUser(const QString &path, bool unread)
                 box->setObjectName(QStringLiteral("settingsProblemMessage"));
                 box->setAttribute(Qt::WA_DeleteOnClose);
                 box->setModal(false);
-                box->show();
+                showAboveUsersWindow(box);
             },
             Qt::QueuedConnection);
 }
@@ -481,12 +489,14 @@ bool AppConfig::mendedFileStored(const QString &path)
     if (dropped.isEmpty())
         return true;
 
-    logDroppedSettings(dropped, path);
     QString error;
     if (writeFileSafely(
                 path, [&mended](QIODevice *out) { return out->write(mended) == mended.size(); },
-                &error))
+                &error)) {
+        logDroppedSettings(dropped, path, true);
         return true;
+    }
+    logDroppedSettings(dropped, path, false);
 
     // The file stays as it is: the store reads it mended, from memory, as
     // every read of it, and never writes it.

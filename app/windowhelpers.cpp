@@ -249,6 +249,84 @@ void warnFileNotWritten(QWidget *parent, const QString &caption, const QString &
                     .arg(pathInText(fileName)));
 }
 
+namespace {
+
+// The window the user is in now, for a window shown above it.
+QWidget *usersWindow(const QWidget *besides)
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal && modal != besides)
+        return modal;
+    QWidget *active = QApplication::activeWindow();
+    return active != besides ? active : nullptr;
+}
+
+// Moves a window shown by showAboveUsersWindow (open until it is closed and
+// deleted) to the window the user goes to, where it would be blocked or left
+// behind, and keeps it when the window it stood above goes.
+class UsersWindowFollower : public QObject
+{
+public:
+    explicit UsersWindowFollower(QWidget *window)
+        : QObject(window)
+        , m_window(window)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    // Above the other window; on its own when there is none.
+    void standAbove(QWidget *other)
+    {
+        if (other != m_window->parentWidget())
+            m_window->setParent(other, m_window->windowFlags());
+        m_window->show();
+        m_window->raise();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::Show && type != QEvent::WindowActivate && type != QEvent::Hide)
+            return false;
+        auto *other = qobject_cast<QWidget *>(watched);
+        if (!other || !other->isWindow() || other == m_window || m_window->isAncestorOf(other))
+            return false;
+        QWidget *parent = m_window->parentWidget();
+        if (type == QEvent::Hide) {
+            // The window it stood above goes (and may be deleted with it).
+            if (other == parent) {
+                QWidget *next = usersWindow(m_window);
+                standAbove(next != parent ? next : nullptr);
+            }
+            return false;
+        }
+        if (other->windowType() == Qt::Popup || other->windowType() == Qt::ToolTip)
+            return false;
+        // A modal dialog would block it; a window shown while it stands on
+        // its own may cover it.
+        if (other != parent && (other->isModal() || !parent || !parent->isVisible()))
+            standAbove(other);
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+};
+
+} // namespace
+
+void showAboveUsersWindow(QWidget *window)
+{
+    UsersWindowFollower *follower = nullptr;
+    for (QObject *child : window->children())
+        if (auto *found = dynamic_cast<UsersWindowFollower *>(child))
+            follower = found;
+    if (!follower)
+        follower = new UsersWindowFollower(window);
+    follower->standAbove(usersWindow(window));
+}
+
 bool openInBrowser(QWidget *parent, const QString &caption, const QUrl &url)
 {
     if (QDesktopServices::openUrl(url))

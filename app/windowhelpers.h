@@ -103,6 +103,13 @@ bool mayCloseAfterSaveQuestion(QWidget *parent, const QString &title, const QStr
 // started, a message under the caption gives the address, to be copied into
 // one. Whether the browser took it.
 bool openInBrowser(QWidget *parent, const QString &caption, const QUrl &url);
+// Shows a window that does not hold the program up (a warning that opens by
+// itself) above the window the user is in: the dialog that holds the
+// program (the sign-in dialog), or else the active window. As long as it is
+// open it follows the user: a modal dialog opened later, or a window shown
+// as the one it stood above goes, takes it along, so that it is never
+// blocked or left behind.
+void showAboveUsersWindow(QWidget *window);
 
 // Layouts, widgets and fonts.
 void clearLayout(QLayout *layout, bool deleteWidgets);

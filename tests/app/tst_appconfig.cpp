@@ -9,6 +9,7 @@
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QDialog>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -874,9 +875,17 @@ private slots:
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
                                         | QDir::NoDotAndDotDot),
                  QStringList(QStringLiteral("config.ini")));
+        // The log says what was done: the file was kept, nothing removed.
         QCOMPARE(TestSupport::logText().count(
                          QStringLiteral("Setting damaged of %1 is damaged").arg(m_path)),
                  1);
+        QVERIFY(TestSupport::logText().contains(
+                QStringLiteral("Setting damaged of %1 is damaged and cannot be read; not used, "
+                               "the file is kept as it is")
+                        .arg(m_path)));
+        QVERIFY(!TestSupport::logText().contains(
+                QStringLiteral("Setting damaged of %1 is damaged and cannot be read; removed")
+                        .arg(m_path)));
         QCOMPARE(TestSupport::logText().count(
                          QStringLiteral("Settings file %1 could not be read").arg(m_path)),
                  1);
@@ -907,6 +916,11 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         m_path = folder + QStringLiteral("/config.ini");
         QVERIFY(writeFileBytes(m_path, text));
+        // The settings are read as the sign-in dialog holds the program: the
+        // warning stands above it, where it can be read and closed.
+        QDialog signIn;
+        signIn.setModal(true);
+        signIn.show();
         AppConfig *config = AppConfig::instance();
         {
             const QByteArray watched = QFile::encodeName(folder);
@@ -933,6 +947,7 @@ private slots:
         QCOMPARE(TestSupport::logText().count(unread), 1);
         QMessageBox *box = onlySettingsMessage();
         QVERIFY(box);
+        QCOMPARE(box->parentWidget(), &signIn);
         QCOMPARE(box->windowTitle(), QStringLiteral("Settings"));
         QVERIFY2(box->text().startsWith(QStringLiteral("The settings could not be read from ")),
                  qPrintable(box->text()));

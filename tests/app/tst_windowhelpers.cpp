@@ -13,6 +13,7 @@
 #include <QActionGroup>
 #include <QComboBox>
 #include <QCursor>
+#include <QDialog>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -23,6 +24,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -96,6 +98,7 @@ private slots:
     void wholePdfFile_data();
     void wholePdfFile();
     void askQuestion();
+    void warningStandsAboveTheUsersWindow();
     void fileDialogShowsEveryColumn();
 
     void screenPlacementWithoutScreen();
@@ -355,6 +358,56 @@ void TestWindowHelpers::wholePdfFile()
     const QString path = m_dir.filePath(QStringLiteral("cut.pdf"));
     TestSupport::writeFile(path, bytes);
     QCOMPARE(isWholePdfFile(path), whole);
+}
+
+// A warning that opens by itself while the sign-in dialog holds the program
+// stands above that dialog (not blocked under it), and when the dialog goes
+// it stays open above the main window that follows; a modal dialog opened
+// later takes it along. The road the settings store's warning takes.
+void TestWindowHelpers::warningStandsAboveTheUsersWindow()
+{
+    auto *signIn = new QDialog;
+    signIn->setModal(true);
+    signIn->show();
+    QVERIFY(QTest::qWaitForWindowExposed(signIn));
+    QCOMPARE(QApplication::activeModalWidget(), signIn);
+
+    QPointer<QMessageBox> box
+            = new QMessageBox(QMessageBox::Warning, "Settings", "Not read", QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    showAboveUsersWindow(box);
+    QVERIFY(box->isVisible());
+    QCOMPARE(box->parentWidget(), signIn);
+    QVERIFY(!box->isModal());
+
+    // Signed in: the dialog goes (and is deleted later), the main window comes.
+    signIn->hide();
+    QVERIFY(box);
+    QVERIFY(box->isVisible());
+    QMainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(box);
+    QCOMPARE(box->parentWidget(), &window);
+    QVERIFY(box->isVisible());
+    delete signIn;
+    QVERIFY(box);
+    QVERIFY(box->isVisible());
+
+    // A modal dialog of the main window would block it: it goes along.
+    QDialog properties(&window);
+    properties.setModal(true);
+    properties.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&properties));
+    QCOMPARE(box->parentWidget(), &properties);
+    QVERIFY(box->isVisible());
+    properties.hide();
+    QVERIFY(box);
+    QVERIFY(box->isVisible());
+    QVERIFY(box->parentWidget() != &properties);
+    box->close();
+    QTRY_VERIFY(!box);
 }
 
 void TestWindowHelpers::askQuestion()
