@@ -251,14 +251,17 @@ void warnFileNotWritten(QWidget *parent, const QString &caption, const QString &
 
 namespace {
 
-// The window the user is in now, for a window shown above it.
-QWidget *usersWindow(const QWidget *besides)
+// The window the user is in now, for a window shown above it: the dialog
+// that holds the program, or else the active window; none where that is a
+// window that follows the user itself.
+QWidget *usersWindow(const QWidget *besides, const char *followsProperty)
 {
-    QWidget *modal = QApplication::activeModalWidget();
-    if (modal && modal != besides)
-        return modal;
-    QWidget *active = QApplication::activeWindow();
-    return active != besides ? active : nullptr;
+    QWidget *window = QApplication::activeModalWidget();
+    if (!window)
+        window = QApplication::activeWindow();
+    if (!window || window == besides || window->property(followsProperty).toBool())
+        return nullptr;
+    return window;
 }
 
 // Moves a window shown by showAboveUsersWindow (open until it is closed and
@@ -274,13 +277,21 @@ public:
         qApp->installEventFilter(this);
     }
 
+    static const char *followsProperty() { return "velmoraFollowsUsersWindow"; }
+
     // Above the other window; on its own when there is none.
     void standAbove(QWidget *other)
     {
+        // A move shows and hides windows, which the other followers see:
+        // they stay where they are meanwhile.
+        if (s_moving)
+            return;
+        s_moving = true;
         if (other != m_window->parentWidget())
             m_window->setParent(other, m_window->windowFlags());
         m_window->show();
         m_window->raise();
+        s_moving = false;
     }
 
 protected:
@@ -290,13 +301,15 @@ protected:
         if (type != QEvent::Show && type != QEvent::WindowActivate && type != QEvent::Hide)
             return false;
         auto *other = qobject_cast<QWidget *>(watched);
-        if (!other || !other->isWindow() || other == m_window || m_window->isAncestorOf(other))
+        // Windows that follow the user themselves are no window the user is in.
+        if (!other || !other->isWindow() || other == m_window || m_window->isAncestorOf(other)
+            || other->property(followsProperty()).toBool())
             return false;
         QWidget *parent = m_window->parentWidget();
         if (type == QEvent::Hide) {
             // The window it stood above goes (and may be deleted with it).
             if (other == parent) {
-                QWidget *next = usersWindow(m_window);
+                QWidget *next = usersWindow(m_window, followsProperty());
                 standAbove(next != parent ? next : nullptr);
             }
             return false;
@@ -312,7 +325,10 @@ protected:
 
 private:
     QWidget *m_window;
+    static bool s_moving;
 };
+
+bool UsersWindowFollower::s_moving = false;
 
 } // namespace
 
@@ -322,9 +338,11 @@ void showAboveUsersWindow(QWidget *window)
     for (QObject *child : window->children())
         if (auto *found = dynamic_cast<UsersWindowFollower *>(child))
             follower = found;
-    if (!follower)
+    if (!follower) {
+        window->setProperty(UsersWindowFollower::followsProperty(), true);
         follower = new UsersWindowFollower(window);
-    follower->standAbove(usersWindow(window));
+    }
+    follower->standAbove(usersWindow(window, UsersWindowFollower::followsProperty()));
 }
 
 bool openInBrowser(QWidget *parent, const QString &caption, const QUrl &url)

@@ -380,6 +380,15 @@ void TestWindowHelpers::warningStandsAboveTheUsersWindow()
     QVERIFY(box->isVisible());
     QCOMPARE(box->parentWidget(), signIn);
     QVERIFY(!box->isModal());
+    // A second warning beside it: both stand above the dialog, neither above
+    // the other.
+    QPointer<QMessageBox> second
+            = new QMessageBox(QMessageBox::Warning, "Settings", "Not saved", QMessageBox::Ok);
+    second->setAttribute(Qt::WA_DeleteOnClose);
+    showAboveUsersWindow(second);
+    QCOMPARE(second->parentWidget(), signIn);
+    QCOMPARE(box->parentWidget(), signIn);
+    QVERIFY(box->isVisible());
 
     // Signed in: the dialog goes (and is deleted later), the main window comes.
     signIn->hide();
@@ -406,8 +415,12 @@ void TestWindowHelpers::warningStandsAboveTheUsersWindow()
     QVERIFY(box);
     QVERIFY(box->isVisible());
     QVERIFY(box->parentWidget() != &properties);
+    QVERIFY(second);
+    QCOMPARE(second->parentWidget(), box->parentWidget());
     box->close();
+    second->close();
     QTRY_VERIFY(!box);
+    QTRY_VERIFY(!second);
 }
 
 void TestWindowHelpers::askQuestion()
