@@ -104,6 +104,11 @@ struct SweepWriter
     std::function<bool(FaultInjection::Operation operation, int error)> sweeps;
     // Swept in a test function of its own (a long sweep).
     bool alone = false;
+    // Builds what only the sweep of this writer needs (the clean runs that
+    // give the new file, the services it writes through), once, as its
+    // sweep begins: a part of the test that sweeps other writers pays
+    // nothing for it.
+    std::function<void(SweepWriter &)> setUp;
 };
 
 const int sweepErrors[] = {ENOSPC, EIO, EFBIG};
@@ -325,10 +330,11 @@ private:
     // The service that the download cache fetches from.
     CloudStandIn *m_service = nullptr;
 
-    // One run with the n-th operation of the kind failing; false when the
-    // run met no fault (the sweep of that kind is over).
+    // One run with the n-th operation of the kind failing (n 0: none fails,
+    // and counts, when given, has the operations of every kind met); false
+    // when the run met no fault (the sweep of that kind is over).
     bool runOnce(const SweepWriter &writer, FaultInjection::Operation operation, int n, int error,
-                 SweepOutcome &outcome)
+                 SweepOutcome &outcome, QVector<int> *counts = nullptr)
     {
         const QString folder = writer.fixedFolder ? writer.fixedFolder() : freshFolder();
         const QString path = QDir(folder).filePath(writer.fileName);
@@ -346,10 +352,16 @@ private:
             fprintf(stderr, "sweep run %s: %s %d %d\n", watched.constData(),
                     FaultInjection::operationName(operation), n, error);
         FaultInjection::watchFolder(watched.constData());
-        FaultInjection::arm(operation, n, error);
+        if (n > 0)
+            FaultInjection::arm(operation, n, error);
         const bool reported = writer.write(path);
-        const bool met = FaultInjection::fired();
+        const bool met = n > 0 && FaultInjection::fired();
         FaultInjection::disarm();
+        if (counts) {
+            counts->clear();
+            for (int kind = 0; kind < FaultInjection::OperationCount; ++kind)
+                counts->append(FaultInjection::count(FaultInjection::Operation(kind)));
+        }
         FaultInjection::watchFolder(nullptr);
         ++outcome.runs;
 
@@ -528,7 +540,7 @@ private slots:
     void everyFailurePoint()
     {
         QFETCH(int, writer);
-        sweepWriter(m_writers.at(writer));
+        sweepWriter(m_writers[writer]);
     }
 
     // The service's whole analysis of a full scan, with several hundred
@@ -704,38 +716,63 @@ private slots:
 private:
     void sweepAlone(const QList<FaultInjection::Operation> &kinds)
     {
-        for (const SweepWriter &writer : qAsConst(m_writers))
+        for (SweepWriter &writer : m_writers)
             if (writer.alone)
                 sweepWriter(writer, kinds);
     }
 
     // kinds: the kinds of operation swept (empty: every kind).
-    void sweepWriter(const SweepWriter &sweep, const QList<FaultInjection::Operation> &kinds = {})
+    void sweepWriter(SweepWriter &sweep, const QList<FaultInjection::Operation> &kinds = {})
     {
+        if (sweep.setUp) {
+            const auto setUp = std::move(sweep.setUp);
+            sweep.setUp = nullptr;
+            setUp(sweep);
+            if (QTest::currentTestFailed())
+                return;
+        }
         SweepOutcome outcome;
+        // The kinds and errors swept. A file that cannot be removed stays
+        // behind: that is swept only where a writer asks for it.
+        QList<QPair<FaultInjection::Operation, int>> swept;
+        for (int kind = 0; kind < FaultInjection::OperationCount; ++kind) {
+            const auto operation = FaultInjection::Operation(kind);
+            if (!kinds.isEmpty() && !kinds.contains(operation))
+                continue;
+            for (const int error : sweepErrors)
+                if (sweep.sweeps ? sweep.sweeps(operation, error)
+                                 : operation != FaultInjection::Remove)
+                    swept.append({operation, error});
+        }
+        // The operations of each kind in a run without a fault: where two
+        // such runs meet as many, the sweep of the kind ends with the last
+        // of them, without a further run to learn that it meets no fault
+        // (each kind and error would pay for one). Where they differ, the
+        // sweep goes on until a run meets none.
+        QVector<int> known(FaultInjection::OperationCount, -1);
+        if (swept.size() > 2) {
+            QVector<int> first;
+            QVector<int> second;
+            runOnce(sweep, FaultInjection::Open, 0, 0, outcome, &first);
+            runOnce(sweep, FaultInjection::Open, 0, 0, outcome, &second);
+            for (int kind = 0; kind < FaultInjection::OperationCount; ++kind)
+                if (first.value(kind, -1) == second.value(kind, -2))
+                    known[kind] = first.at(kind);
+        }
         int points = 0;
         int writes = -1;
-        for (int kind = 0; kind < FaultInjection::OperationCount; ++kind) {
-            for (const int error : sweepErrors) {
-                // A file that cannot be removed stays behind: that is swept
-                // only where a writer asks for it.
-                const auto operation = FaultInjection::Operation(kind);
-                if (!kinds.isEmpty() && !kinds.contains(operation))
-                    continue;
-                if (sweep.sweeps ? !sweep.sweeps(operation, error)
-                                 : operation == FaultInjection::Remove)
-                    continue;
-                int n = 1;
-                while (runOnce(sweep, FaultInjection::Operation(kind), n, error, outcome)) {
-                    ++points;
-                    if (++n > 2000) {
-                        outcome.faults.append(sweep.name + QStringLiteral(": no end"));
-                        break;
-                    }
+        for (const auto &[operation, error] : qAsConst(swept)) {
+            const int last = known.at(operation);
+            int n = 1;
+            while ((last < 0 || n <= last) && runOnce(sweep, operation, n, error, outcome)) {
+                ++points;
+                if (++n > 2000) {
+                    outcome.faults.append(sweep.name + QStringLiteral(": no end"));
+                    break;
                 }
-                if (operation == FaultInjection::Write && error == ENOSPC)
-                    writes = n - 1;
             }
+            if (operation == FaultInjection::Write && error == ENOSPC)
+                writes = n - 1;
         }
         // The log takes Qt's messages: the figures go to the test's output.
         std::printf("%s: %d failure points in %d runs, %d writes\n", qPrintable(sweep.name), points,
@@ -1067,12 +1104,14 @@ QList<SweepWriter> TestFaultSweep::writers()
     {
         SweepWriter w = table(QStringLiteral("CSV table"), QStringLiteral("table.csv"),
                               [] { return new CSVFile; });
-        const QString clean = m_root + QStringLiteral("clean.csv");
-        w.write(clean);
-        const QByteArray expected = TestSupport::fileBytes(clean);
-        QFile::remove(clean);
-        w.isNew = [expected](const QByteArray &bytes, const QString &) {
-            return !expected.isEmpty() && bytes == expected;
+        w.setUp = [this](SweepWriter &w) {
+            const QString clean = m_root + QStringLiteral("clean.csv");
+            w.write(clean);
+            const QByteArray expected = TestSupport::fileBytes(clean);
+            QFile::remove(clean);
+            w.isNew = [expected](const QByteArray &bytes, const QString &) {
+                return !expected.isEmpty() && bytes == expected;
+            };
         };
         all.append(w);
     }
@@ -1098,12 +1137,14 @@ QList<SweepWriter> TestFaultSweep::writers()
             ChakraMusic music;
             return music.save(voices, 5.0, 0.1, 0.3f, 0.2f, path, mp3);
         };
-        const QString clean = m_root + QStringLiteral("clean.") + (mp3 ? "mp3" : "wav");
-        w.write(clean);
-        const QByteArray expected = TestSupport::fileBytes(clean);
-        QFile::remove(clean);
-        w.isNew = [expected](const QByteArray &bytes, const QString &) {
-            return !expected.isEmpty() && bytes == expected;
+        w.setUp = [this, mp3](SweepWriter &w) {
+            const QString clean = m_root + QStringLiteral("clean.") + (mp3 ? "mp3" : "wav");
+            w.write(clean);
+            const QByteArray expected = TestSupport::fileBytes(clean);
+            QFile::remove(clean);
+            w.isNew = [expected](const QByteArray &bytes, const QString &) {
+                return !expected.isEmpty() && bytes == expected;
+            };
         };
         all.append(w);
     }
@@ -1145,20 +1186,33 @@ QList<SweepWriter> TestFaultSweep::writers()
                 QStringLiteral("anna|||")
                 + LocalService::passwordDigest(QStringLiteral("open sesame"))
                 + QStringLiteral("|||ostrela"));
-        const QString made = m_root + QStringLiteral("service");
-        QDir(made).removeRecursively();
-        int card = -1;
-        {
-            LocalService service;
-            if (service.open(made)
-                && service.addAccount(QStringLiteral("anna"), QStringLiteral("open sesame"),
-                                      QStringLiteral("Anna"), QStringLiteral("Berg")))
-                card = service.addCard(QStringLiteral("anna"), QStringLiteral("Anna Berg"), 2,
-                                       QStringLiteral("1990-05-06"));
-        }
         const QString fileName = QStringLiteral("service.sqlite");
-        const QByteArray old = TestSupport::fileBytes(QDir(made).filePath(fileName));
-        QDir(made).removeRecursively();
+        // The old database, with an account and a card; made by the first
+        // of the two writers to be swept.
+        struct OldDatabase
+        {
+            QByteArray bytes;
+            int card = -1;
+        };
+        auto oldDatabase = std::make_shared<OldDatabase>();
+        const auto made = [this, oldDatabase, fileName]() -> const OldDatabase & {
+            if (!oldDatabase->bytes.isEmpty())
+                return *oldDatabase;
+            const QString folder = m_root + QStringLiteral("service");
+            QDir(folder).removeRecursively();
+            {
+                LocalService service;
+                if (service.open(folder)
+                    && service.addAccount(QStringLiteral("anna"), QStringLiteral("open sesame"),
+                                          QStringLiteral("Anna"), QStringLiteral("Berg")))
+                    oldDatabase->card
+                            = service.addCard(QStringLiteral("anna"), QStringLiteral("Anna Berg"),
+                                              2, QStringLiteral("1990-05-06"));
+            }
+            oldDatabase->bytes = TestSupport::fileBytes(QDir(folder).filePath(fileName));
+            QDir(folder).removeRecursively();
+            return *oldDatabase;
+        };
         const QStringList logs{fileName + QStringLiteral("-wal"), fileName + QStringLiteral("-shm"),
                                fileName + QStringLiteral("-journal")};
         // The old and the new state of a writer, from runs without a fault.
@@ -1179,69 +1233,79 @@ QList<SweepWriter> TestFaultSweep::writers()
         SweepWriter w;
         w.name = QStringLiteral("service: new experiment");
         w.fileName = fileName;
-        w.old = old;
         w.transient = logs;
-        auto service = std::make_shared<LocalService>();
-        service->setLoginDataKey(key);
-        w.write = [service, loginData, card](const QString &path) {
-            bool done = service->open(QFileInfo(path).absolutePath());
-            if (done)
-                done = sweepServiceDone(service->call(
-                        QStringLiteral("exp_startExperiment"),
-                        QJsonObject{{QStringLiteral("cardid"), card},
-                                    {QStringLiteral("exptype"), 1},
-                                    {QStringLiteral("comments"), QStringLiteral("sweep")},
-                                    {QStringLiteral("chipid"), QStringLiteral("sweepchip")}},
-                        loginData));
-            service->close();
-            return done;
-        };
-        {
-            const QString folder = freshFolder();
-            const QString path = QDir(folder).filePath(fileName);
-            TestSupport::writeFile(path, old);
-            const QStringList oldState = sweepDatabaseState(path);
-            QDir(folder).removeRecursively();
-            w.isOld = [oldState](const QByteArray &, const QString &path) {
-                return !oldState.isEmpty() && sweepDatabaseState(path) == oldState;
+        w.setUp = [this, key, loginData, made, states](SweepWriter &w) {
+            const OldDatabase &old = made();
+            QVERIFY(!old.bytes.isEmpty());
+            w.old = old.bytes;
+            auto service = std::make_shared<LocalService>();
+            service->setLoginDataKey(key);
+            w.write = [service, loginData, card = old.card](const QString &path) {
+                bool done = service->open(QFileInfo(path).absolutePath());
+                if (done)
+                    done = sweepServiceDone(service->call(
+                            QStringLiteral("exp_startExperiment"),
+                            QJsonObject{{QStringLiteral("cardid"), card},
+                                        {QStringLiteral("exptype"), 1},
+                                        {QStringLiteral("comments"), QStringLiteral("sweep")},
+                                        {QStringLiteral("chipid"), QStringLiteral("sweepchip")}},
+                            loginData));
+                service->close();
+                return done;
             };
-        }
-        states(w);
+            {
+                const QString folder = freshFolder();
+                const QString path = QDir(folder).filePath(w.fileName);
+                TestSupport::writeFile(path, w.old);
+                const QStringList oldState = sweepDatabaseState(path);
+                QDir(folder).removeRecursively();
+                w.isOld = [oldState](const QByteArray &, const QString &path) {
+                    return !oldState.isEmpty() && sweepDatabaseState(path) == oldState;
+                };
+            }
+            states(w);
+        };
         all.append(w);
 
         SweepWriter f;
         f.name = QStringLiteral("service: finger picture");
         f.fileName = fileName;
-        f.old = old;
         f.transient = logs;
-        auto scan = std::make_shared<LocalService>();
-        scan->setLoginDataKey(key);
-        auto experiment = std::make_shared<int>(-1);
-        f.prepare = [scan, experiment, old, loginData, card](const QString &path) {
-            TestSupport::writeFile(path, old);
-            *experiment = -1;
-            // The files that the service opens now are the ones the picture
-            // is stored through: the faults meet them.
-            const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-            FaultInjection::watchFolder(folder.constData());
-            const bool opened = scan->open(QFileInfo(path).absolutePath());
-            FaultInjection::watchFolder(nullptr);
-            if (!opened)
-                return;
-            const LocalService::Reply reply = scan->call(
-                    QStringLiteral("exp_startExperiment"),
-                    QJsonObject{{QStringLiteral("cardid"), card}, {QStringLiteral("exptype"), 1}},
-                    loginData);
-            if (sweepServiceDone(reply))
-                *experiment = reply.result.toObject().value(QStringLiteral("retid")).toInt(-1);
-        };
-        const QString picture = QString::fromLatin1(sweepPng(7, QSize(160, 120)).toBase64());
-        f.write = [scan, experiment, loginData, picture](const QString &) {
-            const bool done
-                    = *experiment >= 0
-                      && sweepServiceDone(scan->call(
-                              QStringLiteral("exp_postNewFinger"),
-                              QJsonObject{{QStringLiteral("expid"), *experiment},
+        f.setUp = [this, key, loginData, made, states](SweepWriter &f) {
+            const OldDatabase &database = made();
+            QVERIFY(!database.bytes.isEmpty());
+            f.old = database.bytes;
+            auto scan = std::make_shared<LocalService>();
+            scan->setLoginDataKey(key);
+            auto experiment = std::make_shared<int>(-1);
+            f.prepare = [scan, experiment, old = database.bytes, loginData,
+                         card = database.card](const QString &path) {
+                TestSupport::writeFile(path, old);
+                *experiment = -1;
+                // The files that the service opens now are the ones the
+                // picture is stored through: the faults meet them.
+                const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+                FaultInjection::watchFolder(folder.constData());
+                const bool opened = scan->open(QFileInfo(path).absolutePath());
+                FaultInjection::watchFolder(nullptr);
+                if (!opened)
+                    return;
+                const LocalService::Reply reply
+                        = scan->call(QStringLiteral("exp_startExperiment"),
+                                     QJsonObject{{QStringLiteral("cardid"), card},
+                                                 {QStringLiteral("exptype"), 1}},
+                                     loginData);
+                if (sweepServiceDone(reply))
+                    *experiment = reply.result.toObject().value(QStringLiteral("retid")).toInt(-1);
+            };
+            const QString picture = QString::fromLatin1(sweepPng(7, QSize(160, 120)).toBase64());
+            f.write = [scan, experiment, loginData, picture](const QString &) {
+                const bool done
+                        = *experiment >= 0
+                          && sweepServiceDone(scan->call(
+                                  QStringLiteral("exp_postNewFinger"),
+                                  QJsonObject{
+                                          {QStringLiteral("expid"), *experiment},
                                           {QStringLiteral("expfinger"), 3},
                                           {QStringLiteral("exppic"), picture},
                                           {QStringLiteral("expcx"), 80},
@@ -1250,23 +1314,24 @@ QList<SweepWriter> TestFaultSweep::writers()
                                            QStringLiteral("ellipse{80.000000|60.000000|30.000000|"
                                                           "20.000000|0.000000}sweepchip")},
                                           {QStringLiteral("chipid"), QStringLiteral("sweepchip")}},
-                              loginData));
-            scan->close();
-            return done;
-        };
-        {
-            // The scan as it stands before the picture.
-            const QString folder = freshFolder();
-            const QString path = QDir(folder).filePath(fileName);
-            f.prepare(path);
-            scan->close();
-            const QStringList oldState = sweepDatabaseState(path);
-            QDir(folder).removeRecursively();
-            f.isOld = [oldState](const QByteArray &, const QString &path) {
-                return !oldState.isEmpty() && sweepDatabaseState(path) == oldState;
+                                  loginData));
+                scan->close();
+                return done;
             };
-        }
-        states(f);
+            {
+                // The scan as it stands before the picture.
+                const QString folder = freshFolder();
+                const QString path = QDir(folder).filePath(f.fileName);
+                f.prepare(path);
+                scan->close();
+                const QStringList oldState = sweepDatabaseState(path);
+                QDir(folder).removeRecursively();
+                f.isOld = [oldState](const QByteArray &, const QString &path) {
+                    return !oldState.isEmpty() && sweepDatabaseState(path) == oldState;
+                };
+            }
+            states(f);
+        };
         all.append(f);
     }
     appendResultWriters(all);
@@ -1284,8 +1349,14 @@ void TestFaultSweep::appendResultWriters(QList<SweepWriter> &all)
     const QString loginData = cipher.encryptToString(
             QStringLiteral("anna|||") + LocalService::passwordDigest(QStringLiteral("open sesame"))
             + QStringLiteral("|||ostrela"));
-    const QVector<ExperimentBuilder::Picture> pictures = LocalServiceFixture::emulatorPictures();
-    QCOMPARE(pictures.size(), 10);
+    // The emulator's ten pictures of a full scan, made for the first writer
+    // swept that needs them.
+    auto madePictures = std::make_shared<QVector<ExperimentBuilder::Picture>>();
+    const auto emulatorPictures = [madePictures]() -> const QVector<ExperimentBuilder::Picture> & {
+        if (madePictures->isEmpty())
+            *madePictures = LocalServiceFixture::emulatorPictures();
+        return *madePictures;
+    };
 
     // The service's analysis of a full scan: every result file of it (the
     // finger records, the export's files, the projection pictures, the
@@ -1293,98 +1364,105 @@ void TestFaultSweep::appendResultWriters(QList<SweepWriter> &all)
     // watched. The experiment is calculated with the clean run's document, or
     // stays uncalculated and the call says so.
     {
-        const QString database = m_root + QStringLiteral("analysis-db");
-        const QString analysisFolder = m_root + QStringLiteral("analysis-tmp");
-        QDir(database).removeRecursively();
-        QDir().mkpath(analysisFolder);
-        // Open for the whole sweep, as the service runs: a scan that is not
-        // calculated is taken for an abandoned one when the service opens.
-        auto service = std::make_shared<LocalService>();
-        service->setLoginDataKey(key);
-        QVERIFY(service->open(database));
-        QVERIFY(service->addAccount(QStringLiteral("anna"), QStringLiteral("open sesame"),
-                                    QStringLiteral("Anna"), QStringLiteral("Berg")));
-        const int card = service->addCard(QStringLiteral("anna"), QStringLiteral("Anna Berg"), 2,
-                                          QStringLiteral("1990-05-06"));
-        const LocalService::Reply started
-                = service->call(QStringLiteral("exp_startExperiment"),
-                                QJsonObject{{QStringLiteral("cardid"), card},
-                                            {QStringLiteral("exptype"), ExperimentTypes::FULL_SCAN},
-                                            {QStringLiteral("chipid"), QStringLiteral("EMU")}},
-                                loginData);
-        QVERIFY(sweepServiceDone(started));
-        const int expid = started.result.toObject().value(QStringLiteral("retid")).toInt(-1);
-        for (const ExperimentBuilder::Picture &picture : pictures)
-            QVERIFY(sweepServiceDone(service->call(
-                    QStringLiteral("exp_postNewFinger"),
-                    QJsonObject{
-                            {QStringLiteral("expid"), expid},
-                            {QStringLiteral("expfinger"), picture.finger},
-                            {QStringLiteral("exppic"), QString::fromLatin1(picture.png.toBase64())},
-                            {QStringLiteral("expcx"), 185},
-                            {QStringLiteral("expcy"), 142},
-                            {QStringLiteral("adddata"), QStringLiteral("emulator")},
-                            {QStringLiteral("chipid"), QStringLiteral("EMU")}},
-                    loginData)));
-        // Before every run the scan is not calculated again.
-        const auto uncalculate = [database, expid] {
-            const QString connection = QStringLiteral("sweep-uncalculate");
-            bool done = false;
-            {
-                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-                db.setDatabaseName(QDir(database).filePath(QStringLiteral("service.sqlite")));
-                QSqlQuery query(db);
-                done = db.open()
-                       && query.exec(QStringLiteral("UPDATE experiments SET calculated = 0,"
-                                                    " document = NULL WHERE id = %1")
-                                             .arg(expid));
-                db.close();
-            }
-            QSqlDatabase::removeDatabase(connection);
-            return done;
-        };
-        auto document = std::make_shared<QByteArray>();
         SweepWriter w;
         w.name = QStringLiteral("service: full analysis");
+        const QString analysisFolder = m_root + QStringLiteral("analysis-tmp");
         w.fixedFolder = [analysisFolder] { return analysisFolder; };
         w.fileName = QStringLiteral("marker");
         w.old = "the folder of the analysis";
-        w.write = [service, uncalculate, analysisFolder, expid, loginData,
-                   document](const QString &) {
-            document->clear();
-            if (!uncalculate())
-                return false;
-            const QByteArray temporary = qgetenv("TMPDIR");
-            qputenv("TMPDIR", QFile::encodeName(analysisFolder));
-            const LocalService::Reply reply
-                    = service->call(QStringLiteral("exp_calcExp"),
-                                    QJsonObject{{QStringLiteral("expid"), expid}}, loginData);
-            if (temporary.isEmpty())
-                qunsetenv("TMPDIR");
-            else
-                qputenv("TMPDIR", temporary);
-            *document = service->experimentDocument(expid);
-            // The calculation answers with its code alone.
-            return !reply.isError && reply.result.toInt(-1) == 0;
-        };
-        QVERIFY(w.write(QString()));
-        const QByteArray clean = *document;
-        QVERIFY(clean.size() > 100000);
-        QVERIFY(w.write(QString()));
-        QVERIFY(*document == clean);
-        w.isNew = [document, clean](const QByteArray &, const QString &) {
-            return *document == clean;
-        };
-        w.isOld = [document](const QByteArray &, const QString &) { return document->isEmpty(); };
-        // A full disk at every point; a failing disk where it reads and
-        // writes.
-        w.sweeps = [](FaultInjection::Operation operation, int error) {
-            // The folder's removal after the run is no result of it.
-            if (operation == FaultInjection::Remove)
-                return false;
-            if (operation == FaultInjection::Read)
-                return error == EIO;
-            return error == ENOSPC || (operation == FaultInjection::Write && error == EIO);
+        w.setUp = [this, key, loginData, emulatorPictures, analysisFolder](SweepWriter &w) {
+            const QVector<ExperimentBuilder::Picture> &pictures = emulatorPictures();
+            QCOMPARE(pictures.size(), 10);
+            const QString database = m_root + QStringLiteral("analysis-db");
+            QDir(database).removeRecursively();
+            QDir().mkpath(analysisFolder);
+            // Open for the whole sweep, as the service runs: a scan that is not
+            // calculated is taken for an abandoned one when the service opens.
+            auto service = std::make_shared<LocalService>();
+            service->setLoginDataKey(key);
+            QVERIFY(service->open(database));
+            QVERIFY(service->addAccount(QStringLiteral("anna"), QStringLiteral("open sesame"),
+                                        QStringLiteral("Anna"), QStringLiteral("Berg")));
+            const int card = service->addCard(QStringLiteral("anna"), QStringLiteral("Anna Berg"),
+                                              2, QStringLiteral("1990-05-06"));
+            const LocalService::Reply started = service->call(
+                    QStringLiteral("exp_startExperiment"),
+                    QJsonObject{{QStringLiteral("cardid"), card},
+                                {QStringLiteral("exptype"), ExperimentTypes::FULL_SCAN},
+                                {QStringLiteral("chipid"), QStringLiteral("EMU")}},
+                    loginData);
+            QVERIFY(sweepServiceDone(started));
+            const int expid = started.result.toObject().value(QStringLiteral("retid")).toInt(-1);
+            for (const ExperimentBuilder::Picture &picture : pictures)
+                QVERIFY(sweepServiceDone(service->call(
+                        QStringLiteral("exp_postNewFinger"),
+                        QJsonObject{{QStringLiteral("expid"), expid},
+                                    {QStringLiteral("expfinger"), picture.finger},
+                                    {QStringLiteral("exppic"),
+                                     QString::fromLatin1(picture.png.toBase64())},
+                                    {QStringLiteral("expcx"), 185},
+                                    {QStringLiteral("expcy"), 142},
+                                    {QStringLiteral("adddata"), QStringLiteral("emulator")},
+                                    {QStringLiteral("chipid"), QStringLiteral("EMU")}},
+                        loginData)));
+            // Before every run the scan is not calculated again.
+            const auto uncalculate = [database, expid] {
+                const QString connection = QStringLiteral("sweep-uncalculate");
+                bool done = false;
+                {
+                    QSqlDatabase db
+                            = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+                    db.setDatabaseName(QDir(database).filePath(QStringLiteral("service.sqlite")));
+                    QSqlQuery query(db);
+                    done = db.open()
+                           && query.exec(QStringLiteral("UPDATE experiments SET calculated = 0,"
+                                                        " document = NULL WHERE id = %1")
+                                                 .arg(expid));
+                    db.close();
+                }
+                QSqlDatabase::removeDatabase(connection);
+                return done;
+            };
+            auto document = std::make_shared<QByteArray>();
+            w.write = [service, uncalculate, analysisFolder, expid, loginData,
+                       document](const QString &) {
+                document->clear();
+                if (!uncalculate())
+                    return false;
+                const QByteArray temporary = qgetenv("TMPDIR");
+                qputenv("TMPDIR", QFile::encodeName(analysisFolder));
+                const LocalService::Reply reply
+                        = service->call(QStringLiteral("exp_calcExp"),
+                                        QJsonObject{{QStringLiteral("expid"), expid}}, loginData);
+                if (temporary.isEmpty())
+                    qunsetenv("TMPDIR");
+                else
+                    qputenv("TMPDIR", temporary);
+                *document = service->experimentDocument(expid);
+                // The calculation answers with its code alone.
+                return !reply.isError && reply.result.toInt(-1) == 0;
+            };
+            QVERIFY(w.write(QString()));
+            const QByteArray clean = *document;
+            QVERIFY(clean.size() > 100000);
+            QVERIFY(w.write(QString()));
+            QVERIFY(*document == clean);
+            w.isNew = [document, clean](const QByteArray &, const QString &) {
+                return *document == clean;
+            };
+            w.isOld = [document](const QByteArray &, const QString &) {
+                return document->isEmpty();
+            };
+            // A full disk at every point; a failing disk where it reads and
+            // writes.
+            w.sweeps = [](FaultInjection::Operation operation, int error) {
+                // The folder's removal after the run is no result of it.
+                if (operation == FaultInjection::Remove)
+                    return false;
+                if (operation == FaultInjection::Read)
+                    return error == EIO;
+                return error == ENOSPC || (operation == FaultInjection::Write && error == EIO);
+            };
         };
         w.alone = true;
         all.append(w);
@@ -1393,53 +1471,58 @@ void TestFaultSweep::appendResultWriters(QList<SweepWriter> &all)
     // The experiment document saved by the program (DataFile::saveFile): the
     // viewer's Save of a calculated scan, a finished scan kept offline, and a
     // calibration scan kept for its upload.
-    const QByteArray calculated = ExperimentBuilder::buildFullScan(
-            pictures,
-            ExperimentBuilder::Subject{QStringLiteral("Anna Berg"), 2, QDate(1990, 5, 6),
-                                       QDateTime(QDate(2026, 3, 4), QTime(10, 0), Qt::UTC),
-                                       QDateTime(), QStringLiteral("before")},
-            ExperimentBuilder::Calibration(), nullptr);
-    QVERIFY(calculated.size() > 100000);
-    const auto documentWriter
-            = [this](const QString &name, const QString &fileName, const QByteArray &old,
-                     std::function<bool(DataFile &, const QString &)> fill) {
-                  SweepWriter w;
-                  w.name = name;
-                  w.fileName = fileName;
-                  w.old = old;
-                  w.write = [fill](const QString &path) {
-                      DataFile document;
-                      if (!fill(document, path))
-                          return false;
-                      document.setFileName(path);
-                      return document.saveFile();
-                  };
-                  const QString clean = m_root + QStringLiteral("clean-") + fileName;
-                  TestSupport::writeFile(clean, old);
-                  w.write(clean);
-                  const QByteArray expected = TestSupport::fileBytes(clean);
-                  QFile::remove(clean);
-                  w.isNew = [expected, old](const QByteArray &bytes, const QString &) {
-                      return !expected.isEmpty() && expected != old && bytes == expected;
-                  };
-                  return w;
-              };
-    all.append(documentWriter(QStringLiteral("document: viewer's Save"), QStringLiteral("9.vdf"),
-                              calculated, [](DataFile &document, const QString &path) {
-                                  if (!document.load(path))
-                                      return false;
-                                  document.setComments(QStringLiteral("after"));
-                                  document.setModified(
-                                          QDateTime(QDate(2026, 3, 5), QTime(9, 0), Qt::UTC));
-                                  return true;
-                              }));
-    QString offlineData;
-    for (const ExperimentBuilder::Picture &picture : pictures)
-        offlineData += ScanImageSet::EntryMarker + QString::number(picture.finger)
-                       + ScanImageSet::FieldMarker + "185" + ScanImageSet::FieldMarker + "142"
-                       + ScanImageSet::FieldMarker + QString::fromLatin1(picture.png.toBase64())
-                       + ScanImageSet::FieldMarker + QStringLiteral("emulator");
-    const auto offline = [](int type, const QString &data) {
+    using DocumentFill = std::function<bool(DataFile &, const QString &)>;
+    // A document writer: its old file and how the new document is made,
+    // given by `make` as its sweep begins.
+    const auto documentWriter = [this](const QString &name, const QString &fileName,
+                                       std::function<QPair<QByteArray, DocumentFill>()> make) {
+        SweepWriter w;
+        w.name = name;
+        w.fileName = fileName;
+        w.setUp = [this, make](SweepWriter &w) {
+            const QPair<QByteArray, DocumentFill> made = make();
+            const QByteArray old = made.first;
+            const DocumentFill fill = made.second;
+            w.old = old;
+            w.write = [fill](const QString &path) {
+                DataFile document;
+                if (!fill(document, path))
+                    return false;
+                document.setFileName(path);
+                return document.saveFile();
+            };
+            const QString clean = m_root + QStringLiteral("clean-") + w.fileName;
+            TestSupport::writeFile(clean, old);
+            w.write(clean);
+            const QByteArray expected = TestSupport::fileBytes(clean);
+            QFile::remove(clean);
+            w.isNew = [expected, old](const QByteArray &bytes, const QString &) {
+                return !expected.isEmpty() && expected != old && bytes == expected;
+            };
+        };
+        return w;
+    };
+    all.append(documentWriter(
+            QStringLiteral("document: viewer's Save"), QStringLiteral("9.vdf"), [emulatorPictures] {
+                const QByteArray calculated = ExperimentBuilder::buildFullScan(
+                        emulatorPictures(),
+                        ExperimentBuilder::Subject{
+                                QStringLiteral("Anna Berg"), 2, QDate(1990, 5, 6),
+                                QDateTime(QDate(2026, 3, 4), QTime(10, 0), Qt::UTC), QDateTime(),
+                                QStringLiteral("before")},
+                        ExperimentBuilder::Calibration(), nullptr);
+                if (calculated.size() <= 100000)
+                    QTest::qFail("the calculated document is not whole", __FILE__, __LINE__);
+                const DocumentFill fill = [](DataFile &document, const QString &path) {
+                    if (!document.load(path))
+                        return false;
+                    document.setComments(QStringLiteral("after"));
+                    document.setModified(QDateTime(QDate(2026, 3, 5), QTime(9, 0), Qt::UTC));
+                    return true;
+                };
+                return qMakePair(calculated, fill);
+            }));
+    const auto offline = [](int type, const QString &data) -> DocumentFill {
         return [type, data](DataFile &document, const QString &) {
             document.setComments(QStringLiteral("kept offline"));
             document.setCreated(QDateTime(QDate(2026, 3, 4), QTime(10, 0), Qt::UTC));
@@ -1454,20 +1537,34 @@ void TestFaultSweep::appendResultWriters(QList<SweepWriter> &all)
             return true;
         };
     };
-    all.append(documentWriter(QStringLiteral("document: finished offline scan"),
-                              QStringLiteral("off_0.vdf"), "an old offline scan",
-                              offline(ExperimentTypes::FULL_SCAN, offlineData)));
-    QJsonObject record{{QStringLiteral("chipid"), QStringLiteral("EMU")}};
-    QJsonArray values;
-    for (int i = 0; i < 400; ++i)
-        values.append(130.0 + i / 1000.0);
-    record.insert(QStringLiteral("values"), values);
-    record.insert(QStringLiteral("picture"), QString::fromLatin1(pictures.first().png.toBase64()));
+    all.append(documentWriter(
+            QStringLiteral("document: finished offline scan"), QStringLiteral("off_0.vdf"),
+            [emulatorPictures, offline] {
+                QString offlineData;
+                for (const ExperimentBuilder::Picture &picture : emulatorPictures())
+                    offlineData += ScanImageSet::EntryMarker + QString::number(picture.finger)
+                                   + ScanImageSet::FieldMarker + "185" + ScanImageSet::FieldMarker
+                                   + "142" + ScanImageSet::FieldMarker
+                                   + QString::fromLatin1(picture.png.toBase64())
+                                   + ScanImageSet::FieldMarker + QStringLiteral("emulator");
+                return qMakePair(QByteArray("an old offline scan"),
+                                 offline(ExperimentTypes::FULL_SCAN, offlineData));
+            }));
     all.append(documentWriter(
             QStringLiteral("document: calibration scan"), QStringLiteral("off_1.vdf"),
-            "an old calibration scan",
-            offline(ExperimentTypes::CALIBRATION_SCAN,
-                    QString::fromUtf8(QJsonDocument(record).toJson(QJsonDocument::Compact)))));
+            [emulatorPictures, offline] {
+                QJsonObject record{{QStringLiteral("chipid"), QStringLiteral("EMU")}};
+                QJsonArray values;
+                for (int i = 0; i < 400; ++i)
+                    values.append(130.0 + i / 1000.0);
+                record.insert(QStringLiteral("values"), values);
+                record.insert(QStringLiteral("picture"),
+                              QString::fromLatin1(emulatorPictures().first().png.toBase64()));
+                return qMakePair(QByteArray("an old calibration scan"),
+                                 offline(ExperimentTypes::CALIBRATION_SCAN,
+                                         QString::fromUtf8(QJsonDocument(record).toJson(
+                                                 QJsonDocument::Compact))));
+            }));
 
     // The parameter tracker's value cache: read when the tracker opens (an
     // unread cache is never written over), written whole when it closes.
@@ -1520,27 +1617,29 @@ void TestFaultSweep::appendResultWriters(QList<SweepWriter> &all)
         };
         const QString cacheFile
                 = dataSubDirPath(QStringLiteral("cache")) + QStringLiteral("exp_params_cache.bin");
-        QFile::remove(cacheFile);
-        list(150);
-        QVERIFY(track());
         SweepWriter w;
         w.name = QStringLiteral("tracker value cache");
         w.fixedFolder = [cacheFile] { return QFileInfo(cacheFile).absolutePath(); };
         w.fileName = QFileInfo(cacheFile).fileName();
-        w.old = TestSupport::fileBytes(cacheFile);
-        QVERIFY(w.old.size() > 4000);
-        list(300);
         // The tracker tells no one of its cache: nothing is reported saved.
         w.write = [track](const QString &) {
             track();
             return false;
         };
-        TestSupport::writeFile(cacheFile, w.old);
-        track();
-        const QByteArray expected = TestSupport::fileBytes(cacheFile);
-        QVERIFY(expected.size() > w.old.size());
-        w.isNew = [expected](const QByteArray &bytes, const QString &) {
-            return bytes == expected;
+        w.setUp = [cacheFile, list, track](SweepWriter &w) {
+            QFile::remove(cacheFile);
+            list(150);
+            QVERIFY(track());
+            w.old = TestSupport::fileBytes(cacheFile);
+            QVERIFY(w.old.size() > 4000);
+            list(300);
+            TestSupport::writeFile(cacheFile, w.old);
+            track();
+            const QByteArray expected = TestSupport::fileBytes(cacheFile);
+            QVERIFY(expected.size() > w.old.size());
+            w.isNew = [expected](const QByteArray &bytes, const QString &) {
+                return bytes == expected;
+            };
         };
         all.append(w);
     }
