@@ -337,6 +337,50 @@ private slots:
         QCOMPARE(UpdaterTest::snapshot(inst()), before);
     }
 
+    // An apply killed once its entries are placed, and the next start's
+    // take-back while a folder of the installation is away (renamed, and
+    // back when that start has ended): the start cannot put the original
+    // back into the folder that is not there and says so; the start after
+    // it puts the original back over the patch's own file, which the first
+    // left in the folder, and the installation is exactly old; the start
+    // after that has nothing to say.
+    void folderAwayDuringTheTakeBackEndsOldAtTheNextStart()
+    {
+        QVERIFY(QDir().mkpath(inst() + "/data/sub"));
+        TestSupport::writeFile(inst() + "/data/sub/f10.txt", "old");
+        TestSupport::writeFile(inst() + "/data/sub/g.txt", "g");
+        const QString file = patch({{"data/sub/f10.txt", "new", 0100644}, {"z.txt", "z", 0100644}});
+        QVERIFY(!file.isEmpty());
+        const QMap<QString, QByteArray> before = UpdaterTest::snapshot(inst());
+        // killed when both entries are in place (each step is a point when
+        // it is recorded and when it is taken)
+        QCOMPARE(run({"-l", "-cF", "-f" + file}, {}, {}, "6").code, -200);
+        QCOMPARE(TestSupport::fileBytes(inst() + "/data/sub/f10.txt"), QByteArray("new"));
+        QVERIFY(QFile::exists(inst() + "/z.txt"));
+        // the next start stands still once z.txt is taken back; the folder goes
+        QProcess next;
+        QVERIFY(startPaused(next, {"-l", "-cF", "-f" + root() + "/none.zip"}, 2));
+        QVERIFY(QFile::rename(inst() + "/data/sub", root() + "/away"));
+        next.write("\n");
+        QVERIFY(next.waitForFinished(60000));
+        QCOMPARE(next.exitCode(), 255);
+        const QString said = QString::fromUtf8(next.readAllStandardError());
+        QVERIFY2(said.contains("The patch could not be taken back completely"), qPrintable(said));
+        // and comes back
+        QVERIFY(QFile::rename(root() + "/away", inst() + "/data/sub"));
+        const CliRun after = run({"-l", "-cF", "-f" + root() + "/none.zip"});
+        QCOMPARE(after.code, 255);
+        QVERIFY2(!after.err.contains("Cannot restore"), qPrintable(after.err));
+        QCOMPARE(UpdaterTest::snapshot(inst()), before);
+        const int taken = log().count("Taking back the patch that was interrupted");
+        const CliRun again = run({"-l", "-cF", "-f" + root() + "/none.zip"});
+        QCOMPARE(again.err, "File not found: " + root() + "/none.zip\n"
+                                    + "Errors occurred during execution. See log for details.\n"
+                                    + logPath() + '\n');
+        QCOMPARE(log().count("Taking back the patch that was interrupted"), taken);
+        QCOMPARE(UpdaterTest::snapshot(inst()), before);
+    }
+
     // A journal that the updater never wrote (a damaged disk, or someone who
     // can write the installation) is refused, not followed: no step whose
     // path is no place strictly below the installation is taken back, no
