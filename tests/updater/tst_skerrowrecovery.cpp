@@ -381,6 +381,47 @@ private slots:
         QCOMPARE(UpdaterTest::snapshot(inst()), before);
     }
 
+    // A work folder that no start can take back (someone's folder stands
+    // where the patch's removal took one away), and then a later patch
+    // that is applied whole: the left work folder goes with it (taken back
+    // later, it would put the release before over this one), so that the
+    // next start says nothing of it and removes the old updater files it
+    // kept for it.
+    void laterPatchClearsALeftWorkFolder()
+    {
+        QVERIFY(QDir().mkpath(inst() + "/gonedir/inner"));
+        TestSupport::writeFile(inst() + "/gonedir/inner/x", "x");
+        TestSupport::writeFile(exe() + ".oldversion", "an old updater");
+        const QString first = patch({{"__app_upd_actions.txt", "rm===gonedir\n"}}, "first.zip");
+        // killed once gonedir is aside; someone's folder in its place
+        QCOMPARE(run({"-l", "-cF", "-f" + first}, {}, {}, "2").code, -200);
+        QVERIFY(QDir().mkpath(inst() + "/gonedir/someone"));
+        const CliRun failed = run({"-l", "-cF", "-f" + root() + "/none.zip"});
+        QVERIFY2(failed.err.contains("The patch could not be taken back completely"),
+                 qPrintable(failed.err));
+        QVERIFY(log().contains("Old updater files kept: a patch's work folder is left."));
+        const auto workFolders = [this] {
+            return QDir(inst()).entryList({".skerrow-patch-*"}, QDir::AllEntries | QDir::Hidden);
+        };
+        QCOMPARE(workFolders().size(), 1);
+
+        const QString second = patch({{"keep.txt", "second", 0100644}}, "second.zip");
+        const CliRun applied = run({"-l", "-cF", "-f" + second});
+        QCOMPARE(applied.code, 0);
+        QVERIFY2(applied.out.contains("The work folder of an earlier patch that could not be "
+                                      "taken back ("
+                                      + inst() + "/.skerrow-patch-"),
+                 qPrintable(applied.out));
+        QCOMPARE(workFolders(), QStringList());
+        QCOMPARE(TestSupport::fileBytes(inst() + "/keep.txt"), QByteArray("second"));
+
+        const CliRun next = run({"-l", "-cF", "-f" + root() + "/none.zip"});
+        QVERIFY2(!next.err.contains("could not be taken back"), qPrintable(next.err));
+        QVERIFY(!QFile::exists(exe() + ".oldversion"));
+        QCOMPARE(TestSupport::fileBytes(inst() + "/keep.txt"), QByteArray("second"));
+        QVERIFY(QFileInfo(inst() + "/gonedir/someone").isDir());
+    }
+
     // A journal that the updater never wrote (a damaged disk, or someone who
     // can write the installation) is refused, not followed: no step whose
     // path is no place strictly below the installation is taken back, no
