@@ -617,6 +617,22 @@ bool patchMadeFrom(const std::string &archive, std::string &version)
     return false;
 }
 
+void writeFilesWhole(const std::vector<std::pair<std::string, std::string>> &files)
+{
+    std::vector<std::unique_ptr<NewFile>> written;
+    for (const auto &[path, data] : files) {
+        struct stat old;
+        const unsigned mode = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)
+                                      ? unsigned(old.st_mode & 07777)
+                                      : 0644u;
+        written.push_back(std::make_unique<NewFile>(NewFile::siblingTemplate(path), path));
+        written.back()->write(data.data(), data.size());
+        written.back()->finish(mode);
+    }
+    for (std::size_t i = 0; i < files.size(); ++i)
+        written[i]->commit(files[i].first);
+}
+
 std::string renameRunningExecutable(const std::string &path)
 {
     const std::string base = path + ".oldversion";

@@ -5,6 +5,7 @@
 #include <istream>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 class PatchWork;
@@ -64,6 +65,13 @@ bool patchMadeFrom(const std::string &archive, std::string &version);
 // with the patch; an "sh" line fails also when its program ends with an
 // exit code other than 0.
 void executeActionLine(const std::string &line, const std::string &homeFolder, PatchWork &work);
+
+// Writes each file whole: its data into a new file beside it, flushed to
+// the disk; only when every one is written are they renamed over their
+// names, in their order. A file that cannot be written whole (a full disk)
+// leaves every old file of those names as it was, and nothing beside them;
+// the failure is thrown. A new file gets the mode of the old one, else 0644.
+void writeFilesWhole(const std::vector<std::pair<std::string, std::string>> &files);
 
 // The first free name among path + ".oldversion", + ".oldversion1", ...
 std::string renameRunningExecutable(const std::string &path);
