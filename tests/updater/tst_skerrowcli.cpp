@@ -486,6 +486,7 @@ sys.exit(os.waitstatus_to_exitcode(status))
         QTest::newRow("cp from link") << "cp===out/f===copy" << outside + "out/f";
         QTest::newRow("mv into link") << "mv===keep.txt===out/g" << outside + "out/g";
         QTest::newRow("mkd through link") << "mkd===out/d" << outside + "out/d";
+        QTest::newRow("symlink outside") << "symlink===../x===y" << outside + "../x";
         // a zero byte ends the path for every system call: these would name the
         // installation folder itself
         const QChar zero(0);
@@ -644,6 +645,28 @@ sys.exit(os.waitstatus_to_exitcode(status))
         }
     }
 
+    // A line that copies onto a disk that fills (files may not grow past a
+    // size) takes the patch back: the entries and the lines before it.
+    void copyOntoAFullDiskTakesThePatchBack()
+    {
+        TestSupport::writeFile(inst() + "/large.bin", QByteArray(256 * 1024, 'l'));
+        const QString file = patch(
+                {{"keep.txt", "replaced", 0100644},
+                 {"__app_upd_actions.txt", "mkd===made\ncp===large.bin===made/copy.bin\n"}});
+        const QMap<QString, QByteArray> before = UpdaterTest::snapshot(inst());
+        // 128 KiB: the entry and the journal fit, the copy does not (the
+        // signal the limit raises ignored)
+        const CliRun applied
+                = run({"-l", "-cF", "-f" + file, "-r" + restartProgram()}, {},
+                      {"/bin/bash", "-c", "trap '' XFSZ; ulimit -f 128; exec \"$0\" \"$@\""});
+        QCOMPARE(applied.code, 255); // -1
+        QVERIFY2(applied.err.contains("File too large"), qPrintable(applied.err));
+        QVERIFY(applied.out.contains(
+                "The patch was not applied; the installation is unchanged.\n"));
+        QCOMPARE(UpdaterTest::snapshot(inst()), before);
+        QVERIFY(!log().contains("Start program: " + root()));
+    }
+
     // The updater that is shipped, given a signed patch of two lines whose
     // second cannot be carried out: the installation is exactly old, the
     // exit code is not 0 and the program is not started.
@@ -741,16 +764,30 @@ sys.exit(os.waitstatus_to_exitcode(status))
 
     // Root writes into read-only folders: run as root (as CI is), the updater
     // runs as nobody on folders that nobody owns.
-    // A patch that replaces the updater and then fails puts the running
-    // updater back under its own name.
+    // A patch that replaces the updater and then fails (an entry that
+    // cannot be placed, or a line of its script that cannot be carried out)
+    // puts the running updater back under its own name.
+    void failedSelfReplacementIsTakenBack_data()
+    {
+        QTest::addColumn<QString>("failing");
+        QTest::newRow("an entry through a link") << "entry";
+        QTest::newRow("a line of the script") << "line";
+    }
+
     void failedSelfReplacementIsTakenBack()
     {
+        QFETCH(QString, failing);
         QVERIFY(QDir().mkpath(root() + "/outside"));
         QVERIFY(QFile::link(root() + "/outside", inst() + "/out"));
         const QByteArray original = TestSupport::fileBytes(exe());
-        const QString file = patch({{"Skerrow", original + "v2", 0100755},
-                                    {"keep.txt", "replaced", 0100644},
-                                    {"out/x", "evil", 0100644}});
+        QList<ZipEntry> entries{{"Skerrow", original + "v2", 0100755},
+                                {"keep.txt", "replaced", 0100644}};
+        if (failing == "entry")
+            entries << ZipEntry{"out/x", "evil", 0100644};
+        else
+            entries << ZipEntry{"__app_upd_actions.txt",
+                                "mkd===made\nchmod===Skerrow===111\nrm===missing.txt\n"};
+        const QString file = patch(entries);
         const QMap<QString, QByteArray> before = UpdaterTest::snapshot(inst());
         const CliRun result = run({"-l", "-cF", "-f" + file});
         QCOMPARE(result.code, 255); // -1
