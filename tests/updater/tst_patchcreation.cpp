@@ -4,7 +4,10 @@
 #include "updaterfakes.h"
 #include "updatertestsupport.h"
 
+#include "tests/support/failedwrite.h"
+
 #include <QCryptographicHash>
+#include <QRandomGenerator>
 
 #include <sys/stat.h>
 
@@ -338,6 +341,78 @@ private slots:
         QCOMPARE(result.code, 0);
         QVERIFY(QFileInfo(out()).size() < 1000);
         QCOMPARE(creationZipEntries(out()).value("a.txt"), QByteArray("a"));
+    }
+
+    // The disk fills while the patch maker writes (files may not grow past
+    // a size: from the first kilobyte on, or all of the archive but its last
+    // kilobytes): the old archive and its signatures stay byte for byte,
+    // nothing is left beside them, and the maker fails with the reason.
+    void fullDiskKeepsTheOldArchive_data()
+    {
+        QTest::addColumn<int>("failedWrite");
+        QTest::newRow("full small file system") << int(FailedWrite::FullFileSystem);
+        QTest::newRow("full near the end") << int(FailedWrite::FullNearTheEnd);
+    }
+
+    void fullDiskKeepsTheOldArchive()
+    {
+        QFETCH(int, failedWrite);
+        // content that does not compress, so that the archive is as large
+        QByteArray noise(64 * 1024, '\0');
+        QRandomGenerator random(121);
+        for (char &byte : noise)
+            byte = char(random.bounded(256));
+        creationFile(cur() + "/data.bin", noise);
+        creationFile(cur() + "/a.txt", "a");
+        const QString key = m_keys.path() + "/private.pem";
+        const auto make = [&](const QString &output, QStringList *errors) {
+            UpdaterFakes::RecordingUI ui;
+            UpdateUI::setCurrent(&ui);
+            const bool made
+                    = createDiffPatch(std::string(), cur().toStdString(), output.toStdString(),
+                                      false, key.toStdString(), "1.2.0.0", "1.1.0.0");
+            UpdateUI::setCurrent(nullptr);
+            if (errors) {
+                for (const std::string &error : ui.errors())
+                    *errors << QString::fromStdString(error);
+            }
+            return made;
+        };
+        // the size of the whole archive, made into a folder beside
+        QVERIFY(QDir().mkpath(root() + "/measured"));
+        QVERIFY(make(root() + "/measured/patch.zip", nullptr));
+        const qint64 size = QFileInfo(root() + "/measured/patch.zip").size();
+        QVERIFY(size > 64 * 1024);
+
+        QVERIFY(QDir().mkpath(root() + "/out"));
+        const QString output = root() + "/out/patch.zip";
+        const QList<QPair<QString, QByteArray>> old{
+                {output, "an old archive"},
+                {output + ".sig", "its old signature"},
+                {output + ".1.2.0.0.sig", "its old server signature"}};
+        for (const auto &[path, bytes] : old)
+            TestSupport::writeFile(path, bytes);
+        QStringList errors;
+        bool made = true;
+        {
+            FileSizeLimit limit(FailedWrite(failedWrite) == FailedWrite::FullFileSystem
+                                        ? failedWriteSizeLimit
+                                        : rlim_t(size - failedWriteShortBy));
+            QVERIFY(limit.refusesWritesIn(root() + "/out"));
+            made = make(output, &errors);
+        }
+        for (const auto &[path, bytes] : old)
+            QCOMPARE(TestSupport::fileBytes(path), bytes);
+        QVERIFY(!made);
+        QVERIFY2(errors.join('\n').contains("Cannot write " + root() + "/out/.patch.zip.skerrow-"),
+                 qPrintable(errors.join('\n')));
+        QVERIFY2(errors.join('\n').contains(": File too large"), qPrintable(errors.join('\n')));
+        QCOMPARE(QDir(root() + "/out").entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList({"patch.zip", "patch.zip.1.2.0.0.sig", "patch.zip.sig"}));
+        // with room again, the new archive and its signatures replace them
+        QVERIFY(make(output, nullptr));
+        QCOMPARE(creationZipEntries(output).value("data.bin"), noise);
+        QVERIFY(creationVerifies(m_keys.path() + "/public.pem", output + ".sig", output));
     }
 
     // A patch for the update server (-v) names the release it is made

@@ -118,7 +118,8 @@ private:
     }
 
     // Lines "d name" (a folder), "f name content" (a file), "l name target"
-    // (a link), below the installation.
+    // (a link), "m name octal" (the mode of what stands there), below the
+    // installation.
     void makeTree(const QByteArray &tree, QString base = QString()) const
     {
         if (base.isEmpty())
@@ -136,6 +137,10 @@ private:
             } else if (fields[0] == "l") {
                 QVERIFY(QFile::link(QString::fromUtf8(fields.value(2)).replace("@R", root()),
                                     path));
+            } else if (fields[0] == "m") {
+                QCOMPARE(::chmod(QFile::encodeName(path).constData(),
+                                 mode_t(fields.value(2).toInt(nullptr, 8))),
+                         0);
             }
         }
     }
@@ -216,6 +221,21 @@ private slots:
                            + "aside {@I/a.txt} {@I/.skerrow-patch-t/old-0}\n"
                              "made {@I/a.txt} @ino(a.txt)\n"
                 << QByteArray("f a.txt old");
+        QTest::newRow("a changed mode is set back") << QByteArray("f a.txt a\nm a.txt 400")
+                                                    << header + "mode {@I/a.txt} 416 @ino(a.txt)\n"
+                                                    << QByteArray("f a.txt a\nm a.txt 640");
+        QTest::newRow("the mode of another file at its place stays")
+                << QByteArray("f a.txt a\nm a.txt 400") << header + "mode {@I/a.txt} 416 1\n"
+                << QByteArray("f a.txt a\nm a.txt 400");
+        QTest::newRow("a moved file returns")
+                << QByteArray("f b.txt moved") << header + "aside {@I/a.txt} {@I/b.txt}\n"
+                << QByteArray("f a.txt moved");
+        QTest::newRow("a moved file returns over the patch's own")
+                << QByteArray("f b.txt moved\nf a.txt made")
+                << header
+                           + "aside {@I/a.txt} {@I/b.txt}\n"
+                             "made {@I/a.txt} @ino(a.txt)\n"
+                << QByteArray("f a.txt moved");
         QTest::newRow("a folder moved aside returns")
                 << QByteArray("f .skerrow-patch-t/old-0/in/x x")
                 << header + "aside {@I/gone} {@I/.skerrow-patch-t/old-0}\n"
@@ -508,6 +528,111 @@ private slots:
         QVERIFY(clear);
         QCOMPARE(UpdaterTest::snapshot(inst()), UpdaterTest::snapshot(root() + "/old"));
         QCOMPARE(UpdaterTest::snapshot(root() + "/outside"), outside);
+    }
+
+    // A folder of the installation away for a moment (renamed away, or a
+    // link in its place, and back) while the start takes back the step of
+    // the patch that made something in it: what the patch made there does
+    // not stay when the folder is back, and the original that it replaced
+    // goes back over it. The start ends with the old tree exactly, and
+    // nothing is left for the next one. The folder goes at the step after
+    // the last (the last step is z.txt) and comes back at the step after.
+    void folderAwayForAMomentIsTakenBack_data()
+    {
+        QTest::addColumn<QByteArray>("tree");
+        QTest::addColumn<QByteArray>("journal");
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<QString>("away"); // the folder that is away for a moment
+        QTest::addColumn<int>("back");     // the place found at which it is back
+        const QByteArray header = "skerrow journal 1\n";
+        const QByteArray z = "made {@I/z.txt} @ino(z.txt)\n";
+        const QByteArray replaced
+                = "f .skerrow-patch-t/old-0 old\nf data/sub/f10.txt new\nf z.txt z";
+        const QByteArray replacedJournal
+                = header
+                  + "aside {@I/data/sub/f10.txt} {@I/.skerrow-patch-t/old-0}\n"
+                    "made {@I/data/sub/f10.txt} @ino(data/sub/f10.txt)\n"
+                  + z;
+        QTest::newRow("a replaced file, its folder renamed away")
+                << replaced << replacedJournal << QByteArray("f data/sub/f10.txt old") << "data/sub"
+                << 2;
+        QTest::newRow("a replaced file, a folder above it renamed away")
+                << replaced << replacedJournal << QByteArray("f data/sub/f10.txt old") << "data"
+                << 2;
+        QTest::newRow("a folder made for a file")
+                << QByteArray("f .skerrow-patch-t/old-0 old\nd data/sub/f10.txt\nf z.txt z")
+                << header
+                           + "aside {@I/data/sub/f10.txt} {@I/.skerrow-patch-t/old-0}\n"
+                             "made {@I/data/sub/f10.txt} @ino(data/sub/f10.txt)\n"
+                           + z
+                << QByteArray("f data/sub/f10.txt old") << "data/sub" << 2;
+        QTest::newRow("a file made for a folder")
+                << QByteArray("f .skerrow-patch-t/old-0/in.txt in\nf data/sub/f10.txt new\n"
+                              "f z.txt z")
+                << header
+                           + "aside {@I/data/sub/f10.txt} {@I/.skerrow-patch-t/old-0}\n"
+                             "made {@I/data/sub/f10.txt} @ino(data/sub/f10.txt)\n"
+                           + z
+                << QByteArray("f data/sub/f10.txt/in.txt in") << "data/sub" << 2;
+        QTest::newRow("a new file")
+                << QByteArray("f data/sub/kept.txt kept\nf data/sub/n.txt new\nf z.txt z")
+                << header + "made {@I/data/sub/n.txt} @ino(data/sub/n.txt)\n" + z
+                << QByteArray("f data/sub/kept.txt kept") << "data/sub" << 2;
+        QTest::newRow("a new folder")
+                << QByteArray("f data/sub/n/in.txt new\nf z.txt z")
+                << header
+                           + "made {@I/data/sub} @ino(data/sub)\n"
+                             "made {@I/data/sub/n} @ino(data/sub/n)\n"
+                             "made {@I/data/sub/n/in.txt} @ino(data/sub/n/in.txt)\n"
+                           + z
+                << QByteArray("d data") << "data/sub" << 2;
+        // back only after the steps of what is in it
+        QTest::newRow("a new folder, back after its own step")
+                << QByteArray("f data/sub/n/in.txt new\nf z.txt z")
+                << header
+                           + "made {@I/data/sub} @ino(data/sub)\n"
+                             "made {@I/data/sub/n} @ino(data/sub/n)\n"
+                             "made {@I/data/sub/n/in.txt} @ino(data/sub/n/in.txt)\n"
+                           + z
+                << QByteArray("d data") << "data/sub" << 5;
+    }
+
+    void folderAwayForAMomentIsTakenBack()
+    {
+        QFETCH(QByteArray, tree);
+        QFETCH(QByteArray, journal);
+        QFETCH(QByteArray, after);
+        QFETCH(QString, away);
+        QFETCH(int, back);
+        makeTree(tree);
+        writeJournal(journal);
+        const QMap<QString, QByteArray> outside = UpdaterTest::snapshot(root() + "/outside");
+        int found = 0;
+        bool moved = true;
+        TestHook::onPlaceFound([&] {
+            ++found;
+            if (found == 1)
+                moved = QFile::rename(inst() + '/' + away, root() + "/away");
+            else if (found == back)
+                moved = moved && QFile::rename(root() + "/away", inst() + '/' + away);
+        });
+        bool clear = false;
+        const QStringList errors = recover(&clear);
+        TestHook::onPlaceFound({});
+        QVERIFY(moved);
+        QVERIFY(found >= back);
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+        QVERIFY(clear);
+        QVERIFY2(workFolders().isEmpty(), qPrintable(workFolders().join(' ')));
+        const QString expected = root() + "/expected";
+        QVERIFY(QDir().mkpath(expected));
+        TestSupport::writeFile(expected + "/keep.txt", "installed");
+        makeTree(after, expected);
+        QCOMPARE(UpdaterTest::snapshot(inst()), UpdaterTest::snapshot(expected));
+        QCOMPARE(UpdaterTest::snapshot(root() + "/outside"), outside);
+        // and the next start has nothing to say
+        QCOMPARE(recover(&clear), QStringList());
+        QVERIFY(clear);
     }
 
     // A made folder is removed however deep it is: deeper than a removal

@@ -286,7 +286,7 @@ sys.exit(os.waitstatus_to_exitcode(status))
                                "mkf===data/empty\n"
                                "cp===keep.txt===copy.txt\n"
                                "mv===copy.txt===data/moved.txt\n"
-                               "sh===/bin/sh===-c|||||echo out; exit 3\n";
+                               "sh===/bin/sh===-c|||||echo out; exit 0\n";
         const QString file = patch({{"bin/tool", "#!/bin/sh\n", 0100755},
                                     {"bin/run", "#!/bin/sh\n", 0100644},
                                     {"docs\\readme.txt", "read me", 0100644, false},
@@ -299,7 +299,7 @@ sys.exit(os.waitstatus_to_exitcode(status))
         QVERIFY(result.out.startsWith("Start extracting patch archive...\n"
                                       "Extracted file: bin/tool (size: 10 B, compressed: 12 B)\n"));
         QVERIFY(result.out.contains("\nmkd===data/cache\nrm===old.txt\n"));
-        QVERIFY(result.out.contains("out\n\nExit code: 3\n\n"));
+        QVERIFY(result.out.contains("out\n\nExit code: 0\n\n"));
         QVERIFY(result.out.endsWith("End executing commands.\nEnd pathing.\n"));
 
         QCOMPARE(TestSupport::fileBytes(inst() + "/docs/readme.txt"), QByteArray("read me"));
@@ -486,6 +486,7 @@ sys.exit(os.waitstatus_to_exitcode(status))
         QTest::newRow("cp from link") << "cp===out/f===copy" << outside + "out/f";
         QTest::newRow("mv into link") << "mv===keep.txt===out/g" << outside + "out/g";
         QTest::newRow("mkd through link") << "mkd===out/d" << outside + "out/d";
+        QTest::newRow("symlink outside") << "symlink===../x===y" << outside + "../x";
         // a zero byte ends the path for every system call: these would name the
         // installation folder itself
         const QChar zero(0);
@@ -525,17 +526,171 @@ sys.exit(os.waitstatus_to_exitcode(status))
         const QString file = patch({{"__app_upd_actions.txt",
                                      ("mkd===before\n" + line + "\r\nmkd===after\n").toUtf8()}});
         const CliRun result = run({"-l", "-cF", "-f" + file, "-r" + restartProgram()});
-        // a failing line is reported and the patch goes on
-        QCOMPARE(result.code, 0);
-        QCOMPARE(result.err, error + '\n');
-        QVERIFY(QFileInfo(inst() + "/before").isDir());
-        QVERIFY(QFileInfo(inst() + "/after").isDir());
+        // a line that cannot be carried out fails the patch: nothing of it stays
+        QCOMPARE(result.code, 255); // -1
+        QVERIFY2(result.err.startsWith(error + '\n'), qPrintable(result.err));
         QCOMPARE(UpdaterTest::snapshot(root() + "/outside"), outsideBefore);
-        QMap<QString, QByteArray> after = UpdaterTest::snapshot(inst());
-        after.remove("before");
-        after.remove("after");
-        QCOMPARE(after, before);
-        QTRY_VERIFY(QFile::exists(root() + "/restarted"));
+        QCOMPARE(UpdaterTest::snapshot(inst()), before);
+        QVERIFY(!log().contains("Start program: " + root()));
+    }
+
+    // A line of the script that cannot be carried out, after lines of every
+    // kind that could and the entries in place: the patch is taken back
+    // whole, the reason is on the console and in the log, the exit code is
+    // not 0 and the program is not started. An "sh" line runs once the
+    // patch is in place, after the lines that change files: one that fails
+    // leaves the patch in place and fails the apply all the same. @I: the
+    // installation.
+    void failingLineTakesThePatchBack_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("whole"); // the installation is exactly old
+        const QString good = "rm===old.txt\n"
+                             "mkd===made/deep\n"
+                             "mkf===made/f\n"
+                             "cp===keep.txt===copy.txt\n"
+                             "mv===copy.txt===made/moved.txt\n"
+                             "mv===sub/s.txt===sub/renamed.txt\n"
+                             "chmod===keep.txt===100\n"
+                             "chmod===other.txt===111\n"
+                             "cp===sub===subcopy\n"
+                             "mkf===other.txt\n";
+        const auto row = [&](const char *name, const QString &line, const QString &reason,
+                             bool whole = true) {
+            QTest::newRow(name) << good + line + "\nmkd===after\n" << reason << whole;
+        };
+        row("mkd below a file", "mkd===other.txt/x",
+            "Failed to create/open directory: @I/other.txt/x: Not a directory");
+        row("mkd onto a file", "mkd===other.txt",
+            "Cannot create @I/other.txt: a file stands there");
+        row("mv of a missing source", "mv===missing.txt===x.txt", "File not found: @I/missing.txt");
+        row("mv of a file onto a folder", "mv===other.txt===made",
+            "Cannot move @I/other.txt: Is a directory");
+        row("mv into a missing folder", "mv===other.txt===nowhere/x",
+            "Cannot create @I/nowhere/x: No such file or directory");
+        row("cp of a missing source", "cp===missing.txt===x.txt", "File not found: @I/missing.txt");
+        row("cp of a file onto a folder", "cp===other.txt===made",
+            "Cannot replace @I/made: Is a directory");
+        row("cp of a folder onto a file", "cp===sub===other.txt", "File exists: @I/other.txt");
+        row("cp into a missing folder", "cp===other.txt===nowhere/x",
+            "Cannot create @I/nowhere/x: No such file or directory");
+        row("chmod of a missing file", "chmod===missing.txt===110",
+            "File not found: @I/missing.txt");
+        row("rm of a missing file", "rm===missing.txt", "File not found: @I/missing.txt");
+        row("mkf in a missing folder", "mkf===nowhere/x",
+            "Cannot create @I/nowhere/x: No such file or directory");
+        row("mkf below a file", "mkf===other.txt/x",
+            "Cannot create @I/other.txt/x: Not a directory");
+        row("sh of a missing program", "sh===/nonexistent/tool===x",
+            "File not found: Command not found: sh===/nonexistent/tool===x: /nonexistent/tool");
+        row("sh of a program not on the search path", "sh===no-such-tool-anywhere===x",
+            "File not found: Command not found: sh===no-such-tool-anywhere===x: "
+            "no-such-tool-anywhere");
+        row("sh ending with an exit code", "sh===/bin/sh===-c|||||echo said; exit 3",
+            "Command failed: sh===/bin/sh===-c|||||echo said; exit 3: exit code 3", false);
+        QTest::newRow("an early removal of a missing file")
+                << "rm===missing.txt\n" + good + "mkd===after\n"
+                << "File not found: @I/missing.txt" << true;
+        QTest::newRow("an early removal after good ones")
+                << "rm===old.txt\nrm===gonedir\nrm===missing.txt\n" + good.mid(13) + "mkd===after\n"
+                << "File not found: @I/missing.txt" << true;
+    }
+
+    void failingLineTakesThePatchBack()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, reason);
+        QFETCH(bool, whole);
+        reason.replace("@I", inst());
+        TestSupport::writeFile(inst() + "/old.txt", "old");
+        TestSupport::writeFile(inst() + "/other.txt", "other");
+        QVERIFY(QDir().mkpath(inst() + "/sub"));
+        QVERIFY(QDir().mkpath(inst() + "/gonedir/inner"));
+        TestSupport::writeFile(inst() + "/gonedir/inner/x", "x");
+        TestSupport::writeFile(inst() + "/sub/s.txt", "s");
+        const QString file = patch({{"keep.txt", "replaced", 0100644},
+                                    {"sub/new.txt", "new", 0100644},
+                                    {"newdir/n.txt", "n", 0100644},
+                                    {"__app_upd_actions.txt", script.toUtf8()}});
+        QVERIFY(!file.isEmpty());
+        const QMap<QString, QByteArray> before = UpdaterTest::snapshot(inst());
+        const CliRun result = run({"-l", "-cF", "-f" + file, "-r" + restartProgram()});
+        QCOMPARE(result.code, 255); // -1
+        QVERIFY2(result.err.contains(reason + '\n'), qPrintable(result.err));
+        QVERIFY2(result.err.endsWith("Errors occurred during execution. See log for details.\n"
+                                     + logPath() + '\n'),
+                 qPrintable(result.err));
+        // the same line in the log
+        QString said;
+        for (const QString &line : result.err.split('\n')) {
+            if (line.contains(reason))
+                said = line;
+        }
+        QVERIFY2(log().contains(":\tError: " + said + '\n'), qPrintable(log().right(3000)));
+        QVERIFY(!log().contains("Start program: " + root()));
+        QVERIFY(QDir(inst()).entryList({".skerrow-*"}, QDir::AllEntries | QDir::Hidden).isEmpty());
+        if (whole) {
+            QVERIFY(result.out.contains("The patch was not applied; the installation is "
+                                        "unchanged.\n"));
+            QCOMPARE(UpdaterTest::snapshot(inst()), before);
+        } else {
+            // the files and the other lines, before and after it, are in place
+            QVERIFY(result.out.contains("said\n\nExit code: 3\n"));
+            QVERIFY(QFileInfo(inst() + "/after").isDir());
+            QCOMPARE(TestSupport::fileBytes(inst() + "/keep.txt"), QByteArray("replaced"));
+            QCOMPARE(TestSupport::fileBytes(inst() + "/made/moved.txt"), QByteArray("replaced"));
+            QVERIFY(!(QFileInfo(inst() + "/keep.txt").permissions() & QFileDevice::WriteOwner));
+            QVERIFY(!QFile::exists(inst() + "/old.txt"));
+        }
+    }
+
+    // A line that copies onto a disk that fills (files may not grow past a
+    // size) takes the patch back: the entries and the lines before it.
+    void copyOntoAFullDiskTakesThePatchBack()
+    {
+        TestSupport::writeFile(inst() + "/large.bin", QByteArray(256 * 1024, 'l'));
+        const QString file = patch(
+                {{"keep.txt", "replaced", 0100644},
+                 {"__app_upd_actions.txt", "mkd===made\ncp===large.bin===made/copy.bin\n"}});
+        const QMap<QString, QByteArray> before = UpdaterTest::snapshot(inst());
+        // 128 KiB: the entry and the journal fit, the copy does not (the
+        // signal the limit raises ignored)
+        const CliRun applied
+                = run({"-l", "-cF", "-f" + file, "-r" + restartProgram()}, {},
+                      {"/bin/bash", "-c", "trap '' XFSZ; ulimit -f 128; exec \"$0\" \"$@\""});
+        QCOMPARE(applied.code, 255); // -1
+        QVERIFY2(applied.err.contains("File too large"), qPrintable(applied.err));
+        QVERIFY(applied.out.contains(
+                "The patch was not applied; the installation is unchanged.\n"));
+        QCOMPARE(UpdaterTest::snapshot(inst()), before);
+        QVERIFY(!log().contains("Start program: " + root()));
+    }
+
+    // The updater that is shipped, given a signed patch of two lines whose
+    // second cannot be carried out: the installation is exactly old, the
+    // exit code is not 0 and the program is not started.
+    void shippedUpdaterTakesBackAPatchWhoseLineFails()
+    {
+        QVERIFY(QFile::remove(exe()));
+        QVERIFY(QFile::copy(SKERROW_SHIPPED_EXECUTABLE, exe()));
+        const QString file
+                = patch({{"keep.txt", "replaced", 0100644},
+                         {"__app_upd_actions.txt", "mkd===made\nmv===missing.txt===moved.txt\n"}});
+        QVERIFY(!file.isEmpty());
+        const QMap<QString, QByteArray> before = UpdaterTest::snapshot(inst());
+        const CliRun result = run({"-l", "-cF", "-f" + file, "-r" + restartProgram()});
+        QCOMPARE(result.code, 255); // -1
+        const QString reason = "File not found: " + inst() + "/missing.txt";
+        QVERIFY2(result.err.startsWith(reason + '\n'), qPrintable(result.err));
+        QVERIFY(log().contains(":\tError: " + reason + '\n'));
+        QCOMPARE(UpdaterTest::snapshot(inst()), before);
+        QVERIFY(!log().contains("Start program: " + root()));
+        QVERIFY(!QFile::exists(root() + "/restarted"));
+        // and the next start finds nothing to take back
+        QCOMPARE(run({"-l", "-cF", "-f" + root() + "/none.zip"}).code, 255);
+        QVERIFY(!log().contains("Taking back the patch that was interrupted"));
+        QCOMPARE(UpdaterTest::snapshot(inst()), before);
     }
 
     void rmRemovesALinkNotItsTarget()
@@ -609,16 +764,30 @@ sys.exit(os.waitstatus_to_exitcode(status))
 
     // Root writes into read-only folders: run as root (as CI is), the updater
     // runs as nobody on folders that nobody owns.
-    // A patch that replaces the updater and then fails puts the running
-    // updater back under its own name.
+    // A patch that replaces the updater and then fails (an entry that
+    // cannot be placed, or a line of its script that cannot be carried out)
+    // puts the running updater back under its own name.
+    void failedSelfReplacementIsTakenBack_data()
+    {
+        QTest::addColumn<QString>("failing");
+        QTest::newRow("an entry through a link") << "entry";
+        QTest::newRow("a line of the script") << "line";
+    }
+
     void failedSelfReplacementIsTakenBack()
     {
+        QFETCH(QString, failing);
         QVERIFY(QDir().mkpath(root() + "/outside"));
         QVERIFY(QFile::link(root() + "/outside", inst() + "/out"));
         const QByteArray original = TestSupport::fileBytes(exe());
-        const QString file = patch({{"Skerrow", original + "v2", 0100755},
-                                    {"keep.txt", "replaced", 0100644},
-                                    {"out/x", "evil", 0100644}});
+        QList<ZipEntry> entries{{"Skerrow", original + "v2", 0100755},
+                                {"keep.txt", "replaced", 0100644}};
+        if (failing == "entry")
+            entries << ZipEntry{"out/x", "evil", 0100644};
+        else
+            entries << ZipEntry{"__app_upd_actions.txt",
+                                "mkd===made\nchmod===Skerrow===111\nrm===missing.txt\n"};
+        const QString file = patch(entries);
         const QMap<QString, QByteArray> before = UpdaterTest::snapshot(inst());
         const CliRun result = run({"-l", "-cF", "-f" + file});
         QCOMPARE(result.code, 255); // -1

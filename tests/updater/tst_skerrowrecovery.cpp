@@ -337,6 +337,91 @@ private slots:
         QCOMPARE(UpdaterTest::snapshot(inst()), before);
     }
 
+    // An apply killed once its entries are placed, and the next start's
+    // take-back while a folder of the installation is away (renamed, and
+    // back when that start has ended): the start cannot put the original
+    // back into the folder that is not there and says so; the start after
+    // it puts the original back over the patch's own file, which the first
+    // left in the folder, and the installation is exactly old; the start
+    // after that has nothing to say.
+    void folderAwayDuringTheTakeBackEndsOldAtTheNextStart()
+    {
+        QVERIFY(QDir().mkpath(inst() + "/data/sub"));
+        TestSupport::writeFile(inst() + "/data/sub/f10.txt", "old");
+        TestSupport::writeFile(inst() + "/data/sub/g.txt", "g");
+        const QString file = patch({{"data/sub/f10.txt", "new", 0100644}, {"z.txt", "z", 0100644}});
+        QVERIFY(!file.isEmpty());
+        const QMap<QString, QByteArray> before = UpdaterTest::snapshot(inst());
+        // killed when both entries are in place (each step is a point when
+        // it is recorded and when it is taken)
+        QCOMPARE(run({"-l", "-cF", "-f" + file}, {}, {}, "6").code, -200);
+        QCOMPARE(TestSupport::fileBytes(inst() + "/data/sub/f10.txt"), QByteArray("new"));
+        QVERIFY(QFile::exists(inst() + "/z.txt"));
+        // the next start stands still once z.txt is taken back; the folder goes
+        QProcess next;
+        QVERIFY(startPaused(next, {"-l", "-cF", "-f" + root() + "/none.zip"}, 2));
+        QVERIFY(QFile::rename(inst() + "/data/sub", root() + "/away"));
+        next.write("\n");
+        QVERIFY(next.waitForFinished(60000));
+        QCOMPARE(next.exitCode(), 255);
+        const QString said = QString::fromUtf8(next.readAllStandardError());
+        QVERIFY2(said.contains("The patch could not be taken back completely"), qPrintable(said));
+        // and comes back
+        QVERIFY(QFile::rename(root() + "/away", inst() + "/data/sub"));
+        const CliRun after = run({"-l", "-cF", "-f" + root() + "/none.zip"});
+        QCOMPARE(after.code, 255);
+        QVERIFY2(!after.err.contains("Cannot restore"), qPrintable(after.err));
+        QCOMPARE(UpdaterTest::snapshot(inst()), before);
+        const int taken = log().count("Taking back the patch that was interrupted");
+        const CliRun again = run({"-l", "-cF", "-f" + root() + "/none.zip"});
+        QCOMPARE(again.err, "File not found: " + root() + "/none.zip\n"
+                                    + "Errors occurred during execution. See log for details.\n"
+                                    + logPath() + '\n');
+        QCOMPARE(log().count("Taking back the patch that was interrupted"), taken);
+        QCOMPARE(UpdaterTest::snapshot(inst()), before);
+    }
+
+    // A work folder that no start can take back (someone's folder stands
+    // where the patch's removal took one away), and then a later patch
+    // that is applied whole: the left work folder goes with it (taken back
+    // later, it would put the release before over this one), so that the
+    // next start says nothing of it and removes the old updater files it
+    // kept for it.
+    void laterPatchClearsALeftWorkFolder()
+    {
+        QVERIFY(QDir().mkpath(inst() + "/gonedir/inner"));
+        TestSupport::writeFile(inst() + "/gonedir/inner/x", "x");
+        TestSupport::writeFile(exe() + ".oldversion", "an old updater");
+        const QString first = patch({{"__app_upd_actions.txt", "rm===gonedir\n"}}, "first.zip");
+        // killed once gonedir is aside; someone's folder in its place
+        QCOMPARE(run({"-l", "-cF", "-f" + first}, {}, {}, "2").code, -200);
+        QVERIFY(QDir().mkpath(inst() + "/gonedir/someone"));
+        const CliRun failed = run({"-l", "-cF", "-f" + root() + "/none.zip"});
+        QVERIFY2(failed.err.contains("The patch could not be taken back completely"),
+                 qPrintable(failed.err));
+        QVERIFY(log().contains("Old updater files kept: a patch's work folder is left."));
+        const auto workFolders = [this] {
+            return QDir(inst()).entryList({".skerrow-patch-*"}, QDir::AllEntries | QDir::Hidden);
+        };
+        QCOMPARE(workFolders().size(), 1);
+
+        const QString second = patch({{"keep.txt", "second", 0100644}}, "second.zip");
+        const CliRun applied = run({"-l", "-cF", "-f" + second});
+        QCOMPARE(applied.code, 0);
+        QVERIFY2(applied.out.contains("The work folder of an earlier patch that could not be "
+                                      "taken back ("
+                                      + inst() + "/.skerrow-patch-"),
+                 qPrintable(applied.out));
+        QCOMPARE(workFolders(), QStringList());
+        QCOMPARE(TestSupport::fileBytes(inst() + "/keep.txt"), QByteArray("second"));
+
+        const CliRun next = run({"-l", "-cF", "-f" + root() + "/none.zip"});
+        QVERIFY2(!next.err.contains("could not be taken back"), qPrintable(next.err));
+        QVERIFY(!QFile::exists(exe() + ".oldversion"));
+        QCOMPARE(TestSupport::fileBytes(inst() + "/keep.txt"), QByteArray("second"));
+        QVERIFY(QFileInfo(inst() + "/gonedir/someone").isDir());
+    }
+
     // A journal that the updater never wrote (a damaged disk, or someone who
     // can write the installation) is refused, not followed: no step whose
     // path is no place strictly below the installation is taken back, no

@@ -44,14 +44,17 @@ protected:
         TestSupport::writeFile(inst() + "/old.txt", "old");
         TestSupport::writeFile(inst() + "/gonedir/inner/x", "x");
         TestSupport::writeFile(inst() + "/sub/kept.txt", "kept");
+        TestSupport::writeFile(inst() + "/plain.txt", "plain");
         ::chmod(QFile::encodeName(inst() + "/sub/kept.txt").constData(), 0640);
-        QList<ZipEntry> entries{
-                {"keep.txt", "replaced", 0100644},
-                {"sub/kept.txt", "changed", 0100600},
-                {"emptydir/", QByteArray(), 040755, false},
-                {"newdir/deep/n.txt", "new", 0100644},
-                {"sub/added.txt", "added", 0100644},
-                {"__app_upd_actions.txt", "rm===old.txt\nrm===gonedir\nmkd===made\n"}};
+        QList<ZipEntry> entries{{"keep.txt", "replaced", 0100644},
+                                {"sub/kept.txt", "changed", 0100600},
+                                {"emptydir/", QByteArray(), 040755, false},
+                                {"newdir/deep/n.txt", "new", 0100644},
+                                {"sub/added.txt", "added", 0100644},
+                                {"__app_upd_actions.txt", "rm===old.txt\nrm===gonedir\nmkd===made\n"
+                                                          "cp===sub/kept.txt===made/copy\n"
+                                                          "mv===made/copy===made/moved\n"
+                                                          "chmod===plain.txt===100\n"}};
         // A new updater: the same program with bytes behind it.
         const QByteArray newUpdater = TestSupport::fileBytes(exe()) + "a newer release";
         if (self)
@@ -127,6 +130,8 @@ protected:
         QCOMPARE(TestSupport::fileBytes(inst() + "/newdir/deep/n.txt"), QByteArray("new"));
         QVERIFY(!QFile::exists(inst() + "/old.txt"));
         QVERIFY(QFileInfo(inst() + "/made").isDir());
+        QCOMPARE(TestSupport::fileBytes(inst() + "/made/moved"), QByteArray("changed"));
+        QVERIFY(!(QFileInfo(inst() + "/plain.txt").permissions() & QFileDevice::WriteOwner));
         QVERIFY(QDir(inst())
                         .entryList({".skerrow-patch-*"}, QDir::AllEntries | QDir::Hidden)
                         .isEmpty());

@@ -243,27 +243,14 @@ void checkFolder(const std::string &folder)
         throw Poco::InvalidArgumentException("not a directory", folder);
 }
 
-std::string readFileBytes(const std::string &path)
-{
-    Poco::FileInputStream in(path, std::ios::in | std::ios::binary);
-    std::ostringstream data;
-    data << in.rdbuf();
-    return data.str();
-}
-
-void writeSignature(const std::string &data, const std::string &privateKeyFile,
-                    const std::string &path)
+// The archive's signature with the private key (PEM).
+std::string signatureOf(const std::string &data, const std::string &privateKeyFile)
 {
     Poco::Crypto::RSAKey key(std::string(), privateKeyFile);
     Poco::Crypto::RSADigestEngine engine(key, "SHA256");
     engine.update(data.data(), data.size());
     const Poco::DigestEngine::Digest &signature = engine.signature();
-    Poco::FileOutputStream out(path, std::ios::out | std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char *>(signature.data()), std::streamsize(signature.size()));
-    out.close();
-    if (!out)
-        throw Poco::WriteFileException(path);
-    Routes::info("Signature: " + path);
+    return std::string(signature.begin(), signature.end());
 }
 
 std::uint32_t readLittle(const std::string &data, std::size_t at, int bytes)
@@ -364,10 +351,11 @@ bool createDiffPatch(const std::string &previousFolder, const std::string &curre
         const std::string current = currentFolder.empty() || currentFolder.back() == '/'
                                             ? currentFolder
                                             : currentFolder + '/';
+        // Made in memory and written whole beside the old archive, which
+        // stays as it was until the new one and its signatures are on the
+        // disk: a failure on the way (a full disk) cuts nothing.
+        std::ostringstream out(std::ios::out | std::ios::binary);
         {
-            // truncated: a longer file of that name is replaced, not overwritten in part
-            Poco::FileOutputStream out(outputFile,
-                                       std::ios::out | std::ios::binary | std::ios::trunc);
             Poco::Zip::Compress compress(out, true);
             CompressFileDoneClass done;
             compress.EDone += Poco::delegate(&done, &CompressFileDoneClass::onDone);
@@ -399,27 +387,22 @@ bool createDiffPatch(const std::string &previousFolder, const std::string &curre
                 throw;
             }
             compress.EDone -= Poco::delegate(&done, &CompressFileDoneClass::onDone);
-            out.close();
             if (!out)
                 throw Poco::WriteFileException(outputFile);
         }
-        const std::string archive = withUnixModes(readFileBytes(outputFile), diff.unixModes);
-        {
-            Poco::FileOutputStream out(outputFile,
-                                       std::ios::out | std::ios::binary | std::ios::trunc);
-            out.write(archive.data(), std::streamsize(archive.size()));
-            out.close();
-            if (!out)
-                throw Poco::WriteFileException(outputFile);
-        }
-        Routes::info("End creating patch archive...");
-
+        const std::string archive = withUnixModes(out.str(), diff.unixModes);
+        std::vector<std::pair<std::string, std::string>> files{{outputFile, archive}};
         if (!privateKeyFile.empty()) {
-            writeSignature(archive, privateKeyFile, outputFile + ".sig");
+            files.emplace_back(outputFile + ".sig", signatureOf(archive, privateKeyFile));
             if (!version.empty())
-                writeSignature(serverPatchSignedData(target, archive), privateKeyFile,
-                               outputFile + "." + target.text() + ".sig");
+                files.emplace_back(
+                        outputFile + "." + target.text() + ".sig",
+                        signatureOf(serverPatchSignedData(target, archive), privateKeyFile));
         }
+        writeFilesWhole(files);
+        Routes::info("End creating patch archive...");
+        for (std::size_t i = 1; i < files.size(); ++i)
+            Routes::info("Signature: " + files[i].first);
         return true;
     } catch (const Poco::Exception &e) {
         Routes::error(Routes::displayText(e));

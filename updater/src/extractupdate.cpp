@@ -29,6 +29,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -196,71 +197,11 @@ unsigned targetMode(const std::string &target, const std::map<std::string, unsig
     return 0644;
 }
 
-void copyFileContent(const std::string &source, const std::string &destination)
+// The access bits that r, w, x digits give a file of the mode: r and w make
+// it read-only (0) or writable; x sets or clears the executable bits.
+mode_t modeOfDigits(mode_t mode, int r, int w, int x)
 {
-    const int in = ::open(source.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (in < 0)
-        throwErrno("Cannot open " + source);
-    struct stat info;
-    if (::fstat(in, &info) != 0) {
-        ::close(in);
-        throwErrno("Cannot open " + source);
-    }
-    try {
-        NewFile out(NewFile::siblingTemplate(destination), destination);
-        char buffer[chunkSize];
-        for (;;) {
-            const ssize_t got = ::read(in, buffer, sizeof buffer);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0)
-                throwErrno("Cannot read " + source);
-            if (got == 0)
-                break;
-            out.write(buffer, static_cast<std::size_t>(got));
-        }
-        out.finish(info.st_mode & 0777);
-        out.commit(destination);
-    } catch (...) {
-        ::close(in);
-        throw;
-    }
-    ::close(in);
-}
-
-// Copies a file, or a folder with its content; links inside are not followed.
-void copyTree(const std::string &source, const std::string &destination)
-{
-    struct stat info;
-    if (::lstat(source.c_str(), &info) != 0)
-        throw Poco::FileNotFoundException(source);
-    if (S_ISLNK(info.st_mode))
-        throw Poco::FileException("Symbolic link not copied", source);
-    if (!S_ISDIR(info.st_mode)) {
-        copyFileContent(source, destination);
-        return;
-    }
-    // listed before the destination is made, so that it is never copied itself
-    const std::vector<std::string> names = listFolder(source);
-    struct stat existing;
-    if (::lstat(destination.c_str(), &existing) != 0) {
-        if (::mkdir(destination.c_str(), info.st_mode & 0777) != 0)
-            throwErrno("Cannot create " + destination);
-    } else if (!S_ISDIR(existing.st_mode)) {
-        throw Poco::FileExistsException(destination);
-    }
-    for (const std::string &name : names)
-        copyTree(source + '/' + name, destination + '/' + name);
-}
-
-// r, w, x digits: r and w make the file read-only (0) or writable; x sets or
-// clears the executable bits.
-void applyModeDigits(const std::string &path, int r, int w, int x)
-{
-    struct stat info;
-    if (::stat(path.c_str(), &info) != 0)
-        throw Poco::FileNotFoundException(path);
-    mode_t mode = info.st_mode & 07777;
+    mode &= 07777;
     for (const int digit : {r, w}) {
         if (digit == 0)
             mode &= ~mode_t(S_IWUSR | S_IWGRP | S_IWOTH);
@@ -276,8 +217,7 @@ void applyModeDigits(const std::string &path, int r, int w, int x)
         if (mode & S_IROTH)
             mode |= S_IXOTH;
     }
-    if (::chmod(path.c_str(), mode) != 0)
-        throwErrno("Cannot change mode of " + path);
+    return mode;
 }
 
 std::uint32_t littleEndian(const std::string &data, std::size_t at, int bytes)
@@ -364,22 +304,6 @@ std::vector<bool> leadingRemovals(const std::vector<std::string> &lines)
     return early;
 }
 
-// An "rm" line of the head: what it names is moved aside, so that it comes
-// back when the patch cannot be put in place.
-void removeAside(const std::string &line, const std::string &home, PatchWork &work)
-{
-    Routes::info(line);
-    const std::vector<std::string> fields = splitAt(line, "===");
-    checkFields(line, fields);
-    const std::string path = HomePaths::resolve(home, fields[1], false);
-    struct stat info;
-    if (::lstat(path.c_str(), &info) != 0)
-        throw Poco::FileNotFoundException(path);
-    // another file system mounted inside the installation: removed for good
-    if (!work.moveAside(path))
-        Poco::File(path).remove(true);
-}
-
 // Resolves the entry's name below the home folder, creating the folders on the
 // way; every folder it makes is in the journal before it is made.
 std::string resolveEntry(const std::string &home, const std::string &name, bool followLast,
@@ -447,6 +371,209 @@ bool placeEntry(const MyZipDecompress::Entry &entry, const std::string &home,
     return self;
 }
 
+// The folder that path is to stand in is there, a folder: what a line makes
+// or moves to path needs it.
+void requireFolderOf(const std::string &path)
+{
+    const std::string folder = path.substr(0, path.rfind('/'));
+    struct stat info;
+    if (::stat(folder.c_str(), &info) != 0)
+        throwErrno("Cannot create " + path);
+    if (!S_ISDIR(info.st_mode))
+        throw Poco::FileException("Cannot create " + path, std::strerror(ENOTDIR));
+}
+
+// What stands at path goes into the work folder, so that what a line puts
+// there can take its place; taken back, it returns.
+void moveAsideForLine(const std::string &path, PatchWork &work)
+{
+    if (!work.moveAside(path))
+        throw Poco::FileException("Cannot move aside " + path, "another file system");
+}
+
+// A copy of the file source in the work folder, with its mode, for target.
+std::string stagedCopy(const std::string &source, const std::string &target, PatchWork &work)
+{
+    const int in = ::open(source.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (in < 0)
+        throwErrno("Cannot open " + source);
+    struct stat info;
+    if (::fstat(in, &info) != 0) {
+        ::close(in);
+        throwErrno("Cannot open " + source);
+    }
+    try {
+        NewFile out(work.folder() + "new-XXXXXX", target);
+        char buffer[chunkSize];
+        for (;;) {
+            const ssize_t got = ::read(in, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                throwErrno("Cannot read " + source);
+            if (got == 0)
+                break;
+            out.write(buffer, static_cast<std::size_t>(got));
+        }
+        out.finish(info.st_mode & 0777);
+        out.keep();
+        ::close(in);
+        return out.path();
+    } catch (...) {
+        ::close(in);
+        throw;
+    }
+}
+
+// Copies a file, or a folder with its content (links inside are not
+// followed), every file and folder it makes or replaces in the journal.
+void copyTree(const std::string &source, const std::string &destination, PatchWork &work)
+{
+    struct stat info;
+    if (::lstat(source.c_str(), &info) != 0)
+        throw Poco::FileNotFoundException(source);
+    if (S_ISLNK(info.st_mode))
+        throw Poco::FileException("Symbolic link not copied", source);
+    struct stat existing;
+    const bool exists = ::lstat(destination.c_str(), &existing) == 0;
+    if (!S_ISDIR(info.st_mode)) {
+        if (exists && S_ISDIR(existing.st_mode))
+            throw Poco::FileException("Cannot replace " + destination, std::strerror(EISDIR));
+        requireFolderOf(destination);
+        const std::string staged = stagedCopy(source, destination, work);
+        if (exists)
+            moveAsideForLine(destination, work);
+        work.placeFile(staged, destination);
+        return;
+    }
+    // listed before the destination is made, so that it is never copied itself
+    const std::vector<std::string> names = listFolder(source);
+    if (!exists) {
+        requireFolderOf(destination);
+        work.makeFolder(destination);
+    } else if (!S_ISDIR(existing.st_mode)) {
+        throw Poco::FileExistsException(destination);
+    }
+    for (const std::string &name : names)
+        copyTree(source + '/' + name, destination + '/' + name, work);
+    if (!exists && ::chmod(destination.c_str(), info.st_mode & 0777) != 0)
+        throwErrno("Cannot change mode of " + destination);
+}
+
+// Moves source to destination as rename does (a folder only onto an empty
+// folder, a file only onto a file), what stood there moved aside first.
+void moveEntry(const std::string &line, const std::string &source, const std::string &destination,
+               PatchWork &work)
+{
+    struct stat info;
+    if (::lstat(source.c_str(), &info) != 0)
+        throw Poco::FileNotFoundException(source);
+    if (destination == source)
+        return;
+    if (destination.compare(0, source.size() + 1, source + '/') == 0)
+        throw Poco::InvalidArgumentException("Destination lies inside the source", line);
+    requireFolderOf(destination);
+    struct stat existing;
+    if (::lstat(destination.c_str(), &existing) == 0) {
+        const bool folder = S_ISDIR(info.st_mode);
+        if (folder && !S_ISDIR(existing.st_mode))
+            throw Poco::FileException("Cannot move " + source, std::strerror(ENOTDIR));
+        if (!folder && S_ISDIR(existing.st_mode))
+            throw Poco::FileException("Cannot move " + source, std::strerror(EISDIR));
+        if (folder && !listFolder(destination).empty())
+            throw Poco::FileException("Cannot move " + source, std::strerror(ENOTEMPTY));
+        moveAsideForLine(destination, work);
+    }
+    work.moveTo(source, destination);
+}
+
+// The program an "sh" line starts, found as the start will find it: by its
+// path when the name holds a "/", else on the search path.
+void requireProgram(const std::string &line, const std::string &program)
+{
+    const auto runnable = [](const std::string &path) {
+        struct stat info;
+        return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)
+               && ::access(path.c_str(), X_OK) == 0;
+    };
+    if (program.find('/') != std::string::npos) {
+        if (!runnable(program))
+            throw Poco::FileNotFoundException("Command not found: " + line, program);
+        return;
+    }
+    const char *searchPath = std::getenv("PATH");
+    if (!program.empty() && searchPath) {
+        for (const std::string &folder : splitAt(searchPath, ":")) {
+            if (runnable((folder.empty() ? std::string(".") : folder) + '/' + program))
+                return;
+        }
+    }
+    throw Poco::FileNotFoundException("Command not found: " + line, program);
+}
+
+// The fields of a line that is a command (no comment, not empty), checked
+// before anything of the patch is changed: its word and the number of its
+// fields, its paths' characters, the digits of "chmod", the program of
+// "sh". Throws for a line that cannot be carried out whatever the files are.
+std::vector<std::string> checkedLine(const std::string &line)
+{
+    const std::vector<std::string> fields = splitAt(line, "===");
+    checkFields(line, fields);
+    const std::string &command = fields[0];
+    if (fields.size() == 3) {
+        if (command == "chmod") {
+            const char *digits = fields[2].c_str();
+            char *end = nullptr;
+            errno = 0;
+            std::strtol(digits, &end, 10);
+            if (fields[2].size() != 3 || end == digits || errno == ERANGE)
+                throw Poco::InvalidArgumentException("Invalid command " + line);
+            return fields;
+        }
+        if (command == "sh") {
+            requireProgram(line, fields[1]);
+            return fields;
+        }
+        if (command == "cp" || command == "mv" || command == "symlink")
+            return fields;
+    } else if (fields.size() == 2) {
+        if (command == "rm" || command == "mkf" || command == "mkd")
+            return fields;
+    }
+    throw Poco::InvalidArgumentException("Invalid command " + line);
+}
+
+bool isCommand(const std::string &line)
+{
+    return !line.empty() && line[0] != ';';
+}
+
+bool isShellLine(const std::string &line)
+{
+    return line.compare(0, 5, "sh===") == 0;
+}
+
+// Runs an "sh" line; throws when its program cannot be started or ends
+// with another exit code than 0.
+void runShellLine(const std::string &line)
+{
+    Routes::info(line);
+    const std::vector<std::string> fields = checkedLine(line);
+    Poco::Pipe outPipe;
+    const Poco::ProcessHandle process = Poco::Process::launch(
+            fields[1], splitAt(fields[2], "|||||"), nullptr, &outPipe, nullptr);
+    Poco::PipeInputStream output(outPipe);
+    std::string collected;
+    char buffer[chunkSize];
+    while (output.read(buffer, sizeof buffer) || output.gcount() > 0)
+        collected.append(buffer, static_cast<std::size_t>(output.gcount()));
+    const int exitCode = process.wait();
+    Routes::info(collected + "\nExit code: " + std::to_string(exitCode) + "\n");
+    if (exitCode != 0)
+        throw Poco::RuntimeException("Command failed: " + line,
+                                     "exit code " + std::to_string(exitCode));
+}
+
 } // namespace
 
 void verifySignedData(const std::string &data, const std::string &signature,
@@ -488,6 +615,22 @@ bool patchMadeFrom(const std::string &archive, std::string &version)
         return true;
     }
     return false;
+}
+
+void writeFilesWhole(const std::vector<std::pair<std::string, std::string>> &files)
+{
+    std::vector<std::unique_ptr<NewFile>> written;
+    for (const auto &[path, data] : files) {
+        struct stat old;
+        const unsigned mode = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)
+                                      ? unsigned(old.st_mode & 07777)
+                                      : 0644u;
+        written.push_back(std::make_unique<NewFile>(NewFile::siblingTemplate(path), path));
+        written.back()->write(data.data(), data.size());
+        written.back()->finish(mode);
+    }
+    for (std::size_t i = 0; i < files.size(); ++i)
+        written[i]->commit(files[i].first);
 }
 
 std::string renameRunningExecutable(const std::string &path)
@@ -600,92 +743,65 @@ void MyZipDecompress::extractFile(std::istream &zipStream, const Poco::Zip::ZipL
                  + ", compressed: " + sizeText(static_cast<std::uint32_t>(compressed)) + ")");
 }
 
-void executeActionLine(const std::string &line, const std::string &homeFolder)
+void executeActionLine(const std::string &line, const std::string &homeFolder, PatchWork &work)
 {
-    if (line.empty() || line[0] == ';')
+    if (!isCommand(line))
         return;
-    Routes::info(line);
-    const std::vector<std::string> fields = splitAt(line, "===");
-    const std::string &command = fields[0];
-    checkFields(line, fields);
-    if (fields.size() == 3) {
-        if (command == "sh") {
-            Poco::Pipe outPipe;
-            const Poco::ProcessHandle process = Poco::Process::launch(
-                    fields[1], splitAt(fields[2], "|||||"), nullptr, &outPipe, nullptr);
-            Poco::PipeInputStream output(outPipe);
-            std::string collected;
-            char buffer[chunkSize];
-            while (output.read(buffer, sizeof buffer) || output.gcount() > 0)
-                collected.append(buffer, static_cast<std::size_t>(output.gcount()));
-            const int exitCode = process.wait();
-            Routes::info(collected + "\nExit code: " + std::to_string(exitCode) + "\n");
-            return;
-        }
-        if (command == "cp") {
-            const std::string source = HomePaths::resolve(homeFolder, fields[1], true);
-            const std::string destination = HomePaths::resolve(homeFolder, fields[2], false);
-            // a folder copied into itself would be copied again at every level
-            if (destination == source
-                || destination.compare(0, source.size() + 1, source + '/') == 0)
-                throw Poco::InvalidArgumentException("Destination lies inside the source", line);
-            copyTree(source, destination);
-            return;
-        }
-        if (command == "mv") {
-            const std::string source = HomePaths::resolve(homeFolder, fields[1], false);
-            const std::string destination = HomePaths::resolve(homeFolder, fields[2], false);
-            struct stat info;
-            if (::lstat(source.c_str(), &info) != 0)
-                throw Poco::FileNotFoundException(source);
-            if (::rename(source.c_str(), destination.c_str()) != 0)
-                throwErrno("Cannot move " + source);
-            return;
-        }
-        if (command == "chmod") {
-            const std::string path = HomePaths::resolve(homeFolder, fields[1], true);
-            const char *digits = fields[2].c_str();
-            char *end = nullptr;
-            errno = 0;
-            const long n = std::strtol(digits, &end, 10);
-            if (fields[2].size() != 3 || end == digits || errno == ERANGE)
-                throw Poco::InvalidArgumentException("Invalid command " + line);
-            applyModeDigits(path, int(n / 100), int((n % 100) / 10), int(n % 10));
-            return;
-        }
-        if (command == "symlink") {
-            HomePaths::resolve(homeFolder, fields[1], false);
-            return;
-        }
-    } else if (fields.size() == 2) {
-        if (command == "rm") {
-            const std::string path = HomePaths::resolve(homeFolder, fields[1], false);
-            Poco::File file(path);
-            struct stat info;
-            if (::lstat(path.c_str(), &info) != 0)
-                throw Poco::FileNotFoundException(path);
-            file.remove(true);
-            return;
-        }
-        if (command == "mkf") {
-            const std::string path = HomePaths::resolve(homeFolder, fields[1], false);
-            const int fd = ::open(path.c_str(),
-                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-            if (fd >= 0)
-                ::close(fd);
-            else if (errno != EEXIST)
-                throwErrno("Cannot create " + path);
-            return;
-        }
-        if (command == "mkd") {
-            const std::string path = HomePaths::resolve(homeFolder, fields[1], true, true);
-            struct stat info;
-            if (::lstat(path.c_str(), &info) != 0 && ::mkdir(path.c_str(), 0755) != 0)
-                throwErrno("Cannot create " + path);
-            return;
-        }
+    if (isShellLine(line)) {
+        runShellLine(line);
+        return;
     }
-    throw Poco::InvalidArgumentException("Invalid command " + line);
+    Routes::info(line);
+    const std::vector<std::string> fields = checkedLine(line);
+    const std::string &command = fields[0];
+    if (command == "cp") {
+        const std::string source = HomePaths::resolve(homeFolder, fields[1], true);
+        const std::string destination = HomePaths::resolve(homeFolder, fields[2], false);
+        // a folder copied into itself would be copied again at every level
+        if (destination == source || destination.compare(0, source.size() + 1, source + '/') == 0)
+            throw Poco::InvalidArgumentException("Destination lies inside the source", line);
+        copyTree(source, destination, work);
+    } else if (command == "mv") {
+        moveEntry(line, HomePaths::resolve(homeFolder, fields[1], false),
+                  HomePaths::resolve(homeFolder, fields[2], false), work);
+    } else if (command == "chmod") {
+        const std::string path = HomePaths::resolve(homeFolder, fields[1], true);
+        const long n = std::strtol(fields[2].c_str(), nullptr, 10);
+        struct stat info;
+        if (::stat(path.c_str(), &info) != 0)
+            throw Poco::FileNotFoundException(path);
+        work.setMode(path,
+                     modeOfDigits(info.st_mode, int(n / 100), int((n % 100) / 10), int(n % 10)));
+    } else if (command == "symlink") {
+        HomePaths::resolve(homeFolder, fields[1], false);
+    } else if (command == "rm") {
+        const std::string path = HomePaths::resolve(homeFolder, fields[1], false);
+        struct stat info;
+        if (::lstat(path.c_str(), &info) != 0)
+            throw Poco::FileNotFoundException(path);
+        // another file system mounted inside the installation: removed for good
+        if (!work.moveAside(path))
+            Poco::File(path).remove(true);
+    } else if (command == "mkf") {
+        const std::string path = HomePaths::resolve(homeFolder, fields[1], false);
+        struct stat info;
+        if (::lstat(path.c_str(), &info) == 0)
+            return;
+        requireFolderOf(path);
+        NewFile made(work.folder() + "new-XXXXXX", path);
+        made.finish(0644);
+        made.keep();
+        work.placeFile(made.path(), path);
+    } else if (command == "mkd") {
+        const std::string path = resolveEntry(homeFolder, fields[1], true, work);
+        struct stat info;
+        if (::lstat(path.c_str(), &info) != 0)
+            work.makeFolder(path);
+        if (::stat(path.c_str(), &info) != 0)
+            throwErrno("Cannot create " + path);
+        if (!S_ISDIR(info.st_mode))
+            throw Poco::FileExistsException("Cannot create " + path, "a file stands there");
+    }
 }
 
 bool recoverInterruptedPatches(const std::string &homeFolder)
@@ -776,20 +892,39 @@ bool applyVerifiedPatch(const std::string &archive, const std::string &homeFolde
         }
         const std::vector<std::string> &lines = decompress.actionLines();
         const std::vector<bool> early = leadingRemovals(lines);
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (!early[i])
-                continue;
-            try {
-                removeAside(lines[i], home, work);
-            } catch (const Poco::Exception &e) {
-                Routes::error(Routes::displayText(e));
-            }
-        }
+        // Whole or not at all: every line that changes files is carried out
+        // with its changes in the journal, and one that cannot be carried out
+        // takes the whole patch back; the "sh" lines, which the journal
+        // cannot take back, run when the patch is in place.
         bool replacedSelf = false;
+        std::vector<std::string> shellLines;
         try {
+            for (const std::string &line : lines) {
+                if (isCommand(line))
+                    checkedLine(line);
+            }
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                if (early[i])
+                    executeActionLine(lines[i], home, work);
+            }
             for (const MyZipDecompress::Entry &entry : decompress.entries()) {
                 if (placeEntry(entry, home, ownExecutable, unixModes, work))
                     replacedSelf = true;
+            }
+            Routes::info("End extracting patch archive.");
+
+            Routes::phase("Executing commands");
+            Routes::info("Start executing commands...");
+            Routes::setTotal(static_cast<int>(std::count(early.begin(), early.end(), false)));
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                if (early[i])
+                    continue;
+                if (isShellLine(lines[i])) {
+                    shellLines.push_back(lines[i]);
+                    continue;
+                }
+                executeActionLine(lines[i], home, work);
+                Routes::step(1);
             }
         } catch (const Poco::Exception &e) {
             Routes::error(Routes::displayText(e));
@@ -801,21 +936,19 @@ bool applyVerifiedPatch(const std::string &archive, const std::string &homeFolde
             reportTakenBack(work.takeBack());
             return false;
         }
-        Routes::info("End extracting patch archive.");
-
-        Routes::phase("Executing commands");
-        Routes::info("Start executing commands...");
-        Routes::setTotal(static_cast<int>(std::count(early.begin(), early.end(), false)));
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (early[i])
-                continue;
+        // An earlier patch's work folder that its take-back could not finish
+        // names the release before this one: taken back now, it would mix
+        // the two.
+        PatchWork::dropLeftWork(home);
+        for (const std::string &line : shellLines) {
             try {
-                executeActionLine(lines[i], home);
+                executeActionLine(line, home, work);
                 Routes::step(1);
             } catch (const Poco::Exception &e) {
                 Routes::error(Routes::displayText(e));
-            } catch (...) {
-                Routes::error("Unknown Exception");
+                Routes::info("The patch's files are in place, but a command of its script "
+                             "failed: the update is not complete.");
+                return false;
             }
         }
         Routes::info("End executing commands.");

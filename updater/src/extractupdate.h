@@ -5,7 +5,10 @@
 #include <istream>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
+
+class PatchWork;
 
 // Applying one patch archive to the installation (home) folder.
 
@@ -22,10 +25,11 @@ void verifySignedData(const std::string &data, const std::string &signature,
 
 // Extracts the archive's bytes, already checked, and runs the action script.
 // The entries are put in place only when every one of them could be
-// extracted, after the removals at the head of the script; when one cannot be
-// put in place, the installation is put back as it was and the patch fails.
-// The script's other lines run afterwards; a failing line is reported and the
-// patch goes on.
+// extracted, after the removals at the head of the script, and the script's
+// other lines after them; when an entry cannot be put in place or a line
+// cannot be carried out, the installation is put back as it was and the
+// patch fails. The "sh" lines run when the patch is in place, in their
+// order; one that fails fails the patch.
 bool applyVerifiedPatch(const std::string &archive, const std::string &homeFolder,
                         const std::string &ownExecutable, bool &selfUpdate);
 
@@ -56,8 +60,18 @@ std::string patchMadeFromComment(const std::string &version);
 // archive's end record do not hide it.
 bool patchMadeFrom(const std::string &archive, std::string &version);
 
-// One trimmed line of "__app_upd_actions.txt"; throws on failure.
-void executeActionLine(const std::string &line, const std::string &homeFolder);
+// One trimmed line of "__app_upd_actions.txt"; throws on failure. Every
+// change of a line but "sh" is a step of the patch's journal, taken back
+// with the patch; an "sh" line fails also when its program ends with an
+// exit code other than 0.
+void executeActionLine(const std::string &line, const std::string &homeFolder, PatchWork &work);
+
+// Writes each file whole: its data into a new file beside it, flushed to
+// the disk; only when every one is written are they renamed over their
+// names, in their order. A file that cannot be written whole (a full disk)
+// leaves every old file of those names as it was, and nothing beside them;
+// the failure is thrown. A new file gets the mode of the old one, else 0644.
+void writeFilesWhole(const std::vector<std::pair<std::string, std::string>> &files);
 
 // The first free name among path + ".oldversion", + ".oldversion1", ...
 std::string renameRunningExecutable(const std::string &path);

@@ -6,6 +6,7 @@
 
 #include <Poco/Exception.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -354,7 +355,19 @@ bool readWorkJournalRecord(const std::string &data, std::size_t &at, std::vector
     PatchStep step;
     if (!readWorkJournalField(data, at, step.path))
         return false;
-    if (kind == "aside") {
+    if (kind == "mode") {
+        std::uint64_t mode = 0;
+        if (at >= data.size() || data[at] != ' ')
+            return false;
+        ++at;
+        if (!readWorkJournalNumber(data, at, mode) || mode > 07777 || at >= data.size()
+            || data[at] != ' ')
+            return false;
+        ++at;
+        if (!readWorkJournalNumber(data, at, step.identity))
+            return false;
+        step.oldMode = int(mode);
+    } else if (kind == "aside") {
         if (at >= data.size() || data[at] != ' ')
             return false;
         ++at;
@@ -514,10 +527,25 @@ bool statPlace(const Place &place, struct stat &info)
 enum class Undone { Done, Lost };
 
 // Undoes one step; nothing to undo is no failure. Lost: an original that is
-// neither at its place nor kept aside. Throws on failure.
-Undone undoWorkStep(const PatchStep &step, const Place &place, const Place &savedPlace)
+// neither at its place nor kept aside. madeLater: the numbers of what the
+// later steps of the same path made there. Throws on failure.
+Undone undoWorkStep(const PatchStep &step, const Place &place, const Place &savedPlace,
+                    const std::vector<std::uint64_t> &madeLater)
 {
     struct stat info;
+    if (step.changesMode()) {
+        if (!statPlace(place, info))
+            return Undone::Done;
+        if (S_ISLNK(info.st_mode))
+            throw LinkOnTheWay{place.shown};
+        if (std::uint64_t(info.st_ino) != step.identity) {
+            Routes::log("Left as it is, not the file whose mode the patch changed: " + place.shown);
+            return Undone::Done;
+        }
+        if (::fchmodat(place.folder.get(), place.name.c_str(), mode_t(step.oldMode), 0) != 0)
+            throwWorkError("Cannot restore the mode of " + place.shown, errno);
+        return Undone::Done;
+    }
     if (step.saved.empty()) {
         if (!statPlace(place, info))
             return Undone::Done;
@@ -550,9 +578,38 @@ Undone undoWorkStep(const PatchStep &step, const Place &place, const Place &save
     if (error == EEXIST) {
         // a second link of the same file (kept aside that way): the place
         // holds it already
-        if (statPlace(place, there) && sameEntry(there, info)) {
+        const bool taken = statPlace(place, there);
+        if (taken && sameEntry(there, info)) {
             if (::unlinkat(savedPlace.folder.get(), savedPlace.name.c_str(), 0) != 0)
                 throwWorkError("Cannot restore " + place.shown, errno);
+            return Undone::Done;
+        }
+        // What a later step of the patch made there, left by its undo (its
+        // folder was away for a moment then, so nothing stood at its
+        // place): the original goes back over it.
+        const bool patchOwn
+                = taken && !S_ISLNK(there.st_mode)
+                  && std::find(madeLater.begin(), madeLater.end(), std::uint64_t(there.st_ino))
+                             != madeLater.end();
+        if (patchOwn && !S_ISDIR(there.st_mode) && !S_ISDIR(info.st_mode)) {
+            if (::renameat(savedPlace.folder.get(), savedPlace.name.c_str(), place.folder.get(),
+                           place.name.c_str())
+                != 0)
+                throwWorkError("Cannot restore " + place.shown, errno);
+            Routes::log("Restored over the patch's own file: " + place.shown);
+            return Undone::Done;
+        }
+        // a file for a folder, or a folder for a file, or an empty folder:
+        // the patch's own goes first
+        if (patchOwn
+            && ::unlinkat(place.folder.get(), place.name.c_str(),
+                          S_ISDIR(there.st_mode) ? AT_REMOVEDIR : 0)
+                       == 0) {
+            const int again = renameWithoutReplacingAt(savedPlace.folder.get(), savedPlace.name,
+                                                       place.folder.get(), place.name);
+            if (again != 0)
+                throwWorkError("Cannot restore " + place.shown, again);
+            Routes::log("Restored in place of the patch's own: " + place.shown);
             return Undone::Done;
         }
         throw Poco::FileExistsException("Cannot restore " + place.shown,
@@ -607,8 +664,8 @@ TakeBackOutcome undoWorkSteps(std::vector<PatchStep> &steps, int journal, const 
 {
     const std::size_t none = std::size_t(-1);
     std::vector<std::size_t> earlier(steps.size(), none);
+    std::unordered_map<std::string, std::size_t> last;
     {
-        std::unordered_map<std::string, std::size_t> last;
         for (std::size_t i = 0; i < steps.size(); ++i) {
             const auto found = last.find(steps[i].path);
             if (found != last.end()) {
@@ -645,10 +702,13 @@ TakeBackOutcome undoWorkSteps(std::vector<PatchStep> &steps, int journal, const 
         else
             Routes::log("Not taken back this time: a link stands on the way to " + link.shown);
     };
-    for (std::size_t i = steps.size(); i-- > 0;) {
+    // A step that the patch made and whose place holds nothing now (its
+    // folder may be away for a moment, renamed or swapped and back) is
+    // looked at once more when the others are undone, so that what it made
+    // does not stay when its folder comes back.
+    std::vector<std::size_t> lookAgain;
+    const auto undoOne = [&](std::size_t i, bool secondLook) {
         PatchStep &step = steps[i];
-        if (step.undone)
-            continue;
         Place place;
         Place savedPlace;
         try {
@@ -657,34 +717,56 @@ TakeBackOutcome undoWorkSteps(std::vector<PatchStep> &steps, int journal, const 
                 savedPlace = placeInInstallation(step.saved, installation);
         } catch (const LinkOnTheWay &link) {
             notReached(link);
-            continue;
+            return;
         } catch (const Poco::Exception &e) {
             outcome.failed = true;
             Routes::error(Routes::displayText(e));
-            continue;
+            return;
         }
         TestHook::placeFound();
+        const bool made = step.saved.empty() && !step.changesMode();
         // A file that the patch replaced goes back over the patch's own in
         // one rename, so that it is never missing (the updater itself among
         // them: the next start needs it).
         std::size_t replaced = i;
+        bool left = false;
         try {
-            if (step.saved.empty()) {
+            struct stat info;
+            if (made && step.identity != 0 && !statPlace(place, info)) {
+                if (!secondLook) {
+                    lookAgain.push_back(i);
+                    return;
+                }
+            } else if (made && secondLook && !S_ISLNK(info.st_mode)
+                       && std::uint64_t(info.st_ino) != step.identity) {
+                // what an earlier step put back meanwhile: it stays
+                left = true;
+            } else if (made) {
                 std::size_t aside = earlier[i];
-                while (aside != none && steps[aside].undone)
+                while (aside != none && (steps[aside].undone || steps[aside].changesMode()))
                     aside = earlier[aside];
                 if (aside != none && restoreReplacedFile(steps, i, aside, place, installation))
                     replaced = aside;
             }
-            if (replaced == i && undoWorkStep(step, place, savedPlace) == Undone::Lost)
-                ++outcome.lost;
+            if (replaced == i && !left) {
+                std::vector<std::uint64_t> madeLater;
+                if (!step.saved.empty()) {
+                    for (std::size_t j = last.at(step.path); j != none && j > i; j = earlier[j]) {
+                        if (steps[j].saved.empty() && !steps[j].changesMode()
+                            && steps[j].identity != 0)
+                            madeLater.push_back(steps[j].identity);
+                    }
+                }
+                if (undoWorkStep(step, place, savedPlace, madeLater) == Undone::Lost)
+                    ++outcome.lost;
+            }
         } catch (const LinkOnTheWay &link) {
             notReached(link);
-            continue;
+            return;
         } catch (const Poco::Exception &e) {
             outcome.failed = true;
             Routes::error(Routes::displayText(e));
-            continue;
+            return;
         }
         TestHook::point();
         std::string records = "undone " + std::to_string(i) + '\n';
@@ -699,6 +781,14 @@ TakeBackOutcome undoWorkSteps(std::vector<PatchStep> &steps, int journal, const 
             Routes::log(Routes::displayText(e));
         }
         TestHook::point();
+    };
+    for (std::size_t i = steps.size(); i-- > 0;) {
+        if (!steps[i].undone)
+            undoOne(i, false);
+    }
+    for (const std::size_t i : lookAgain) {
+        if (!steps[i].undone)
+            undoOne(i, true);
     }
     return outcome;
 }
@@ -954,6 +1044,28 @@ void PatchWork::makeFolder(const std::string &path)
     TestHook::point();
 }
 
+void PatchWork::moveTo(const std::string &from, const std::string &to)
+{
+    record({from, to});
+    const int error = renameWithoutReplacing(from, to);
+    if (error != 0)
+        throwWorkError("Cannot move " + from + " to " + to, error);
+    TestHook::point();
+}
+
+void PatchWork::setMode(const std::string &path, unsigned mode)
+{
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0)
+        throwWorkError("Cannot change mode of " + path, errno);
+    PatchStep step{path, std::string(), std::uint64_t(info.st_ino)};
+    step.oldMode = int(info.st_mode & 07777);
+    record(step);
+    if (::chmod(path.c_str(), mode) != 0)
+        throwWorkError("Cannot change mode of " + path, errno);
+    TestHook::point();
+}
+
 bool PatchWork::takeBack()
 {
     const Installation installation{m_homeFd, m_given, m_home};
@@ -989,12 +1101,14 @@ bool PatchWork::finish()
 
 void PatchWork::record(const PatchStep &step)
 {
-    append(step.saved.empty()
-                   ? "made " + workJournalField(step.path)
-                             + (step.identity ? ' ' + std::to_string(step.identity) : std::string())
-                             + '\n'
-                   : "aside " + workJournalField(step.path) + ' ' + workJournalField(step.saved)
-                             + '\n');
+    if (step.changesMode())
+        append("mode " + workJournalField(step.path) + ' ' + std::to_string(step.oldMode) + ' '
+               + std::to_string(step.identity) + '\n');
+    else if (step.saved.empty())
+        append("made " + workJournalField(step.path)
+               + (step.identity ? ' ' + std::to_string(step.identity) : std::string()) + '\n');
+    else
+        append("aside " + workJournalField(step.path) + ' ' + workJournalField(step.saved) + '\n');
     m_steps.push_back(step);
     TestHook::point();
 }
@@ -1069,6 +1183,44 @@ bool PatchWork::recoverInterrupted(const std::string &homeFolder)
         }
     }
     return clear;
+}
+
+void PatchWork::dropLeftWork(const std::string &homeFolder)
+{
+    const std::string home = withSeparator(homeFolder);
+    Descriptor homeFd(::open(home.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (homeFd.get() < 0)
+        return;
+    std::vector<std::string> names;
+    {
+        const int listed = ::fcntl(homeFd.get(), F_DUPFD_CLOEXEC, 0);
+        DIR *listing = listed >= 0 ? ::fdopendir(listed) : nullptr;
+        if (!listing) {
+            if (listed >= 0)
+                ::close(listed);
+            return;
+        }
+        while (const dirent *entry = ::readdir(listing)) {
+            const std::string name = entry->d_name;
+            if (name.compare(0, std::strlen(workFolderPrefix), workFolderPrefix) == 0)
+                names.push_back(name);
+        }
+        ::closedir(listing);
+    }
+    for (const std::string &name : names) {
+        const std::string folder = home + name;
+        Descriptor folderFd(openFolderAt(homeFd.get(), name.c_str()));
+        if (folderFd.get() < 0)
+            continue;
+        Descriptor journal(
+                ::openat(folderFd.get(), workJournalName, O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+        if (journal.get() >= 0 && ::flock(journal.get(), LOCK_EX | LOCK_NB) != 0)
+            continue; // another updater's
+        folderFd.reset();
+        if (removeWorkFolderAt(homeFd.get(), name, folder))
+            Routes::info("The work folder of an earlier patch that could not be taken back ("
+                         + folder + ") is removed: a later patch is in place.");
+    }
 }
 
 bool PatchWork::holdsWork(const std::string &folder)

@@ -7,13 +7,18 @@
 // One step of a patch as its journal keeps it: what stood at path was moved
 // to saved (taken back, it returns), or, without saved, path was made by the
 // patch (taken back, it goes, when it is still the patch's own: the file
-// system's number of what the patch made is kept with the step).
+// system's number of what the patch made is kept with the step), or, with an
+// old mode, the access bits of what stands at path (of that number) were
+// changed (taken back, they are the old ones again).
 struct PatchStep
 {
     std::string path;
     std::string saved;
     std::uint64_t identity = 0; // 0: not known (a journal of an earlier updater)
     bool undone = false;        // taken back already
+    int oldMode = -1;           // a change of mode: the bits before it
+
+    bool changesMode() const { return oldMode >= 0; }
 };
 
 // The patch's own folder inside the installation. The extracted entries wait
@@ -59,6 +64,12 @@ public:
     void placeFile(const std::string &staged, const std::string &target);
     // Makes the folder path, which is not there; taken back, it goes.
     void makeFolder(const std::string &path);
+    // Renames from to to, which is free (moved aside first when it was
+    // not); taken back, it returns to from.
+    void moveTo(const std::string &from, const std::string &to);
+    // Sets the access bits of what stands at path (a link followed);
+    // taken back, the old bits return.
+    void setMode(const std::string &path, unsigned mode);
 
     // Undoes every step, the last first; a step that fails is reported and
     // the others are still undone. When one failed, or the journal cannot be
@@ -79,6 +90,10 @@ public:
     // True when no work folder of a patch is left (nothing that a later
     // take-back needs).
     static bool recoverInterrupted(const std::string &homeFolder);
+    // Removes the work folders that the home still holds once a later
+    // patch is in place (unless another updater holds their journal): what
+    // they would take back is of the release before it. Each is said.
+    static void dropLeftWork(const std::string &homeFolder);
     // Whether the folder holds the work folder of a patch (unfinished, or
     // being applied or taken back): what its journal names is still needed.
     static bool holdsWork(const std::string &folder);
