@@ -703,14 +703,7 @@ private slots:
             }
         }
         std::printf("updater apply: %d runs\n", runs);
-        // Known: a folder of the patch's actions that cannot be made leaves
-        // the apply said to be done without it (the updater's own change).
-        const QStringList folders = faults.filter(QRegularExpression(QStringLiteral("^mkdir ")));
-        for (const QString &fault : folders)
-            faults.removeAll(fault);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 20).join('\n')));
-        QEXPECT_FAIL("", "an action's folder that cannot be made is passed over", Continue);
-        QVERIFY2(folders.isEmpty(), qPrintable(folders.mid(0, 20).join('\n')));
     }
 
 private:
