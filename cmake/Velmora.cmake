@@ -130,6 +130,29 @@ endfunction()
 # that define the same name fail to compile instead of clashing unseen at link
 # time; VELMORA_TEST_UNITY=OFF compiles them one by one while working on a test.
 option(VELMORA_TEST_UNITY "Compile the tests of a folder as one unit" ON)
+# The folder the tests keep their files in (TMPDIR: each test's data folder
+# and the temporary files of what it runs): a memory file system where the
+# machine has one with room, since a sync there returns at once. The tests'
+# faults are made by the fault injector and the failed-write fixtures, not by
+# the disk, and waiting for the disk at the thousands of syncs of the
+# writers' runs took nearly half of the suite's time. Empty: the system's own
+# temporary folder. The benchmarks are not run there.
+set(velmora_memory_folder "")
+if(EXISTS /dev/shm AND IS_DIRECTORY /dev/shm)
+  execute_process(COMMAND df -Pk /dev/shm OUTPUT_VARIABLE velmora_shm_df
+                  RESULT_VARIABLE velmora_shm_result ERROR_QUIET)
+  if(velmora_shm_result EQUAL 0
+     AND velmora_shm_df MATCHES "\n[^ ]+ +[0-9]+ +[0-9]+ +([0-9]+)")
+    # At least 4 GiB free: the suite's parallel tests hold a few hundred
+    # megabytes at once.
+    if(CMAKE_MATCH_1 GREATER 4194304)
+      set(velmora_memory_folder /dev/shm)
+    endif()
+  endif()
+endif()
+set(VELMORA_TEST_TMPDIR "${velmora_memory_folder}" CACHE PATH
+    "Where the tests keep their files (empty: the system's temporary folder)")
+
 # PARTS names long tests with the number of parts that CTest runs side by side
 # (tst_<topic>.1 .. tst_<topic>.n, each every n-th of the test's functions).
 function(velmora_add_tests)
@@ -174,9 +197,11 @@ function(velmora_add_tests)
   if(split)
     message(FATAL_ERROR "No test ${split} to run in parts in ${CMAKE_CURRENT_SOURCE_DIR}")
   endif()
-  set_tests_properties(${registered} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false"
-    TIMEOUT 300)
+  set(environment "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false")
+  if(VELMORA_TEST_TMPDIR)
+    list(APPEND environment "TMPDIR=${VELMORA_TEST_TMPDIR}")
+  endif()
+  set_tests_properties(${registered} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 300)
 endfunction()
 
 # The time a test of the calling folder takes, in seconds on two cores:
