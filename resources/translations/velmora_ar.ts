@@ -10499,6 +10499,10 @@ Please check internet connection.</source>
         <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
         <translation>تعذّر حفظ صورة الإصبع على هذا الحاسوب. يُرجى تحرير بعض المساحة على القرص ومسح الإصبع مرة أخرى.</translation>
     </message>
+    <message>
+        <source>The video of this scan could not be written and is not kept.</source>
+        <translation>تعذّرت كتابة فيديو هذا الفحص، ولن يُحتفظ به.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

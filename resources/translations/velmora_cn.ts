@@ -10479,6 +10479,10 @@ Please check internet connection.</source>
         <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
         <translation>无法在此计算机上保存手指图片。请释放一些磁盘空间，然后重新扫描该手指。</translation>
     </message>
+    <message>
+        <source>The video of this scan could not be written and is not kept.</source>
+        <translation>无法写入此次扫描的视频，该视频不会保留。</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

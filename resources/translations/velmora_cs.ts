@@ -10487,6 +10487,10 @@ Zkontrolujte prosím připojení k internetu.</translation>
         <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
         <translation>Snímek prstu nelze na tomto počítači uložit. Uvolněte prosím místo na disku a naskenujte prst znovu.</translation>
     </message>
+    <message>
+        <source>The video of this scan could not be written and is not kept.</source>
+        <translation>Video tohoto snímání nebylo možné zapsat a nebude uloženo.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

@@ -10483,6 +10483,10 @@ Bitte prüfen Sie die Internetverbindung.</translation>
         <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
         <translation>Das Fingerbild konnte auf diesem Computer nicht gespeichert werden. Bitte geben Sie Speicherplatz frei und scannen Sie den Finger erneut.</translation>
     </message>
+    <message>
+        <source>The video of this scan could not be written and is not kept.</source>
+        <translation>Das Video dieser Messung konnte nicht geschrieben werden und wird nicht aufbewahrt.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

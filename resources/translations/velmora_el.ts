@@ -10483,6 +10483,10 @@ Please check internet connection.</source>
         <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
         <translation>Η εικόνα του δακτύλου δεν ήταν δυνατό να αποθηκευτεί σε αυτόν τον υπολογιστή. Ελευθερώστε χώρο στον δίσκο και σαρώστε ξανά το δάκτυλο.</translation>
     </message>
+    <message>
+        <source>The video of this scan could not be written and is not kept.</source>
+        <translation>Το βίντεο αυτής της σάρωσης δεν ήταν δυνατό να εγγραφεί και δεν διατηρείται.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

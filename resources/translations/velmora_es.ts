@@ -10483,6 +10483,10 @@ Compruebe la conexión a Internet.</translation>
         <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
         <translation>No se pudo guardar la imagen del dedo en este equipo. Libere espacio en el disco y vuelva a escanear el dedo.</translation>
     </message>
+    <message>
+        <source>The video of this scan could not be written and is not kept.</source>
+        <translation>No se pudo escribir el vídeo de este escaneo y no se conserva.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

@@ -10483,6 +10483,10 @@ Veuillez vérifier la connexion Internet.</translation>
         <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
         <translation>L&apos;image du doigt n&apos;a pas pu être enregistrée sur cet ordinateur. Libérez de l&apos;espace disque et scannez à nouveau le doigt.</translation>
     </message>
+    <message>
+        <source>The video of this scan could not be written and is not kept.</source>
+        <translation>La vidéo de ce scan ne peut pas être écrite et ne sera pas conservée.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

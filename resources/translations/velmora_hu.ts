@@ -10479,6 +10479,10 @@ Ellenőrizze az internetkapcsolatot.</translation>
         <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
         <translation>Az ujj képét nem sikerült menteni ezen a számítógépen. Szabadítson fel helyet a lemezen, és szkennelje be újra az ujjat.</translation>
     </message>
+    <message>
+        <source>The video of this scan could not be written and is not kept.</source>
+        <translation>A vizsgálat videóját nem sikerült kiírni, ezért nem marad meg.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

@@ -10483,6 +10483,10 @@ Verificare la connessione a Internet.</translation>
         <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
         <translation>Impossibile salvare l&apos;immagine del dito su questo computer. Liberare spazio su disco e acquisire di nuovo il dito.</translation>
     </message>
+    <message>
+        <source>The video of this scan could not be written and is not kept.</source>
+        <translation>Non è stato possibile scrivere il video di questa scansione, che non viene conservato.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

@@ -10479,6 +10479,10 @@ Please check internet connection.</source>
         <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
         <translation>このコンピューターに指の画像を保存できませんでした。ディスクの空き容量を確保してから、もう一度指をスキャンしてください。</translation>
     </message>
+    <message>
+        <source>The video of this scan could not be written and is not kept.</source>
+        <translation>このスキャンの動画を書き込めなかったため、保存されません。</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

@@ -10479,6 +10479,10 @@ Please check internet connection.</source>
         <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
         <translation>이 컴퓨터에 손가락 이미지를 저장할 수 없습니다. 디스크 공간을 확보한 후 손가락을 다시 스캔하십시오.</translation>
     </message>
+    <message>
+        <source>The video of this scan could not be written and is not kept.</source>
+        <translation>이 스캔의 동영상을 기록할 수 없어 보관되지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

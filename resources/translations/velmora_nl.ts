@@ -10483,6 +10483,10 @@ Controleer de internetverbinding.</translation>
         <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
         <translation>De vingerafbeelding kon niet op deze computer worden opgeslagen. Maak wat schijfruimte vrij en scan de vinger opnieuw.</translation>
     </message>
+    <message>
+        <source>The video of this scan could not be written and is not kept.</source>
+        <translation>De video van deze scan kon niet worden geschreven en wordt niet bewaard.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

@@ -10483,6 +10483,10 @@ Verifique a conexão com a Internet.</translation>
         <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
         <translation>Não foi possível salvar a imagem do dedo neste computador. Libere espaço em disco e digitalize o dedo novamente.</translation>
     </message>
+    <message>
+        <source>The video of this scan could not be written and is not kept.</source>
+        <translation>Não foi possível gravar o vídeo desta digitalização, que não será mantido.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

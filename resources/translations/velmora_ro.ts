@@ -10487,6 +10487,10 @@ Verificați conexiunea la internet.</translation>
         <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
         <translation>Imaginea degetului nu a putut fi salvată pe acest computer. Eliberați spațiu pe disc și scanați din nou degetul.</translation>
     </message>
+    <message>
+        <source>The video of this scan could not be written and is not kept.</source>
+        <translation>Videoclipul acestei scanări nu a putut fi scris și nu este păstrat.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

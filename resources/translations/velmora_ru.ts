@@ -10487,6 +10487,10 @@ Please check internet connection.</source>
         <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
         <translation>Не удалось сохранить снимок пальца на этом компьютере. Освободите место на диске и отсканируйте палец ещё раз.</translation>
     </message>
+    <message>
+        <source>The video of this scan could not be written and is not kept.</source>
+        <translation>Не удалось записать видео этого сканирования, поэтому оно не сохранено.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

@@ -10483,6 +10483,10 @@ Kontrollera internetanslutningen.</translation>
         <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
         <translation>Fingerbilden kunde inte sparas på den här datorn. Frigör diskutrymme och skanna fingret igen.</translation>
     </message>
+    <message>
+        <source>The video of this scan could not be written and is not kept.</source>
+        <translation>Videon för den här skanningen kunde inte skrivas och sparas inte.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

@@ -10491,6 +10491,10 @@ Preverite internetno povezavo.</translation>
         <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
         <translation>Slike prsta ni bilo mogoče shraniti v ta računalnik. Sprostite nekaj prostora na disku in znova skenirajte prst.</translation>
     </message>
+    <message>
+        <source>The video of this scan could not be written and is not kept.</source>
+        <translation>Videa tega skeniranja ni bilo mogoče zapisati, zato ni shranjen.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

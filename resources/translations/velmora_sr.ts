@@ -10487,6 +10487,10 @@ Proverite internet vezu.</translation>
         <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
         <translation>Slika prsta nije mogla da se sačuva na ovom računaru. Oslobodite malo prostora na disku i ponovo skenirajte prst.</translation>
     </message>
+    <message>
+        <source>The video of this scan could not be written and is not kept.</source>
+        <translation>Video ovog skeniranja nije bilo moguće zapisati i neće biti sačuvan.</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>

@@ -10479,6 +10479,10 @@ Please check internet connection.</source>
         <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
         <translation>無法在此電腦上儲存手指圖片。請釋放一些磁碟空間，然後重新掃描該手指。</translation>
     </message>
+    <message>
+        <source>The video of this scan could not be written and is not kept.</source>
+        <translation>無法寫入此次掃描的影片，該影片不會保留。</translation>
+    </message>
 </context>
 <context>
     <name>SelectDeviceDialog</name>
