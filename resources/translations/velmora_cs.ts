@@ -2989,13 +2989,13 @@ Chcete uložit změny?</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)</source>
-        <translation>Nesprávná energetická rovnováha mezi horní a dolní částí snímku %1 % (%2/%3)</translation>
+        <source>Wrong energy balance between the top and bottom parts of the image %1 (%2/%3)</source>
+        <translation>Nesprávná energetická rovnováha mezi horní a dolní částí snímku %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>Wrong energy balance between the left and right parts of the image %1% (%2/%3)</source>
-        <translation>Nesprávná energetická rovnováha mezi levou a pravou částí snímku %1 % (%2/%3)</translation>
+        <source>Wrong energy balance between the left and right parts of the image %1 (%2/%3)</source>
+        <translation>Nesprávná energetická rovnováha mezi levou a pravou částí snímku %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+20"/>

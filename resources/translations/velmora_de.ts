@@ -2987,13 +2987,13 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)</source>
-        <translation>Falsche Energiebalance zwischen oberem und unterem Bildteil %1 % (%2/%3)</translation>
+        <source>Wrong energy balance between the top and bottom parts of the image %1 (%2/%3)</source>
+        <translation>Falsche Energiebalance zwischen oberem und unterem Bildteil %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>Wrong energy balance between the left and right parts of the image %1% (%2/%3)</source>
-        <translation>Falsche Energiebalance zwischen linkem und rechtem Bildteil %1 % (%2/%3)</translation>
+        <source>Wrong energy balance between the left and right parts of the image %1 (%2/%3)</source>
+        <translation>Falsche Energiebalance zwischen linkem und rechtem Bildteil %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+20"/>

@@ -2987,13 +2987,13 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+7"/>
-        <source>Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)</source>
-        <translation>Equilibrio energético incorrecto entre la parte superior y la inferior de la imagen %1% (%2/%3)</translation>
+        <source>Wrong energy balance between the top and bottom parts of the image %1 (%2/%3)</source>
+        <translation>Equilibrio energético incorrecto entre la parte superior y la inferior de la imagen %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>Wrong energy balance between the left and right parts of the image %1% (%2/%3)</source>
-        <translation>Equilibrio energético incorrecto entre la parte izquierda y la derecha de la imagen %1% (%2/%3)</translation>
+        <source>Wrong energy balance between the left and right parts of the image %1 (%2/%3)</source>
+        <translation>Equilibrio energético incorrecto entre la parte izquierda y la derecha de la imagen %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+20"/>

@@ -2987,13 +2987,13 @@ Voulez-vous enregistrer vos modifications&#x202f;?</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)</source>
-        <translation>Équilibre énergétique incorrect entre le haut et le bas de l&apos;image %1 % (%2/%3)</translation>
+        <source>Wrong energy balance between the top and bottom parts of the image %1 (%2/%3)</source>
+        <translation>Équilibre énergétique incorrect entre le haut et le bas de l&apos;image %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>Wrong energy balance between the left and right parts of the image %1% (%2/%3)</source>
-        <translation>Équilibre énergétique incorrect entre la gauche et la droite de l&apos;image %1 % (%2/%3)</translation>
+        <source>Wrong energy balance between the left and right parts of the image %1 (%2/%3)</source>
+        <translation>Équilibre énergétique incorrect entre la gauche et la droite de l&apos;image %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+20"/>

@@ -2985,13 +2985,13 @@ Menti a változtatásokat?</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)</source>
-        <translation>Hibás energiaegyensúly a kép felső és alsó része között: %1% (%2/%3)</translation>
+        <source>Wrong energy balance between the top and bottom parts of the image %1 (%2/%3)</source>
+        <translation>Hibás energiaegyensúly a kép felső és alsó része között: %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>Wrong energy balance between the left and right parts of the image %1% (%2/%3)</source>
-        <translation>Hibás energiaegyensúly a kép bal és jobb része között: %1% (%2/%3)</translation>
+        <source>Wrong energy balance between the left and right parts of the image %1 (%2/%3)</source>
+        <translation>Hibás energiaegyensúly a kép bal és jobb része között: %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+20"/>

@@ -2987,13 +2987,13 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)</source>
-        <translation>Equilibrio energetico errato tra la parte superiore e quella inferiore dell&apos;immagine %1% (%2/%3)</translation>
+        <source>Wrong energy balance between the top and bottom parts of the image %1 (%2/%3)</source>
+        <translation>Equilibrio energetico errato tra la parte superiore e quella inferiore dell&apos;immagine %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>Wrong energy balance between the left and right parts of the image %1% (%2/%3)</source>
-        <translation>Equilibrio energetico errato tra la parte sinistra e quella destra dell&apos;immagine %1% (%2/%3)</translation>
+        <source>Wrong energy balance between the left and right parts of the image %1 (%2/%3)</source>
+        <translation>Equilibrio energetico errato tra la parte sinistra e quella destra dell&apos;immagine %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+20"/>

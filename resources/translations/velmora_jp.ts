@@ -2985,13 +2985,13 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+7"/>
-        <source>Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)</source>
-        <translation>画像の上部と下部のエネルギーバランスが正しくありません %1% (%2/%3)</translation>
+        <source>Wrong energy balance between the top and bottom parts of the image %1 (%2/%3)</source>
+        <translation>画像の上部と下部のエネルギーバランスが正しくありません %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>Wrong energy balance between the left and right parts of the image %1% (%2/%3)</source>
-        <translation>画像の左部と右部のエネルギーバランスが正しくありません %1% (%2/%3)</translation>
+        <source>Wrong energy balance between the left and right parts of the image %1 (%2/%3)</source>
+        <translation>画像の左部と右部のエネルギーバランスが正しくありません %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+20"/>

@@ -2985,13 +2985,13 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+7"/>
-        <source>Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)</source>
-        <translation>이미지 상단과 하단의 에너지 균형이 잘못되었습니다 %1% (%2/%3)</translation>
+        <source>Wrong energy balance between the top and bottom parts of the image %1 (%2/%3)</source>
+        <translation>이미지 상단과 하단의 에너지 균형이 잘못되었습니다 %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>Wrong energy balance between the left and right parts of the image %1% (%2/%3)</source>
-        <translation>이미지 좌측과 우측의 에너지 균형이 잘못되었습니다 %1% (%2/%3)</translation>
+        <source>Wrong energy balance between the left and right parts of the image %1 (%2/%3)</source>
+        <translation>이미지 좌측과 우측의 에너지 균형이 잘못되었습니다 %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+20"/>

@@ -2987,13 +2987,13 @@ Wilt u de wijzigingen opslaan?</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)</source>
-        <translation>Verkeerde energiebalans tussen het boven- en onderdeel van de afbeelding %1% (%2/%3)</translation>
+        <source>Wrong energy balance between the top and bottom parts of the image %1 (%2/%3)</source>
+        <translation>Verkeerde energiebalans tussen het boven- en onderdeel van de afbeelding %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>Wrong energy balance between the left and right parts of the image %1% (%2/%3)</source>
-        <translation>Verkeerde energiebalans tussen het linker- en rechterdeel van de afbeelding %1% (%2/%3)</translation>
+        <source>Wrong energy balance between the left and right parts of the image %1 (%2/%3)</source>
+        <translation>Verkeerde energiebalans tussen het linker- en rechterdeel van de afbeelding %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+20"/>

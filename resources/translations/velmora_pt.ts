@@ -2987,13 +2987,13 @@ Deseja salvar as alterações?</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)</source>
-        <translation>Equilíbrio energético incorreto entre a parte superior e a inferior da imagem %1% (%2/%3)</translation>
+        <source>Wrong energy balance between the top and bottom parts of the image %1 (%2/%3)</source>
+        <translation>Equilíbrio energético incorreto entre a parte superior e a inferior da imagem %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>Wrong energy balance between the left and right parts of the image %1% (%2/%3)</source>
-        <translation>Equilíbrio energético incorreto entre a parte esquerda e a direita da imagem %1% (%2/%3)</translation>
+        <source>Wrong energy balance between the left and right parts of the image %1 (%2/%3)</source>
+        <translation>Equilíbrio energético incorreto entre a parte esquerda e a direita da imagem %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+20"/>

@@ -2989,13 +2989,13 @@ Doriți să salvați modificările?</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)</source>
-        <translation>Echilibru energetic greșit între partea superioară și cea inferioară a imaginii %1% (%2/%3)</translation>
+        <source>Wrong energy balance between the top and bottom parts of the image %1 (%2/%3)</source>
+        <translation>Echilibru energetic greșit între partea superioară și cea inferioară a imaginii %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>Wrong energy balance between the left and right parts of the image %1% (%2/%3)</source>
-        <translation>Echilibru energetic greșit între partea stângă și cea dreaptă a imaginii %1% (%2/%3)</translation>
+        <source>Wrong energy balance between the left and right parts of the image %1 (%2/%3)</source>
+        <translation>Echilibru energetic greșit între partea stângă și cea dreaptă a imaginii %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+20"/>

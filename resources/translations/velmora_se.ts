@@ -2987,13 +2987,13 @@ Vill du spara ändringarna?</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)</source>
-        <translation>Fel energibalans mellan bildens övre och nedre delar %1&#xa0;% (%2/%3)</translation>
+        <source>Wrong energy balance between the top and bottom parts of the image %1 (%2/%3)</source>
+        <translation>Fel energibalans mellan bildens övre och nedre delar %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>Wrong energy balance between the left and right parts of the image %1% (%2/%3)</source>
-        <translation>Fel energibalans mellan bildens vänstra och högra delar %1&#xa0;% (%2/%3)</translation>
+        <source>Wrong energy balance between the left and right parts of the image %1 (%2/%3)</source>
+        <translation>Fel energibalans mellan bildens vänstra och högra delar %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+20"/>

@@ -2991,13 +2991,13 @@ Ali želite shraniti spremembe?</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)</source>
-        <translation>Napačno energijsko ravnovesje med zgornjim in spodnjim delom slike %1&#xa0;% (%2/%3)</translation>
+        <source>Wrong energy balance between the top and bottom parts of the image %1 (%2/%3)</source>
+        <translation>Napačno energijsko ravnovesje med zgornjim in spodnjim delom slike %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>Wrong energy balance between the left and right parts of the image %1% (%2/%3)</source>
-        <translation>Napačno energijsko ravnovesje med levim in desnim delom slike %1&#xa0;% (%2/%3)</translation>
+        <source>Wrong energy balance between the left and right parts of the image %1 (%2/%3)</source>
+        <translation>Napačno energijsko ravnovesje med levim in desnim delom slike %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+20"/>

@@ -2989,13 +2989,13 @@ Da li želite da sačuvate izmene?</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)</source>
-        <translation>Pogrešna energetska ravnoteža između gornjeg i donjeg dela slike %1% (%2/%3)</translation>
+        <source>Wrong energy balance between the top and bottom parts of the image %1 (%2/%3)</source>
+        <translation>Pogrešna energetska ravnoteža između gornjeg i donjeg dela slike %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>Wrong energy balance between the left and right parts of the image %1% (%2/%3)</source>
-        <translation>Pogrešna energetska ravnoteža između levog i desnog dela slike %1% (%2/%3)</translation>
+        <source>Wrong energy balance between the left and right parts of the image %1 (%2/%3)</source>
+        <translation>Pogrešna energetska ravnoteža između levog i desnog dela slike %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+20"/>
