@@ -80,9 +80,13 @@ ALLOWED = {
     ("writes", "app/appconfig.cpp", "QIODevice::Append | QIODevice::Unbuffered"):
         "the settings store grows its own checked copy by one byte to see that the disk "
         "takes more; the file itself is written through Qt's writer and checked",
-    ("writes", "app/appconfig.cpp", "QTemporaryFile"):
+    ("writes", "app/appconfig.cpp", ("QTemporaryFile",
+                                     "QSettings ini(copy->fileName(), QSettings::IniFormat)")):
         "the settings store's hidden copy for Qt's INI writer, read back and checked; the "
         "settings file itself is replaced only by the checked bytes",
+    ("writes", "app/appconfig.cpp", "m_settings = new QSettings(path, checkedSettingsFormat())"):
+        "the settings store: Qt's settings over the store's own format, whose writer is "
+        "the checked one above",
     ("writes", "device/", (
         "QIODevice::ReadWrite", "SerialPortWin::ReadWrite", "m_inner->open(mode)",
         "::open(path.constData(), access | O_NOCTTY")):
@@ -211,7 +215,13 @@ PICTURE_TYPE = r"(?:QImage|QPixmap|QBitmap|QPicture)"
 PICTURE_SAVE = re.compile(r"(?:\.|->)\s*save\s*\(")
 NAMED_WRITER = re.compile(r"\b(QImageWriter|QPdfWriter)\b\s*(?:\w+\s*)?[({]\s*")
 PRINTER_FILE = re.compile(r"(?:\.|->)\s*setOutputFileName\s*\(\s*(?!QString\s*\(\s*\)|\"\")")
-OTHER_NAMED_WRITER = re.compile(r"\b(?:workbook_new|workbook_new_opt)\s*\(|\bAVIO_FLAG_(?:WRITE|READ_WRITE)\b")
+OTHER_NAMED_WRITER = re.compile(
+    r"\b(?:workbook_new|workbook_new_opt)\s*\(|\bAVIO_FLAG_(?:WRITE|READ_WRITE)\b|"
+    r"(?:\.|->)\s*setStandard(?:Output|Error)File\s*\(")
+# Settings kept in a file of a name: they write it when given values.
+SETTINGS_OF_A_FILE = re.compile(
+    r"\bQSettings\s+(\w+)\s*[({]\s*(?!QSettings\s*::\s*(?:User|System)Scope)[^,;]+,|"
+    r"(\w+)\s*=\s*new\s+QSettings\s*\(\s*(?!QSettings\s*::\s*(?:User|System)Scope)[^,;]+,")
 
 # Failed calls: the connection text however it is spelled, and every text
 # given to RPCWorker::failedCallText for a call that failed, anywhere but
@@ -392,10 +402,10 @@ def failed_call_texts(code):
 # The words without which a statement writes no file (a first sieve).
 WRITE_WORDS = re.compile(
     r"open|creat|stream|filebuf|savefile|temporaryfile|mkstemp|mkostemp|rename|link|copy|"
-    r"save|writer|filename|workbook_new|avio_flag|file|moveto", re.I)
+    r"save|writer|filename|workbook_new|avio_flag|file|moveto|settings", re.I)
 
 
-def writes_of(flat, code):
+def writes_of(flat, code, lines_before=0):
     """Whether the statement opens, creates, copies or renames a file for
     writing, in any of the spellings the tree's languages have."""
     if not WRITE_WORDS.search(flat):
@@ -490,7 +500,33 @@ def writes_of(flat, code):
             return True
     if PRINTER_FILE.search(flat) or OTHER_NAMED_WRITER.search(flat):
         return True
+    for match in SETTINGS_OF_A_FILE.finditer(flat):
+        name = re.escape(match.group(1) or match.group(2))
+        # A member is given values anywhere in the file, a local one in its block.
+        scope = code if match.group(2) else block_after(code, lines_before)
+        if re.search(r"\b" + name + r"\s*(?:\.|->)\s*(?:setValue|remove|clear|sync|"
+                     r"beginWriteArray)\s*\(", scope):
+            return True
     return False
+
+
+def block_after(code, lines_before):
+    """The code from the line after lines_before to the end of its block."""
+    start = 0
+    for _ in range(lines_before):
+        start = code.find("\n", start) + 1
+        if start == 0:
+            return ""
+    depth = 0
+    for match in STATEMENT_TOKEN.finditer(code, start):
+        token = match.group(0)
+        if token == "{":
+            depth += 1
+        elif token == "}":
+            depth -= 1
+            if depth < 0:
+                return code[start:match.start()]
+    return code[start:]
 
 
 def ellipse_split(flat, code):
@@ -519,7 +555,7 @@ def findings_of(path, text, failed_texts=frozenset()):
     found = []
     for line, statement in statements(code):
         flat = " ".join(statement.split())
-        if writes_of(flat, code):
+        if writes_of(flat, code, line - 1):
             found.append(("writes", line, flat))
         if '"' in flat:
             outside = literal_text(without_failed_call_arguments(flat))

@@ -328,6 +328,19 @@ private slots:
                 << QByteArray("int plantedVideo(AVIOContext **io) { return avio_open(io, "
                               "\"x.wmv\", AVIO_FLAG_WRITE); }\n")
                 << "writes";
+        QTest::newRow("settings of a file given values")
+                << "reports/report.cpp"
+                << QByteArray("void plantedSettings(const QString &path)\n"
+                              "{\n"
+                              "    QSettings settings(path, QSettings::IniFormat);\n"
+                              "    settings.setValue(QStringLiteral(\"a\"), 1);\n"
+                              "}\n")
+                << "writes";
+        QTest::newRow("program's output into a file")
+                << "reports/report.cpp"
+                << QByteArray("void plantedRun(QProcess &process, const QString &path) { "
+                              "process.setStandardOutputFile(path); }\n")
+                << "writes";
     }
 
     void plantedNamedWriteIsRefused() { plantedFormIsRefused(); }
@@ -543,6 +556,13 @@ private slots:
                 << "app/texthelpers.cpp"
                 << QByteArray("QStringList plantedFields(const QString &text) { return "
                               "text.split(QLatin1Char('|')); }\n");
+        QTest::newRow("settings of a file only read")
+                << "reports/report.cpp"
+                << QByteArray("int plantedSettings(const QString &path)\n"
+                              "{\n"
+                              "    QSettings settings(path, QSettings::IniFormat);\n"
+                              "    return settings.value(QStringLiteral(\"a\")).toInt();\n"
+                              "}\n");
     }
 
     void harmlessFormsPass()
