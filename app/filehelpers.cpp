@@ -222,6 +222,32 @@ bool writeFileSafely(const QString &path, const std::function<bool(QIODevice *)>
     return true;
 }
 
+bool copyFileSafely(const QString &source, const QString &target, bool keepExisting, QString *error)
+{
+    QFile from(source);
+    if (!from.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = from.errorString();
+        return false;
+    }
+    if (keepExisting && QFileInfo(target).exists()) {
+        if (error)
+            *error = QStringLiteral("the file %1 exists").arg(target);
+        return false;
+    }
+    return writeFileSafely(
+            target,
+            [&from](QIODevice *device) {
+                QByteArray chunk;
+                while (!(chunk = from.read(1 << 16)).isEmpty()) {
+                    if (device->write(chunk) != chunk.size())
+                        return false;
+                }
+                return from.error() == QFileDevice::NoError;
+            },
+            error);
+}
+
 bool produceFileSafely(const QString &path, const std::function<bool(const QString &)> &produce,
                        QString *error)
 {
@@ -258,6 +284,21 @@ bool produceFileSafely(const QString &path, const std::function<bool(const QStri
                 error);
     }
 
+    FileInProgress file(path);
+    if (!file.isValid())
+        return fail(file.errorString());
+    if (!produce(file.fileName()))
+        return fail(QStringLiteral("the file could not be made"));
+    return file.commit(error);
+}
+
+FileInProgress::FileInProgress(const QString &path)
+{
+    const QFileInfo target(path);
+    if (path.isEmpty() || target.isDir()) {
+        m_error = QStringLiteral("no file name");
+        return;
+    }
     // The file to replace: the one a link points to.
     QString finalPath = target.absoluteFilePath();
     for (int depth = 0; depth < 32 && QFileInfo(finalPath).isSymLink(); ++depth) {
@@ -267,19 +308,29 @@ bool produceFileSafely(const QString &path, const std::function<bool(const QStri
         finalPath = linked;
     }
     const QFileInfo destination(finalPath);
-    if (destination.exists() && !destination.isWritable())
-        return fail(QStringLiteral("the file %1 is not writable").arg(finalPath));
+    if (destination.exists() && !destination.isFile()) {
+        m_error = QStringLiteral("%1 is no regular file").arg(finalPath);
+        return;
+    }
+    if (destination.exists() && !destination.isWritable()) {
+        m_error = QStringLiteral("the file %1 is not writable").arg(finalPath);
+        return;
+    }
 
     // A hidden file beside the target, with the target's suffix for writers
     // that go by it; it takes the target's place only when complete.
     const QString suffix = destination.suffix();
-    QTemporaryFile temporary(destination.absolutePath() + QStringLiteral("/.")
-                             + destination.completeBaseName() + QStringLiteral(".XXXXXX")
-                             + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix));
-    if (!temporary.open())
-        return fail(temporary.errorString());
-    const QString produced = temporary.fileName();
-    temporary.close();
+    m_temporary = std::make_unique<QTemporaryFile>(
+            destination.absolutePath() + QStringLiteral("/.") + destination.completeBaseName()
+            + QStringLiteral(".XXXXXX")
+            + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix));
+    if (!m_temporary->open()) {
+        m_error = m_temporary->errorString();
+        m_temporary.reset();
+        return;
+    }
+    const QString produced = m_temporary->fileName();
+    m_temporary->close();
     // The permissions a new file of the name would get, or those of the old.
     if (destination.exists()) {
         QFile::setPermissions(produced, destination.permissions());
@@ -288,13 +339,45 @@ bool produceFileSafely(const QString &path, const std::function<bool(const QStri
         ::umask(mask);
         ::chmod(QFile::encodeName(produced).constData(), 0666 & ~mask);
     }
-    if (!produce(produced) || QFileInfo(produced).size() == 0)
+    m_finalPath = finalPath;
+    m_fileName = produced;
+}
+
+FileInProgress::~FileInProgress()
+{
+    discard();
+}
+
+bool FileInProgress::commit(QString *error)
+{
+    const auto fail = [this, error](const QString &reason) {
+        discard();
+        if (error)
+            *error = reason;
+        return false;
+    };
+    if (!isValid())
+        return fail(m_error.isEmpty() ? QStringLiteral("no file name") : m_error);
+    if (QFileInfo(m_fileName).size() == 0)
         return fail(QStringLiteral("the file could not be made"));
-    if (std::rename(QFile::encodeName(produced).constData(),
-                    QFile::encodeName(finalPath).constData())
+    if (std::rename(QFile::encodeName(m_fileName).constData(),
+                    QFile::encodeName(m_finalPath).constData())
         != 0)
         return fail(QString::fromLocal8Bit(std::strerror(errno)));
-    // The temporary name is gone; nothing is left to remove.
-    temporary.setAutoRemove(false);
+    // The hidden name is gone; nothing is left to remove.
+    m_temporary->setAutoRemove(false);
+    m_temporary.reset();
+    m_fileName.clear();
     return true;
+}
+
+void FileInProgress::discard()
+{
+    if (!m_temporary)
+        return;
+    // The writer may have put a new file in the hidden name's place.
+    m_temporary->setAutoRemove(false);
+    m_temporary.reset();
+    QFile::remove(m_fileName);
+    m_fileName.clear();
 }

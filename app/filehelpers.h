@@ -9,8 +9,10 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class QIODevice;
+class QTemporaryFile;
 
 // Folders of the program and whole-file helpers. None of these functions shows
 // or logs a message: failures come back as an empty value, 0 or false.
@@ -96,6 +98,14 @@ bool writeFileBytes(const QString &path, const QByteArray &bytes);
 bool writeFileSafely(const QString &path, const std::function<bool(QIODevice *)> &write,
                      QString *error = nullptr);
 
+// Copies the file at `source` to `target` as writeFileSafely writes: the copy
+// is whole or not there, and an old file of the target's name stays as it was
+// until the copy is whole. With `keepExisting`, an existing target is left
+// alone and the copy fails. True when the whole copy is in place; otherwise
+// error (when given) gets the reason.
+bool copyFileSafely(const QString &source, const QString &target, bool keepExisting = false,
+                    QString *error = nullptr);
+
 // The same for writers that only take a file name (printers, picture, sound
 // and workbook writers): `produce` writes the file name it is given, a hidden
 // temporary file beside the target, and returns whether it succeeded; the file
@@ -105,3 +115,38 @@ bool writeFileSafely(const QString &path, const std::function<bool(QIODevice *)>
 // missing or empty counts as a failure.
 bool produceFileSafely(const QString &path, const std::function<bool(const QString &)> &produce,
                        QString *error = nullptr);
+
+// A file that is made over a while under a hidden name beside its target (a
+// recording, or what produceFileSafely's writer makes): the target keeps its
+// old content, and no file of its name looks whole, until commit() gives the
+// finished file the target's name. A file not committed is removed when the
+// object goes (or by discard()). For a target that is a link, the file it
+// points to is replaced; a target that exists and is no regular file cannot
+// be made so.
+class FileInProgress
+{
+public:
+    explicit FileInProgress(const QString &path);
+    ~FileInProgress();
+    FileInProgress(const FileInProgress &) = delete;
+    FileInProgress &operator=(const FileInProgress &) = delete;
+
+    // Whether the hidden file was made; otherwise errorString() says why.
+    bool isValid() const { return !m_fileName.isEmpty(); }
+    // The hidden file to write, with the target's suffix for writers that go
+    // by it; empty when none could be made.
+    QString fileName() const { return m_fileName; }
+    QString errorString() const { return m_error; }
+    // Gives the finished file the target's name: true when it is in place. A
+    // missing or empty file fails and is removed, as is one that cannot be
+    // renamed; error (when given) gets the reason.
+    bool commit(QString *error = nullptr);
+    // Removes the hidden file.
+    void discard();
+
+private:
+    QString m_finalPath;
+    QString m_fileName;
+    QString m_error;
+    std::unique_ptr<QTemporaryFile> m_temporary;
+};

@@ -5,6 +5,7 @@
 #include "app/appconfig.h"
 #include "app/imagehelpers.h"
 #include "app/sharedcolors.h"
+#include "app/texthelpers.h"
 #include "app/windowhelpers.h"
 #include "calibration/calcresultsmodel.h"
 #include "calibration/calibrator.h"
@@ -615,17 +616,17 @@ void DeviceConfigForm::completeCalibration(bool ok)
         if (topBottom > qcHighestDisbalance) {
             setResult(
                     ui->QCEnergyBalanceLabel, qcFailedColor,
-                    tr("Wrong energy balance between the top and bottom parts of the image %1% "
+                    tr("Wrong energy balance between the top and bottom parts of the image %1 "
                        "(%2/%3)")
-                            .arg(int(topBottom))
+                            .arg(percentValueText(int(topBottom)))
                             .arg(configFormNumber(qcTopEnergy), configFormNumber(qcBottomEnergy)));
         } else {
             const double leftRight = disbalancePercent(qcLeftEnergy, qcRightEnergy, true);
             if (leftRight > qcHighestDisbalance) {
                 setResult(ui->QCEnergyBalanceLabel, qcFailedColor,
                           tr("Wrong energy balance between the left and right parts of the image "
-                             "%1% (%2/%3)")
-                                  .arg(int(leftRight))
+                             "%1 (%2/%3)")
+                                  .arg(percentValueText(int(leftRight)))
                                   .arg(configFormNumber(qcLeftEnergy),
                                        configFormNumber(qcRightEnergy)));
             } else {

@@ -997,7 +997,6 @@ bool Scanner::prepareSerie()
         beginUnfinishedScan(UserData::instance()->login(), m_cardId, m_userName, m_userSex,
                             m_userBirthday, m_device->chipId(), m_startTime, m_currentMode);
         if (m_recordVideo) {
-            assign(m_isVideoRecording, true, &Scanner::isVideoRecordingChanged);
             const int delay = captureDelayTime();
             const CaptureInterval *rate = nullptr;
             for (const CaptureInterval &entry : qAsConst(m_intervals)) {
@@ -1015,10 +1014,12 @@ bool Scanner::prepareSerie()
             if (!rate && !m_intervals.isEmpty())
                 rate = &m_intervals.first();
             const QSize size = m_device->imageSize();
-            if (!rate
-                || !m_video->start(videoFilePath(), rate->frames, rate->seconds, size.width(),
-                                   size.height()))
-                DebugLogger::instance()->write(QStringLiteral("Can't start video recording."));
+            if (rate
+                && m_video->start(videoFilePath(), rate->frames, rate->seconds, size.width(),
+                                  size.height()))
+                assign(m_isVideoRecording, true, &Scanner::isVideoRecordingChanged);
+            else
+                videoFailed(QStringLiteral("Can't start video recording"));
         }
     }
     assign(m_isWaiting, true, &Scanner::isWaitingChanged);
@@ -1064,11 +1065,22 @@ void Scanner::environmentFrame()
             added = m_video->addFrame(reinterpret_cast<const unsigned char *>(rows.constData()));
         }
         if (!added) {
-            DebugLogger::instance()->write(QStringLiteral("Can't add frame to video."));
             m_video->stop();
             assign(m_isVideoRecording, false, &Scanner::isVideoRecordingChanged);
+            videoFailed(QStringLiteral("Can't add frame to video"));
         }
     }
+}
+
+void Scanner::videoFailed(const QString &what)
+{
+    // The encoder has removed what it wrote: no file of the video's name
+    // looks whole without being so.
+    const QString reason = m_video->errorString();
+    DebugLogger::instance()->write(reason.isEmpty() ? what + QLatin1Char('.')
+                                                    : QStringLiteral("%1: %2.").arg(what, reason));
+    setError(scannerTr(QT_TRANSLATE_NOOP(
+            "Scanner", "The video of this scan could not be written and is not kept.")));
 }
 
 QString Scanner::videoFilePath() const
@@ -1127,9 +1139,10 @@ void Scanner::endSerie()
     assign(m_isWaiting, false, &Scanner::isWaitingChanged);
     if (m_currentMode == ExperimentTypes::ENVIRONMENT_SCAN) {
         if (m_isVideoRecording) {
-            if (!m_video->stop())
-                DebugLogger::instance()->write(QStringLiteral("Can't stop video recording."));
+            const bool kept = m_video->stop();
             assign(m_isVideoRecording, false, &Scanner::isVideoRecordingChanged);
+            if (!kept)
+                videoFailed(QStringLiteral("Can't stop video recording"));
         }
         assign(m_onPreview, false, &Scanner::onPreviewChanged);
         if (isComplete())

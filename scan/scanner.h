@@ -296,6 +296,9 @@ private:
     int uploadSlot();
     QString additionalData(int slot) const;
     void setError(const QString &text);
+    // A recording that could not be kept: logged with the encoder's reason,
+    // and the user told.
+    void videoFailed(const QString &what);
     void clearError();
     void scheduleImport();
     bool prepareSerie();

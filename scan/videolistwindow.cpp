@@ -94,10 +94,11 @@ void VideoListWindow::on_ExportButton_clicked()
     QStringList failed;
     for (const QModelIndex &index : selectedRows()) {
         const QFileInfo info = m_model->fileInfo(index);
-        if (!QFile::copy(info.absoluteFilePath(), prefix + info.fileName()))
+        // An existing file of that name is not overwritten; a copy that
+        // cannot be whole leaves nothing.
+        if (!copyFileSafely(info.absoluteFilePath(), prefix + info.fileName(), true))
             failed << info.fileName();
     }
-    // An existing file of that name is not overwritten.
     if (!failed.isEmpty())
         QMessageBox::warning(this, tr("Warning"),
                              tr("These videos could not be saved to %1:\n%2")

@@ -5,19 +5,32 @@ Some behaviours have one helper that every caller goes through, because the
 raw form is wrong in a way that only a full disk, a busy service or another
 language shows:
 
-  writes      a file opened for writing or appending is written by the checked
-              writers (writeFileSafely, produceFileSafely and their kin in
-              app/filehelpers, the service's and the export library's own):
-              fopen with "w" or "a", a QFile opened WriteOnly, Append or
-              ReadWrite, std::ofstream, a QSaveFile outside the helper;
-  failed call the text for a call that failed ("Error connect to server. ...")
-              is given to RPCWorker::failedCallText, which tells a busy service
-              from a lost connection;
+  writes      a file opened, created, copied or renamed for writing is written
+              by the checked writers (writeFileSafely, produceFileSafely,
+              copyFileSafely and their kin in app/filehelpers, the service's
+              and the export library's own), whatever the spelling: fopen,
+              freopen, fdopen or the export library's opener with a mode that
+              is not literally read-only (a mode in a variable writes), POSIX
+              open, openat or creat with flags that are not literally
+              read-only, a QFile opened to write (also by a mode in a
+              variable), every C++ and Poco stream of files that writes, a
+              QSaveFile or QTemporaryFile, a copy, rename or link onto a name,
+              and the writers that take a file name (QImage and QPixmap saved
+              to a path, QImageWriter, QPdfWriter, a printer's output file, a
+              workbook, the video libraries' output);
+  failed call a call's failure text (the connection text, the busy text and
+              every text a caller gives to RPCWorker::failedCallText) stands
+              only inside the arguments of failedCallText, which tells a busy
+              service from a lost connection; the text is read across the
+              literals it is split into;
   percent     a percentage is written by percentValueText (or percentText) in
-              app/texthelpers, never by appending "%" to a number or by a
-              "%1%" text of its own;
+              app/texthelpers, never by appending "%" to a number (also after a
+              blank) or by a text of its own with a placeholder or a number's
+              conversion before "%" or "%%" ("%1%", "%1 %", "%d%%"), translated
+              or not;
   ellipse     the service's ellipse text is read by readEllipseText
-              (glow/export/imageanalysisrun.h), never split by hand;
+              (glow/export/imageanalysisrun.h), never split by hand on a bar
+              (a character, a text or a regular expression);
   hover       a widget is drawn as under the pointer, or no longer, by the
               toolkit's enter and leave and by HoverKeeper (app/hoverkeeper),
               which sends the leave that a widget lit by hand would miss,
@@ -25,8 +38,8 @@ language shows:
 
 This lists every raw form in the program's, the updater's, the bridge's and the
 local service's sources (not the tests, which make files and texts of their
-own) that is not in the allow-list below, each entry of which says why the raw
-form is right there.
+own) that is not in the allow-list below, each entry of which names the pieces
+of the statements it allows and says why the raw form is right there.
 
     check-one-road.py [TOP]     the tree's top folder (default: this script's)
 """
@@ -38,26 +51,45 @@ import sys
 SKIPPED_FOLDERS = {"tests", "build", ".git", "scripts", "resources", "cmake", ".ci"}
 SOURCE_SUFFIXES = (".cpp", ".h", ".c", ".cc", ".hpp")
 
-# (kind, file or folder/, a piece of the statement or None for any): why the
-# raw form is right there. Entries name a piece of the statement rather than
-# its line, so that they hold while the file changes around them; an entry
-# that matches nothing any more is reported, so that the list stays short.
+# (kind, file or folder/, the pieces of the statements it allows): why the raw
+# form is right there. Entries name pieces of the statements rather than their
+# lines, so that they hold while the file changes around them; a piece that
+# matches nothing any more is reported, so that the list stays short.
 ALLOWED = {
-    ("writes", "app/filehelpers.cpp", None):
-        "the checked writers themselves (a save file committed and read back)",
+    ("writes", "app/filehelpers.", (
+        "device.open(QIODevice::WriteOnly)", "QSaveFile file(path)",
+        "file.open(QIODevice::WriteOnly)", "QTemporaryFile",
+        "std::rename(QFile::encodeName(m_fileName).constData()")):
+        "the checked writers themselves (a save file committed and read back, a file "
+        "made under a hidden name and renamed over its target)",
     ("writes", "glow/export/inifile.cpp", "std::fopen(QFile::encodeName(path).constData(), mode)"):
         "the INI library's stream opener, for reading only: it refuses every mode that "
         "writes",
-    ("writes", "app/debuglogger.cpp", None):
+    ("writes", "app/debuglogger.cpp", (
+        "file.open(QIODevice::WriteOnly | QIODevice::Append)",
+        "QFile::rename(m_filePath, m_oldFilePath)",
+        "file.open(QIODevice::WriteOnly | QIODevice::Truncate)")):
         "the log's own appender and its rotation: where failures are told, it has no "
         "one else to tell",
     ("writes", "scan/unfinishedscan.cpp", "QIODevice::Append"):
         "the unfinished-scan record's append: one line per finger, each written unbuffered "
         "and checked; a cut last line is dropped when the record is read",
+    ("writes", "scan/unfinishedscan.cpp", "QFile::rename(path, aside)"):
+        "an unfinished-scan record that cannot be stored is set aside under a free name of "
+        "the program's own folder: the rename is whole or not done, and said in the log",
     ("writes", "app/appconfig.cpp", "QIODevice::Append | QIODevice::Unbuffered"):
         "the settings store grows its own checked copy by one byte to see that the disk "
         "takes more; the file itself is written through Qt's writer and checked",
-    ("writes", "device/", "QIODevice::ReadWrite"):
+    ("writes", "app/appconfig.cpp", ("QTemporaryFile",
+                                     "QSettings ini(copy->fileName(), QSettings::IniFormat)")):
+        "the settings store's hidden copy for Qt's INI writer, read back and checked; the "
+        "settings file itself is replaced only by the checked bytes",
+    ("writes", "app/appconfig.cpp", "m_settings = new QSettings(path, checkedSettingsFormat())"):
+        "the settings store: Qt's settings over the store's own format, whose writer is "
+        "the checked one above",
+    ("writes", "device/", (
+        "QIODevice::ReadWrite", "SerialPortWin::ReadWrite", "m_inner->open(mode)",
+        "::open(path.constData(), access | O_NOCTTY")):
         "a serial port or a device's transport, not a file",
     ("writes", "audio/chakramusicwritermp3.cpp", '"wb"'):
         "the MP3 writer's stream: inside produceFileSafely, every write and the close "
@@ -65,47 +97,157 @@ ALLOWED = {
     ("writes", "audio/wavfile.cpp", '"wb"'):
         "the WAV writer's stream: inside produceFileSafely, every write and the close "
         "checked",
-    ("writes", "widgets/csvfile.cpp", None):
+    ("writes", "widgets/csvfile.cpp", ("QSaveFile", "m_file->open(QIODevice::WriteOnly")):
         "the table writer streams into a save file and commits it only when every write "
         "and the stream's status were good",
+    ("writes", "widgets/excelfile.cpp", "QTemporaryFile probe("):
+        "a probe that the folder takes a new file at all, removed at once: the workbook "
+        "itself is made by produceFileSafely",
+    ("writes", "widgets/workbook/xlsxworkbookbackend.cpp", "workbook_new(path.constData())"):
+        "the workbook library writes the hidden name produceFileSafely gives it, which "
+        "takes the target's place only when the workbook was closed without an error",
+    ("writes", "widgets/customprintpreviewdialog.cpp", "target.setOutputFileName(path)"):
+        "the printer writes the hidden name saveFileOrWarn gives it (produceFileSafely), "
+        "which takes the chosen name only as a whole PDF",
+    ("writes", "scan/video/ffmpegvideobackend.cpp", "AVIO_FLAG_WRITE"):
+        "the video libraries write the hidden name the encoder records into; the encoder "
+        "gives the file its name only when the trailer and the close succeeded",
     ("writes", "cloud/downloadsource.", "m_targetFile"):
         "a download streamed into a save file, committed only when the transfer is whole",
     ("writes", "updater/src/updatelog.h", "std::ofstream m_stream"):
         "the updater's log: its own appender",
-    ("hover", "app/hoverkeeper.cpp", None):
+    ("writes", "updater/src/patchwork.cpp", (
+        "::renameat2(fromFolder, from.c_str(), toFolder, to.c_str(), RENAME_NOREPLACE)",
+        "::renameat(fromFolder, from.c_str(), toFolder, to.c_str())",
+        "::renameat(savedPlace.folder.get(), savedPlace.name.c_str()",
+        "::link(path.c_str(), saved.c_str())", "::rename(path.c_str(), saved.c_str())",
+        "::rename(staged.c_str(), target.c_str())")):
+        "the updater's own steps of an apply and its take-back: each is written to the "
+        "patch journal (and synced) before it is made, so that an apply cut at any point "
+        "is taken back whole at the next start",
+    ("writes", "updater/src/patchwork.cpp", (
+        "::openat(folderFd.get(), workJournalName, O_RDWR | O_APPEND",
+        "::open(journal.c_str(), O_RDWR | O_CREAT | O_EXCL | O_APPEND")):
+        "the patch journal itself: appended and synced line by line, a cut last line "
+        "read as not written",
+    ("writes", "updater/src/extractupdate.cpp", (
+        "m_fd = ::mkstemp(&m_path[0])", "::rename(m_path.c_str(), target.c_str())")):
+        "the updater's new files: written under a temporary name beside the target, every "
+        "write checked, and renamed over it as a step of the patch journal",
+    ("writes", "updater/src/extractupdate.cpp", (
+        "::rename(source.c_str(), destination.c_str())",
+        "::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL")):
+        "a patch's mv and mkf lines, which the updater carries out on the installation "
+        "itself: they are to be steps of the patch journal like the files' (the patch "
+        "lines' work under way), so that a line that fails takes the apply back",
+    ("writes", "updater/src/updatefromserver.cpp", "m_fd = ::mkstemp(&m_path[0])"):
+        "the downloaded patch in a temporary folder of its own, every write checked; it is "
+        "nobody's file and goes with the folder",
+    ("writes", "updater/src/skerrowmain.cpp", "testFile.createFile()"):
+        "a probe that the installation folder takes a new file, removed at once",
+    ("percent", "app/texthelpers.cpp", 'translate("common", "%1%", "percentage")'):
+        "the percentage helper itself: the language's own form of a percentage",
+    ("failed call", "cloud/rpcworker.cpp", 'tr("The service is busy, try again in a moment.")'):
+        "the busy service's text, which failedCallText gives",
+    ("failed call", "calibration/calibrator.cpp",
+     'emit error(tr("Error calculating data. Please try again."))'):
+        "the parameters the service gave fail the calibration's own check: no call failed, "
+        "so no service was busy",
+    ("hover", "app/hoverkeeper.cpp", "widget->setAttribute(Qt::WA_UnderMouse, false)"):
         "the keeper itself: the attribute goes with the leave and hover events it sends",
 }
 
-# pending: raw writes that the checked writer replaces in work under way on
-# another branch; each is removed from here when that work is merged, and an
-# entry that matches nothing any more is reported.
-PENDING = {}
+# pending: raw forms that the one road replaces in work under way on another
+# branch: (kind, file, the pieces it allows), each removed from here when
+# that work is merged; a piece that matches nothing any more is reported.
+PENDING = {
+    # The patch maker writes its archive and signatures beside the old ones
+    # and renames them, through the checked writer, on the updater's branch.
+    ("writes", "updater/src/createpatch.cpp", (
+        "Poco::FileOutputStream out(path, std::ios::out | std::ios::binary | std::ios::trunc)",
+        "Poco::FileOutputStream out(outputFile,")):
+        "the patch maker's archive and signatures, to go",
+    # The one-finger page's recalculation gives its text to failedCallText on
+    # the branch of the busy service's texts: this is the one to go.
+    ("failed call", "scan/newexpwidget.cpp", (
+        'QMessageBox::critical(this, windowTitle(), tr("Error calculating data. Please try '
+        'again."),',)):
+        "the recalculation's failure, to go",
+}
 
-WRITE_MODE = re.compile(r'"[rwab+xte]*[wa+][rwab+xte]*"')
-READ_MODE = re.compile(r'^"[rbte]*"$')
-FOPEN = re.compile(r"\b(?:std\s*::\s*)?fopen\s*\(")
-# The export library's opener of C streams, which takes fopen's modes.
+# Opening a file: the C library's openers (the mode is the second argument),
+# the export library's opener of C streams, which takes fopen's modes, and
+# POSIX open, openat and creat (the flags are the argument before the mode).
+C_OPENER = re.compile(r"(?<![\w.>:])(?:std\s*::\s*|::\s*)?(fopen|freopen|fdopen|_wfopen|popen)\s*\(")
 FOPEN_WRAPPER = re.compile(r"\bopenFileUtf16\s*\(")
-OPEN_FOR_WRITING = re.compile(
-    r"(?:\.|->)\s*open\s*\((?:[^;]*?)\b(?:QIODevice|QFile|QFileDevice|QSaveFile)\s*::\s*"
-    r"(?:WriteOnly|Append|ReadWrite)\b")
-RECEIVER = re.compile(r"(\w+)\s*(?:\.|->)\s*open\s*\(")
-OFSTREAM = re.compile(r"\b(?:std\s*::\s*)?(?:ofstream|fstream)\b")
+READ_MODE = re.compile(r'^"[rbte]*"$')
+POSIX_OPENER = re.compile(r"(?<![\w.>:])(?:::\s*)?(open|open64|openat|openat64|creat|creat64)\s*\(")
+# Flags that read only: anything else (a variable, a flag that writes) writes.
+POSIX_READ_FLAGS = re.compile(
+    r"^(?:\s*(?:O_RDONLY|O_CLOEXEC|O_DIRECTORY|O_NOFOLLOW|O_NOCTTY|O_NONBLOCK|O_NOATIME|"
+    r"O_PATH|O_LARGEFILE|O_BINARY|0)\s*\|?)+$|^\(.*\)$")
+# A device opened: the mode is read only when it names no flag that writes
+# and is spelled out (a mode in a variable writes, as far as the check can
+# tell).
+DEVICE_OPEN = re.compile(r"(?:\.|->)\s*open\s*\(")
+DEVICE_WRITE_FLAG = re.compile(
+    r"\b(?:QIODevice|QFile|QFileDevice|QSaveFile|QTemporaryFile|QIODeviceBase)\s*::\s*"
+    r"(?:WriteOnly|Append|ReadWrite|Truncate|NewOnly)\b|\b(?:WriteOnly|Append|ReadWrite)\b")
+DEVICE_READ_MODE = re.compile(
+    r"^(?:\s*(?:(?:QIODevice|QFile|QFileDevice|QIODeviceBase)\s*::\s*)?"
+    r"(?:ReadOnly|Text|Unbuffered|ExistingOnly)\s*\|?)+$")
+FILE_DEVICE_TYPE = r"(?:QFile|QSaveFile|QTemporaryFile|QFileDevice)"
+# C++ streams of files that write (input streams of files read only).
+FILE_STREAM = re.compile(
+    r"\b(?:w?ofstream|w?fstream|basic_ofstream|basic_fstream|w?filebuf|basic_filebuf|"
+    r"(?:Poco\s*::\s*)?(?:FileOutputStream|FileStream|FileIOS))\b")
 SAVEFILE = re.compile(r"\bQSaveFile\b")
-CONNECT_TEXT = re.compile(r'"Error connect to server')
+TEMPORARY_FILE = re.compile(r"\b(?:QTemporaryFile|Poco\s*::\s*TemporaryFile|mkstemps?|mkostemps?)\b")
+# Copying or renaming a file onto a name.
+COPY_OR_RENAME = re.compile(
+    r"\b(?:QFile|QDir)\s*::\s*(?:copy|rename|link)\s*\(|"
+    r"(?<![\w.>:])(?:std\s*::\s*|::\s*)?(?:rename|renameat2?|link|linkat|symlink|copy_file_range)\s*\(|"
+    r"\bstd\s*::\s*filesystem\s*::\s*(?:copy|copy_file|rename|create_symlink|create_hard_link)\s*\(")
+RECEIVER_CALL = re.compile(r"(\w+)\s*(?:\.|->)\s*(open|copy|rename|link|save|setFileName)\s*\(")
+# Writers that take a file name: pictures, PDF files, printers, workbooks,
+# the video libraries' output.
+PICTURE_TYPE = r"(?:QImage|QPixmap|QBitmap|QPicture)"
+PICTURE_SAVE = re.compile(r"(?:\.|->)\s*save\s*\(")
+NAMED_WRITER = re.compile(r"\b(QImageWriter|QPdfWriter)\b\s*(?:\w+\s*)?[({]\s*")
+PRINTER_FILE = re.compile(r"(?:\.|->)\s*setOutputFileName\s*\(\s*(?!QString\s*\(\s*\)|\"\")")
+OTHER_NAMED_WRITER = re.compile(
+    r"\b(?:workbook_new|workbook_new_opt)\s*\(|\bAVIO_FLAG_(?:WRITE|READ_WRITE)\b|"
+    r"(?:\.|->)\s*setStandard(?:Output|Error)File\s*\(")
+# Settings kept in a file of a name: they write it when given values.
+SETTINGS_OF_A_FILE = re.compile(
+    r"\bQSettings\s+(\w+)\s*[({]\s*(?!QSettings\s*::\s*(?:User|System)Scope)[^,;]+,|"
+    r"(\w+)\s*=\s*new\s+QSettings\s*\(\s*(?!QSettings\s*::\s*(?:User|System)Scope)[^,;]+,")
+
+# Failed calls: the connection text however it is spelled, and every text
+# given to RPCWorker::failedCallText for a call that failed, anywhere but
+# inside the arguments of a failedCallText call.
+CONNECT_TEXT = re.compile(r"Error\s*connect\s*to\s*server|service\s*is\s*busy", re.I)
+FAILED_CALL = re.compile(r"\bfailedCallText\s*\(")
+
+# Percentages.
 PERCENT_APPENDED = re.compile(
-    r"(?:\+=?|\bappend\s*\(|\bprepend\s*\()\s*"
-    r"(?:QLatin1Char\s*\(\s*'%'\s*\)|QChar\s*\(\s*'%'\s*\)|'%'|"
-    r"(?:QStringLiteral|QLatin1String|QString)\s*\(\s*\"%[ )]*\"\s*\)|\"%[ )]*\")")
-# A placeholder followed by a percent sign: "%1%", "(%1/%2%)"; not "%1%2".
+    r"(?:\+=?|<<|\bappend\s*\(|\bprepend\s*\()\s*"
+    r"(?:(?:QLatin1Char|QChar)\s*\(\s*'%'\s*\)|'%'|"
+    r"(?:QStringLiteral|QLatin1String|QString|QByteArrayLiteral|QStringView|u8?)\s*\(\s*"
+    r"\"\s*%[\s)]*\"\s*\)|\"\s*%[\s)]*\")")
+# A placeholder or a number's conversion followed by a percent sign, also
+# after a blank: "%1%", "(%1/%2 %)", "%d%%", "%.1f %%"; not "%1%2".
+PERCENT_AFTER_NUMBER = re.compile(
+    r"%(?:\d+|L\d+|[-+ #0]*\d*(?:\.\d+)?(?:hh|h|ll|l|L|q|j|z|t)?[diouxXfFeEgG])"
+    r"[ \t]*(?:%%|%(?![\w%]))")
 # The percent form given a number in the C locale's decimals, not the
 # language's: percentValueText writes both.
 PERCENT_OF_DECIMALS = re.compile(r"\bpercentText\s*\(\s*QString\s*::\s*number\s*\([^;]*'[fgeE]'")
-PERCENT_PLACEHOLDER = re.compile(r'"[^"\n]*%\d+%(?!\d)[^"\n]*"')
-TRANSLATED = re.compile(r"\b(?:tr|translate|QT_TR_NOOP|QT_TRANSLATE_NOOP|qsTr)\s*\(")
-ELLIPSE_SPLIT = re.compile(r"\.\s*(?:split|section)\s*\(\s*(?:QLatin1Char\s*\(\s*)?['\"]\|['\"]")
+
+# An ellipse text split by hand: on a bar given as a character, a text or a
+# regular expression.
+ELLIPSE_SPLIT = re.compile(r"(?:\.|->)\s*(?:split|section|splitRef)\s*\(")
 UNDER_MOUSE_SET = re.compile(r"\bsetAttribute\s*\(\s*Qt\s*::\s*WA_UnderMouse\b")
-IN_MEMORY = re.compile(r"\b(?:QBuffer|QDataStream|QTextStream)\b")
 
 
 LITERAL = r'"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\''
@@ -157,9 +299,10 @@ def statements(text):
     return result
 
 
-def last_argument(text, start):
-    """The last argument of the call whose arguments begin at start."""
+def call_arguments(text, start):
+    """The arguments of the call whose "(" ends at start, and where the call ends."""
     depth = 0
+    arguments = []
     argument_start = start
     i = start
     while i < len(text):
@@ -170,28 +313,240 @@ def last_argument(text, start):
                 j += 2 if text[j] == "\\" else 1
             i = j + 1
             continue
-        if c == "(":
+        if c in "([{":
             depth += 1
-        elif c == ")":
+        elif c in ")]}":
             if depth == 0:
-                return text[argument_start:i].strip()
+                arguments.append(text[argument_start:i].strip())
+                return [a for a in arguments if a or len(arguments) > 1], i + 1
             depth -= 1
         elif c == "," and depth == 0:
+            arguments.append(text[argument_start:i].strip())
             argument_start = i + 1
         i += 1
-    return text[argument_start:].strip()
+    arguments.append(text[argument_start:].strip())
+    return arguments, len(text)
 
 
-def in_memory_receiver(statement, text):
-    """Whether the device opened in the statement is a buffer in memory."""
-    match = RECEIVER.search(statement)
-    if not match:
+PARAMETER = re.compile(
+    r"^(?:const\s+|unsigned\s+|signed\s+|struct\s+)*(?!(?:new|return|delete|sizeof)\b)"
+    r"[A-Za-z_][\w:<>, ]*?(?:\s*[*&]+\s*|\s+)[A-Za-z_]\w*(?:\s*=.*)?$")
+
+
+def is_declaration(arguments):
+    """Whether the arguments are a function's parameters, not a call's."""
+    return bool(arguments) and all(PARAMETER.match(a) for a in arguments if a)
+
+
+STRING_LITERAL = re.compile(r'"((?:\\.|[^"\\\n])*)"')
+
+
+def literal_text(text):
+    """The contents of the string literals in the text, one after another."""
+    joined = "".join(m.group(1) for m in STRING_LITERAL.finditer(text))
+    return " ".join(joined.replace("\\n", " ").replace("\\t", " ").split())
+
+
+def declared_as(name, types, code):
+    """Whether the code declares name with one of the types (a regular
+    expression), as a variable, a pointer, a reference or a smart pointer."""
+    name = re.escape(name)
+    return re.search(r"\b" + types + r"\b\s*>?\s*(?:const\s*)?[*&]*\s*" + name + r"\b", code) \
+        is not None or re.search(
+            name + r"\s*(?:=|\()\s*(?:new\s+|std\s*::\s*make_(?:unique|shared)\s*<\s*)" + types
+            + r"\b", code) is not None
+
+
+def receiver_of(flat, position):
+    """The name before ".call(" or "->call(" at position, or "" for a chain."""
+    before = flat[:position]
+    match = re.search(r"(\w+)\s*$", before)
+    return match.group(1) if match else ""
+
+
+def device_argument(argument, code):
+    """Whether a writer's first argument is a device rather than a file name."""
+    if argument.startswith("&"):
+        return True
+    if re.match(r"^\w+$", argument):
+        return declared_as(argument, r"(?:QIODevice|QBuffer|QFile|QSaveFile|QFileDevice|"
+                           r"QTemporaryFile|QProcess|QTcpSocket|QLocalSocket)", code) and \
+            re.search(r"\b(?:QIODevice|QBuffer|QFile|QSaveFile|QFileDevice|QTemporaryFile)\s*"
+                      r"\*\s*" + re.escape(argument) + r"\b|\bQBuffer\s+" + re.escape(argument)
+                      + r"\b", code) is not None
+    return False
+
+
+def without_failed_call_arguments(flat):
+    """The statement without the arguments of its failedCallText calls."""
+    while True:
+        match = FAILED_CALL.search(flat)
+        if not match:
+            return flat
+        _arguments, end = call_arguments(flat, match.end())
+        flat = flat[:match.start()] + " " + flat[end:]
+
+
+def failed_call_texts(code):
+    """The texts this source gives to failedCallText for a call that failed."""
+    texts = set()
+    for match in FAILED_CALL.finditer(code):
+        arguments, _end = call_arguments(code, match.end())
+        if len(arguments) == 2:
+            text = literal_text(arguments[1])
+            if len(text.split()) >= 2:
+                texts.add(text)
+    return texts
+
+
+# The words without which a statement writes no file (a first sieve).
+WRITE_WORDS = re.compile(
+    r"open|creat|stream|filebuf|savefile|temporaryfile|mkstemp|mkostemp|rename|link|copy|"
+    r"save|writer|filename|workbook_new|avio_flag|file|moveto|settings", re.I)
+
+
+def writes_of(flat, code, lines_before=0):
+    """Whether the statement opens, creates, copies or renames a file for
+    writing, in any of the spellings the tree's languages have."""
+    if not WRITE_WORDS.search(flat):
         return False
-    name = re.escape(match.group(1))
-    return re.search(r"\bQBuffer\s*(?:\*\s*)?" + name + r"\b", text) is not None
+    for match in C_OPENER.finditer(flat):
+        arguments, _end = call_arguments(flat, match.end())
+        if len(arguments) >= 2 and not is_declaration(arguments) \
+                and not READ_MODE.match(arguments[1]):
+            return True
+    for match in FOPEN_WRAPPER.finditer(flat):
+        arguments, _end = call_arguments(flat, match.end())
+        if len(arguments) >= 2 and not is_declaration(arguments) \
+                and not READ_MODE.match(arguments[1]):
+            return True
+    for match in POSIX_OPENER.finditer(flat):
+        arguments, _end = call_arguments(flat, match.end())
+        if is_declaration(arguments):
+            continue
+        name = match.group(1)
+        if name.startswith("creat"):
+            if arguments:
+                return True
+            continue
+        flags_at = 2 if name.startswith("openat") else 1
+        if len(arguments) <= flags_at:
+            continue
+        flags = arguments[flags_at]
+        # POSIX's open, not a function of the same name: qualified as the
+        # global one, given a flag or a file's permissions.
+        if not (match.group(0).startswith("::") or re.search(r"\bO_[A-Z]+\b", flags)
+                or (len(arguments) > flags_at + 1
+                    and re.match(r"^(?:0[0-7]+|S_I\w+.*)$", arguments[flags_at + 1]))):
+            continue
+        if re.search(r"\bO_(?:WRONLY|RDWR|CREAT|TRUNC|APPEND|TMPFILE)\b", flags) \
+                or not re.search(r"\bO_(?:RDONLY|PATH)\b", flags):
+            return True
+    for match in DEVICE_OPEN.finditer(flat):
+        arguments, _end = call_arguments(flat, match.end())
+        receiver = receiver_of(flat, match.start())
+        if receiver and declared_as(receiver, r"QBuffer", code):
+            continue
+        if any(DEVICE_WRITE_FLAG.search(a) for a in arguments):
+            return True
+        if receiver and declared_as(receiver, FILE_DEVICE_TYPE, code) and arguments \
+                and not any(DEVICE_READ_MODE.match(a) for a in arguments):
+            return True
+        for argument in arguments:
+            if re.match(r"^\w+$", argument) and re.search(
+                    r"\bOpenMode(?:Flag)?\s*>?\s*(?:const\s*)?&?\s*" + argument + r"\b", code):
+                return True
+    if FILE_STREAM.search(flat) or SAVEFILE.search(flat) or TEMPORARY_FILE.search(flat):
+        return True
+    if COPY_OR_RENAME.search(flat) and not is_declaration(
+            call_arguments(flat, COPY_OR_RENAME.search(flat).end())[0]):
+        return True
+    for match in RECEIVER_CALL.finditer(flat):
+        receiver, call = match.group(1), match.group(2)
+        if call in ("copy", "rename", "link") and (
+                declared_as(receiver, FILE_DEVICE_TYPE + r"|QDir", code)):
+            return True
+        if call == "setFileName" and declared_as(receiver, r"(?:QImageWriter|QPdfWriter)", code):
+            return True
+    if re.search(r"\b(?:QDir|QFile)\s*\((?:[^()]|\([^()]*\))*\)\s*\.\s*(?:copy|rename|link)\s*\(",
+                 flat):
+        return True
+    if re.search(r"\b(?:copyTo|renameTo|createFile|moveTo)\s*\(", flat):
+        for match in re.finditer(r"(\w+)\s*(?:\.|->)\s*(?:copyTo|renameTo|createFile|moveTo)\s*\(",
+                                 flat):
+            if declared_as(match.group(1), r"(?:Poco\s*::\s*)?File", code) \
+                    and not declared_as(match.group(1), r"(?:QPainterPath|QRect|QRectF|QPoint)",
+                                        code):
+                return True
+        if re.search(r"\bPoco\s*::\s*File\s*\([^;]*\)\s*\.\s*(?:copyTo|renameTo|createFile|"
+                     r"moveTo)\s*\(", flat):
+            return True
+    for match in PICTURE_SAVE.finditer(flat):
+        arguments, _end = call_arguments(flat, match.end())
+        if not arguments or is_declaration(arguments):
+            continue
+        before = flat[:match.start()]
+        receiver = re.search(r"(\w+)\s*$", before)
+        picture = (receiver is not None and declared_as(receiver.group(1), PICTURE_TYPE, code)) \
+            or (before.endswith(")") and re.search(
+                r"(?:toImage|grab|grabWidget|grabWindow|scaled\w*|copy|convertToFormat|mirrored|"
+                r"transformed|QImage|QPixmap|pixmap|image)\s*\([^;]*\)\s*$", before))
+        if picture and not device_argument(arguments[0], code):
+            return True
+    for match in NAMED_WRITER.finditer(flat):
+        arguments, _end = call_arguments(flat, match.end())
+        if arguments and not is_declaration(arguments) and arguments[0] \
+                and not device_argument(arguments[0], code):
+            return True
+    if PRINTER_FILE.search(flat) or OTHER_NAMED_WRITER.search(flat):
+        return True
+    for match in SETTINGS_OF_A_FILE.finditer(flat):
+        name = re.escape(match.group(1) or match.group(2))
+        # A member is given values anywhere in the file, a local one in its block.
+        scope = code if match.group(2) else block_after(code, lines_before)
+        if re.search(r"\b" + name + r"\s*(?:\.|->)\s*(?:setValue|remove|clear|sync|"
+                     r"beginWriteArray)\s*\(", scope):
+            return True
+    return False
 
 
-def findings_of(path, text):
+def block_after(code, lines_before):
+    """The code from the line after lines_before to the end of its block."""
+    start = 0
+    for _ in range(lines_before):
+        start = code.find("\n", start) + 1
+        if start == 0:
+            return ""
+    depth = 0
+    for match in STATEMENT_TOKEN.finditer(code, start):
+        token = match.group(0)
+        if token == "{":
+            depth += 1
+        elif token == "}":
+            depth -= 1
+            if depth < 0:
+                return code[start:match.start()]
+    return code[start:]
+
+
+def ellipse_split(flat, code):
+    """Whether the statement splits a text on a bar: given as a character, a
+    text or a regular expression, or by a name that holds one."""
+    for match in ELLIPSE_SPLIT.finditer(flat):
+        arguments, _end = call_arguments(flat, match.end())
+        if not arguments:
+            continue
+        separator = arguments[0]
+        if re.search(r"'\\?\|'|\"[^\"]*\|[^\"]*\"", separator):
+            return True
+        if re.match(r"^\w+$", separator) and re.search(
+                r"\b" + re.escape(separator) + r"\b\s*(?:=|\(|\{)[^;]*(?:'\|'|\"[^\"]*\|[^\"]*\")",
+                code):
+            return True
+    return False
+
+
+def findings_of(path, text, failed_texts=frozenset()):
     """(kind, line, statement) of every raw form in one source."""
     code = strip_comments(text)
     # Preprocessor lines (includes) are no statements.
@@ -200,28 +555,19 @@ def findings_of(path, text):
     found = []
     for line, statement in statements(code):
         flat = " ".join(statement.split())
-        opened = FOPEN.search(flat)
-        if opened and not READ_MODE.match(last_argument(flat, opened.end())):
+        if writes_of(flat, code, line - 1):
             found.append(("writes", line, flat))
-        if FOPEN_WRAPPER.search(flat) and WRITE_MODE.search(flat):
-            found.append(("writes", line, flat))
-        if OPEN_FOR_WRITING.search(flat) and not in_memory_receiver(flat, code):
-            found.append(("writes", line, flat))
-        if OFSTREAM.search(flat):
-            found.append(("writes", line, flat))
-        if SAVEFILE.search(flat):
-            found.append(("writes", line, flat))
-        if CONNECT_TEXT.search(flat) and "failedCallText(" not in flat:
-            found.append(("failed call", line, flat))
-        if PERCENT_APPENDED.search(flat) and "percent" not in flat.lower():
+        if '"' in flat:
+            outside = literal_text(without_failed_call_arguments(flat))
+            if CONNECT_TEXT.search(outside) or any(t in outside for t in failed_texts):
+                found.append(("failed call", line, flat))
+        if ("%" in flat or "percentText" in flat) and (PERCENT_APPENDED.search(flat) or PERCENT_OF_DECIMALS.search(flat)
+                            or any(PERCENT_AFTER_NUMBER.search(m.group(1))
+                                   for m in STRING_LITERAL.finditer(flat))):
             found.append(("percent", line, flat))
-        if PERCENT_OF_DECIMALS.search(flat):
-            found.append(("percent", line, flat))
-        if PERCENT_PLACEHOLDER.search(flat) and not TRANSLATED.search(flat):
-            found.append(("percent", line, flat))
-        if UNDER_MOUSE_SET.search(flat):
+        if "WA_UnderMouse" in flat and UNDER_MOUSE_SET.search(flat):
             found.append(("hover", line, flat))
-        if ELLIPSE_SPLIT.search(flat):
+        if ("split" in flat or "section" in flat) and ellipse_split(flat, code):
             around = "\n".join(lines[max(0, line - 12):line + 12])
             if "llipse" in around:
                 found.append(("ellipse", line, flat))
@@ -229,20 +575,24 @@ def findings_of(path, text):
 
 
 def allowed(kind, path, statement, used):
-    """Whether the raw form is allowed; the entries that allow it go to used."""
+    """Whether the raw form is allowed; the pieces that allow it go to used."""
     for key in ALLOWED:
-        allowed_kind, where, piece = key
+        allowed_kind, where, pieces = key
         if allowed_kind != kind:
             continue
         if not (path == where or (where.endswith((".", "/")) and path.startswith(where))):
             continue
-        if piece is None or piece in statement:
-            used.add(key)
-            return True
-    if kind == "writes":
-        for line, piece in PENDING.get(path, ()):
+        for piece in (pieces if isinstance(pieces, tuple) else (pieces,)):
             if piece in statement:
-                used.add(("pending", path, piece))
+                used.add((key, piece))
+                return True
+    for key in PENDING:
+        pending_kind, where, pieces = key
+        if pending_kind != kind or path != where:
+            continue
+        for piece in pieces:
+            if piece in statement:
+                used.add((key, piece))
                 return True
     return False
 
@@ -259,8 +609,7 @@ HINTS = {
 def main():
     top = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
                           os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-    found = []
-    used = set()
+    sources = []
     for folder, subfolders, files in os.walk(top):
         relative = os.path.relpath(folder, top)
         if relative == ".":
@@ -272,17 +621,27 @@ def main():
                 continue
             path = os.path.normpath(os.path.join(relative, name)).replace(os.sep, "/")
             with open(os.path.join(top, path), encoding="utf-8", errors="replace") as source:
-                text = source.read()
-            for kind, line, statement in findings_of(path, text):
-                if not allowed(kind, path, statement, used):
-                    found.append((kind, path, line, statement))
+                sources.append((path, source.read()))
+    # The texts for calls that failed, wherever a caller gives one.
+    failed_texts = set()
+    for _path, text in sources:
+        failed_texts |= failed_call_texts(strip_comments(text))
+    found = []
+    used = set()
+    for path, text in sources:
+        for kind, line, statement in findings_of(path, text, frozenset(failed_texts)):
+            if not allowed(kind, path, statement, used):
+                found.append((kind, path, line, statement))
     for kind, path, line, statement in found:
         shown = statement if len(statement) <= 160 else statement[:157] + "..."
         print("%s:%d: %s: %s" % (path, line, kind, shown))
-    stale = ["%s %s %s" % key for key in ALLOWED if key not in used]
-    stale += ["pending %s:%d %s" % (path, line, piece)
-              for path, entries in PENDING.items() for line, piece in entries
-              if ("pending", path, piece) not in used]
+    stale = []
+    for table, label in ((ALLOWED, ""), (PENDING, "pending ")):
+        for key in table:
+            kind, where, pieces = key
+            for piece in (pieces if isinstance(pieces, tuple) else (pieces,)):
+                if (key, piece) not in used:
+                    stale.append("%s%s %s %s" % (label, kind, where, piece))
     for entry in stale:
         print("allow-list entry that matches nothing (remove it): " + entry)
     if stale and not found:

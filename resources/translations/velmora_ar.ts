@@ -2995,13 +2995,13 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+7"/>
-        <source>Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)</source>
-        <translation>توازن الطاقة بين الجزأين العلوي والسفلي من الصورة غير صحيح %1% (%2/%3)</translation>
+        <source>Wrong energy balance between the top and bottom parts of the image %1 (%2/%3)</source>
+        <translation>توازن الطاقة بين الجزأين العلوي والسفلي من الصورة غير صحيح %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>Wrong energy balance between the left and right parts of the image %1% (%2/%3)</source>
-        <translation>توازن الطاقة بين الجزأين الأيسر والأيمن من الصورة غير صحيح %1% (%2/%3)</translation>
+        <source>Wrong energy balance between the left and right parts of the image %1 (%2/%3)</source>
+        <translation>توازن الطاقة بين الجزأين الأيسر والأيمن من الصورة غير صحيح %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -10498,6 +10498,10 @@ Please check internet connection.</source>
     <message>
         <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
         <translation>تعذّر حفظ صورة الإصبع على هذا الحاسوب. يُرجى تحرير بعض المساحة على القرص ومسح الإصبع مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The video of this scan could not be written and is not kept.</source>
+        <translation>تعذّرت كتابة فيديو هذا الفحص، ولن يُحتفظ به.</translation>
     </message>
 </context>
 <context>

@@ -2985,13 +2985,13 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+7"/>
-        <source>Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)</source>
-        <translation>图像上下部分能量平衡错误 %1%（%2/%3）</translation>
+        <source>Wrong energy balance between the top and bottom parts of the image %1 (%2/%3)</source>
+        <translation>图像上下部分能量平衡错误 %1（%2/%3）</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>Wrong energy balance between the left and right parts of the image %1% (%2/%3)</source>
-        <translation>图像左右部分能量平衡错误 %1%（%2/%3）</translation>
+        <source>Wrong energy balance between the left and right parts of the image %1 (%2/%3)</source>
+        <translation>图像左右部分能量平衡错误 %1（%2/%3）</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -10478,6 +10478,10 @@ Please check internet connection.</source>
     <message>
         <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
         <translation>无法在此计算机上保存手指图片。请释放一些磁盘空间，然后重新扫描该手指。</translation>
+    </message>
+    <message>
+        <source>The video of this scan could not be written and is not kept.</source>
+        <translation>无法写入此次扫描的视频，该视频不会保留。</translation>
     </message>
 </context>
 <context>

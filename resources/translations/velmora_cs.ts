@@ -2989,13 +2989,13 @@ Chcete uložit změny?</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)</source>
-        <translation>Nesprávná energetická rovnováha mezi horní a dolní částí snímku %1 % (%2/%3)</translation>
+        <source>Wrong energy balance between the top and bottom parts of the image %1 (%2/%3)</source>
+        <translation>Nesprávná energetická rovnováha mezi horní a dolní částí snímku %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>Wrong energy balance between the left and right parts of the image %1% (%2/%3)</source>
-        <translation>Nesprávná energetická rovnováha mezi levou a pravou částí snímku %1 % (%2/%3)</translation>
+        <source>Wrong energy balance between the left and right parts of the image %1 (%2/%3)</source>
+        <translation>Nesprávná energetická rovnováha mezi levou a pravou částí snímku %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -10486,6 +10486,10 @@ Zkontrolujte prosím připojení k internetu.</translation>
     <message>
         <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
         <translation>Snímek prstu nelze na tomto počítači uložit. Uvolněte prosím místo na disku a naskenujte prst znovu.</translation>
+    </message>
+    <message>
+        <source>The video of this scan could not be written and is not kept.</source>
+        <translation>Video tohoto snímání nebylo možné zapsat a nebude uloženo.</translation>
     </message>
 </context>
 <context>

@@ -2987,13 +2987,13 @@ Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)</source>
-        <translation>Falsche Energiebalance zwischen oberem und unterem Bildteil %1 % (%2/%3)</translation>
+        <source>Wrong energy balance between the top and bottom parts of the image %1 (%2/%3)</source>
+        <translation>Falsche Energiebalance zwischen oberem und unterem Bildteil %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>Wrong energy balance between the left and right parts of the image %1% (%2/%3)</source>
-        <translation>Falsche Energiebalance zwischen linkem und rechtem Bildteil %1 % (%2/%3)</translation>
+        <source>Wrong energy balance between the left and right parts of the image %1 (%2/%3)</source>
+        <translation>Falsche Energiebalance zwischen linkem und rechtem Bildteil %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -10482,6 +10482,10 @@ Bitte prüfen Sie die Internetverbindung.</translation>
     <message>
         <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
         <translation>Das Fingerbild konnte auf diesem Computer nicht gespeichert werden. Bitte geben Sie Speicherplatz frei und scannen Sie den Finger erneut.</translation>
+    </message>
+    <message>
+        <source>The video of this scan could not be written and is not kept.</source>
+        <translation>Das Video dieser Messung konnte nicht geschrieben werden und wird nicht aufbewahrt.</translation>
     </message>
 </context>
 <context>

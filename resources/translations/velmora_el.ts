@@ -2987,13 +2987,13 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+7"/>
-        <source>Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)</source>
-        <translation>Λανθασμένη ενεργειακή ισορροπία μεταξύ του άνω και του κάτω τμήματος της εικόνας %1% (%2/%3)</translation>
+        <source>Wrong energy balance between the top and bottom parts of the image %1 (%2/%3)</source>
+        <translation>Λανθασμένη ενεργειακή ισορροπία μεταξύ του άνω και του κάτω τμήματος της εικόνας %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>Wrong energy balance between the left and right parts of the image %1% (%2/%3)</source>
-        <translation>Λανθασμένη ενεργειακή ισορροπία μεταξύ του αριστερού και του δεξιού τμήματος της εικόνας %1% (%2/%3)</translation>
+        <source>Wrong energy balance between the left and right parts of the image %1 (%2/%3)</source>
+        <translation>Λανθασμένη ενεργειακή ισορροπία μεταξύ του αριστερού και του δεξιού τμήματος της εικόνας %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -10482,6 +10482,10 @@ Please check internet connection.</source>
     <message>
         <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
         <translation>Η εικόνα του δακτύλου δεν ήταν δυνατό να αποθηκευτεί σε αυτόν τον υπολογιστή. Ελευθερώστε χώρο στον δίσκο και σαρώστε ξανά το δάκτυλο.</translation>
+    </message>
+    <message>
+        <source>The video of this scan could not be written and is not kept.</source>
+        <translation>Το βίντεο αυτής της σάρωσης δεν ήταν δυνατό να εγγραφεί και δεν διατηρείται.</translation>
     </message>
 </context>
 <context>

@@ -2987,13 +2987,13 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+7"/>
-        <source>Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)</source>
-        <translation>Equilibrio energético incorrecto entre la parte superior y la inferior de la imagen %1% (%2/%3)</translation>
+        <source>Wrong energy balance between the top and bottom parts of the image %1 (%2/%3)</source>
+        <translation>Equilibrio energético incorrecto entre la parte superior y la inferior de la imagen %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>Wrong energy balance between the left and right parts of the image %1% (%2/%3)</source>
-        <translation>Equilibrio energético incorrecto entre la parte izquierda y la derecha de la imagen %1% (%2/%3)</translation>
+        <source>Wrong energy balance between the left and right parts of the image %1 (%2/%3)</source>
+        <translation>Equilibrio energético incorrecto entre la parte izquierda y la derecha de la imagen %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -10482,6 +10482,10 @@ Compruebe la conexión a Internet.</translation>
     <message>
         <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
         <translation>No se pudo guardar la imagen del dedo en este equipo. Libere espacio en el disco y vuelva a escanear el dedo.</translation>
+    </message>
+    <message>
+        <source>The video of this scan could not be written and is not kept.</source>
+        <translation>No se pudo escribir el vídeo de este escaneo y no se conserva.</translation>
     </message>
 </context>
 <context>

@@ -2987,13 +2987,13 @@ Voulez-vous enregistrer vos modifications&#x202f;?</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)</source>
-        <translation>Équilibre énergétique incorrect entre le haut et le bas de l&apos;image %1 % (%2/%3)</translation>
+        <source>Wrong energy balance between the top and bottom parts of the image %1 (%2/%3)</source>
+        <translation>Équilibre énergétique incorrect entre le haut et le bas de l&apos;image %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>Wrong energy balance between the left and right parts of the image %1% (%2/%3)</source>
-        <translation>Équilibre énergétique incorrect entre la gauche et la droite de l&apos;image %1 % (%2/%3)</translation>
+        <source>Wrong energy balance between the left and right parts of the image %1 (%2/%3)</source>
+        <translation>Équilibre énergétique incorrect entre la gauche et la droite de l&apos;image %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -10482,6 +10482,10 @@ Veuillez vérifier la connexion Internet.</translation>
     <message>
         <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
         <translation>L&apos;image du doigt n&apos;a pas pu être enregistrée sur cet ordinateur. Libérez de l&apos;espace disque et scannez à nouveau le doigt.</translation>
+    </message>
+    <message>
+        <source>The video of this scan could not be written and is not kept.</source>
+        <translation>La vidéo de ce scan ne peut pas être écrite et ne sera pas conservée.</translation>
     </message>
 </context>
 <context>

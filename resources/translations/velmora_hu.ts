@@ -2985,13 +2985,13 @@ Menti a változtatásokat?</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)</source>
-        <translation>Hibás energiaegyensúly a kép felső és alsó része között: %1% (%2/%3)</translation>
+        <source>Wrong energy balance between the top and bottom parts of the image %1 (%2/%3)</source>
+        <translation>Hibás energiaegyensúly a kép felső és alsó része között: %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>Wrong energy balance between the left and right parts of the image %1% (%2/%3)</source>
-        <translation>Hibás energiaegyensúly a kép bal és jobb része között: %1% (%2/%3)</translation>
+        <source>Wrong energy balance between the left and right parts of the image %1 (%2/%3)</source>
+        <translation>Hibás energiaegyensúly a kép bal és jobb része között: %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -10478,6 +10478,10 @@ Ellenőrizze az internetkapcsolatot.</translation>
     <message>
         <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
         <translation>Az ujj képét nem sikerült menteni ezen a számítógépen. Szabadítson fel helyet a lemezen, és szkennelje be újra az ujjat.</translation>
+    </message>
+    <message>
+        <source>The video of this scan could not be written and is not kept.</source>
+        <translation>A vizsgálat videóját nem sikerült kiírni, ezért nem marad meg.</translation>
     </message>
 </context>
 <context>

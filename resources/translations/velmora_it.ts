@@ -2987,13 +2987,13 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)</source>
-        <translation>Equilibrio energetico errato tra la parte superiore e quella inferiore dell&apos;immagine %1% (%2/%3)</translation>
+        <source>Wrong energy balance between the top and bottom parts of the image %1 (%2/%3)</source>
+        <translation>Equilibrio energetico errato tra la parte superiore e quella inferiore dell&apos;immagine %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>Wrong energy balance between the left and right parts of the image %1% (%2/%3)</source>
-        <translation>Equilibrio energetico errato tra la parte sinistra e quella destra dell&apos;immagine %1% (%2/%3)</translation>
+        <source>Wrong energy balance between the left and right parts of the image %1 (%2/%3)</source>
+        <translation>Equilibrio energetico errato tra la parte sinistra e quella destra dell&apos;immagine %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -10482,6 +10482,10 @@ Verificare la connessione a Internet.</translation>
     <message>
         <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
         <translation>Impossibile salvare l&apos;immagine del dito su questo computer. Liberare spazio su disco e acquisire di nuovo il dito.</translation>
+    </message>
+    <message>
+        <source>The video of this scan could not be written and is not kept.</source>
+        <translation>Non è stato possibile scrivere il video di questa scansione, che non viene conservato.</translation>
     </message>
 </context>
 <context>

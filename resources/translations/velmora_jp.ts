@@ -2985,13 +2985,13 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+7"/>
-        <source>Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)</source>
-        <translation>画像の上部と下部のエネルギーバランスが正しくありません %1% (%2/%3)</translation>
+        <source>Wrong energy balance between the top and bottom parts of the image %1 (%2/%3)</source>
+        <translation>画像の上部と下部のエネルギーバランスが正しくありません %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>Wrong energy balance between the left and right parts of the image %1% (%2/%3)</source>
-        <translation>画像の左部と右部のエネルギーバランスが正しくありません %1% (%2/%3)</translation>
+        <source>Wrong energy balance between the left and right parts of the image %1 (%2/%3)</source>
+        <translation>画像の左部と右部のエネルギーバランスが正しくありません %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -10478,6 +10478,10 @@ Please check internet connection.</source>
     <message>
         <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
         <translation>このコンピューターに指の画像を保存できませんでした。ディスクの空き容量を確保してから、もう一度指をスキャンしてください。</translation>
+    </message>
+    <message>
+        <source>The video of this scan could not be written and is not kept.</source>
+        <translation>このスキャンの動画を書き込めなかったため、保存されません。</translation>
     </message>
 </context>
 <context>

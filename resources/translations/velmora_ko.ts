@@ -2985,13 +2985,13 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+7"/>
-        <source>Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)</source>
-        <translation>이미지 상단과 하단의 에너지 균형이 잘못되었습니다 %1% (%2/%3)</translation>
+        <source>Wrong energy balance between the top and bottom parts of the image %1 (%2/%3)</source>
+        <translation>이미지 상단과 하단의 에너지 균형이 잘못되었습니다 %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>Wrong energy balance between the left and right parts of the image %1% (%2/%3)</source>
-        <translation>이미지 좌측과 우측의 에너지 균형이 잘못되었습니다 %1% (%2/%3)</translation>
+        <source>Wrong energy balance between the left and right parts of the image %1 (%2/%3)</source>
+        <translation>이미지 좌측과 우측의 에너지 균형이 잘못되었습니다 %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -10478,6 +10478,10 @@ Please check internet connection.</source>
     <message>
         <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
         <translation>이 컴퓨터에 손가락 이미지를 저장할 수 없습니다. 디스크 공간을 확보한 후 손가락을 다시 스캔하십시오.</translation>
+    </message>
+    <message>
+        <source>The video of this scan could not be written and is not kept.</source>
+        <translation>이 스캔의 동영상을 기록할 수 없어 보관되지 않습니다.</translation>
     </message>
 </context>
 <context>

@@ -2987,13 +2987,13 @@ Wilt u de wijzigingen opslaan?</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)</source>
-        <translation>Verkeerde energiebalans tussen het boven- en onderdeel van de afbeelding %1% (%2/%3)</translation>
+        <source>Wrong energy balance between the top and bottom parts of the image %1 (%2/%3)</source>
+        <translation>Verkeerde energiebalans tussen het boven- en onderdeel van de afbeelding %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>Wrong energy balance between the left and right parts of the image %1% (%2/%3)</source>
-        <translation>Verkeerde energiebalans tussen het linker- en rechterdeel van de afbeelding %1% (%2/%3)</translation>
+        <source>Wrong energy balance between the left and right parts of the image %1 (%2/%3)</source>
+        <translation>Verkeerde energiebalans tussen het linker- en rechterdeel van de afbeelding %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -10482,6 +10482,10 @@ Controleer de internetverbinding.</translation>
     <message>
         <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
         <translation>De vingerafbeelding kon niet op deze computer worden opgeslagen. Maak wat schijfruimte vrij en scan de vinger opnieuw.</translation>
+    </message>
+    <message>
+        <source>The video of this scan could not be written and is not kept.</source>
+        <translation>De video van deze scan kon niet worden geschreven en wordt niet bewaard.</translation>
     </message>
 </context>
 <context>

@@ -2987,13 +2987,13 @@ Deseja salvar as alterações?</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)</source>
-        <translation>Equilíbrio energético incorreto entre a parte superior e a inferior da imagem %1% (%2/%3)</translation>
+        <source>Wrong energy balance between the top and bottom parts of the image %1 (%2/%3)</source>
+        <translation>Equilíbrio energético incorreto entre a parte superior e a inferior da imagem %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>Wrong energy balance between the left and right parts of the image %1% (%2/%3)</source>
-        <translation>Equilíbrio energético incorreto entre a parte esquerda e a direita da imagem %1% (%2/%3)</translation>
+        <source>Wrong energy balance between the left and right parts of the image %1 (%2/%3)</source>
+        <translation>Equilíbrio energético incorreto entre a parte esquerda e a direita da imagem %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -10482,6 +10482,10 @@ Verifique a conexão com a Internet.</translation>
     <message>
         <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
         <translation>Não foi possível salvar a imagem do dedo neste computador. Libere espaço em disco e digitalize o dedo novamente.</translation>
+    </message>
+    <message>
+        <source>The video of this scan could not be written and is not kept.</source>
+        <translation>Não foi possível gravar o vídeo desta digitalização, que não será mantido.</translation>
     </message>
 </context>
 <context>

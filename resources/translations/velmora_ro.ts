@@ -2989,13 +2989,13 @@ Doriți să salvați modificările?</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)</source>
-        <translation>Echilibru energetic greșit între partea superioară și cea inferioară a imaginii %1% (%2/%3)</translation>
+        <source>Wrong energy balance between the top and bottom parts of the image %1 (%2/%3)</source>
+        <translation>Echilibru energetic greșit între partea superioară și cea inferioară a imaginii %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>Wrong energy balance between the left and right parts of the image %1% (%2/%3)</source>
-        <translation>Echilibru energetic greșit între partea stângă și cea dreaptă a imaginii %1% (%2/%3)</translation>
+        <source>Wrong energy balance between the left and right parts of the image %1 (%2/%3)</source>
+        <translation>Echilibru energetic greșit între partea stângă și cea dreaptă a imaginii %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -10486,6 +10486,10 @@ Verificați conexiunea la internet.</translation>
     <message>
         <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
         <translation>Imaginea degetului nu a putut fi salvată pe acest computer. Eliberați spațiu pe disc și scanați din nou degetul.</translation>
+    </message>
+    <message>
+        <source>The video of this scan could not be written and is not kept.</source>
+        <translation>Videoclipul acestei scanări nu a putut fi scris și nu este păstrat.</translation>
     </message>
 </context>
 <context>

@@ -2989,13 +2989,13 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+7"/>
-        <source>Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)</source>
-        <translation>Неверный баланс энергии между верхней и нижней частями изображения %1 % (%2/%3)</translation>
+        <source>Wrong energy balance between the top and bottom parts of the image %1 (%2/%3)</source>
+        <translation>Неверный баланс энергии между верхней и нижней частями изображения %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>Wrong energy balance between the left and right parts of the image %1% (%2/%3)</source>
-        <translation>Неверный баланс энергии между левой и правой частями изображения %1 % (%2/%3)</translation>
+        <source>Wrong energy balance between the left and right parts of the image %1 (%2/%3)</source>
+        <translation>Неверный баланс энергии между левой и правой частями изображения %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -10486,6 +10486,10 @@ Please check internet connection.</source>
     <message>
         <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
         <translation>Не удалось сохранить снимок пальца на этом компьютере. Освободите место на диске и отсканируйте палец ещё раз.</translation>
+    </message>
+    <message>
+        <source>The video of this scan could not be written and is not kept.</source>
+        <translation>Не удалось записать видео этого сканирования, поэтому оно не сохранено.</translation>
     </message>
 </context>
 <context>

@@ -2987,13 +2987,13 @@ Vill du spara ändringarna?</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)</source>
-        <translation>Fel energibalans mellan bildens övre och nedre delar %1&#xa0;% (%2/%3)</translation>
+        <source>Wrong energy balance between the top and bottom parts of the image %1 (%2/%3)</source>
+        <translation>Fel energibalans mellan bildens övre och nedre delar %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>Wrong energy balance between the left and right parts of the image %1% (%2/%3)</source>
-        <translation>Fel energibalans mellan bildens vänstra och högra delar %1&#xa0;% (%2/%3)</translation>
+        <source>Wrong energy balance between the left and right parts of the image %1 (%2/%3)</source>
+        <translation>Fel energibalans mellan bildens vänstra och högra delar %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -10482,6 +10482,10 @@ Kontrollera internetanslutningen.</translation>
     <message>
         <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
         <translation>Fingerbilden kunde inte sparas på den här datorn. Frigör diskutrymme och skanna fingret igen.</translation>
+    </message>
+    <message>
+        <source>The video of this scan could not be written and is not kept.</source>
+        <translation>Videon för den här skanningen kunde inte skrivas och sparas inte.</translation>
     </message>
 </context>
 <context>

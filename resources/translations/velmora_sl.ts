@@ -2991,13 +2991,13 @@ Ali želite shraniti spremembe?</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)</source>
-        <translation>Napačno energijsko ravnovesje med zgornjim in spodnjim delom slike %1&#xa0;% (%2/%3)</translation>
+        <source>Wrong energy balance between the top and bottom parts of the image %1 (%2/%3)</source>
+        <translation>Napačno energijsko ravnovesje med zgornjim in spodnjim delom slike %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>Wrong energy balance between the left and right parts of the image %1% (%2/%3)</source>
-        <translation>Napačno energijsko ravnovesje med levim in desnim delom slike %1&#xa0;% (%2/%3)</translation>
+        <source>Wrong energy balance between the left and right parts of the image %1 (%2/%3)</source>
+        <translation>Napačno energijsko ravnovesje med levim in desnim delom slike %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -10490,6 +10490,10 @@ Preverite internetno povezavo.</translation>
     <message>
         <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
         <translation>Slike prsta ni bilo mogoče shraniti v ta računalnik. Sprostite nekaj prostora na disku in znova skenirajte prst.</translation>
+    </message>
+    <message>
+        <source>The video of this scan could not be written and is not kept.</source>
+        <translation>Videa tega skeniranja ni bilo mogoče zapisati, zato ni shranjen.</translation>
     </message>
 </context>
 <context>

@@ -2989,13 +2989,13 @@ Da li želite da sačuvate izmene?</translation>
     </message>
     <message>
         <location line="+7"/>
-        <source>Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)</source>
-        <translation>Pogrešna energetska ravnoteža između gornjeg i donjeg dela slike %1% (%2/%3)</translation>
+        <source>Wrong energy balance between the top and bottom parts of the image %1 (%2/%3)</source>
+        <translation>Pogrešna energetska ravnoteža između gornjeg i donjeg dela slike %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>Wrong energy balance between the left and right parts of the image %1% (%2/%3)</source>
-        <translation>Pogrešna energetska ravnoteža između levog i desnog dela slike %1% (%2/%3)</translation>
+        <source>Wrong energy balance between the left and right parts of the image %1 (%2/%3)</source>
+        <translation>Pogrešna energetska ravnoteža između levog i desnog dela slike %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -10486,6 +10486,10 @@ Proverite internet vezu.</translation>
     <message>
         <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
         <translation>Slika prsta nije mogla da se sačuva na ovom računaru. Oslobodite malo prostora na disku i ponovo skenirajte prst.</translation>
+    </message>
+    <message>
+        <source>The video of this scan could not be written and is not kept.</source>
+        <translation>Video ovog skeniranja nije bilo moguće zapisati i neće biti sačuvan.</translation>
     </message>
 </context>
 <context>

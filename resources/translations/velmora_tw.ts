@@ -2985,13 +2985,13 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <location line="+7"/>
-        <source>Wrong energy balance between the top and bottom parts of the image %1% (%2/%3)</source>
-        <translation>影像上下部分的能量平衡錯誤 %1% (%2/%3)</translation>
+        <source>Wrong energy balance between the top and bottom parts of the image %1 (%2/%3)</source>
+        <translation>影像上下部分的能量平衡錯誤 %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>Wrong energy balance between the left and right parts of the image %1% (%2/%3)</source>
-        <translation>影像左右部分的能量平衡錯誤 %1% (%2/%3)</translation>
+        <source>Wrong energy balance between the left and right parts of the image %1 (%2/%3)</source>
+        <translation>影像左右部分的能量平衡錯誤 %1 (%2/%3)</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -10478,6 +10478,10 @@ Please check internet connection.</source>
     <message>
         <source>The finger picture could not be saved on this computer. Please free some disk space and scan the finger again.</source>
         <translation>無法在此電腦上儲存手指圖片。請釋放一些磁碟空間，然後重新掃描該手指。</translation>
+    </message>
+    <message>
+        <source>The video of this scan could not be written and is not kept.</source>
+        <translation>無法寫入此次掃描的影片，該影片不會保留。</translation>
     </message>
 </context>
 <context>

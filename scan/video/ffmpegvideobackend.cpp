@@ -295,6 +295,13 @@ bool FfmpegVideoWriter::stop()
     m_recording = false;
     bool ok = writePackets(true);
     ok = av_write_trailer(m_format) == 0 && ok;
+    // The last buffered bytes go out with the close, which is where a full
+    // disk may show itself first.
+    if (m_format->pb) {
+        avio_flush(m_format->pb);
+        ok = m_format->pb->error == 0 && ok;
+        ok = avio_closep(&m_format->pb) == 0 && ok;
+    }
     release();
     return ok;
 }

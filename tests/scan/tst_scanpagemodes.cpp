@@ -5,6 +5,7 @@
 #include "app/appconfig.h"
 #include "app/custommessageform.h"
 #include "app/debuglogger.h"
+#include "app/filehelpers.h"
 #include "app/thememanager.h"
 #include "calibration/calibrator.h"
 #include "calibration/capturesettingsdialog.h"
@@ -26,6 +27,7 @@
 #include "tests/app/modaldialog.h"
 #include "tests/scan/scanstandin.h"
 #include "tests/support/cloudstandin.h"
+#include "tests/support/failedwrite.h"
 #include "ui_newexpwidget.h"
 #include "widgets/overlaywidget.h"
 
@@ -107,6 +109,7 @@ private slots:
     void oneFingerRowFitsTheWindow();
     void environmentPageOnlineAndOffline();
     void environmentRecording();
+    void failedVideoOfARecordingIsShown();
     void analyzeAfterAnEnvironmentRecording();
     void environmentStoppedDuringBackgroundEvaluation();
     void environmentKeptWhenTheUploadFails();
@@ -592,6 +595,40 @@ void TestScanPageModes::environmentRecording()
     // A new recording starts with empty plots.
     page->startMode(ExperimentTypes::ENVIRONMENT_SCAN);
     QCOMPARE(page->environmentPlots()->pointCount(), 0);
+}
+
+void TestScanPageModes::failedVideoOfARecordingIsShown()
+{
+    // The video of an environment recording on a full disk: the page says
+    // that it is not kept, and the video list holds nothing of it.
+    const QString videos = dataSubDirPath(QStringLiteral("video"));
+    for (const QString &name : QDir(videos).entryList(QDir::Files | QDir::Hidden | QDir::System))
+        QVERIFY(QFile::remove(QDir(videos).filePath(name)));
+    auto page = makePage();
+    Ui::NewExpWidget *ui = page->form();
+    page->startMode(ExperimentTypes::ENVIRONMENT_SCAN);
+    page->scanner()->setRecordVideo(true);
+    page->scanner()->setCaptureDelayTime(1000);
+    page->scanner()->captureTimes()->setNumSkipTime(0);
+    page->scanner()->captureTimes()->setNumSkipPoints(0);
+    QSignalSpy values(page.get(), &NewExpWidget::environmentValuesReceived);
+    QSignalSpy ended(page.get(), &NewExpWidget::expEnded);
+    {
+        FileSizeLimit full;
+        QVERIFY(full.refusesWritesIn(videos));
+        QTest::mouseClick(ui->StartEStateButton, Qt::LeftButton);
+        QVERIFY(page->scanner()->isVideoRecording());
+        QTRY_VERIFY_WITH_TIMEOUT(values.count() >= 2, 20000);
+        modesAnswer(QMessageBox::Yes);
+        QTest::mouseClick(ui->StopEStateButton, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 20000);
+    }
+    QVERIFY(!page->scanner()->isVideoRecording());
+    QVERIFY(ui->ErrorLabel->isVisible());
+    QCOMPARE(ui->ErrorLabel->text(),
+             QStringLiteral("The video of this scan could not be written and is not kept."));
+    QCOMPARE(QDir(videos).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
+    modesSaveShot(page.get(), QStringLiteral("environment_video_failed"));
 }
 
 void TestScanPageModes::analyzeAfterAnEnvironmentRecording()

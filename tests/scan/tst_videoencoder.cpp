@@ -9,6 +9,7 @@
 #include "device/deviceparametersmodel.h"
 #include "scan/scanner.h"
 #include "scan/videoencoder.h"
+#include "tests/support/failedwrite.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,6 +70,31 @@ bool videoWrite(VideoEncoder &encoder, const QString &path, int frames, int widt
     return true;
 }
 
+// Frames that the encoder cannot make small: a pattern of its own per frame.
+QByteArray videoNoiseFrame(int width, int height, int seed)
+{
+    QByteArray frame(width * height, Qt::Uninitialized);
+    quint32 state = quint32(seed) * 2654435761u + 1;
+    for (char &value : frame) {
+        state = state * 1664525u + 1013904223u;
+        value = char(state >> 24);
+    }
+    return frame;
+}
+
+// Records frames of noise and finishes the file: whether every step succeeded.
+bool videoRecordNoise(VideoEncoder &encoder, const QString &path, int frames)
+{
+    if (!encoder.start(path, 1, 5, 160, 120))
+        return false;
+    for (int i = 0; i < frames; ++i) {
+        const QByteArray frame = videoNoiseFrame(160, 120, i);
+        if (!encoder.addFrame(reinterpret_cast<const unsigned char *>(frame.constData())))
+            return false;
+    }
+    return encoder.stop();
+}
+
 int videoMeanGrey(const QImage &image)
 {
     qint64 sum = 0;
@@ -94,7 +120,10 @@ private slots:
     void secondStartAndDestructorFinishTheFile();
     void framesBackAsPictures();
     void extractionOfAMissingFile();
+    void failedRecordingLeavesNoFile_data();
+    void failedRecordingLeavesNoFile();
     void environmentSeriesIsRecorded();
+    void failedSeriesRecordingIsToldAndRemoved();
 
 private:
     QTemporaryDir m_dir;
@@ -225,6 +254,61 @@ void TestVideoEncoder::extractionOfAMissingFile()
     QVERIFY(QDir(out.path()).entryList(QDir::Files).isEmpty());
 }
 
+// A recording whose frames, end or close cannot be written (a full disk, one
+// that fills up with the last bytes, a folder that takes no file) is
+// refused, says why, and leaves nothing in the folder: no file of its name
+// that looks whole, no hidden part.
+void TestVideoEncoder::failedRecordingLeavesNoFile_data()
+{
+    QTest::addColumn<int>("failedWrite");
+    QTest::newRow("full file system") << int(FailedWrite::FullFileSystem);
+    QTest::newRow("full near the end") << int(FailedWrite::FullNearTheEnd);
+    QTest::newRow("read-only folder") << int(FailedWrite::ReadOnlyFolder);
+}
+
+void TestVideoEncoder::failedRecordingLeavesNoFile()
+{
+    QFETCH(int, failedWrite);
+    const int frames = 8;
+    const QString folder = m_dir.filePath(QStringLiteral("failed-%1").arg(failedWrite));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = QDir(folder).filePath(QStringLiteral("recording.wmv"));
+    VideoEncoder encoder;
+    bool recorded = true;
+    if (failedWrite == int(FailedWrite::ReadOnlyFolder)) {
+        UnwritableFolder locked(folder);
+        QVERIFY(locked.refusesWrites());
+        recorded = videoRecordNoise(encoder, path, frames);
+    } else {
+        rlim_t limit = failedWriteSizeLimit;
+        if (failedWrite == int(FailedWrite::FullNearTheEnd)) {
+            // The whole video, measured beside: all of it fits but its last
+            // kilobytes.
+            const QString whole = m_dir.filePath(QStringLiteral("measured.wmv"));
+            QVERIFY(videoRecordNoise(encoder, whole, frames));
+            const qint64 size = QFileInfo(whole).size();
+            QVERIFY2(size > 4 * failedWriteShortBy, qPrintable(QString::number(size)));
+            QFile::remove(whole);
+            limit = rlim_t(size - failedWriteShortBy);
+        }
+        FileSizeLimit full(limit);
+        QVERIFY(full.refusesWritesIn(folder));
+        recorded = videoRecordNoise(encoder, path, frames);
+        // The encoder, if it had not given up, finishes here.
+        recorded = encoder.stop() && recorded;
+    }
+    QVERIFY(!recorded);
+    QVERIFY(!encoder.isRecording());
+    QVERIFY(!encoder.errorString().isEmpty());
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
+    // The next recording is whole again.
+    QVERIFY(videoRecordNoise(encoder, path, 2));
+    QVERIFY(encoder.errorString().isEmpty());
+    QCOMPARE(videoProbe(path).value("nb_read_frames"), QString("2"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList("recording.wmv"));
+}
+
 void TestVideoEncoder::environmentSeriesIsRecorded()
 {
     ContentSourceManager::instance()->createDownloadSource(
@@ -260,6 +344,54 @@ void TestVideoEncoder::environmentSeriesIsRecorded()
         QCOMPARE(probe.value("width").toInt(), (size.width() + 3) / 4 * 4);
         QCOMPARE(probe.value("height").toInt(), (size.height() + 3) / 4 * 4);
         QVERIFY(!TestSupport::logText().contains("Can't add frame to video."));
+    }
+    DeviceController::release();
+    ContentSourceManager::destroyInstance();
+}
+
+// An environment series whose video cannot be written on a full disk: the
+// scan goes on, the user is told, and the video list holds no file of the
+// recording's name, nor a hidden part of it.
+void TestVideoEncoder::failedSeriesRecordingIsToldAndRemoved()
+{
+    ContentSourceManager::instance()->createDownloadSource(
+            TestSupport::testDataDir() + "cache", ContentSourceManager::EXP_DOWNLOAD_SOURCE);
+    AppConfig::instance()->setValue("device/hardware", "Emulator");
+    AppConfig::instance()->setValue("device/hardwarename", QString());
+    DeviceController *controller = DeviceController::instance();
+    QVERIFY(QTest::qWaitFor(
+            [controller] {
+                return controller->connected() && controller->parameters()->count() == 3;
+            },
+            10000));
+    // The video list empty: the series above may have recorded within the
+    // same second, under the same name.
+    const QString videos = dataSubDirPath("video");
+    for (const QString &name : QDir(videos).entryList(QDir::Files | QDir::Hidden | QDir::System))
+        QVERIFY(QFile::remove(QDir(videos).filePath(name)));
+    {
+        Scanner scanner;
+        scanner.setOffline(true);
+        scanner.setRecordVideo(true);
+        scanner.startExperiment(ExperimentTypes::ENVIRONMENT_SCAN);
+        scanner.captureTimes()->setNumSkipPoints(1);
+        QSignalSpy end(&scanner, &Scanner::endCalculate);
+        QSignalSpy received(&scanner, &Scanner::imageReceived);
+        QString path;
+        {
+            FileSizeLimit full;
+            QVERIFY(full.refusesWritesIn(videos));
+            scanner.startSerie(100, 4);
+            path = scanner.videoFilePath();
+            QVERIFY(end.wait(30000));
+        }
+        QCOMPARE(received.count(), 4);
+        QVERIFY(!scanner.isVideoRecording());
+        QVERIFY(scanner.isError());
+        QCOMPARE(scanner.errorString(),
+                 QString("The video of this scan could not be written and is not kept."));
+        QVERIFY(!QFileInfo::exists(path));
+        QCOMPARE(QDir(videos).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
     }
     DeviceController::release();
     ContentSourceManager::destroyInstance();

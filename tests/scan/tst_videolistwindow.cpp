@@ -10,6 +10,7 @@
 #include "scan/videoencoder.h"
 #include "scan/videolistwindow.h"
 #include "tests/app/modaldialog.h"
+#include "tests/support/failedwrite.h"
 #include "ui_videolistwindow.h"
 
 #include <QDialogButtonBox>
@@ -108,6 +109,7 @@ private slots:
     void emptyFolder();
     void summaryAndOrder();
     void savingCopies();
+    void copyOnAFullDiskLeavesNothing();
     void exportingFrames();
     void cancelledFolderChangesNothing();
     void deleting();
@@ -253,6 +255,40 @@ void TestVideoListWindow::savingCopies()
     QTRY_COMPARE(boxes, 1);
     QVERIFY(warning.contains(QStringLiteral("second.wmv")));
     QVERIFY(!warning.contains(QStringLiteral("first.wmv")));
+}
+
+// A copy that the disk cannot take whole is named in the warning and leaves
+// nothing in the folder, neither a cut copy nor a hidden part.
+void TestVideoListWindow::copyOnAFullDiskLeavesNothing()
+{
+    QVERIFY(QDir().mkpath(listVideoFolder()));
+    listWriteFile("long.wmv", QByteArray(16 * 1024, 'v'), 1);
+    auto page = makePage(1);
+    QVERIFY(page);
+    QTemporaryDir target;
+    QVERIFY(target.isValid());
+    listSelect(page.get(), {"long.wmv"});
+    listChooseFolder(target.path());
+    QString warning;
+    int boxes = 0;
+    QTimer::singleShot(0, [&] {
+        whenModalShown<QMessageBox>([&](QMessageBox *box) {
+            ++boxes;
+            warning = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+    });
+    {
+        FileSizeLimit full;
+        QVERIFY(full.refusesWritesIn(target.path()));
+        QTest::mouseClick(page->form()->ExportButton, Qt::LeftButton);
+        QTRY_COMPARE(boxes, 1);
+    }
+    QVERIFY(warning.contains(QStringLiteral("long.wmv")));
+    QCOMPARE(QDir(target.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList());
+    QCOMPARE(TestSupport::fileBytes(QDir(listVideoFolder()).filePath("long.wmv")),
+             QByteArray(16 * 1024, 'v'));
 }
 
 void TestVideoListWindow::exportingFrames()
