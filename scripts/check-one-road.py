@@ -133,13 +133,9 @@ ALLOWED = {
     ("writes", "updater/src/extractupdate.cpp", (
         "m_fd = ::mkstemp(&m_path[0])", "::rename(m_path.c_str(), target.c_str())")):
         "the updater's new files: written under a temporary name beside the target, every "
-        "write checked, and renamed over it as a step of the patch journal",
-    ("writes", "updater/src/extractupdate.cpp", (
-        "::rename(source.c_str(), destination.c_str())",
-        "::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL")):
-        "a patch's mv and mkf lines, which the updater carries out on the installation "
-        "itself: they are to be steps of the patch journal like the files' (the patch "
-        "lines' work under way), so that a line that fails takes the apply back",
+        "write checked and synced, and renamed over it (in an apply as a step of the "
+        "patch journal; the patch maker's archive and signatures only once all of them "
+        "are whole)",
     ("writes", "updater/src/updatefromserver.cpp", "m_fd = ::mkstemp(&m_path[0])"):
         "the downloaded patch in a temporary folder of its own, every write checked; it is "
         "nobody's file and goes with the folder",
@@ -161,12 +157,6 @@ ALLOWED = {
 # branch: (kind, file, the pieces it allows), each removed from here when
 # that work is merged; a piece that matches nothing any more is reported.
 PENDING = {
-    # The patch maker writes its archive and signatures beside the old ones
-    # and renames them, through the checked writer, on the updater's branch.
-    ("writes", "updater/src/createpatch.cpp", (
-        "Poco::FileOutputStream out(path, std::ios::out | std::ios::binary | std::ios::trunc)",
-        "Poco::FileOutputStream out(outputFile,")):
-        "the patch maker's archive and signatures, to go",
     # The one-finger page's recalculation gives its text to failedCallText on
     # the branch of the busy service's texts: this is the one to go.
     ("failed call", "scan/newexpwidget.cpp", (
