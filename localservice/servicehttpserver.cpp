@@ -445,6 +445,11 @@ void ServiceHttpServer::holdBackgroundWork(bool held)
     m_largeBodies->setHeld(held);
 }
 
+void ServiceHttpServer::holdAnalyses(bool held)
+{
+    m_analyses->setHeld(held);
+}
+
 int ServiceHttpServer::idleConnectionCount() const
 {
     int count = 0;

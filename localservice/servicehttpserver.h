@@ -84,6 +84,8 @@ public:
     // hold meanwhile. Lets a queue be filled on purpose, to see what its
     // clients are told.
     void holdBackgroundWork(bool held);
+    // The same for the analyses alone: their bodies are still read.
+    void holdAnalyses(bool held);
     // The bytes held now (what the total limit counts): bodies, and the
     // answers not yet taken.
     qint64 bufferedBodyBytes() const { return m_admission.buffered(); }

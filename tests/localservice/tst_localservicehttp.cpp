@@ -1241,10 +1241,13 @@ void TestLocalServiceHttp::fullAnalysisQueueIsBusyAtOnce()
     serve(limits);
     const auto upload = [this](int created) { return uploadRequest("Queued", created); };
     // One analysis runs, one waits; the third finds the queue full and is
-    // told so at once, before the first has ended.
+    // told so at once, while the one before it still waits (the analyses
+    // are held once the first has begun, so that the second waits however
+    // fast the first is done).
     HttpProbe running(m_server->port());
     running.send(upload(1700000000));
-    QTRY_COMPARE(m_service->analysesRunning(), 1);
+    QTRY_VERIFY(m_service->analysesStarted() >= 1);
+    m_server->holdAnalyses(true);
     HttpProbe waiting(m_server->port());
     waiting.send(upload(1700000100));
     // Its body is read and parsed in the background before it is queued.
@@ -1252,7 +1255,7 @@ void TestLocalServiceHttp::fullAnalysisQueueIsBusyAtOnce()
     HttpProbe refused(m_server->port());
     refused.send(upload(1700000200));
     QCOMPARE(refused.answer(60000), 503);
-    QVERIFY(running.received().isEmpty());
+    QVERIFY(waiting.received().isEmpty());
     QVERIFY(refused.received().contains("Retry-After: 1"));
     // Its connection goes on serving.
     refused.send(httpPost(rpc("labels_getLabels", {{"isexp", false}})));
@@ -1260,6 +1263,7 @@ void TestLocalServiceHttp::fullAnalysisQueueIsBusyAtOnce()
     QVERIFY(refused.received()
                     .mid(refused.received().lastIndexOf("HTTP/1.1 "))
                     .startsWith("HTTP/1.1 200"));
+    m_server->holdAnalyses(false);
     QCOMPARE(running.answer(60000), 200);
     QCOMPARE(waiting.answer(60000), 200);
     QCOMPARE(httpDatabaseCount(m_dir->path(), "SELECT COUNT(*) FROM experiments"), 2);
