@@ -395,6 +395,11 @@ QString isolateLeftToRightPieces(const QString &text, bool html)
     return html ? isolateHtmlText(text) : isolatePlainPieces(text, &depth);
 }
 
+QString numbersInText(const QString &text, bool html)
+{
+    return rightToLeftLanguage() ? isolateLeftToRightPieces(text, html) : text;
+}
+
 QString rightToLeftHtml(const QString &html)
 {
     const QString isolated = isolateHtmlText(html);

@@ -43,6 +43,15 @@ QString pathInText(const QString &path);
 // are.
 QString isolateLeftToRightPieces(const QString &text, bool html);
 
+// Every text for a person to read that joins a number to words or signs ("Head
+// (3.37/100%)", a title over its "42%", "Deviation: -32.52%"), whatever shows
+// it (a painter, a list's item, a label, a message box): in a right-to-left
+// language its left-to-right pieces isolated (isolateLeftToRightPieces, with
+// html only the text between tags), so that each number keeps its sign and
+// its percent sign; in other languages the text as it is. Join the pieces
+// first, then pass the whole text.
+QString numbersInText(const QString &text, bool html = false);
+
 // An HTML document laid out from right to left: the body's direction is
 // right to left (a document without a body tag is wrapped in one), the
 // cells of every table row stand in reverse order so that a table's first

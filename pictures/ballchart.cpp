@@ -1,5 +1,6 @@
 #include "pictures/ballchart.h"
 
+#include "app/bidihelpers.h"
 #include "app/drawhelpers.h"
 #include "app/imagehelpers.h"
 #include "app/sharedcolors.h"
@@ -77,10 +78,11 @@ QString BallChartPrivate::valueText(double value) const
 {
     // A percentage in the language's own form ("82 %" in German and French).
     if (m_valueSuffix == QLatin1String("%"))
-        return percentValueText(m_decimals == 0 ? std::floor(value + 0.5) : value, m_decimals);
-    const QString number = m_decimals == 0 ? QString::number(qint64(std::floor(value + 0.5)))
-                                           : QString::number(value, 'f', m_decimals);
-    return number + m_valueSuffix;
+        return numbersInText(
+                percentValueText(m_decimals == 0 ? std::floor(value + 0.5) : value, m_decimals));
+    const QString number
+            = numberValueText(m_decimals == 0 ? std::floor(value + 0.5) : value, m_decimals);
+    return numbersInText(number + m_valueSuffix);
 }
 
 int BallChartPrivate::valueToX(int span, double value) const

@@ -50,6 +50,7 @@ private slots:
     void plainPieces();
     void htmlPieces_data();
     void htmlPieces();
+    void numbersInShownText();
     void isolates();
     void documentTurnedAround_data();
     void documentTurnedAround();
@@ -165,6 +166,25 @@ void TestBidiHelpers::htmlPieces()
     QFETCH(QString, html);
     QFETCH(QString, expected);
     QCOMPARE(isolateLeftToRightPieces(html, true), expected);
+}
+
+// The text a painter or a widget shows: its numbers isolated with their
+// signs in a right-to-left language only, plain or between tags.
+void TestBidiHelpers::numbersInShownText()
+{
+    const QString label = QStringLiteral("Head (2.87/100%)");
+    QCOMPARE(numbersInText(label), label);
+    QCOMPARE(numbersInText(QStringLiteral("<b>-1.63</b>"), true), QStringLiteral("<b>-1.63</b>"));
+    QTranslator arabic;
+    QVERIFY(arabic.load(QStringLiteral(":/lang/velmora_ar.qm")));
+    QCoreApplication::installTranslator(&arabic);
+    const QString head = numbersInText(QStringLiteral("الرأس (2.87/100%)"));
+    const QString box = numbersInText(QStringLiteral("<b>الانحراف:</b> -32.52%<br />"), true);
+    QCoreApplication::removeTranslator(&arabic);
+    QCOMPARE(head, QStringLiteral("الرأس (") + bidiIsolated(QStringLiteral("2.87/100%"))
+                           + QLatin1Char(')'));
+    QCOMPARE(box, QStringLiteral("<b>الانحراف:</b> ") + bidiIsolated(QStringLiteral("-32.52%"))
+                          + QStringLiteral("<br />"));
 }
 
 void TestBidiHelpers::isolates()

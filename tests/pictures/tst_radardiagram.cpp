@@ -9,7 +9,9 @@
 #include "pictures/radardiagramwidget.h"
 #include "tests/pictures/analysispicturefiles.h"
 
+#include <QGuiApplication>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSplitter>
 #include <QStandardItem>
 #include <QVBoxLayout>
@@ -55,6 +57,8 @@ private slots:
     void currentSeriesIsFilled();
     void percentagesAsTheLanguageWritesThem_data();
     void percentagesAsTheLanguageWritesThem();
+    void signsStayWithTheirNumbers_data();
+    void signsStayWithTheirNumbers();
     void hoverAndClick();
     void titlesStandWithinTheirCircles_data();
     void titlesStandWithinTheirCircles();
@@ -236,6 +240,53 @@ void TestRadarDiagram::percentagesAsTheLanguageWritesThem()
         const QString drawn = recorder.strings().join(QString());
         QVERIFY2(drawn.count(value) >= 7 && drawn.count(QStringLiteral("80")) == drawn.count(value),
                  qPrintable(recorder.strings().join(QLatin1Char('|'))));
+    }
+}
+
+void TestRadarDiagram::signsStayWithTheirNumbers_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("ar") << "ar" << QStringLiteral("42%");
+    QTest::newRow("ru") << "ru" << QStringLiteral("42\u00A0%");
+    QTest::newRow("fr") << "fr" << QStringLiteral("42\u00A0%");
+}
+
+// Read as they stand from left to right, the circles' values under their
+// titles and the values beside the dots keep the percent sign after the
+// number in every language: in Arabic the title above drew "%42".
+void TestRadarDiagram::signsStayWithTheirNumbers()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, value);
+    const TestSupport::CatalogueLanguage catalogue(language);
+    QVERIFY(catalogue.isInstalled());
+    AnalysisPictureFiles::Documents docs;
+    RadarDiagramWidget diagram;
+    diagram.addExperiment(docs.load(enneagramSection({42, 42, 42, 42, 42, 42, 42})),
+                          QStringLiteral("one"));
+    diagram.setCurrentIndex(0);
+    for (const bool circles : {true, false}) {
+        diagram.setCircleLabels(circles);
+        TextRecorder recorder(QSize(650, 650));
+        {
+            QPainter painter(&recorder);
+            painter.setLayoutDirection(QGuiApplication::layoutDirection());
+            diagram.paint(&painter, QRect(0, 0, 650, 650), false);
+        }
+        const QStringList lines = recorder.lines();
+        QVERIFY2(lines.join(QLatin1Char('|')).count(value) >= 7,
+                 qPrintable(lines.join(QLatin1Char('|'))));
+        for (const QString &line : lines)
+            QVERIFY2(!line.contains(QRegularExpression(QStringLiteral("%\\s*\\d"))),
+                     qPrintable(line));
+        const QString shots = qEnvironmentVariable("VELMORA_SHOT_DIR");
+        if (!shots.isEmpty())
+            diagram.toPixmap(500, 500, 2.0, false, false)
+                    .save(shots
+                          + QStringLiteral("/enneagram_%1_%2.png")
+                                    .arg(language, circles ? QStringLiteral("circles")
+                                                           : QStringLiteral("dots")));
     }
 }
 
