@@ -9,6 +9,7 @@
 #include "app/windowhelpers.h"
 #include "display/colorbyindex.h"
 #include "display/legendwidget.h"
+#include "display/picturelegend.h"
 #include "document/datafile.h"
 #include "interpretation/lifestyleparams.h"
 #include "widgets/readablecolors.h"
@@ -366,10 +367,7 @@ QPixmap BallChart::toPixmap(int width, int height, double pixelRatio, bool wrapL
     QPixmap chart = m_d->toPixmap(width, height, pixelRatio);
     if (!withLegend || !m_legend || chart.isNull())
         return chart;
-    QPixmap legend = LegendWidget::paintLegend(m_legend, pixelRatio, wrapLegend);
-    if (legend.isNull())
-        return chart;
-    return joinPixmaps({chart, legend}, false, 10, Qt::white, Qt::AlignLeft | Qt::AlignTop);
+    return PictureLegend::join(chart, m_legend, pixelRatio, wrapLegend);
 }
 
 bool BallChart::saveToFile(const QString &file, int width, int height, bool wrapLegend,

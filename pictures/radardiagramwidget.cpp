@@ -9,6 +9,7 @@
 #include "app/windowhelpers.h"
 #include "display/colorbyindex.h"
 #include "display/legendwidget.h"
+#include "display/picturelegend.h"
 #include "document/datafile.h"
 #include "interpretation/enneagramparams.h"
 #include "widgets/readablecolors.h"
@@ -341,10 +342,7 @@ QPixmap RadarDiagramWidget::toPixmap(int width, int height, double pixelRatio, b
     }
     if (!withLegend || !m_legend)
         return pixmap;
-    const QPixmap legend = LegendWidget::paintLegend(m_legend, pixelRatio, wrapLegend);
-    if (legend.isNull())
-        return pixmap;
-    return joinPixmaps({pixmap, legend}, false, 10, Qt::white, Qt::AlignLeft | Qt::AlignTop);
+    return PictureLegend::join(pixmap, m_legend, pixelRatio, wrapLegend);
 }
 
 bool RadarDiagramWidget::saveImage(const QString &file, int width, int height, bool wrapLegend,

@@ -87,6 +87,8 @@ private slots:
     void tooSmallPaintsNothing();
     void ballsAndRows();
     void offscreenPictures();
+    void legendBesideTheChart_data();
+    void legendBesideTheChart();
     void valuesAndBallsReadableOnBothPages_data();
     void valuesAndBallsReadableOnBothPages();
 };
@@ -428,6 +430,42 @@ void TestBallChart::valuesAndBallsReadableOnBothPages()
         if (dark)
             QVERIFY2(ratio(value.background, page) >= graphic, qPrintable(value.background.name()));
     }
+}
+
+void TestBallChart::legendBesideTheChart_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("ar") << "ar";
+    QTest::newRow("de") << "de";
+}
+
+// The saved chart has its legend beside it on the side the window shows it:
+// on the left in Arabic, 10 px from the chart (the comparison's lifestyle
+// picture put it at the right, far from where the balls begin).
+void TestBallChart::legendBesideTheChart()
+{
+    QFETCH(QString, language);
+    const TestSupport::CatalogueLanguage catalogue(language);
+    QVERIFY(catalogue.isInstalled());
+    QWidget page;
+    new QVBoxLayout(&page);
+    BallChart *chart = BallChart::createWithLegend(&page, true);
+    chart->addSeries({{10, 20}, QStringLiteral("one"), Qt::red, QString()});
+    chart->addSeries({{30, 40}, QStringLiteral("two"), Qt::blue, QString()});
+    chart->fillLegend();
+    const QImage plain = chart->toPixmap(540, 360, 1.0, true, false).toImage();
+    const QImage rows = LegendWidget::paintLegend(chart->legend(), 1.0, true).toImage();
+    const QImage joined = chart->toPixmap(540, 360, 1.0, true, true).toImage();
+    QCOMPARE(joined.width(), plain.width() + 10 + rows.width());
+    const bool rightToLeft = language == QLatin1String("ar");
+    const int legendX = rightToLeft ? 0 : plain.width() + 10;
+    const int chartX = rightToLeft ? rows.width() + 10 : 0;
+    QCOMPARE(joined.copy(legendX, 0, rows.width(), rows.height())
+                     .convertToFormat(QImage::Format_RGB32),
+             rows.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(joined.copy(chartX, 0, plain.width(), plain.height())
+                     .convertToFormat(QImage::Format_RGB32),
+             plain.convertToFormat(QImage::Format_RGB32));
 }
 
 VELMORA_TEST_MAIN(TestBallChart)

@@ -63,6 +63,8 @@ private slots:
     void titlesStandWithinTheirCircles_data();
     void titlesStandWithinTheirCircles();
     void offscreenPictures();
+    void legendBesideTheDiagram_data();
+    void legendBesideTheDiagram();
     void circleTextsReadableOnBothPages_data();
     void circleTextsReadableOnBothPages();
 };
@@ -442,6 +444,45 @@ void TestRadarDiagram::circleTextsReadableOnBothPages()
         }
         QVERIFY2(strongest >= graphic, qPrintable(QString::number(strongest)));
     }
+}
+
+void TestRadarDiagram::legendBesideTheDiagram_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("ar") << "ar";
+    QTest::newRow("de") << "de";
+}
+
+// The saved enneagram has its legend beside it on the side the window shows
+// it: on the left in Arabic, 10 px from the diagram (the comparison's picture
+// put it at the right).
+void TestRadarDiagram::legendBesideTheDiagram()
+{
+    QFETCH(QString, language);
+    const TestSupport::CatalogueLanguage catalogue(language);
+    QVERIFY(catalogue.isInstalled());
+    QWidget page;
+    new QVBoxLayout(&page);
+    RadarDiagramWidget *diagram = RadarDiagramWidget::createWithLegend(&page, true);
+    AnalysisPictureFiles::Documents docs;
+    diagram->addExperiment(docs.load(enneagramSection({1, 2, 3, 4, 5, 6, 7})),
+                           QStringLiteral("one"));
+    diagram->addExperiment(docs.load(enneagramSection({7, 6, 5, 4, 3, 2, 1})),
+                           QStringLiteral("two"));
+    diagram->fillLegend();
+    const QImage plain = diagram->toPixmap(500, 500, 1.0, true, false).toImage();
+    const QImage rows = LegendWidget::paintLegend(diagram->legend(), 1.0, true).toImage();
+    const QImage joined = diagram->toPixmap(500, 500, 1.0, true, true).toImage();
+    QCOMPARE(joined.width(), plain.width() + 10 + rows.width());
+    const bool rightToLeft = language == QLatin1String("ar");
+    const int legendX = rightToLeft ? 0 : plain.width() + 10;
+    const int diagramX = rightToLeft ? rows.width() + 10 : 0;
+    QCOMPARE(joined.copy(legendX, 0, rows.width(), rows.height())
+                     .convertToFormat(QImage::Format_RGB32),
+             rows.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(joined.copy(diagramX, 0, plain.width(), plain.height())
+                     .convertToFormat(QImage::Format_RGB32),
+             plain.convertToFormat(QImage::Format_RGB32));
 }
 
 VELMORA_TEST_MAIN(TestRadarDiagram)
