@@ -135,10 +135,18 @@ void BallChartPrivate::paint(QPainter *painter, const QRect &rect, bool dark)
     const int Ys = T - s / 2;
     const QString minText = valueText(m_minimum);
     const QString maxText = valueText(m_maximum);
-    painter->drawText(X0 - metrics.horizontalAdvance(minText) / 2, Ys, minText);
-    painter->drawText(X1 - metrics.horizontalAdvance(maxText), Ys, maxText);
+    const int minLeft = X0 - metrics.horizontalAdvance(minText) / 2;
+    const int maxLeft = X1 - metrics.horizontalAdvance(maxText);
+    painter->drawText(minLeft, Ys, minText);
+    painter->drawText(maxLeft, Ys, maxText);
 
     if (m_tickStep > 0.0 && std::isfinite(m_tickStep)) {
+        // The curved scale sets its low ticks close together: a label that
+        // would stand nearer than two figures to the one before it, or to
+        // the scale's end, is left out ("0 % 10 %" read as one row), and
+        // its tick stays.
+        const int room = metrics.horizontalAdvance(QStringLiteral("00"));
+        int freeFrom = minLeft + metrics.horizontalAdvance(minText) + room;
         int k = 1;
         for (double v = m_minimum + m_tickStep; v < m_maximum && k < ballMaxTicks;
              v = m_minimum + (++k) * m_tickStep) {
@@ -147,7 +155,12 @@ void BallChartPrivate::paint(QPainter *painter, const QRect &rect, bool dark)
             painter->drawLine(x, T, x, B);
             painter->setPen(m_chartPen);
             const QString text = valueText(v);
-            painter->drawText(x - metrics.horizontalAdvance(text) / 2, Ys, text);
+            const int width = metrics.horizontalAdvance(text);
+            const int left = x - width / 2;
+            if (left < freeFrom || left + width + room > maxLeft)
+                continue;
+            painter->drawText(left, Ys, text);
+            freeFrom = left + width + room;
         }
     }
     painter->setPen(m_chartPen);

@@ -9,6 +9,8 @@
 #include "pictures/ballchart.h"
 #include "tests/pictures/analysispicturefiles.h"
 
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QPainter>
 #include <QScopeGuard>
@@ -81,6 +83,8 @@ private slots:
     void valueTexts();
     void percentagesInTheLanguage_data();
     void percentagesInTheLanguage();
+    void scaleLabelsStandApart_data();
+    void scaleLabelsStandApart();
     void curvedScale();
     void seriesFromDocuments();
     void documentWithoutSetKeepsItsColour();
@@ -160,6 +164,78 @@ void TestBallChart::percentagesInTheLanguage()
         for (const QString &text : texts)
             QVERIFY2(!text.endsWith(QLatin1Char('%')) || text.endsWith(QStringLiteral("\u00A0%")),
                      qPrintable(text));
+    }
+}
+
+void TestBallChart::scaleLabelsStandApart_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QSize>("size");
+    for (const char *language : {"de", "fr", "ru", "ar", "en"}) {
+        QTest::addRow("%s, window", language) << language << QSize(800, 500);
+        QTest::addRow("%s, report", language) << language << QSize(540, 360);
+    }
+}
+
+// The scale's labels, read from left to right, stand two figures apart at
+// least: in German and French the curved scale set "0 %" and "10 %" a blank
+// apart, to be read as one row. The ends of the scale are always labelled.
+void TestBallChart::scaleLabelsStandApart()
+{
+    QFETCH(QString, language);
+    QFETCH(QSize, size);
+    const TestSupport::CatalogueLanguage catalogue(language);
+    QVERIFY(catalogue.isInstalled());
+    const QLocale before;
+    QLocale::setDefault(QLocale(language));
+    const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+    AnalysisPictureFiles::Documents docs;
+    BallChart chart;
+    chart.setRowCount(6);
+    chart.setValueSuffix(QStringLiteral("%"));
+    QVERIFY(chart.addExperiment(docs.load(lifestyleSection({82.4, 82.4, 82.4, 82.4, 82.4, 82.4})),
+                                QStringLiteral("one")));
+    TextRecorder recorder(size);
+    QFont font;
+    {
+        QPainter painter(&recorder);
+        painter.setLayoutDirection(QGuiApplication::layoutDirection());
+        chart.chartPrivate()->paint(&painter, QRect(QPoint(0, 0), size), false);
+        font = painter.font();
+    }
+    // The scale's labels: the texts on the highest base line.
+    QVector<TextRecorder::Text> scale;
+    for (TextRecorder::Text text : recorder.texts()) {
+        // The marks that isolate a number are pieces of their own.
+        for (const ushort mark : {0x2066, 0x2067, 0x2068, 0x2069})
+            text.text.remove(QChar(mark));
+        if (text.text.isEmpty())
+            continue;
+        if (!scale.isEmpty() && text.position.y() < scale.first().position.y() - 1)
+            scale.clear();
+        if (scale.isEmpty() || qAbs(text.position.y() - scale.first().position.y()) <= 1)
+            scale.append(text);
+    }
+    std::sort(scale.begin(), scale.end(),
+              [](const TextRecorder::Text &a, const TextRecorder::Text &b) {
+                  return a.position.x() < b.position.x();
+              });
+    QStringList labels;
+    for (const TextRecorder::Text &text : qAsConst(scale))
+        labels << text.text;
+    QVERIFY2(scale.size() >= 3, qPrintable(labels.join(QLatin1Char('|'))));
+    QVERIFY2(labels.first().startsWith(QLatin1Char('0')),
+             qPrintable(labels.join(QLatin1Char('|'))));
+    QVERIFY2(labels.last().contains(QStringLiteral("100")),
+             qPrintable(labels.join(QLatin1Char('|'))));
+    const qreal room = QFontMetricsF(font, &recorder).horizontalAdvance(QStringLiteral("00"));
+    for (int i = 1; i < scale.size(); ++i) {
+        const qreal gap
+                = scale.at(i).position.x() - scale.at(i - 1).position.x() - scale.at(i - 1).width;
+        QVERIFY2(gap >= room - 1.0, qPrintable(QStringLiteral("%1 px between %2 and %3 (%4)")
+                                                       .arg(gap)
+                                                       .arg(labels.at(i - 1), labels.at(i))
+                                                       .arg(labels.join(QLatin1Char('|')))));
     }
 }
 
