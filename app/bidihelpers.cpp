@@ -27,16 +27,20 @@ const QString superscripts = QStringLiteral("\u2070\u00b9\u00b2\u00b3\u2074\u207
                                             "\u2078\u2079\u207a\u207b\u02c9");
 
 // A power of ten with its multiplication sign, or a number (with the
-// comparison in front of it ("<25", "&gt;79%": right-to-left text would move
+// comparison in front of it ("<25", "&gt; 50%": right-to-left text would move
 // the sign behind the number), its sign, its decimals, the other numbers that
-// hyphens, colons, slashes or underscores join to it and a percent sign) that
-// does not continue a word, a number or an isolate.
+// hyphens, colons, slashes or underscores join to it, a percent sign, and the
+// other end of a range written with blanks or a comparison ("20 - 40%",
+// "0.0 &gt; 2.0": right-to-left text would swap the ends)) that does not
+// continue a word, a number or an isolate.
 const QRegularExpression &plainPieces()
 {
     static const QRegularExpression pieces(
             QStringLiteral("(?<!\\x{2066})\u00d7\\s*10[%1]+"
-                           "|(?<![\\w.,\\x{2066}])(?:&[lg]t;|[<>\u2264\u2265])?[-+\u2212\u00b1]?"
-                           "\\d+(?:[.,:/_-]\\d+)*%?")
+                           "|(?<![\\w.,\\x{2066}])(?:(?:&[lg]t;|[<>\u2264\u2265])\\s*)?"
+                           "[-+\u2212\u00b1]?\\d+(?:[.,:/_-]\\d+)*%?"
+                           "(?:\\s*(?:&[lg]t;|[<>])\\s*[-+\u2212]?\\d+(?:[.,]\\d+)*%?"
+                           "|\\s+[-\u2013]\\s+[-+\u2212]?\\d+(?:[.,]\\d+)*%?)?")
                     .arg(superscripts),
             QRegularExpression::UseUnicodePropertiesOption);
     return pieces;
@@ -51,13 +55,27 @@ const QRegularExpression &htmlPowers()
 }
 
 // Whether right-to-left text would reorder the piece: a power of ten, a
-// number with a sign or a percent sign, numbers joined by underscores. Other
-// numbers (dates, times, ranges such as "66-79") read from left to right as
-// they are.
+// number with a sign or a percent sign, numbers joined by underscores, a
+// range written with blanks or a comparison. Other numbers (dates, times,
+// ranges such as "66-79") read from left to right as they are.
 bool reorderedPiece(const QString &piece)
 {
+    static const QRegularExpression apart(QStringLiteral("\\s|&[lg]t;|[<>]"));
     return !piece.at(0).isDigit() || piece.endsWith(QLatin1Char('%'))
-           || piece.contains(QLatin1Char('_'));
+           || piece.contains(QLatin1Char('_')) || piece.contains(apart);
+}
+
+// The piece as one isolate that no line break divides: the blanks of a range
+// or a comparison ("61 - 80%", "&gt; 50%") become no-break spaces, and a
+// word joiner keeps a dash with the blank after it.
+QString unbrokenIsolate(const QString &piece)
+{
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    static const QRegularExpression dashBlank(QStringLiteral("([-\u2013])\u00a0"));
+    QString joined = piece;
+    joined.replace(blanks, QStringLiteral("\u00a0"));
+    joined.replace(dashBlank, QStringLiteral("\\1\u2060\u00a0"));
+    return leftToRightIsolate(joined);
 }
 
 QString isolateMatches(const QString &text, const QRegularExpression &pattern,
@@ -71,7 +89,7 @@ QString isolateMatches(const QString &text, const QRegularExpression &pattern,
         if (wanted && !wanted(match.captured(0)))
             continue;
         result += text.midRef(from, match.capturedStart() - from);
-        result += leftToRightIsolate(match.captured(0));
+        result += unbrokenIsolate(match.captured(0));
         from = match.capturedEnd();
     }
     result += text.midRef(from);
@@ -393,6 +411,11 @@ QString isolateLeftToRightPieces(const QString &text, bool html)
 {
     int depth = 0;
     return html ? isolateHtmlText(text) : isolatePlainPieces(text, &depth);
+}
+
+QString numbersInText(const QString &text, bool html)
+{
+    return rightToLeftLanguage() ? isolateLeftToRightPieces(text, html) : text;
 }
 
 QString rightToLeftHtml(const QString &html)

@@ -36,12 +36,22 @@ QString pathInText(const QString &path);
 // percent sign would move in front), numbers joined by underscores ("09_05"
 // of a file-name time: the parts would swap) and powers of ten with their
 // multiplication sign ("×10ˉ²", "×10⁻²", and with html also
-// "×10<sup>-2</sup>": the exponent would move in front). Other numbers, dates
-// and times read from left to right by themselves, and a range written with
-// blanks ("0 - 20") keeps the right-to-left order of its ends. With html only
-// the text between tags is looked at. Pieces already isolated stay as they
-// are.
+// "×10<sup>-2</sup>": the exponent would move in front), and ranges and
+// comparisons written with blanks ("[20 - 40%]", "[&gt; 50%]", "0 - 2": the
+// ends would swap), whose blanks become no-break ones so that no line ends
+// inside them. Other numbers, dates and times read from left to right by
+// themselves. With html only the text between tags is looked at. Pieces
+// already isolated stay as they are.
 QString isolateLeftToRightPieces(const QString &text, bool html);
+
+// Every text for a person to read that joins a number to words or signs ("Head
+// (3.37/100%)", a title over its "42%", "Deviation: -32.52%"), whatever shows
+// it (a painter, a list's item, a label, a message box): in a right-to-left
+// language its left-to-right pieces isolated (isolateLeftToRightPieces, with
+// html only the text between tags), so that each number keeps its sign and
+// its percent sign; in other languages the text as it is. Join the pieces
+// first, then pass the whole text.
+QString numbersInText(const QString &text, bool html = false);
 
 // An HTML document laid out from right to left: the body's direction is
 // right to left (a document without a body tag is wrapped in one), the

@@ -113,14 +113,19 @@ QString percentText(const QString &number)
     return QCoreApplication::translate("common", "%1%", "percentage").arg(number);
 }
 
-QString percentValueText(double value, int decimals)
+QString numberValueText(double value, int decimals)
 {
     // The language's decimal sign; a language whose locale writes digits of
     // its own (Arabic) keeps the digits 0-9 and the point, as every other
     // number of the program does.
     const QLocale locale;
     const QLocale &writer = locale.zeroDigit() == QLatin1Char('0') ? locale : QLocale::c();
-    return percentText(writer.toString(value, 'f', decimals));
+    return writer.toString(value, 'f', decimals);
+}
+
+QString percentValueText(double value, int decimals)
+{
+    return percentText(numberValueText(value, decimals));
 }
 
 QString escapeHtml(const QString &text, bool full)
@@ -202,7 +207,7 @@ QString energyUnitText(bool html)
 QString energyText(double value, bool integer, bool html)
 {
     const QString number = integer ? QString::number(qint64(std::floor(value + 0.5)))
-                                   : QString::number(value, 'f', 2);
+                                   : numberValueText(value, 2);
     return QCoreApplication::translate("common", "Energy") + QLatin1Char(' ') + number
            + energyUnitText(html);
 }

@@ -39,9 +39,13 @@ QString labelledValueText(const QString &label, const QString &value);
 
 // A number as a percentage, "12.50%" or "12,50 %" as the language writes it.
 QString percentText(const QString &number);
-// A value as a percentage for a person to read: the number as the program's
-// language writes it (its decimal sign; the digits 0-9 in every language), in
-// the language's percent form.
+// A number for a person to read, with the decimals given: as the program's
+// language writes it (its decimal sign, "-1,63" in German and French; the
+// digits 0-9 in every language). Stored files, tables for other programs and
+// file names keep the point.
+QString numberValueText(double value, int decimals);
+// A value as a percentage for a person to read: the number as
+// numberValueText writes it, in the language's percent form.
 QString percentValueText(double value, int decimals = 0);
 
 // Escapes & " ' < > as HTML entities (the ampersand first). With full, line

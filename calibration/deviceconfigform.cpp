@@ -3,6 +3,7 @@
 #include "ui_deviceconfigform.h"
 
 #include "app/appconfig.h"
+#include "app/bidihelpers.h"
 #include "app/imagehelpers.h"
 #include "app/sharedcolors.h"
 #include "app/texthelpers.h"
@@ -614,21 +615,21 @@ void DeviceConfigForm::completeCalibration(bool ok)
         bool balancePassed = false;
         const double topBottom = disbalancePercent(qcTopEnergy, qcBottomEnergy, true);
         if (topBottom > qcHighestDisbalance) {
-            setResult(
-                    ui->QCEnergyBalanceLabel, qcFailedColor,
-                    tr("Wrong energy balance between the top and bottom parts of the image %1 "
-                       "(%2/%3)")
-                            .arg(percentValueText(int(topBottom)))
-                            .arg(configFormNumber(qcTopEnergy), configFormNumber(qcBottomEnergy)));
+            setResult(ui->QCEnergyBalanceLabel, qcFailedColor,
+                      numbersInText(tr("Wrong energy balance between the top and bottom parts of "
+                                       "the image %1 (%2/%3)")
+                                            .arg(percentValueText(int(topBottom)))
+                                            .arg(configFormNumber(qcTopEnergy),
+                                                 configFormNumber(qcBottomEnergy))));
         } else {
             const double leftRight = disbalancePercent(qcLeftEnergy, qcRightEnergy, true);
             if (leftRight > qcHighestDisbalance) {
                 setResult(ui->QCEnergyBalanceLabel, qcFailedColor,
-                          tr("Wrong energy balance between the left and right parts of the image "
-                             "%1 (%2/%3)")
-                                  .arg(percentValueText(int(leftRight)))
-                                  .arg(configFormNumber(qcLeftEnergy),
-                                       configFormNumber(qcRightEnergy)));
+                          numbersInText(tr("Wrong energy balance between the left and right "
+                                           "parts of the image %1 (%2/%3)")
+                                                .arg(percentValueText(int(leftRight)))
+                                                .arg(configFormNumber(qcLeftEnergy),
+                                                     configFormNumber(qcRightEnergy))));
             } else {
                 setResult(ui->QCEnergyBalanceLabel, qcPassedColor, tr("Passed"));
                 balancePassed = true;

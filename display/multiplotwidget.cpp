@@ -6,6 +6,7 @@
 #include "app/imagehelpers.h"
 #include "app/windowhelpers.h"
 #include "display/legendwidget.h"
+#include "display/picturelegend.h"
 #include "document/datafile.h"
 #include "plot/lineplotseries.h"
 #include "widgets/baseoutfile.h"
@@ -651,10 +652,7 @@ QPixmap MultiPlotWidget::renderPixmap(bool wrap)
         QPainter painter(&pixmap);
         paint(&painter, 0, 0, w - 1, h * count - 1, false, false);
     }
-    if (LegendWidget *legend = last->plot->legend())
-        return joinPixmaps({pixmap, LegendWidget::paintLegend(legend, 1.0, wrap)}, false, 10,
-                           Qt::white, Qt::AlignLeft | Qt::AlignTop);
-    return pixmap;
+    return PictureLegend::join(pixmap, last->plot->legend(), 1.0, wrap);
 }
 
 bool MultiPlotWidget::saveImage(const QString &fileName, bool wrap)

@@ -39,6 +39,8 @@ QPixmap join(const QPixmap &picture, const LegendWidget *legend, double scale, b
     if (!legend)
         return picture;
     const QPixmap rows = LegendWidget::paintLegend(legend, scale, wrap);
+    if (rows.isNull())
+        return picture;
     // Beside the picture on the side the window shows it: on the left in a
     // right-to-left language.
     QPixmap joined = rightToLeftLanguage() ? joinPixmaps({rows, picture}, false, 10, Qt::white,

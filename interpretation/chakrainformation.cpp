@@ -1,5 +1,6 @@
 #include "interpretation/chakrainformation.h"
 
+#include "app/bidihelpers.h"
 #include "app/sharedcolors.h"
 #include "app/texthelpers.h"
 
@@ -224,14 +225,16 @@ QString chakraInfoLabel(const char *source)
     return QCoreApplication::translate("ChakraInfo", source);
 }
 
+// An energy and an alignment as the language writes them, as the percentage
+// beside them is.
 QString valueText(double value)
 {
-    return QString("%1").arg(value, 0, 'f', 1);
+    return numberValueText(value, 1);
 }
 
 QString alignText(double align)
 {
-    return QString::number(int(align));
+    return percentValueText(int(align));
 }
 
 } // namespace
@@ -366,7 +369,7 @@ QString ChakraInformation::getChakraDescriptionStr(int index, double value, doub
     }
     text += line(chakraInfoLabel("Energy"),
                  valueText(value) + QLatin1Char(' ') + energyUnitText(true));
-    text += line(chakraInfoLabel("Alignment"), percentText(alignText(align)));
+    text += line(chakraInfoLabel("Alignment"), alignText(align));
     text += QStringLiteral("<span>&nbsp;</span><br />");
 
     if (!centers) {
@@ -384,12 +387,12 @@ QString ChakraInformation::getChakraDescriptionStr(int index, double value, doub
     text += line(chakraInfoLabel("Physical aspects"), info->physicalAspects());
     text += line(chakraInfoLabel("Psychological aspects"), info->psychologicalAspects());
     if (centers)
-        return text;
+        return numbersInText(text, true);
 
     text += line(chakraInfoLabel("Functional manifestations"), info->functional());
     text += labelledValueHtml(chakraInfoLabel("An effect from working with chakra"),
                               info->effect());
-    return text;
+    return numbersInText(text, true);
 }
 
 QString ChakraInformation::pictureSuffix(qreal devicePixelRatio)
@@ -414,9 +417,8 @@ QString ChakraInformation::getChakraSmallDescriptionTableStr(int index, double v
             = labelledValueHtml(chakraInfoLabel("Energy"),
                                 valueText(value) + QLatin1Char(' ') + energyUnitText(true))
               + QStringLiteral("<br />");
-    const QString alignLine
-            = labelledValueHtml(chakraInfoLabel("Alignment"), percentText(alignText(align)))
-              + QStringLiteral("</p></td>");
+    const QString alignLine = labelledValueHtml(chakraInfoLabel("Alignment"), alignText(align))
+                              + QStringLiteral("</p></td>");
     if (centers) {
         text += QStringLiteral("<td><p style=\"font-size:12px\"><b>%1</b><br />")
                         .arg(info->nameCenter());
@@ -435,7 +437,7 @@ QString ChakraInformation::getChakraSmallDescriptionTableStr(int index, double v
         text += QStringLiteral("<td><p style=\"font-size:12px\">") + energyLine + alignLine;
     }
     text += QStringLiteral("</tr></table>");
-    return text;
+    return numbersInText(text, true);
 }
 
 QQmlListProperty<ChakraInfo> ChakraInformation::chakrasProperty()

@@ -1,5 +1,6 @@
 #include "interpretation/doshainformation.h"
 
+#include "app/bidihelpers.h"
 #include "app/texthelpers.h"
 
 #include <QCoreApplication>
@@ -112,7 +113,7 @@ QString DoshaInformation::getDoshaDescriptionStr(int index, double energy, doubl
     if (withvalues) {
         text += spacer;
         text += labelledValueHtml(doshaInfoLabel("Energy deviation"),
-                                  QString::number(energy, 'f', 2) + QLatin1Char(' ')
+                                  numberValueText(energy, 2) + QLatin1Char(' ')
                                           + energyUnitText(true))
                 + QStringLiteral("<br />");
         text += labelledValueHtml(doshaInfoLabel("Deviation"), percentValueText(deviation, 2))
@@ -127,7 +128,8 @@ QString DoshaInformation::getDoshaDescriptionStr(int index, double energy, doubl
     text += line(doshaInfoLabel("Connected with the following organs"), info->organs());
     text += line(doshaInfoLabel("Characteristics of imbalance may include"), info->imbalance());
     text += labelledValueHtml(doshaInfoLabel("To balance, Ayurveda recommends"), info->balance());
-    return text;
+    // The deviation keeps its minus in front in Arabic ("-32.52%").
+    return numbersInText(text, true);
 }
 
 QString DoshaInformation::getDoshasDescription() const

@@ -1,5 +1,6 @@
 #include "interpretation/lifestyleparams.h"
 
+#include "app/bidihelpers.h"
 #include "app/texthelpers.h"
 #include "document/datafile.h"
 #include "document/vdfnode.h"
@@ -239,10 +240,12 @@ QString LifestyleParams::normsText(int index) const
         return QString();
     // The percentages as the language writes them ("66 %" in German).
     const QString low = percentText(normText(norms[index][0]));
-    return QStringLiteral("<font color=\"#E6859F\">%1:</font> &lt;%2<br>").arg(tr("Low"), low)
-           + QStringLiteral("%1: &gt;%2<br>").arg(tr("Normal"), low)
-           + QStringLiteral("<font color=\"#660099\">%1:</font> &gt;%2")
-                     .arg(tr("Ideal"), percentText(normText(norms[index][1])));
+    return numbersInText(
+            QStringLiteral("<font color=\"#E6859F\">%1:</font> &lt;%2<br>").arg(tr("Low"), low)
+                    + QStringLiteral("%1: &gt;%2<br>").arg(tr("Normal"), low)
+                    + QStringLiteral("<font color=\"#660099\">%1:</font> &gt;%2")
+                              .arg(tr("Ideal"), percentText(normText(norms[index][1]))),
+            true);
 }
 
 QString LifestyleParams::fullDescription(int index) const
@@ -271,7 +274,7 @@ QString LifestyleParams::allNormsText()
                               percentText(low + QLatin1Char('-') + high), percentText(high));
     }
     table += QStringLiteral("</table>");
-    return table;
+    return numbersInText(table, true);
 }
 
 QString LifestyleParams::physicalDescription() const

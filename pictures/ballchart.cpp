@@ -1,5 +1,6 @@
 #include "pictures/ballchart.h"
 
+#include "app/bidihelpers.h"
 #include "app/drawhelpers.h"
 #include "app/imagehelpers.h"
 #include "app/sharedcolors.h"
@@ -8,6 +9,7 @@
 #include "app/windowhelpers.h"
 #include "display/colorbyindex.h"
 #include "display/legendwidget.h"
+#include "display/picturelegend.h"
 #include "document/datafile.h"
 #include "interpretation/lifestyleparams.h"
 #include "widgets/readablecolors.h"
@@ -77,10 +79,11 @@ QString BallChartPrivate::valueText(double value) const
 {
     // A percentage in the language's own form ("82 %" in German and French).
     if (m_valueSuffix == QLatin1String("%"))
-        return percentValueText(m_decimals == 0 ? std::floor(value + 0.5) : value, m_decimals);
-    const QString number = m_decimals == 0 ? QString::number(qint64(std::floor(value + 0.5)))
-                                           : QString::number(value, 'f', m_decimals);
-    return number + m_valueSuffix;
+        return numbersInText(
+                percentValueText(m_decimals == 0 ? std::floor(value + 0.5) : value, m_decimals));
+    const QString number
+            = numberValueText(m_decimals == 0 ? std::floor(value + 0.5) : value, m_decimals);
+    return numbersInText(number + m_valueSuffix);
 }
 
 int BallChartPrivate::valueToX(int span, double value) const
@@ -132,10 +135,18 @@ void BallChartPrivate::paint(QPainter *painter, const QRect &rect, bool dark)
     const int Ys = T - s / 2;
     const QString minText = valueText(m_minimum);
     const QString maxText = valueText(m_maximum);
-    painter->drawText(X0 - metrics.horizontalAdvance(minText) / 2, Ys, minText);
-    painter->drawText(X1 - metrics.horizontalAdvance(maxText), Ys, maxText);
+    const int minLeft = X0 - metrics.horizontalAdvance(minText) / 2;
+    const int maxLeft = X1 - metrics.horizontalAdvance(maxText);
+    painter->drawText(minLeft, Ys, minText);
+    painter->drawText(maxLeft, Ys, maxText);
 
     if (m_tickStep > 0.0 && std::isfinite(m_tickStep)) {
+        // The curved scale sets its low ticks close together: a label that
+        // would stand nearer than two figures to the one before it, or to
+        // the scale's end, is left out ("0 % 10 %" read as one row), and
+        // its tick stays.
+        const int room = metrics.horizontalAdvance(QStringLiteral("00"));
+        int freeFrom = minLeft + metrics.horizontalAdvance(minText) + room;
         int k = 1;
         for (double v = m_minimum + m_tickStep; v < m_maximum && k < ballMaxTicks;
              v = m_minimum + (++k) * m_tickStep) {
@@ -144,7 +155,12 @@ void BallChartPrivate::paint(QPainter *painter, const QRect &rect, bool dark)
             painter->drawLine(x, T, x, B);
             painter->setPen(m_chartPen);
             const QString text = valueText(v);
-            painter->drawText(x - metrics.horizontalAdvance(text) / 2, Ys, text);
+            const int width = metrics.horizontalAdvance(text);
+            const int left = x - width / 2;
+            if (left < freeFrom || left + width + room > maxLeft)
+                continue;
+            painter->drawText(left, Ys, text);
+            freeFrom = left + width + room;
         }
     }
     painter->setPen(m_chartPen);
@@ -364,10 +380,7 @@ QPixmap BallChart::toPixmap(int width, int height, double pixelRatio, bool wrapL
     QPixmap chart = m_d->toPixmap(width, height, pixelRatio);
     if (!withLegend || !m_legend || chart.isNull())
         return chart;
-    QPixmap legend = LegendWidget::paintLegend(m_legend, pixelRatio, wrapLegend);
-    if (legend.isNull())
-        return chart;
-    return joinPixmaps({chart, legend}, false, 10, Qt::white, Qt::AlignLeft | Qt::AlignTop);
+    return PictureLegend::join(chart, m_legend, pixelRatio, wrapLegend);
 }
 
 bool BallChart::saveToFile(const QString &file, int width, int height, bool wrapLegend,

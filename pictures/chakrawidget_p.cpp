@@ -1,6 +1,7 @@
 #include "pictures/chakrawidget_p.h"
 
 #include "app/appconfig.h"
+#include "app/bidihelpers.h"
 #include "app/drawhelpers.h"
 #include "app/imagehelpers.h"
 #include "app/svgcache.h"
@@ -494,8 +495,8 @@ void ChakraWidgetPrivate::paint(QPainter *painter, const QRect &area, bool darkT
                                              159 / 255.0 * a + page.blueF() * (1 - a));
         painter->setPen(m_simpleView ? readableColor(QColor(0, 150, 214), band)
                                      : QColor(255, 255, 255));
-        const QString text = QStringLiteral("%1 %2").arg(
-                tr("Alignment"), percentValueText(int(m_entries.at(m_currentEntry).midAlign)));
+        const QString text = numbersInText(QStringLiteral("%1 %2").arg(
+                tr("Alignment"), percentValueText(int(m_entries.at(m_currentEntry).midAlign))));
         painter->drawText(area.translated(10, 0), Qt::AlignLeft | Qt::AlignTop, text);
     }
 

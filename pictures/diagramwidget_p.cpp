@@ -1,5 +1,6 @@
 #include "pictures/diagramwidget_p.h"
 
+#include "app/bidihelpers.h"
 #include "app/drawhelpers.h"
 #include "display/colorbyindex.h"
 #include "document/datafile.h"
@@ -17,6 +18,12 @@
 #include <cmath>
 
 namespace {
+
+// A sector's value on its spoke, with its sign in front in every language.
+QString sectorValueText(double value)
+{
+    return numbersInText(QString::number(value, 'f', 2));
+}
 
 const QColor organGrey(0x55, 0x55, 0x55);
 const QColor organWhite(0xFF, 0xFF, 0xFF);
@@ -535,12 +542,21 @@ void DiagramWidgetPrivate::paintHalf(QPainter *painter, const QRect &half, bool 
     };
     const bool sectorValues = sideLabels && m_showValues;
     QVector<QRect> sectorValueRects;
+    // The values' own texts, turned with their spokes: the rings do not run
+    // through their digits ("3.30" read "3 30" with an arc over its point).
+    QRegion sectorValueRoom;
     if (sectorValues) {
         for (int k = 0; k < n; ++k) {
             QTransform turn;
             bool facingLeft = false;
             const QRect box = sectorValueBox(k, &turn, &facingLeft);
             sectorValueRects.append(turn.mapRect(box));
+            const QRect text = labelMetrics.boundingRect(
+                    box, (facingLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop,
+                    sectorValueText(sectors.at(k).value));
+            const QPolygon shape = turn.map(QPolygon(text.adjusted(-1, 0, 1, 0), true));
+            m_sectorValueShapes.append(shape);
+            sectorValueRoom += QRegion(shape);
         }
     }
     // From the outer ring inwards, each ring's value left of the centre; the
@@ -557,6 +573,8 @@ void DiagramWidgetPrivate::paintHalf(QPainter *painter, const QRect &half, bool 
     // Where the rings and spokes are drawn: around the ring, but for the
     // values, which stand on their zones alone.
     QRegion lineRoom(QRect(c.x() - R - 20, c.y() - R - 20, 2 * R + 41, 2 * R + 41));
+    lineRoom -= sectorValueRoom;
+    const bool lineGaps = !sectorValueRoom.isEmpty();
     for (int v = m_maxValue - 1; v >= m_minValue + 1 && sideLabels && m_showValues; --v) {
         const int r = scaleRadius(R, v);
         const QString text = QString::number(double(v), 'f', 1);
@@ -581,7 +599,7 @@ void DiagramWidgetPrivate::paintHalf(QPainter *painter, const QRect &half, bool 
         freeFrom = x + 2 * labelMetrics.horizontalAdvance(text);
     }
     painter->save();
-    if (!ringValues.isEmpty())
+    if (!ringValues.isEmpty() || lineGaps)
         painter->setClipRegion(lineRoom, Qt::IntersectClip);
     for (int v = m_maxValue - 1; v >= m_minValue + 1; --v) {
         const int r = scaleRadius(R, v);
@@ -610,7 +628,7 @@ void DiagramWidgetPrivate::paintHalf(QPainter *painter, const QRect &half, bool 
     for (int k = 0; k < n; ++k) {
         const double a = sectorAngle(k, n, left);
         painter->save();
-        if (!ringValues.isEmpty())
+        if (!ringValues.isEmpty() || lineGaps)
             painter->setClipRegion(lineRoom, Qt::IntersectClip);
         painter->translate(c);
         painter->rotate(a);
@@ -636,9 +654,10 @@ void DiagramWidgetPrivate::paintHalf(QPainter *painter, const QRect &half, bool 
                     box.translate(0, fh + 2);
                     alignment = Qt::AlignRight | Qt::AlignTop;
                 }
-                painter->drawText(box, alignment, QString::number(sectors.at(k).value, 'f', 2));
-                m_sectorValueRects.append(painter->transform().mapRect(painter->boundingRect(
-                        box, alignment, QString::number(sectors.at(k).value, 'f', 2))));
+                const QString text = sectorValueText(sectors.at(k).value);
+                painter->drawText(box, alignment, text);
+                m_sectorValueRects.append(
+                        painter->transform().mapRect(painter->boundingRect(box, alignment, text)));
             }
         }
         painter->restore();
@@ -741,6 +760,7 @@ void DiagramWidgetPrivate::paint(QPainter *painter, const QRect &rect, bool dark
         m_labelRects.clear();
         m_ringValueRects.clear();
         m_sectorValueRects.clear();
+        m_sectorValueShapes.clear();
         m_elidedLabels = 0;
         adjustScaleForAge(record.age);
         paintHalf(&layer, leftHalf, true, record.leftSectors, m_leftMarks, dark, sideLabels);

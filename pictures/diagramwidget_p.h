@@ -126,6 +126,9 @@ public:
     QVector<QRect> ringValueRects() const { return m_ringValueRects; }
     // Where the sectors' values were drawn, as boxes on the picture.
     QVector<QRect> sectorValueRects() const { return m_sectorValueRects; }
+    // The sectors' values' texts as they stand turned along their spokes:
+    // the rings and spokes break off around them.
+    QVector<QPolygon> sectorValueShapes() const { return m_sectorValueShapes; }
     int elidedLabelCount() const { return m_elidedLabels; }
     // The face of the names and values, as the last paint set it.
     QFont labelFont() const { return m_labelFont; }
@@ -196,6 +199,7 @@ private:
     QFont m_labelFont;
     QVector<QRect> m_ringValueRects;
     QVector<QRect> m_sectorValueRects;
+    QVector<QPolygon> m_sectorValueShapes;
     QFont m_captionFont;
     QFont m_titleFont;
     QVector<DiagramRecord> m_diagrams;

@@ -1,5 +1,6 @@
 #include "pictures/lifestylewidget.h"
 
+#include "app/bidihelpers.h"
 #include "app/imagehelpers.h"
 #include "app/sharedcolors.h"
 #include "app/texthelpers.h"
@@ -228,7 +229,7 @@ void LifeStyleWidget::drawSphere(QPainter *painter, const LifestyleSphere &spher
     // The theme's text colour, or black where a picture for paper is painted
     // while the dark theme is on.
     painter->setPen(textColorOn(pageColor(dark), palette().color(QPalette::WindowText)));
-    const QString text = percentText(QString::number(qRound(sphere.value)));
+    const QString text = numbersInText(percentValueText(qRound(sphere.value)));
     const int h = (B - T + 1) - lh + (sphere.hovered ? -4 : 12);
     painter->drawText(QRect(QPoint(L, T), QPoint(R, T + h - 1)), Qt::AlignHCenter | Qt::AlignBottom,
                       text);

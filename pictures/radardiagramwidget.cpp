@@ -1,5 +1,6 @@
 #include "pictures/radardiagramwidget.h"
 
+#include "app/bidihelpers.h"
 #include "app/drawhelpers.h"
 #include "app/imagehelpers.h"
 #include "app/sharedcolors.h"
@@ -8,6 +9,7 @@
 #include "app/windowhelpers.h"
 #include "display/colorbyindex.h"
 #include "display/legendwidget.h"
+#include "display/picturelegend.h"
 #include "document/datafile.h"
 #include "interpretation/enneagramparams.h"
 #include "widgets/readablecolors.h"
@@ -248,13 +250,13 @@ void RadarDiagramWidget::drawAxisCircle(QPainter *painter, int index, double lin
         const RadarDiagramSeries &series = m_series.at(m_currentIndex);
         const double value = index < series.values.size() ? series.values.at(index) : 0.0;
         text += QLatin1Char('\n')
-                + (series.hasValues ? percentText(QString::number(radarRounded(value)))
+                + (series.hasValues ? percentValueText(radarRounded(value))
                                     : QString(QChar(0x2013)));
         textRect.setTop(textRect.top() + lineHeight / 2.0);
     }
     // White where it reads on the circle's colour, else black.
     painter->setPen(textColorOn(fill, colorWhite));
-    painter->drawText(textRect, Qt::AlignCenter, text);
+    painter->drawText(textRect, Qt::AlignCenter, numbersInText(text));
 }
 
 void RadarDiagramWidget::drawSeries(QPainter *painter, const QPointF &center, double radius,
@@ -297,7 +299,7 @@ void RadarDiagramWidget::drawSeries(QPainter *painter, const QPointF &center, do
         painter->setPen(dark ? colorWhite : QColor(Qt::black));
         for (int k = 0; k < n; ++k)
             drawTextAtAngle(painter, radarAxisAngle(k, n), points.at(k),
-                            percentText(QString::number(radarRounded(values.at(k)))), width,
+                            numbersInText(percentValueText(radarRounded(values.at(k)))), width,
                             height);
     }
 }
@@ -340,10 +342,7 @@ QPixmap RadarDiagramWidget::toPixmap(int width, int height, double pixelRatio, b
     }
     if (!withLegend || !m_legend)
         return pixmap;
-    const QPixmap legend = LegendWidget::paintLegend(m_legend, pixelRatio, wrapLegend);
-    if (legend.isNull())
-        return pixmap;
-    return joinPixmaps({pixmap, legend}, false, 10, Qt::white, Qt::AlignLeft | Qt::AlignTop);
+    return PictureLegend::join(pixmap, m_legend, pixelRatio, wrapLegend);
 }
 
 bool RadarDiagramWidget::saveImage(const QString &file, int width, int height, bool wrapLegend,

@@ -1,5 +1,6 @@
 #include "pictures/yinyangwidget_p.h"
 
+#include "app/bidihelpers.h"
 #include "app/drawhelpers.h"
 #include "app/texthelpers.h"
 
@@ -87,8 +88,8 @@ void YinYangWidgetPrivate::paint(QPainter *painter, const QRect &rect)
     const QRect lower(dotLeft, top + d - 1 - d / 4 - (dh - 1) / 2, dw, dh);
     const int yang = int(m_secondValue);
     const int yin = 100 - yang;
-    yinYangDrawDot(painter, upper, Qt::black, Qt::white, percentValueText(yang));
-    yinYangDrawDot(painter, lower, Qt::white, Qt::black, percentValueText(yin));
+    yinYangDrawDot(painter, upper, Qt::black, Qt::white, numbersInText(percentValueText(yang)));
+    yinYangDrawDot(painter, lower, Qt::white, Qt::black, numbersInText(percentValueText(yin)));
 
     painter->setFont(font);
     painter->setPen(Qt::black);

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -644,8 +645,14 @@ void LinePlotWidgetPrivate::paint(QPainter *painter, int x1, int y1, int x2, int
                        QPointF(left - third, top - a / 4)}));
     painter->drawPolygon(QPolygonF({QPointF(right + a / 2, bottom), QPointF(right, bottom + third),
                                     QPointF(right, bottom - third)}));
+    // The unit a blank clear of the arrow's side: Arabic letters, which
+    // reach to the edge of their box, touched it.
     if (!m_yAxisTitle.isEmpty())
-        painter->drawText(left + 4 * d / 5, top - a / 4, m_yAxisTitle);
+        painter->drawText(left
+                                  + std::max(4 * d / 5,
+                                             int(std::ceil(third))
+                                                     + metrics.horizontalAdvance(QLatin1Char(' '))),
+                          top - a / 4, m_yAxisTitle);
     if (!m_xAxisTitle.isEmpty())
         painter->drawText(right - a / 5 - metrics.horizontalAdvance(m_xAxisTitle), bottom - a / 3,
                           m_xAxisTitle);

@@ -35,6 +35,12 @@ language shows:
               toolkit's enter and leave and by HoverKeeper (app/hoverkeeper),
               which sends the leave that a widget lit by hand would miss,
               never by setting Qt::WA_UnderMouse by hand.
+  number in text
+              a text for a person that joins a number with its sign or percent
+              sign (the number helpers' texts, a value with decimals) is given
+              whole to numbersInText (app/bidihelpers), which keeps the number
+              and its signs in one isolate in a right-to-left language, never
+              shown as joined by hand.
 
 This lists every raw form in the program's, the updater's, the bridge's and the
 local service's sources (not the tests, which make files and texts of their
@@ -561,7 +567,165 @@ def findings_of(path, text, failed_texts=frozenset()):
             around = "\n".join(lines[max(0, line - 12):line + 12])
             if "llipse" in around:
                 found.append(("ellipse", line, flat))
+    found += number_in_text_findings(path, code)
     return found
+
+
+# --- number in text -------------------------------------------------------
+# A number that a person reads inside a text (a label and its value, "Head
+# (3.37/100%)", a title over its "42%") is joined to the text first and the
+# whole text given to numbersInText (app/bidihelpers), which in a
+# right-to-left language keeps each number in one isolate with its sign and
+# percent sign; a number piece joined into a shown text by hand, without that
+# road, reads "%42" or "32.52-" in Arabic.
+
+# The folders whose texts reach a person's eyes (windows, pictures, reports).
+NUMBER_IN_TEXT_FOLDERS = ("app/", "widgets/", "plot/", "pictures/", "display/", "windows/",
+                          "reports/", "interpretation/", "scan/", "cards/", "mainwindow/",
+                          "calibration/", "scripting/")
+# The pieces that can carry a sign or a percent sign: the number helpers'
+# texts and measured values written with decimals (counts and indexes have no
+# sign to lose).
+NUMBER_PIECE = re.compile(r"\b(?:numberValueText|percentValueText|percentText)\s*\(|"
+                          r"(?:\bQString\s*::\s*number|"
+                          r"(?:\bQLocale\s*\([^()]*\)\s*\.\s*|\b\w+\s*(?:\.|->)\s*)?toString)"
+                          r"\s*\((?=[^;]*?'[fge]')")
+# What takes a joined text onto the road, in the statement or later in its
+# function.
+NUMBER_ROAD = re.compile(r"\b(?:numbersInText|isolateLeftToRightPieces|rightToLeftHtml|"
+                         r"leftToRightIsolate)\s*\(")
+# The calls that join their arguments into one text.
+NUMBER_JOINERS = {"arg", "labelledValueText", "labelledValueHtml"}
+IDENTIFIER_BEFORE = re.compile(r"([A-Za-z_]\w*)\s*$")
+
+
+def _closing_paren(text, start):
+    """The index after the parenthesis that closes the one opened before
+    start, string literals skipped."""
+    depth = 1
+    i = start
+    while i < len(text):
+        c = text[i]
+        if c in "\"'":
+            j = i + 1
+            while j < len(text) and text[j] != c:
+                j += 2 if text[j] == "\\" else 1
+            i = j + 1
+            continue
+        if c == "(":
+            depth += 1
+        elif c == ")":
+            depth -= 1
+            if depth == 0:
+                return i + 1
+        i += 1
+    return len(text)
+
+
+def _opening_paren(text, index):
+    """The index of the parenthesis that encloses index, or -1."""
+    depth = 0
+    i = index - 1
+    while i >= 0:
+        c = text[i]
+        if c == ")":
+            depth += 1
+        elif c == "(":
+            if depth == 0:
+                return i
+            depth -= 1
+        i -= 1
+    return -1
+
+
+def _joined_piece(text, start, end):
+    """Whether the operand text[start:end] is joined to other text: by "+",
+    "+=" or "<<" on either side, or as an argument of arg()."""
+    while True:
+        before = text[:start].rstrip()
+        after = text[end:].lstrip()
+        if before.endswith(("+", "+=", "<<")) and not before.endswith("++"):
+            return True
+        if after.startswith("+") and not after.startswith(("++", "+=")):
+            return True
+        if after.startswith("<<"):
+            return True
+        # The operand of a choice ("a ? piece : other") stands for the whole
+        # choice.
+        if before.endswith(("?", ":")) and not before.endswith("::"):
+            opening = _opening_paren(text, start)
+            if opening < 0:
+                return False
+            start, end = opening, _closing_paren(text, opening + 1)
+            continue
+        opening = _opening_paren(text, start)
+        if opening < 0:
+            return False
+        name = IDENTIFIER_BEFORE.search(text[:opening])
+        if name and name.group(1) in NUMBER_JOINERS:
+            return True
+        if name:
+            return False
+        # A bracketed group: the group is the operand.
+        start, end = opening, _closing_paren(text, opening + 1)
+
+
+def _function_rest(lines, line):
+    """The source from the statement's line to the end of its function (the
+    next line that closes a block at the left margin)."""
+    rest = []
+    for row in lines[line - 1:]:
+        rest.append(row)
+        if row.startswith("}"):
+            break
+    return "\n".join(rest)
+
+
+def number_in_text_findings(path, code):
+    """(kind, line, statement) of every number piece joined into a text by
+    hand in the shown code, where neither the statement nor the rest of its
+    function takes the text to numbersInText."""
+    if not path.startswith(NUMBER_IN_TEXT_FOLDERS):
+        return []
+    lines = code.split("\n")
+    found = []
+    for line, statement in statements(code):
+        flat = " ".join(statement.split())
+        joined = False
+        for piece in NUMBER_PIECE.finditer(flat):
+            if _joined_piece(flat, piece.start(), _closing_paren(flat, piece.end())):
+                joined = True
+                break
+        if not joined or NUMBER_ROAD.search(flat):
+            continue
+        if NUMBER_ROAD.search(_function_rest(lines, line)):
+            continue
+        found.append(("number in text", line, flat))
+    return found
+
+
+NUMBER_IN_TEXT_ALLOWED = {
+    ("number in text", "reports/energycomparereport.cpp", (
+        "areaTable += swatch + QStringLiteral(", "doshaText += labelledValueText(")):
+        "a report's HTML is laid out right to left as a whole by rightToLeftHtml "
+        "(reports/report.cpp), which isolates every number in it",
+    ("number in text", "reports/energyfullreport.cpp", (
+        'setReportValue(QStringLiteral("CHAKRAPARAMS")',
+        'setReportValue(QStringLiteral("ENERGYRESERVE")',
+        "text += labelledValueText(dosha->name()",
+        "const QString balance = meridian->isPair()")):
+        "a report's HTML is laid out right to left as a whole by rightToLeftHtml "
+        "(reports/report.cpp), which isolates every number in it",
+    ("number in text", "app/texthelpers.cpp", "double(size) /"):
+        "a size in bytes: never signed, no percent sign",
+    ("number in text", "windows/viewer/monwindow.cpp", "QLatin1Char(';')"):
+        "the values of an exported table for other programs, with the point",
+    ("number in text", "windows/comparison/medwindow.cpp", "QLatin1Char(';')"):
+        "the values of an exported table for other programs, with the point",
+    ("number in text", "scan/scanner.cpp", "QStringLiteral(\"%1;%2;%3\")"):
+        "a stored record of the environment scan, read back by the program",
+}
+ALLOWED.update(NUMBER_IN_TEXT_ALLOWED)
 
 
 def allowed(kind, path, statement, used):
@@ -594,6 +758,8 @@ HINTS = {
     "ellipse": "read ellipse texts with readEllipseText (glow/export/imageanalysisrun.h)",
     "hover": "let HoverKeeper give a widget its leave (app/hoverkeeper.h)",
 }
+HINTS["number in text"] = ("join the text first and give the whole to numbersInText "
+                           "(app/bidihelpers.h)")
 
 
 def main():

@@ -7,8 +7,10 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTranslator>
 
 // Right-to-left text: what is isolated, how an HTML document is turned
@@ -23,6 +25,15 @@ const QString pdi = QString(QChar(0x2069));
 QString bidiIsolated(const QString &text)
 {
     return lri + text + pdi;
+}
+
+// A range or comparison written with blanks as one isolate: no-break blanks,
+// a word joiner after the dash.
+QString bidiUnbroken(QString text)
+{
+    text.replace(QStringLiteral(" - "), QStringLiteral("\u00a0-\u2060\u00a0"));
+    text.replace(QLatin1Char(' '), QChar(0x00a0));
+    return bidiIsolated(text);
 }
 
 // A picture of one colour, as a report adds its pictures.
@@ -50,6 +61,8 @@ private slots:
     void plainPieces();
     void htmlPieces_data();
     void htmlPieces();
+    void rangesStayOnOneLine();
+    void numbersInShownText();
     void isolates();
     void documentTurnedAround_data();
     void documentTurnedAround();
@@ -90,13 +103,36 @@ void TestBidiHelpers::plainPieces_data()
                              << arabic + QStringLiteral(": ") + bidiIsolated(QStringLiteral("72%"));
     QTest::newRow("range with percent")
             << QStringLiteral("66-79%") << bidiIsolated(QStringLiteral("66-79%"));
+    // A range reads from left to right as a whole, as the tables' "66-79%"
+    // does, and no line ends inside it.
     QTest::newRow("range ends with blanks")
             << QStringLiteral("[20 - 40%]")
-            << QStringLiteral("[20 - ") + bidiIsolated(QStringLiteral("40%")) + QLatin1Char(']');
+            << QStringLiteral("[") + bidiUnbroken(QStringLiteral("20 - 40%")) + QLatin1Char(']');
+    QTest::newRow("range of a scale")
+            << QStringLiteral("[0 - 20]")
+            << QStringLiteral("[") + bidiUnbroken(QStringLiteral("0 - 20")) + QLatin1Char(']');
+    QTest::newRow("ranges in a row")
+            << arabic + QStringLiteral(": 0 - 2 ") + arabic + QStringLiteral("، 8 - 10 ") + arabic
+            << arabic + QStringLiteral(": ") + bidiUnbroken(QStringLiteral("0 - 2"))
+                       + QLatin1Char(' ') + arabic + QStringLiteral("، ")
+                       + bidiUnbroken(QStringLiteral("8 - 10")) + QLatin1Char(' ') + arabic;
+    QTest::newRow("range across a line of the source")
+            << QStringLiteral("[41 -\n60%]")
+            << QStringLiteral("[") + bidiUnbroken(QStringLiteral("41 - 60%")) + QLatin1Char(']');
+    QTest::newRow("decimal range")
+            << QStringLiteral("[1.5 - 2.3]")
+            << QStringLiteral("[") + bidiUnbroken(QStringLiteral("1.5 - 2.3")) + QLatin1Char(']');
+    QTest::newRow("comparison with a blank")
+            << QStringLiteral("[&gt; 50%]")
+            << QStringLiteral("[") + bidiUnbroken(QStringLiteral("&gt; 50%")) + QLatin1Char(']');
     QTest::newRow("bounds after a sign")
             << QStringLiteral("[-2.0&gt;-3.0]")
-            << QStringLiteral("[") + bidiIsolated(QStringLiteral("-2.0")) + QStringLiteral("&gt;")
-                       + bidiIsolated(QStringLiteral("-3.0")) + QLatin1Char(']');
+            << QStringLiteral("[") + bidiIsolated(QStringLiteral("-2.0&gt;-3.0"))
+                       + QLatin1Char(']');
+    QTest::newRow("bounds with blanks")
+            << QStringLiteral("[0.0 &gt; 2.0]")
+            << QStringLiteral("[") + bidiUnbroken(QStringLiteral("0.0 &gt; 2.0"))
+                       + QLatin1Char(']');
     QTest::newRow("below a bound")
             << arabic + QStringLiteral(" <25")
             << arabic + QLatin1Char(' ') + bidiIsolated(QStringLiteral("<25"));
@@ -117,8 +153,8 @@ void TestBidiHelpers::plainPieces_data()
             << QStringLiteral("بوحدة ") + bidiIsolated(QStringLiteral("×10⁻²"))
                        + QStringLiteral(" جول");
     // What reads from left to right by itself stays as it is.
-    for (const char *plain : {"2021-03-03 09:05:00", "[0 - 20]", "5.00", "HS", "A-1", "x-2", "1,5",
-                              "Energy 44", "0 - 2"})
+    for (const char *plain : {"2021-03-03 09:05:00", "5.00", "HS", "A-1", "x-2", "1,5", "Energy 44",
+                              "Sector 3 - Heart"})
         QTest::newRow(plain) << QString::fromUtf8(plain) << QString::fromUtf8(plain);
     QTest::newRow("already isolated")
             << bidiIsolated(QStringLiteral("-0.6")) << bidiIsolated(QStringLiteral("-0.6"));
@@ -165,6 +201,60 @@ void TestBidiHelpers::htmlPieces()
     QFETCH(QString, html);
     QFETCH(QString, expected);
     QCOMPARE(isolateLeftToRightPieces(html, true), expected);
+}
+
+// Laid out from the right at any width, a sentence's ranges stay whole on
+// one line and read from left to right.
+void TestBidiHelpers::rangesStayOnOneLine()
+{
+    const QString sentence = QStringLiteral(
+            "<p>احتياطي الطاقة: [&lt; 20%] منخفض، [20 - 40%] منخفض قليلًا، [41 - \n60%] متوسط، "
+            "[61 - 80%] طبيعي، [&gt; 80%] عالٍ.</p>");
+    const QStringList ranges{QStringLiteral("< 20%"), QStringLiteral("20 - 40%"),
+                             QStringLiteral("41 - 60%"), QStringLiteral("61 - 80%"),
+                             QStringLiteral("> 80%")};
+    QTextDocument document;
+    document.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    document.setHtml(rightToLeftHtml(sentence));
+    for (int width = 120; width <= 420; width += 5) {
+        document.setTextWidth(width);
+        QVERIFY(document.size().width() > 0);
+        QStringList lines;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            const QTextLayout *layout = block.layout();
+            for (int i = 0; i < layout->lineCount(); ++i) {
+                const QTextLine line = layout->lineAt(i);
+                QString text = block.text().mid(line.textStart(), line.textLength());
+                for (const ushort mark : {0x2060, 0x2066, 0x2067, 0x2068, 0x2069})
+                    text.remove(QChar(mark));
+                lines << text.replace(QChar(0x00a0), QLatin1Char(' '));
+            }
+        }
+        for (const QString &range : ranges)
+            QVERIFY2(lines.join(QLatin1Char('|')).contains(range),
+                     qPrintable(QStringLiteral("%1 px: %2 in %3")
+                                        .arg(width)
+                                        .arg(range, lines.join(QLatin1Char('|')))));
+    }
+}
+
+// The text a painter or a widget shows: its numbers isolated with their
+// signs in a right-to-left language only, plain or between tags.
+void TestBidiHelpers::numbersInShownText()
+{
+    const QString label = QStringLiteral("Head (2.87/100%)");
+    QCOMPARE(numbersInText(label), label);
+    QCOMPARE(numbersInText(QStringLiteral("<b>-1.63</b>"), true), QStringLiteral("<b>-1.63</b>"));
+    QTranslator arabic;
+    QVERIFY(arabic.load(QStringLiteral(":/lang/velmora_ar.qm")));
+    QCoreApplication::installTranslator(&arabic);
+    const QString head = numbersInText(QStringLiteral("الرأس (2.87/100%)"));
+    const QString box = numbersInText(QStringLiteral("<b>الانحراف:</b> -32.52%<br />"), true);
+    QCoreApplication::removeTranslator(&arabic);
+    QCOMPARE(head, QStringLiteral("الرأس (") + bidiIsolated(QStringLiteral("2.87/100%"))
+                           + QLatin1Char(')'));
+    QCOMPARE(box, QStringLiteral("<b>الانحراف:</b> ") + bidiIsolated(QStringLiteral("-32.52%"))
+                          + QStringLiteral("<br />"));
 }
 
 void TestBidiHelpers::isolates()

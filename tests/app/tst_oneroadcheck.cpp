@@ -579,6 +579,115 @@ private slots:
         QCOMPARE(result, 0);
     }
 
+    // A number with its sign or percent sign joined into a shown text by
+    // hand, whose text never reaches numbersInText: in Arabic the sign would
+    // leave its number.
+    void numberJoinedByHandFails_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("code");
+        QTest::newRow("percentage under a title")
+                << "pictures/radardiagramwidget.cpp"
+                << QByteArray(
+                           "QString plantedTitle(const QString &title, int value)\n{\n"
+                           "    return title + QLatin1Char('\\n') + percentValueText(value);\n}\n");
+        QTest::newRow("value with decimals given to arg()")
+                << "windows/viewer/energywindow_organs.cpp"
+                << QByteArray("QString plantedLabel(const QString &name, double value)\n{\n"
+                              "    return QStringLiteral(\"%1 (%2)\").arg(name, QString::number("
+                              "value, 'f', 2));\n}\n");
+        QTest::newRow("labelled deviation")
+                << "interpretation/doshainformation.cpp"
+                << QByteArray("QString plantedLine(double deviation)\n{\n"
+                              "    return labelledValueHtml(QStringLiteral(\"x\"), "
+                              "percentValueText(deviation, 2));\n}\n");
+        QTest::newRow("value or nothing after a word")
+                << "pictures/ballchart.cpp"
+                << QByteArray("QString plantedValue(bool has, double value)\n{\n"
+                              "    return QStringLiteral(\"x \") + (has ? numberValueText(value, "
+                              "2) : QString());\n}\n");
+        QTest::newRow("mean energy in a header")
+                << "windows/viewer/energywindow_chakras.cpp"
+                << QByteArray("QString plantedHeader(double value)\n{\n"
+                              "    QString text = QStringLiteral(\"Energy \");\n"
+                              "    text += QLocale().toString(value, 'f', 1);\n"
+                              "    return text;\n}\n");
+    }
+
+    void numberJoinedByHandFails()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, code);
+        const QString path = treePath(file);
+        const QByteArray original = TestSupport::fileBytes(path);
+        QVERIFY2(original.endsWith('\n'), qPrintable(path));
+        TestSupport::writeFile(path, original + code);
+        QString output;
+        const int result = runCheck(&output);
+        TestSupport::writeFile(path, original);
+        QCOMPARE(result, 1);
+        const int firstPlanted = original.count('\n') + 1;
+        QStringList findings;
+        for (const QString &row : output.split(QLatin1Char('\n')))
+            if (row.startsWith(file + QLatin1Char(':')))
+                findings.append(row);
+        QCOMPARE(findings.size(), 1);
+        QVERIFY2(findings.first().contains(QStringLiteral(": number in text: ")),
+                 qPrintable(output));
+        QVERIFY2(findings.first().section(QLatin1Char(':'), 1, 1).toInt() >= firstPlanted,
+                 qPrintable(output));
+        QVERIFY2(output.contains(QStringLiteral("numbersInText")), qPrintable(output));
+    }
+
+    // Numbers that take the road, that stand alone, that are counts, or
+    // whose sums are no joins.
+    void numberOnTheRoadPasses_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("code");
+        QTest::newRow("joined, then given to the road")
+                << "pictures/lifestylewidget.cpp"
+                << QByteArray("QString plantedShown(const QString &title, int value)\n{\n"
+                              "    const QString text = title + QLatin1Char(' ') + "
+                              "percentValueText(value);\n"
+                              "    return numbersInText(text);\n}\n");
+        QTest::newRow("given to the road at once")
+                << "windows/viewer/energywindow_teeth.cpp"
+                << QByteArray("QString plantedBox(double value)\n{\n"
+                              "    return numbersInText(labelledValueHtml(QStringLiteral(\"x\"), "
+                              "numberValueText(value, 2)), true);\n}\n");
+        QTest::newRow("alone") << "pictures/yinyangwidget_p.cpp"
+                               << QByteArray("QString plantedAlone(double value)\n{\n"
+                                             "    return percentValueText(value, 2);\n}\n");
+        QTest::newRow("sum inside the number")
+                << "plot/barchartwidget_p.cpp"
+                << QByteArray("QString plantedSum(double a, double b)\n{\n"
+                              "    return numberValueText(a + b, 2);\n}\n");
+        QTest::newRow("count in a name")
+                << "windows/viewer/energywindow_organs.cpp"
+                << QByteArray("QString plantedName(int n)\n{\n"
+                              "    return QStringLiteral(\"Sector \") + QString::number(n);\n}\n");
+        QTest::newRow("stored values")
+                << "document/datafile.cpp"
+                << QByteArray("QString plantedStored(double value)\n{\n"
+                              "    return QStringLiteral(\"v=\") + QString::number(value, 'g', 6);"
+                              "\n}\n");
+    }
+
+    void numberOnTheRoadPasses()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, code);
+        const QString path = treePath(file);
+        const QByteArray original = TestSupport::fileBytes(path);
+        QVERIFY(!original.isEmpty());
+        TestSupport::writeFile(path, original + code);
+        QString output;
+        const int result = runCheck(&output);
+        TestSupport::writeFile(path, original);
+        QVERIFY2(result == 0, qPrintable(output));
+    }
+
     // An allowed raw form that is gone leaves its entry, or its piece of an
     // entry, in the list: the check names it, so that the list stays short.
     void entryThatMatchesNothingFails_data()

@@ -1,4 +1,6 @@
+#include "tests/support/cataloguelanguage.h"
 #include "tests/support/testmain.h"
+#include "tests/support/textrecorder.h"
 
 #include "app/appconfig.h"
 #include "display/legendwidget.h"
@@ -9,6 +11,8 @@
 
 #include <QAction>
 #include <QDateTime>
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -74,6 +78,10 @@ private slots:
     void copyFromNeedsSameEntries();
     void paintStacks();
     void pictureWithLegend();
+    void legendBesideThePlots_data();
+    void legendBesideThePlots();
+    void unitClearOfTheArrow_data();
+    void unitClearOfTheArrow();
     void exportOneRecording_data();
     void exportOneRecording();
     void exportTwoRecordings();
@@ -394,6 +402,106 @@ void TestMultiPlotWidget::pictureWithLegend()
         joined.save(QStringLiteral("/tmp/wt32-plots.png"));
     widget.setAllPlotsVisible(false, true);
     QVERIFY(widget.renderPixmap(false).isNull());
+}
+
+void TestMultiPlotWidget::legendBesideThePlots_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("ar") << "ar";
+    QTest::newRow("de") << "de";
+}
+
+// The saved picture of the plots has the legend beside them on the side the
+// window shows it: on the left in Arabic, 10 px from the plots (it stood at
+// the right, across the picture from where the plots begin), as every other
+// picture with a legend has it.
+void TestMultiPlotWidget::legendBesideThePlots()
+{
+    QFETCH(QString, language);
+    const TestSupport::CatalogueLanguage catalogue(language);
+    QVERIFY(catalogue.isInstalled());
+    MultiPlotWidget widget;
+    multiPlotPrepare(widget, {QStringLiteral("first"), QStringLiteral("second")});
+    for (int i = 0; i < 20; ++i)
+        widget.addEnvironmentValue(10 + i, 20 + i, i, false);
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    const QImage plain = widget.renderPixmap(false).toImage();
+    LegendWidget legend;
+    widget.setLegend(&legend);
+    widget.updateLegend();
+    const QImage rows = LegendWidget::paintLegend(&legend, 1.0, false).toImage();
+    const QImage joined = widget.renderPixmap(false).toImage();
+    QCOMPARE(joined.width(), plain.width() + 10 + rows.width());
+    const bool rightToLeft = language == QLatin1String("ar");
+    const int legendX = rightToLeft ? 0 : plain.width() + 10;
+    const int plotsX = rightToLeft ? rows.width() + 10 : 0;
+    QCOMPARE(joined.copy(legendX, 0, rows.width(), rows.height())
+                     .convertToFormat(QImage::Format_RGB32),
+             rows.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(joined.copy(plotsX, 0, plain.width(), plain.height())
+                     .convertToFormat(QImage::Format_RGB32),
+             plain.convertToFormat(QImage::Format_RGB32));
+    const QString shots = qEnvironmentVariable("VELMORA_SHOT_DIR");
+    if (!shots.isEmpty())
+        joined.save(shots + QStringLiteral("/environment_plots_%1.png").arg(language));
+}
+
+void TestMultiPlotWidget::unitClearOfTheArrow_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"ar", "de", "fr", "ru", "en"})
+        QTest::newRow(language) << language;
+}
+
+// Each plot's unit over its value axis stands a blank clear of the axis's
+// arrow: the Arabic units touched it.
+void TestMultiPlotWidget::unitClearOfTheArrow()
+{
+    QFETCH(QString, language);
+    const TestSupport::CatalogueLanguage catalogue(language);
+    QVERIFY(catalogue.isInstalled());
+    MultiPlotWidget widget;
+    multiPlotPrepare(widget, {QStringLiteral("rec")});
+    for (int i = 0; i < 10; ++i)
+        widget.addEnvironmentValue(10 + i, 20, i, false);
+    TextRecorder recorder(QSize(400, 1000));
+    {
+        QPainter painter(&recorder);
+        painter.setLayoutDirection(QGuiApplication::layoutDirection());
+        widget.paint(&painter, 0, 0, 399, 999, false, true);
+    }
+    int units = 0;
+    for (const MultiPlotWidget::PlotEntry *entry : widget.entries()) {
+        const QRect plot = entry->plot->plotRect();
+        if (plot.isEmpty())
+            continue;
+        // The unit: the pieces on the base line above the plot's top, by its
+        // value axis.
+        qreal unitLeft = 1e9;
+        QFont font;
+        for (const TextRecorder::Text &text : recorder.texts()) {
+            if (text.position.y() > plot.top() || text.position.y() < plot.top() - 30
+                || text.position.x() < plot.left() - 2 || text.position.x() > plot.left() + 120
+                || text.width <= 0)
+                continue;
+            if (text.position.x() < unitLeft) {
+                unitLeft = text.position.x();
+                font = text.font;
+            }
+        }
+        if (unitLeft > 1e8)
+            continue;
+        ++units;
+        const QFontMetricsF metrics(font, &recorder);
+        const qreal arrowRight = plot.left() + metrics.ascent() / 3.0;
+        QVERIFY2(unitLeft - arrowRight >= metrics.horizontalAdvance(QLatin1Char(' ')) - 1.0,
+                 qPrintable(QStringLiteral("%1: the unit at %2, the arrow to %3")
+                                    .arg(entry->plot->unit())
+                                    .arg(unitLeft)
+                                    .arg(arrowRight)));
+    }
+    QVERIFY(units >= 3);
 }
 
 void TestMultiPlotWidget::exportOneRecording_data()

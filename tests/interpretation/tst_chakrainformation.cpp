@@ -1,10 +1,13 @@
+#include "tests/support/cataloguelanguage.h"
 #include "tests/support/testmain.h"
 
 #include "app/texthelpers.h"
 #include "interpretation/chakrainformation.h"
 #include "tests/interpretation/interpretationtranslator.h"
 
+#include <QLocale>
 #include <QPointer>
+#include <QScopeGuard>
 
 namespace {
 
@@ -29,6 +32,8 @@ private slots:
     void descriptionOfCentre();
     void valueFormats_data();
     void valueFormats();
+    void valuesInTheLanguage_data();
+    void valuesInTheLanguage();
     void outOfRange_data();
     void outOfRange();
     void controlledFeelingLines();
@@ -213,6 +218,43 @@ void TestChakraInformation::valueFormats_data()
                                  << "0";
     QTest::newRow("negative value") << -1.26 << 100.0 << "-1.3"
                                     << "100";
+}
+
+void TestChakraInformation::valuesInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("energy");
+    QTest::addColumn<QString>("alignment");
+    QTest::newRow("de") << "de" << QStringLiteral("3,4") << QStringLiteral("12\u00A0%");
+    QTest::newRow("fr") << "fr" << QStringLiteral("3,4") << QStringLiteral("12\u00A0%");
+    QTest::newRow("ru") << "ru" << QStringLiteral("3,4") << QStringLiteral("12\u00A0%");
+}
+
+// A chakra's energy beside its alignment is written with the language's
+// decimal sign, as the percentage is and as the chakras' header writes the
+// mean energy ("3,4 joules"): not "3.4" above "12 %".
+void TestChakraInformation::valuesInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, energy);
+    QFETCH(QString, alignment);
+    const TestSupport::CatalogueLanguage catalogue(language);
+    QVERIFY(catalogue.isInstalled());
+    const QLocale before;
+    QLocale::setDefault(QLocale(language));
+    const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+    ChakraInformation *store = ChakraInformation::instance();
+    for (bool centers : {false, true}) {
+        for (const QString &text :
+             {store->getChakraDescriptionStr(2, 3.42, 12.9, centers),
+              store->getChakraSmallDescriptionTableStr(2, 3.42, 12.9, centers)}) {
+            QVERIFY2(text.contains(QStringLiteral("</b> ") + energy + QLatin1Char(' ')),
+                     qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("</b> ") + alignment + QLatin1Char('<')),
+                     qPrintable(text));
+            QVERIFY2(!text.contains(QStringLiteral("3.4")), qPrintable(text));
+        }
+    }
 }
 
 void TestChakraInformation::valueFormats()

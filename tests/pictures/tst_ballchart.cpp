@@ -9,6 +9,8 @@
 #include "pictures/ballchart.h"
 #include "tests/pictures/analysispicturefiles.h"
 
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QPainter>
 #include <QScopeGuard>
@@ -81,12 +83,16 @@ private slots:
     void valueTexts();
     void percentagesInTheLanguage_data();
     void percentagesInTheLanguage();
+    void scaleLabelsStandApart_data();
+    void scaleLabelsStandApart();
     void curvedScale();
     void seriesFromDocuments();
     void documentWithoutSetKeepsItsColour();
     void tooSmallPaintsNothing();
     void ballsAndRows();
     void offscreenPictures();
+    void legendBesideTheChart_data();
+    void legendBesideTheChart();
     void valuesAndBallsReadableOnBothPages_data();
     void valuesAndBallsReadableOnBothPages();
 };
@@ -158,6 +164,78 @@ void TestBallChart::percentagesInTheLanguage()
         for (const QString &text : texts)
             QVERIFY2(!text.endsWith(QLatin1Char('%')) || text.endsWith(QStringLiteral("\u00A0%")),
                      qPrintable(text));
+    }
+}
+
+void TestBallChart::scaleLabelsStandApart_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QSize>("size");
+    for (const char *language : {"de", "fr", "ru", "ar", "en"}) {
+        QTest::addRow("%s, window", language) << language << QSize(800, 500);
+        QTest::addRow("%s, report", language) << language << QSize(540, 360);
+    }
+}
+
+// The scale's labels, read from left to right, stand two figures apart at
+// least: in German and French the curved scale set "0 %" and "10 %" a blank
+// apart, to be read as one row. The ends of the scale are always labelled.
+void TestBallChart::scaleLabelsStandApart()
+{
+    QFETCH(QString, language);
+    QFETCH(QSize, size);
+    const TestSupport::CatalogueLanguage catalogue(language);
+    QVERIFY(catalogue.isInstalled());
+    const QLocale before;
+    QLocale::setDefault(QLocale(language));
+    const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+    AnalysisPictureFiles::Documents docs;
+    BallChart chart;
+    chart.setRowCount(6);
+    chart.setValueSuffix(QStringLiteral("%"));
+    QVERIFY(chart.addExperiment(docs.load(lifestyleSection({82.4, 82.4, 82.4, 82.4, 82.4, 82.4})),
+                                QStringLiteral("one")));
+    TextRecorder recorder(size);
+    QFont font;
+    {
+        QPainter painter(&recorder);
+        painter.setLayoutDirection(QGuiApplication::layoutDirection());
+        chart.chartPrivate()->paint(&painter, QRect(QPoint(0, 0), size), false);
+        font = painter.font();
+    }
+    // The scale's labels: the texts on the highest base line.
+    QVector<TextRecorder::Text> scale;
+    for (TextRecorder::Text text : recorder.texts()) {
+        // The marks that isolate a number are pieces of their own.
+        for (const ushort mark : {0x2066, 0x2067, 0x2068, 0x2069})
+            text.text.remove(QChar(mark));
+        if (text.text.isEmpty())
+            continue;
+        if (!scale.isEmpty() && text.position.y() < scale.first().position.y() - 1)
+            scale.clear();
+        if (scale.isEmpty() || qAbs(text.position.y() - scale.first().position.y()) <= 1)
+            scale.append(text);
+    }
+    std::sort(scale.begin(), scale.end(),
+              [](const TextRecorder::Text &a, const TextRecorder::Text &b) {
+                  return a.position.x() < b.position.x();
+              });
+    QStringList labels;
+    for (const TextRecorder::Text &text : qAsConst(scale))
+        labels << text.text;
+    QVERIFY2(scale.size() >= 3, qPrintable(labels.join(QLatin1Char('|'))));
+    QVERIFY2(labels.first().startsWith(QLatin1Char('0')),
+             qPrintable(labels.join(QLatin1Char('|'))));
+    QVERIFY2(labels.last().contains(QStringLiteral("100")),
+             qPrintable(labels.join(QLatin1Char('|'))));
+    const qreal room = QFontMetricsF(font, &recorder).horizontalAdvance(QStringLiteral("00"));
+    for (int i = 1; i < scale.size(); ++i) {
+        const qreal gap
+                = scale.at(i).position.x() - scale.at(i - 1).position.x() - scale.at(i - 1).width;
+        QVERIFY2(gap >= room - 1.0, qPrintable(QStringLiteral("%1 px between %2 and %3 (%4)")
+                                                       .arg(gap)
+                                                       .arg(labels.at(i - 1), labels.at(i))
+                                                       .arg(labels.join(QLatin1Char('|')))));
     }
 }
 
@@ -428,6 +506,42 @@ void TestBallChart::valuesAndBallsReadableOnBothPages()
         if (dark)
             QVERIFY2(ratio(value.background, page) >= graphic, qPrintable(value.background.name()));
     }
+}
+
+void TestBallChart::legendBesideTheChart_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("ar") << "ar";
+    QTest::newRow("de") << "de";
+}
+
+// The saved chart has its legend beside it on the side the window shows it:
+// on the left in Arabic, 10 px from the chart (the comparison's lifestyle
+// picture put it at the right, far from where the balls begin).
+void TestBallChart::legendBesideTheChart()
+{
+    QFETCH(QString, language);
+    const TestSupport::CatalogueLanguage catalogue(language);
+    QVERIFY(catalogue.isInstalled());
+    QWidget page;
+    new QVBoxLayout(&page);
+    BallChart *chart = BallChart::createWithLegend(&page, true);
+    chart->addSeries({{10, 20}, QStringLiteral("one"), Qt::red, QString()});
+    chart->addSeries({{30, 40}, QStringLiteral("two"), Qt::blue, QString()});
+    chart->fillLegend();
+    const QImage plain = chart->toPixmap(540, 360, 1.0, true, false).toImage();
+    const QImage rows = LegendWidget::paintLegend(chart->legend(), 1.0, true).toImage();
+    const QImage joined = chart->toPixmap(540, 360, 1.0, true, true).toImage();
+    QCOMPARE(joined.width(), plain.width() + 10 + rows.width());
+    const bool rightToLeft = language == QLatin1String("ar");
+    const int legendX = rightToLeft ? 0 : plain.width() + 10;
+    const int chartX = rightToLeft ? rows.width() + 10 : 0;
+    QCOMPARE(joined.copy(legendX, 0, rows.width(), rows.height())
+                     .convertToFormat(QImage::Format_RGB32),
+             rows.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(joined.copy(chartX, 0, plain.width(), plain.height())
+                     .convertToFormat(QImage::Format_RGB32),
+             plain.convertToFormat(QImage::Format_RGB32));
 }
 
 VELMORA_TEST_MAIN(TestBallChart)

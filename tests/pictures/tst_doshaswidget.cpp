@@ -13,6 +13,7 @@
 #include "tests/support/cataloguelanguage.h"
 #include "tests/support/textrecorder.h"
 
+#include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
@@ -36,6 +37,8 @@ struct DoshaBoxCatcher
 {
     QString title;
     QString text;
+    // The lines of the box's text as they are drawn, read from left to right.
+    QStringList lines;
     bool shown = false;
 
     void arm()
@@ -47,6 +50,14 @@ struct DoshaBoxCatcher
             shown = true;
             title = box->windowTitle();
             text = box->text();
+            if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+                TextRecorder recorder(label->size());
+                {
+                    QPainter painter(&recorder);
+                    label->render(&painter);
+                }
+                lines = recorder.lines();
+            }
             box->done(QMessageBox::Ok);
         });
     }
@@ -71,6 +82,8 @@ private slots:
     void informationBox();
     void deviationInTheLanguage_data();
     void deviationInTheLanguage();
+    void boxReadsAsTheBarsDo_data();
+    void boxReadsAsTheBarsDo();
     void pictures();
     void legendAndReport();
     void reportPictureIsItsPartsJoined();
@@ -208,6 +221,47 @@ void TestDoshasWidget::deviationInTheLanguage()
     QVERIFY2(box.text.contains(QStringLiteral("</b> ") + deviation + QStringLiteral("<br />")),
              qPrintable(box.text));
     QVERIFY2(!box.text.contains(QStringLiteral("12.50")), qPrintable(box.text));
+}
+
+void TestDoshasWidget::boxReadsAsTheBarsDo_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("energy");
+    QTest::addColumn<QString>("deviation");
+    QTest::newRow("ar") << "ar" << QStringLiteral("-1.63") << QStringLiteral("-32.52%");
+    QTest::newRow("de") << "de" << QStringLiteral("-1,63") << QStringLiteral("-32,52\u00A0%");
+    QTest::newRow("fr") << "fr" << QStringLiteral("-1,63") << QStringLiteral("-32,52\u00A0%");
+    QTest::newRow("ru") << "ru" << QStringLiteral("-1,63") << QStringLiteral("-32,52\u00A0%");
+}
+
+// The box of a dosha as it is drawn, read from left to right: the energy
+// deviation and the deviation keep their minus in front of the digits, as
+// the bars do (Arabic drew "%32.52-"), and both are written with the
+// language's decimal sign (German wrote "-1.63 Joule" above "-32,52 %").
+void TestDoshasWidget::boxReadsAsTheBarsDo()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, energy);
+    QFETCH(QString, deviation);
+    const TestSupport::CatalogueLanguage catalogue(language);
+    QVERIFY(catalogue.isInstalled());
+    const QLocale before;
+    QLocale::setDefault(QLocale(language));
+    const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+    AnalysisPictureFiles::Documents docs;
+    DataFile *document = docs.load(doshasSection({-1.63, 2.0, 0.5}, {-32.52, 40, 10}));
+    DoshasWidget widget;
+    widget.addExperiment(document, QStringLiteral("one"));
+    DoshaBoxCatcher box;
+    box.arm();
+    widget.clicked(0, 0);
+    QVERIFY(box.shown);
+    const QString drawn = box.lines.join(QLatin1Char('|'));
+    QVERIFY2(drawn.contains(energy), qPrintable(drawn));
+    QVERIFY2(drawn.contains(deviation), qPrintable(drawn));
+    for (const QString &line : box.lines)
+        QVERIFY2(!line.contains(QRegularExpression(QStringLiteral("%\\s*\\d|\\d[-\u2212](?!\\d)"))),
+                 qPrintable(line));
 }
 
 void TestDoshasWidget::pictures()

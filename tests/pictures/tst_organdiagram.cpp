@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -478,6 +479,67 @@ private slots:
                 if (rings.at(i).intersects(sectors.at(k)))
                     under << QStringLiteral("ring value %1 and sector value %2").arg(i).arg(k);
         QVERIFY2(under.isEmpty(), qPrintable(under.join(QLatin1Char(','))));
+    }
+
+    // No ring runs through a sector's value: "3.30" with an arc over its
+    // point read "3 30" (the area and energy diagrams in the window and in
+    // both reports, in every language). Within each value's text, turned
+    // along its spoke, no pixel has the grey of the rings and spokes.
+    void sectorValuesClearOfTheRings_data() { organDiagramSizes({700, 1100}); }
+    void sectorValuesClearOfTheRings()
+    {
+        QFETCH(bool, energy);
+        QFETCH(QSize, size);
+        QFETCH(double, ratio);
+        Options options;
+        options.leftValues.clear();
+        options.rightValues.clear();
+        for (int i = 0; i < 25; ++i) {
+            options.leftValues.append(3.3 + std::sin(i * 0.7));
+            options.rightValues.append(3.3 + std::cos(i * 0.9));
+        }
+        auto file = EnergyScanFixture::load(m_dir, QStringLiteral("arcs.vdf"), options);
+        QVERIFY(file);
+        DiagramWidget widget(energy);
+        DiagramWidgetPrivate &diagram = *widget.diagram();
+        diagram.setShowZones(false);
+        QVERIFY(diagram.addExperiment(file.get(), QStringLiteral("A"), energy, false));
+        const QImage picture = diagram.toPixmap(size.width(), size.height(), ratio).toImage();
+        const QVector<QPolygon> shapes = diagram.sectorValueShapes();
+        QCOMPARE(shapes.size(), 50);
+        const auto grey = [](QRgb p) {
+            const int high = std::max({qRed(p), qGreen(p), qBlue(p)});
+            const int low = std::min({qRed(p), qGreen(p), qBlue(p)});
+            return high - low < 30 && high < 200;
+        };
+        QStringList crossed;
+        for (int k = 0; k < shapes.size(); ++k) {
+            const QPolygonF shape
+                    = QTransform::fromScale(ratio, ratio).map(QPolygonF(shapes.at(k)));
+            const QRect bounds = shape.boundingRect().toAlignedRect();
+            int pixels = 0;
+            for (int y = bounds.top(); y <= bounds.bottom(); ++y)
+                for (int x = bounds.left(); x <= bounds.right(); ++x) {
+                    // Two device pixels inside the text's edges.
+                    bool inside = picture.valid(x, y);
+                    for (const QPointF &step :
+                         {QPointF(-2, 0), QPointF(2, 0), QPointF(0, -2), QPointF(0, 2)})
+                        inside = inside
+                                 && shape.containsPoint(QPointF(x + 0.5, y + 0.5) + step * ratio,
+                                                        Qt::OddEvenFill);
+                    pixels += inside && grey(picture.pixel(x, y)) ? 1 : 0;
+                }
+            if (pixels > 0)
+                crossed << QStringLiteral("value %1: %2 px").arg(k).arg(pixels);
+        }
+        const QString shots = qEnvironmentVariable("VELMORA_SHOT_DIR");
+        if (!shots.isEmpty())
+            picture.save(shots
+                         + QStringLiteral("/diagram_%1.png")
+                                   .arg(QString::fromLatin1(QTest::currentDataTag())
+                                                .replace(QRegularExpression("\\W+"),
+                                                         QStringLiteral("_"))));
+        QVERIFY2(crossed.isEmpty(), qPrintable(crossed.join(QStringLiteral(", "))));
     }
 
     // The energy diagram as the reports draw it: the comparison report of

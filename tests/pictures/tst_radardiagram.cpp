@@ -9,7 +9,9 @@
 #include "pictures/radardiagramwidget.h"
 #include "tests/pictures/analysispicturefiles.h"
 
+#include <QGuiApplication>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSplitter>
 #include <QStandardItem>
 #include <QVBoxLayout>
@@ -55,10 +57,14 @@ private slots:
     void currentSeriesIsFilled();
     void percentagesAsTheLanguageWritesThem_data();
     void percentagesAsTheLanguageWritesThem();
+    void signsStayWithTheirNumbers_data();
+    void signsStayWithTheirNumbers();
     void hoverAndClick();
     void titlesStandWithinTheirCircles_data();
     void titlesStandWithinTheirCircles();
     void offscreenPictures();
+    void legendBesideTheDiagram_data();
+    void legendBesideTheDiagram();
     void circleTextsReadableOnBothPages_data();
     void circleTextsReadableOnBothPages();
 };
@@ -239,6 +245,53 @@ void TestRadarDiagram::percentagesAsTheLanguageWritesThem()
     }
 }
 
+void TestRadarDiagram::signsStayWithTheirNumbers_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("ar") << "ar" << QStringLiteral("42%");
+    QTest::newRow("ru") << "ru" << QStringLiteral("42\u00A0%");
+    QTest::newRow("fr") << "fr" << QStringLiteral("42\u00A0%");
+}
+
+// Read as they stand from left to right, the circles' values under their
+// titles and the values beside the dots keep the percent sign after the
+// number in every language: in Arabic the title above drew "%42".
+void TestRadarDiagram::signsStayWithTheirNumbers()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, value);
+    const TestSupport::CatalogueLanguage catalogue(language);
+    QVERIFY(catalogue.isInstalled());
+    AnalysisPictureFiles::Documents docs;
+    RadarDiagramWidget diagram;
+    diagram.addExperiment(docs.load(enneagramSection({42, 42, 42, 42, 42, 42, 42})),
+                          QStringLiteral("one"));
+    diagram.setCurrentIndex(0);
+    for (const bool circles : {true, false}) {
+        diagram.setCircleLabels(circles);
+        TextRecorder recorder(QSize(650, 650));
+        {
+            QPainter painter(&recorder);
+            painter.setLayoutDirection(QGuiApplication::layoutDirection());
+            diagram.paint(&painter, QRect(0, 0, 650, 650), false);
+        }
+        const QStringList lines = recorder.lines();
+        QVERIFY2(lines.join(QLatin1Char('|')).count(value) >= 7,
+                 qPrintable(lines.join(QLatin1Char('|'))));
+        for (const QString &line : lines)
+            QVERIFY2(!line.contains(QRegularExpression(QStringLiteral("%\\s*\\d"))),
+                     qPrintable(line));
+        const QString shots = qEnvironmentVariable("VELMORA_SHOT_DIR");
+        if (!shots.isEmpty())
+            diagram.toPixmap(500, 500, 2.0, false, false)
+                    .save(shots
+                          + QStringLiteral("/enneagram_%1_%2.png")
+                                    .arg(language, circles ? QStringLiteral("circles")
+                                                           : QStringLiteral("dots")));
+    }
+}
+
 void TestRadarDiagram::titlesStandWithinTheirCircles_data()
 {
     QTest::addColumn<QString>("code");
@@ -391,6 +444,45 @@ void TestRadarDiagram::circleTextsReadableOnBothPages()
         }
         QVERIFY2(strongest >= graphic, qPrintable(QString::number(strongest)));
     }
+}
+
+void TestRadarDiagram::legendBesideTheDiagram_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("ar") << "ar";
+    QTest::newRow("de") << "de";
+}
+
+// The saved enneagram has its legend beside it on the side the window shows
+// it: on the left in Arabic, 10 px from the diagram (the comparison's picture
+// put it at the right).
+void TestRadarDiagram::legendBesideTheDiagram()
+{
+    QFETCH(QString, language);
+    const TestSupport::CatalogueLanguage catalogue(language);
+    QVERIFY(catalogue.isInstalled());
+    QWidget page;
+    new QVBoxLayout(&page);
+    RadarDiagramWidget *diagram = RadarDiagramWidget::createWithLegend(&page, true);
+    AnalysisPictureFiles::Documents docs;
+    diagram->addExperiment(docs.load(enneagramSection({1, 2, 3, 4, 5, 6, 7})),
+                           QStringLiteral("one"));
+    diagram->addExperiment(docs.load(enneagramSection({7, 6, 5, 4, 3, 2, 1})),
+                           QStringLiteral("two"));
+    diagram->fillLegend();
+    const QImage plain = diagram->toPixmap(500, 500, 1.0, true, false).toImage();
+    const QImage rows = LegendWidget::paintLegend(diagram->legend(), 1.0, true).toImage();
+    const QImage joined = diagram->toPixmap(500, 500, 1.0, true, true).toImage();
+    QCOMPARE(joined.width(), plain.width() + 10 + rows.width());
+    const bool rightToLeft = language == QLatin1String("ar");
+    const int legendX = rightToLeft ? 0 : plain.width() + 10;
+    const int diagramX = rightToLeft ? rows.width() + 10 : 0;
+    QCOMPARE(joined.copy(legendX, 0, rows.width(), rows.height())
+                     .convertToFormat(QImage::Format_RGB32),
+             rows.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(joined.copy(diagramX, 0, plain.width(), plain.height())
+                     .convertToFormat(QImage::Format_RGB32),
+             plain.convertToFormat(QImage::Format_RGB32));
 }
 
 VELMORA_TEST_MAIN(TestRadarDiagram)

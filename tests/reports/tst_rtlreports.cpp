@@ -246,6 +246,41 @@ void rtlReportsCheckNumbers(const QList<QList<RtlReportsLine>> &pages)
     QVERIFY(powers > 0);
 }
 
+// A line as it is read from left to right: its words, those that touch
+// joined, the others a blank apart.
+QString rtlReportsLineText(const RtlReportsLine &line)
+{
+    QString text;
+    qreal end = -1e9;
+    for (const RtlReportsWord &word : line) {
+        if (!text.isEmpty() && word.box.left() - end > 1.0)
+            text += QLatin1Char(' ');
+        text += word.text;
+        end = word.box.right();
+    }
+    return text.replace(QChar(0x00a0), QLatin1Char(' ')).remove(QChar(0x2060));
+}
+
+// Each range and comparison of the explanatory sentences reads from left to
+// right as a whole on one line, as the tables' "66-79%" does: no "[40% - 20]"
+// for "[20 - 40%]", no "10 - 8" for "8 - 10", no "[61 -" at a line's end.
+void rtlReportsCheckRanges(const QList<QList<RtlReportsLine>> &pages, const QStringList &ranges)
+{
+    QStringList lines;
+    for (const QList<RtlReportsLine> &page : pages)
+        for (const RtlReportsLine &line : page)
+            lines << rtlReportsLineText(line);
+    for (const QString &range : ranges) {
+        const QRegularExpression whole(QStringLiteral("(?<!\\d)(?<!\\d[.,])")
+                                       + QRegularExpression::escape(range)
+                                       + QStringLiteral("(?![.,]?\\d)"));
+        QVERIFY2(!lines.filter(whole).isEmpty(),
+                 qPrintable(range + QStringLiteral(" in none of: ")
+                            + lines.filter(QRegularExpression(QStringLiteral("\\d")))
+                                      .join(QStringLiteral(" | "))));
+    }
+}
+
 // Pages as pictures for a look, when VELMORA_SHOT_DIR names a folder.
 void rtlReportsShots(const QString &pdf, const QString &name)
 {
@@ -258,6 +293,22 @@ void rtlReportsShots(const QString &pdf, const QString &name)
                             {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
                              pdf,
                              qEnvironmentVariable("VELMORA_SHOT_DIR") + QLatin1Char('/') + name});
+}
+
+// The ranges and comparisons of the sentences that explain the analysis in
+// both energy reports: the energy's levels, the balance, the resilience, the
+// energy reserve and the chakras' scale.
+QStringList rtlReportsSentenceRanges()
+{
+    return {QStringLiteral("[0 - 20]"),    QStringLiteral("[20 - 40]"),
+            QStringLiteral("[80 - 100]"),  QStringLiteral("[0 - 1.5]"),
+            QStringLiteral("[1.5 - 2.3]"), QStringLiteral("[> 2.3]"),
+            QStringLiteral("[> 50%]"),     QStringLiteral("[< 50%]"),
+            QStringLiteral("[< 20%]"),     QStringLiteral("[20 - 40%]"),
+            QStringLiteral("[41 - 60%]"),  QStringLiteral("[61 - 80%]"),
+            QStringLiteral("[> 80%]"),     QStringLiteral("0 - 2"),
+            QStringLiteral("2 - 4"),       QStringLiteral("6 - 8"),
+            QStringLiteral("8 - 10")};
 }
 
 } // namespace
@@ -388,6 +439,7 @@ void TestRtlReports::fullReport()
     QVERIFY(heartRow);
 
     rtlReportsCheckNumbers(pages);
+    rtlReportsCheckRanges(pages, rtlReportsSentenceRanges());
     // A dosha's deviation keeps its sign in front.
     QVERIFY(pdfLetters.size() > 0);
     bool deviation = false;
@@ -435,6 +487,7 @@ void TestRtlReports::compareReports()
     }
     QCOMPARE(reserves, 2);
     rtlReportsCheckNumbers(pages);
+    rtlReportsCheckRanges(pages, rtlReportsSentenceRanges());
 
     ParamsReport params(false);
     params.setDataFileList(list);

@@ -4,6 +4,8 @@
 // so that a test can ask what a painter wrote (a label, a value, a dash)
 // instead of reading pixels. Shapes and pictures are taken and dropped.
 
+#include <QFont>
+#include <QLineF>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainterPath>
@@ -14,6 +16,7 @@
 #include <QTransform>
 #include <QVector>
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 
@@ -25,6 +28,10 @@ public:
         QString text;
         // Where the text's base line starts, in device coordinates.
         QPointF position;
+        // How far the text reaches along its base line, in device pixels.
+        qreal width = 0;
+        // The face it was drawn in.
+        QFont font;
     };
 
     explicit TextRecorder(const QSize &size, int dpi = 96)
@@ -44,6 +51,40 @@ public:
         return all;
     }
     void clear() { m_texts.clear(); }
+
+    // What a reader's eye meets in each drawn line, top to bottom and from
+    // left to right: the pieces that touch on one base line joined as they
+    // stand, without the marks that steer the direction, so that a sign that
+    // moved to the other side of its number shows ("%42", "32.52-"). Pieces
+    // whose base lines lie within a pixel of each other share a base line;
+    // a gap of more than two pixels starts another line.
+    QStringList lines() const
+    {
+        QVector<Text> sorted = m_texts;
+        std::stable_sort(sorted.begin(), sorted.end(), [](const Text &a, const Text &b) {
+            if (qAbs(a.position.y() - b.position.y()) > 1.0)
+                return a.position.y() < b.position.y();
+            return a.position.x() < b.position.x();
+        });
+        QStringList result;
+        qreal base = 0;
+        qreal end = 0;
+        for (const Text &text : sorted) {
+            QString piece = text.text;
+            for (const ushort mark : {0x200e, 0x200f, 0x202a, 0x202b, 0x202c, 0x202d, 0x202e,
+                                      0x2060, 0x2066, 0x2067, 0x2068, 0x2069})
+                piece.remove(QChar(mark));
+            if (result.isEmpty() || qAbs(text.position.y() - base) > 1.0
+                || text.position.x() - end > 2.0) {
+                result.append(piece);
+                base = text.position.y();
+            } else {
+                result.last() += piece;
+            }
+            end = text.position.x() + text.width;
+        }
+        return result;
+    }
 
     QPaintEngine *paintEngine() const override { return m_engine.get(); }
 
@@ -96,7 +137,10 @@ private:
         void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
         void drawTextItem(const QPointF &p, const QTextItem &textItem) override
         {
-            m_device->m_texts.append({textItem.text(), m_transform.map(p)});
+            const QPointF start = m_transform.map(p);
+            const qreal width
+                    = QLineF(start, m_transform.map(p + QPointF(textItem.width(), 0))).length();
+            m_device->m_texts.append({textItem.text(), start, width, textItem.font()});
         }
         Type type() const override { return QPaintEngine::User; }
 

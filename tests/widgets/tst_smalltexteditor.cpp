@@ -352,7 +352,9 @@ void TestSmallTextEditor::infoClosesOnFocusLoss()
 }
 
 // In Arabic a paragraph of the help that begins with a Latin term still reads
-// from the right, and a signed range keeps its minus in front of the number.
+// from the right, and a signed range keeps its minuses in front of their
+// numbers, the range reading from left to right as one piece as the tables'
+// ranges do.
 void TestSmallTextEditor::infoReadsFromTheRightInArabic()
 {
     const TestSupport::CatalogueLanguage arabic(QStringLiteral("ar"));
@@ -370,9 +372,7 @@ void TestSmallTextEditor::infoReadsFromTheRightInArabic()
     QVERIFY(first.isValid());
     QCOMPARE(first.textDirection(), Qt::RightToLeft);
     const QString text = document->toPlainText();
-    QVERIFY2(text.contains(QChar(0x2066) + QStringLiteral("-2.0") + QChar(0x2069)),
-             qPrintable(text));
-    QVERIFY2(text.contains(QChar(0x2066) + QStringLiteral("-3.0") + QChar(0x2069)),
+    QVERIFY2(text.contains(QChar(0x2066) + QStringLiteral("-2.0>-3.0") + QChar(0x2069)),
              qPrintable(text));
     info->close();
 }

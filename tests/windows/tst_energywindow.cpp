@@ -1,5 +1,6 @@
 #include "tests/support/cataloguelanguage.h"
 #include "tests/support/testmain.h"
+#include "tests/support/textrecorder.h"
 
 #include "app/appconfig.h"
 #include "app/custommessageform.h"
@@ -47,7 +48,9 @@
 #include <QActionGroup>
 #include <QComboBox>
 #include <QListWidget>
+#include <QPainter>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTextFrame>
 #include <QTextTable>
@@ -170,6 +173,8 @@ private slots:
     void organLabels();
     void organLabelsInTheLanguage_data();
     void organLabelsInTheLanguage();
+    void organLabelsAsTheyAreRead_data();
+    void organLabelsAsTheyAreRead();
     void products();
     void fingerClicksOpenDetails();
     void palettesReachPanelsAndSettings();
@@ -711,18 +716,24 @@ void TestEnergyWindow::organLabelsInTheLanguage_data()
     QTest::newRow("fr") << "fr";
 }
 
-// The balance of a paired organ, system or meridian is written as the
-// language writes a percentage ("Kopf (2.87/100 %)"), in the organ tree and
-// the meridian list and so in the pictures saved of their pages.
+// The energy and the balance of a paired organ, system or meridian are
+// written as the language writes a number and a percentage ("Kopf (2,87/100
+// %)"), in the organ tree and the meridian list and so in the pictures saved
+// of their pages.
 void TestEnergyWindow::organLabelsInTheLanguage()
 {
     QFETCH(QString, language);
     const TestSupport::CatalogueLanguage catalogue(language);
     QVERIFY(catalogue.isInstalled());
+    const QLocale before;
+    QLocale::setDefault(QLocale(language));
+    const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+    // The energy with the decimal comma, as its balance's percentage beside
+    // it is written.
     QCOMPARE(EnergyWindow::organItemLabel("Kopf", 2.87, true, 99.6),
-             QStringLiteral("Kopf (2.87/100\u00A0%)"));
+             QStringLiteral("Kopf (2,87/100\u00A0%)"));
     QCOMPARE(EnergyWindow::organItemLabel("Lungs", 4.52, true, -12.5),
-             QStringLiteral("Lungs (4.52/-12\u00A0%)"));
+             QStringLiteral("Lungs (4,52/-12\u00A0%)"));
 
     EnergyWindowDocument document;
     EnergyWindow window;
@@ -748,6 +759,70 @@ void TestEnergyWindow::organLabelsInTheLanguage()
         tree->resize(360, 300);
         tree->expandAll();
         tree->grab().save(shots + QStringLiteral("/organ_tree_%1.png").arg(language));
+    }
+}
+
+void TestEnergyWindow::organLabelsAsTheyAreRead_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("pair");
+    QTest::newRow("ar") << "ar" << QStringLiteral("\\d+\\.\\d\\d/-?\\d+%");
+    QTest::newRow("de") << "de" << QStringLiteral("\\d+,\\d\\d/-?\\d+\u00A0%");
+    QTest::newRow("fr") << "fr" << QStringLiteral("\\d+,\\d\\d/-?\\d+\u00A0%");
+    QTest::newRow("ru") << "ru" << QStringLiteral("\\d+,\\d\\d/-?\\d+\u00A0%");
+}
+
+// The organ tree, the meridian list and the header over their pictures as
+// they are drawn, read from left to right: each energy, its balance and the
+// balance's percent sign stand together ("2.87/100%"); in Arabic the percent
+// sign stood in front of the energy ("%2.87/100").
+void TestEnergyWindow::organLabelsAsTheyAreRead()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, pair);
+    const TestSupport::CatalogueLanguage catalogue(language);
+    QVERIFY(catalogue.isInstalled());
+    // The language's numbers, as the program sets them with its language.
+    const QLocale before;
+    QLocale::setDefault(QLocale(language));
+    const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+    EnergyWindowDocument document;
+    EnergyWindow window;
+    window.setDataFile(&document.file);
+    Ui::EnergyWindow *ui = window.form();
+    ui->ScreenTreeWidget->resize(420, 600);
+    ui->ScreenTreeWidget->expandAll();
+    ui->YinYangListWidget->resize(420, 600);
+    ui->ScreenTreeWidget->setCurrentItem(ui->ScreenTreeWidget->topLevelItem(0));
+    ui->ScreenOrgNameLabel->resize(700, 60);
+    ui->YinYangListWidget->setCurrentRow(0);
+    ui->YinYangOrgNameLabel->resize(700, 60);
+    // Right to left the brackets stand mirrored: the pair alone is looked for.
+    const QRegularExpression paired(QStringLiteral("(?<![\\d.,])") + pair
+                                    + QStringLiteral("(?!\\d)"));
+    const QRegularExpression moved(QStringLiteral("%\\s*\\d|\\d[-\u2212](?!\\d)"));
+    for (QWidget *shown : {static_cast<QWidget *>(ui->ScreenTreeWidget),
+                           static_cast<QWidget *>(ui->YinYangListWidget),
+                           static_cast<QWidget *>(ui->ScreenOrgNameLabel),
+                           static_cast<QWidget *>(ui->YinYangOrgNameLabel)}) {
+        TextRecorder recorder(shown->size());
+        {
+            QPainter painter(&recorder);
+            shown->render(&painter);
+        }
+        const QStringList lines = recorder.lines();
+        int pairs = 0;
+        for (const QString &line : lines) {
+            QVERIFY2(!moved.match(line).hasMatch(),
+                     qPrintable(shown->objectName() + QStringLiteral(": ") + line));
+            pairs += paired.match(line).hasMatch() ? 1 : 0;
+        }
+        QVERIFY2(pairs > 0, qPrintable(shown->objectName() + QStringLiteral(": ")
+                                       + lines.join(QLatin1Char('|'))));
+        const QString shots = qEnvironmentVariable("VELMORA_SHOT_DIR");
+        if (!shots.isEmpty())
+            shown->grab().save(shots
+                               + QStringLiteral("/%1_%2.png").arg(shown->objectName(), language));
     }
 }
 

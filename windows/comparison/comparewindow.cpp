@@ -24,6 +24,7 @@
 #include "display/legendwidget.h"
 #include "display/lineplotwidget.h"
 #include "display/multiplotwidget.h"
+#include "display/picturelegend.h"
 #include "display/qplotwidget.h"
 #include "display/sebcontainerwidget.h"
 #include "display/simpleimagepanel.h"
@@ -1254,12 +1255,8 @@ void CompareWindow::on_SaveAsPictureButton_clicked()
             const QString file = ask(tr("Compare %1 - charts").arg(environment), QString());
             if (file.isEmpty())
                 return;
-            const QList<QPixmap> pieces{chartsWidget->grab(),
-                                        LegendWidget::paintLegend(chartsLegend,
-                                                                  chartsLegend->devicePixelRatioF(),
-                                                                  true)};
-            const QPixmap picture
-                    = joinPixmaps(pieces, false, 10, Qt::white, Qt::AlignLeft | Qt::AlignTop);
+            const QPixmap picture = PictureLegend::join(chartsWidget->grab(), chartsLegend,
+                                                        chartsLegend->devicePixelRatioF(), true);
             savePicture(file,
                         [&picture](const QString &path) { return savePictureFile(path, picture); });
         } else if (ui->EnCloudButton->isChecked()) {
@@ -1355,13 +1352,14 @@ void CompareWindow::saveFullScanPicture()
     } else if (ui->actionGraphs->isChecked()) {
         title = tr("Graphs");
         save = [this](const QString &file) {
-            const QList<QPixmap> pieces{leftEnergyChart->renderPixmap(-1, -1),
+            const QList<QPixmap> charts{leftEnergyChart->renderPixmap(-1, -1),
                                         frontEnergyChart->renderPixmap(-1, -1),
                                         rightEnergyChart->renderPixmap(-1, -1),
-                                        chakraAlignmentChart->renderPixmap(-1, -1),
-                                        LegendWidget::paintLegend(graphsLegend, 1.0, true)};
-            return savePictureFile(
-                    file, joinPixmaps(pieces, false, 0, Qt::white, Qt::AlignLeft | Qt::AlignTop));
+                                        chakraAlignmentChart->renderPixmap(-1, -1)};
+            return savePictureFile(file,
+                                   PictureLegend::join(joinPixmaps(charts, false, 0, Qt::white,
+                                                                   Qt::AlignLeft | Qt::AlignTop),
+                                                       graphsLegend, 1.0, true));
         };
     } else if (ui->actionCompare->isChecked() && !compareFields->isEmpty()) {
         title = tr("Compare fields");

@@ -1,6 +1,7 @@
 #include "windows/comparison/trackerwidget.h"
 
 #include "app/appconfig.h"
+#include "app/bidihelpers.h"
 #include "app/iconsource.h"
 #include "app/texthelpers.h"
 #include "cards/datecombowidget.h"
@@ -512,9 +513,8 @@ void TrackerWidget::hoverPoint(PlotValue v, const QPlotBase *hovered)
                            formatDateTimeWithDuration(m.value(QStringLiteral("dt")).toUInt(),
                                                       m.value(QStringLiteral("length")).toUInt(),
                                                       false),
-                           parameterCombo->currentText(), QString::number(v.value, 'f', 2),
-                           comments);
-    QToolTip::showText(QCursor::pos(), text, this);
+                           parameterCombo->currentText(), numberValueText(v.value, 2), comments);
+    QToolTip::showText(QCursor::pos(), numbersInText(text, true), this);
 }
 
 void TrackerWidget::dateChanged()

@@ -453,8 +453,7 @@ bool EnergyWindow::setDataFile(DataFile *file)
                               .arg(QCoreApplication::translate("ChakraParams", "Alignment"),
                                    percentValueText(int(chakras->midAlign())),
                                    QCoreApplication::translate("ChakraParams", "Average energy"),
-                                   QLocale().toString(chakras->midValue(), 'f', 1),
-                                   energyUnitText(true));
+                                   numberValueText(chakras->midValue(), 1), energyUnitText(true));
         }
         updateChakraTexts();
         ui->BalancedChakrasButton->setChecked(false);

@@ -119,7 +119,7 @@ void EnergyWindow::updateChakraTexts()
             = m_chakras && m_chakras->onlyCenters() ? tr("Nervous centers") : tr("Chakras");
     ui->actionChakras->setText(text);
     ui->actionChakras->setToolTip(text);
-    ui->ChakrasHeaderLabel->setText(text + QLatin1Char(' ') + m_chakraSummary);
+    ui->ChakrasHeaderLabel->setText(numbersInText(text + QLatin1Char(' ') + m_chakraSummary, true));
     ui->ChakraDescriptionLabel->setText(energyWindowHoverHint());
 }
 

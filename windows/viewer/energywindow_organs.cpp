@@ -3,6 +3,7 @@
 
 #include "windows/viewer/energywindow.h"
 
+#include "app/bidihelpers.h"
 #include "app/drawhelpers.h"
 #include "app/imagehelpers.h"
 #include "app/texthelpers.h"
@@ -71,10 +72,12 @@ MultiImagePanel *EnergyWindow::meridianPanel()
 
 QString EnergyWindow::organItemLabel(const QString &name, double value, bool isPair, double balance)
 {
-    QString text = name + QStringLiteral(" (") + QString::number(value, 'f', 2);
+    // "Head (3.37/100%)": in Arabic the energy, its balance and the percent
+    // sign read as one piece.
+    QString text = name + QStringLiteral(" (") + numberValueText(value, 2);
     if (isPair)
         text += QLatin1Char('/') + percentValueText(qRound(balance));
-    return text + QLatin1Char(')');
+    return numbersInText(text + QLatin1Char(')'));
 }
 
 QTreeWidgetItem *EnergyWindow::createOrganItem(const QString &name, double value, int index,

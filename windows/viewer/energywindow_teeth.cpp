@@ -2,6 +2,7 @@
 
 #include "windows/viewer/energywindow.h"
 
+#include "app/bidihelpers.h"
 #include "app/texthelpers.h"
 #include "document/datafile.h"
 #include "interpretation/organsparams.h"
@@ -68,12 +69,12 @@ void EnergyWindow::toothSelected(int index)
                     .arg(tooth->index())
                     .arg(tooth->name());
     text += labelledValueHtml(QCoreApplication::translate("common", "Energy"),
-                              QString::number(tooth->value(), 'f', 2) + energyUnitText(true))
+                              numberValueText(tooth->value(), 2) + energyUnitText(true))
             + QStringLiteral("<br><br>");
     text += labelledValueHtml(tr("Organs"), names(organs->organsOfTooth(index)))
             + QStringLiteral("<br><br>");
     text += labelledValueHtml(tr("Meridians"), names(meridians)) + QStringLiteral("<br><br>");
     text += labelledValueHtml(tr("Vertebrae"), names(vertebras));
     text += QStringLiteral("</p>");
-    ui->TeethLabel->setText(text);
+    ui->TeethLabel->setText(numbersInText(text, true));
 }

@@ -1,5 +1,6 @@
 #include "windows/viewer/spheredialog.h"
 
+#include "app/bidihelpers.h"
 #include "app/texthelpers.h"
 #include "app/thememanager.h"
 #include "app/windowhelpers.h"
@@ -18,7 +19,7 @@ SphereDialog::SphereDialog(LifeStyleWidget *spheres, int index, const QString &d
     const LifestyleSphere sphere = spheres ? spheres->sphere(index) : LifestyleSphere();
     // The value is cut to a whole number, not rounded.
     ui->TitleLabel->setText(
-            labelledValueText(sphere.title, percentText(QString::number(int(sphere.value)))));
+            numbersInText(labelledValueText(sphere.title, percentValueText(int(sphere.value)))));
     ui->DescriptionLabel->setText(description);
     // The norms' coloured labels made readable on the dialog's background.
     ensurePolished();
