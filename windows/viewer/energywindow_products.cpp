@@ -17,7 +17,6 @@
 #include "ui_energywindow.h"
 #include "widgets/exttextbrowser.h"
 #include "widgets/reportprinter.h"
-#include "widgets/tablepagebreaks.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -55,8 +54,6 @@ bool EnergyWindow::saveProductsPdf(const QString &baseName, QTextDocument *shown
                 printer.prepareDocument(document.get(), printer.pageSizePixels());
                 scaleDocumentToResolution(document.get(), screenDpi(false), screenDpi(true), true);
                 spaceRightToLeftFloats(document.get());
-                // A finger's name stays with its products on one page.
-                keepTableGroupsTogether(document.get());
                 printer.print(writer, document.get());
             },
             &error);
