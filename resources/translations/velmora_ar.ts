@@ -4841,11 +4841,6 @@ Do you want to save your changes?</source>
         <translation>(المنتجات)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>The PDF file could not be written.</source>
-        <translation>تعذّرت كتابة ملف PDF.</translation>
-    </message>
-    <message>
         <location line="+33"/>
         <source>(parameters)</source>
         <translation>(المعاملات)</translation>

@@ -4835,11 +4835,6 @@ Do you want to save your changes?</source>
         <translation>(proizvodi)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>The PDF file could not be written.</source>
-        <translation>PDF datoteku nije moguće zapisati.</translation>
-    </message>
-    <message>
         <location line="+33"/>
         <source>(parameters)</source>
         <translation>(parametri)</translation>

@@ -4831,11 +4831,6 @@ Do you want to save your changes?</source>
         <translation>（产品）</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>The PDF file could not be written.</source>
-        <translation>无法写入 PDF 文件。</translation>
-    </message>
-    <message>
         <location line="+33"/>
         <source>(parameters)</source>
         <translation>（参数）</translation>

@@ -4835,11 +4835,6 @@ Chcete uložit změny?</translation>
         <translation>(produkty)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>The PDF file could not be written.</source>
-        <translation>Soubor PDF nelze zapsat.</translation>
-    </message>
-    <message>
         <location line="+33"/>
         <source>(parameters)</source>
         <translation>(parametry)</translation>

@@ -4833,11 +4833,6 @@ Möchten Sie die Änderungen speichern?</translation>
         <translation>(Produkte)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>The PDF file could not be written.</source>
-        <translation>Die PDF-Datei konnte nicht geschrieben werden.</translation>
-    </message>
-    <message>
         <location line="+33"/>
         <source>(parameters)</source>
         <translation>(Parameter)</translation>

@@ -4833,11 +4833,6 @@ Do you want to save your changes?</source>
         <translation>(προϊόντα)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>The PDF file could not be written.</source>
-        <translation>Δεν ήταν δυνατή η εγγραφή του αρχείου PDF.</translation>
-    </message>
-    <message>
         <location line="+33"/>
         <source>(parameters)</source>
         <translation>(παράμετροι)</translation>

@@ -4833,11 +4833,6 @@ Do you want to save your changes?</source>
         <translation>(productos)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>The PDF file could not be written.</source>
-        <translation>No se pudo escribir el archivo PDF.</translation>
-    </message>
-    <message>
         <location line="+33"/>
         <source>(parameters)</source>
         <translation>(parámetros)</translation>

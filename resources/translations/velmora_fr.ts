@@ -4833,11 +4833,6 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <translation>(produits)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>The PDF file could not be written.</source>
-        <translation>Le fichier PDF n&apos;a pas pu être écrit.</translation>
-    </message>
-    <message>
         <location line="+33"/>
         <source>(parameters)</source>
         <translation>(paramètres)</translation>

@@ -4831,11 +4831,6 @@ Menti a változtatásokat?</translation>
         <translation>(termékek)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>The PDF file could not be written.</source>
-        <translation>A PDF-fájl nem írható.</translation>
-    </message>
-    <message>
         <location line="+33"/>
         <source>(parameters)</source>
         <translation>(paraméterek)</translation>

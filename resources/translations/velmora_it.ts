@@ -4833,11 +4833,6 @@ Salvare le modifiche?</translation>
         <translation>(prodotti)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>The PDF file could not be written.</source>
-        <translation>Impossibile scrivere il file PDF.</translation>
-    </message>
-    <message>
         <location line="+33"/>
         <source>(parameters)</source>
         <translation>(parametri)</translation>

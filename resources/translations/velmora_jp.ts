@@ -4831,11 +4831,6 @@ Do you want to save your changes?</source>
         <translation>（製品）</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>The PDF file could not be written.</source>
-        <translation>PDF ファイルを書き込めませんでした。</translation>
-    </message>
-    <message>
         <location line="+33"/>
         <source>(parameters)</source>
         <translation>（パラメータ）</translation>

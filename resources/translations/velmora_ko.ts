@@ -4831,11 +4831,6 @@ Do you want to save your changes?</source>
         <translation>(제품)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>The PDF file could not be written.</source>
-        <translation>PDF 파일을 쓸 수 없습니다.</translation>
-    </message>
-    <message>
         <location line="+33"/>
         <source>(parameters)</source>
         <translation>(매개변수)</translation>

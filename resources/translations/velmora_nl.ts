@@ -4833,11 +4833,6 @@ Wilt u de wijzigingen opslaan?</translation>
         <translation>(producten)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>The PDF file could not be written.</source>
-        <translation>Het PDF-bestand kon niet worden geschreven.</translation>
-    </message>
-    <message>
         <location line="+33"/>
         <source>(parameters)</source>
         <translation>(parameters)</translation>

@@ -4833,11 +4833,6 @@ Deseja salvar as alterações?</translation>
         <translation>(produtos)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>The PDF file could not be written.</source>
-        <translation>Não foi possível escrever o arquivo PDF.</translation>
-    </message>
-    <message>
         <location line="+33"/>
         <source>(parameters)</source>
         <translation>(parâmetros)</translation>

@@ -4835,11 +4835,6 @@ Doriți să salvați modificările?</translation>
         <translation>(produse)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>The PDF file could not be written.</source>
-        <translation>Fișierul PDF nu a putut fi scris.</translation>
-    </message>
-    <message>
         <location line="+33"/>
         <source>(parameters)</source>
         <translation>(parametri)</translation>

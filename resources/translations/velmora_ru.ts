@@ -4835,11 +4835,6 @@ Do you want to save your changes?</source>
         <translation>(продукты)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>The PDF file could not be written.</source>
-        <translation>Не удалось записать файл PDF.</translation>
-    </message>
-    <message>
         <location line="+33"/>
         <source>(parameters)</source>
         <translation>(параметры)</translation>

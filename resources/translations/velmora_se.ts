@@ -4833,11 +4833,6 @@ Vill du spara ändringarna?</translation>
         <translation>(produkter)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>The PDF file could not be written.</source>
-        <translation>PDF-filen kunde inte skrivas.</translation>
-    </message>
-    <message>
         <location line="+33"/>
         <source>(parameters)</source>
         <translation>(parametrar)</translation>

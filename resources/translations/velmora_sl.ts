@@ -4837,11 +4837,6 @@ Ali želite shraniti spremembe?</translation>
         <translation>(izdelki)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>The PDF file could not be written.</source>
-        <translation>Datoteke PDF ni bilo mogoče zapisati.</translation>
-    </message>
-    <message>
         <location line="+33"/>
         <source>(parameters)</source>
         <translation>(parametri)</translation>

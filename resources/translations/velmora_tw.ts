@@ -4831,11 +4831,6 @@ Do you want to save your changes?</source>
         <translation>（產品）</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>The PDF file could not be written.</source>
-        <translation>無法寫入 PDF 檔案。</translation>
-    </message>
-    <message>
         <location line="+33"/>
         <source>(parameters)</source>
         <translation>（參數）</translation>
