@@ -8650,7 +8650,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Images still needed for &lt;b&gt;Analyze&lt;/b&gt;: %1</source>
-        <translation>Broj slika koje još nedostaju za &lt;b&gt;Analiziraj&lt;/b&gt;: %1</translation>
+        <translation>Broj slika koje još nedostaju za dugme &lt;b&gt;Analiziraj&lt;/b&gt;: %1</translation>
     </message>
 </context>
 <context>

@@ -8650,7 +8650,7 @@ Chcete uložit změny?</translation>
     </message>
     <message>
         <source>Images still needed for &lt;b&gt;Analyze&lt;/b&gt;: %1</source>
-        <translation>Počet snímků, které ještě chybí pro &lt;b&gt;Analyzovat&lt;/b&gt;: %1</translation>
+        <translation>Počet snímků, které ještě chybí, než bude možné použít &lt;b&gt;Analyzovat&lt;/b&gt;: %1</translation>
     </message>
 </context>
 <context>

@@ -2260,7 +2260,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>Balance %1</source>
-        <translation>Equilibrio %1</translation>
+        <translation>Equilibrio – %1</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -4787,7 +4787,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-122"/>
         <source>(balance %1)</source>
-        <translation>(equilibrio %1)</translation>
+        <translation>(equilibrio – %1)</translation>
     </message>
     <message>
         <location line="+43"/>

@@ -2260,7 +2260,7 @@ Voulez-vous enregistrer vos modifications&#x202f;?</translation>
     <message>
         <location line="+4"/>
         <source>Balance %1</source>
-        <translation>Équilibre %1</translation>
+        <translation>Équilibre – %1</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -4787,7 +4787,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="-122"/>
         <source>(balance %1)</source>
-        <translation>(équilibre %1)</translation>
+        <translation>(équilibre – %1)</translation>
     </message>
     <message>
         <location line="+43"/>

@@ -2260,7 +2260,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+4"/>
         <source>Balance %1</source>
-        <translation>Equilibrio %1</translation>
+        <translation>Equilibrio – %1</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -4787,7 +4787,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="-122"/>
         <source>(balance %1)</source>
-        <translation>(equilibrio %1)</translation>
+        <translation>(equilibrio – %1)</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -8646,7 +8646,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Images still needed for &lt;b&gt;Analyze&lt;/b&gt;: %1</source>
-        <translation>Immagini ancora necessarie per &lt;b&gt;Analizza&lt;/b&gt;: %1</translation>
+        <translation>Immagini ancora necessarie per il pulsante &lt;b&gt;Analizza&lt;/b&gt;: %1</translation>
     </message>
 </context>
 <context>

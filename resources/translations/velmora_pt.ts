@@ -2260,7 +2260,7 @@ Deseja salvar as alterações?</translation>
     <message>
         <location line="+4"/>
         <source>Balance %1</source>
-        <translation>Equilíbrio %1</translation>
+        <translation>Equilíbrio – %1</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -4787,7 +4787,7 @@ Deseja salvar as alterações?</translation>
     <message>
         <location line="-122"/>
         <source>(balance %1)</source>
-        <translation>(equilíbrio %1)</translation>
+        <translation>(equilíbrio – %1)</translation>
     </message>
     <message>
         <location line="+43"/>

@@ -8650,7 +8650,7 @@ Doriți să salvați modificările?</translation>
     </message>
     <message>
         <source>Images still needed for &lt;b&gt;Analyze&lt;/b&gt;: %1</source>
-        <translation>Imagini necesare încă pentru &lt;b&gt;Analiză&lt;/b&gt;: %1</translation>
+        <translation>Imagini încă necesare pentru &lt;b&gt;Analiză&lt;/b&gt;: %1</translation>
     </message>
 </context>
 <context>

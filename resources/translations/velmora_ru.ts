@@ -8650,7 +8650,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Images still needed for &lt;b&gt;Analyze&lt;/b&gt;: %1</source>
-        <translation>Для &lt;b&gt;Анализировать&lt;/b&gt; ещё нужно изображений: %1</translation>
+        <translation>Чтобы нажать кнопку &lt;b&gt;Анализировать&lt;/b&gt;, нужно ещё изображений: %1</translation>
     </message>
 </context>
 <context>

@@ -8654,7 +8654,7 @@ Ali želite shraniti spremembe?</translation>
     </message>
     <message>
         <source>Images still needed for &lt;b&gt;Analyze&lt;/b&gt;: %1</source>
-        <translation>Slike, ki so še potrebne za &lt;b&gt;Analiziraj&lt;/b&gt;: %1</translation>
+        <translation>Slike, ki so še potrebne za gumb &lt;b&gt;Analiziraj&lt;/b&gt;: %1</translation>
     </message>
 </context>
 <context>
