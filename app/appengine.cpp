@@ -82,7 +82,8 @@ const char *const languageNameTexts[] = {
 };
 
 // Texts that the toolkit itself shows in the program's windows: the standard
-// buttons of its dialogs and message boxes, and the columns of its file lists.
+// buttons of its dialogs and message boxes, the columns of its file lists,
+// its file dialog and its print dialog.
 // The program's translation files carry them too, so that the one translator
 // of a language covers every text of a window.
 const char *const toolkitTexts[] = {
@@ -105,9 +106,38 @@ const char *const toolkitTexts[] = {
         QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Long side binding"),
         QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Short side binding"),
         QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Pages"),
+        QT_TRANSLATE_NOOP("QPrintSettingsOutput", "Double Sided Printing"),
+        // The file dialog and its question before a file is replaced, which
+        // the toolkit has no catalogue for in some languages (Bosnian, Greek,
+        // Romanian, Serbian).
+        QT_TRANSLATE_NOOP("QFileDialog", "Look in:"),
+        QT_TRANSLATE_NOOP("QFileDialog", "File &name:"),
+        QT_TRANSLATE_NOOP("QFileDialog", "Files of type:"),
+        QT_TRANSLATE_NOOP("QFileDialog", "&Save"),
+        QT_TRANSLATE_NOOP("QFileDialog", "&Open"),
+        QT_TRANSLATE_NOOP("QFileDialog", "Back"),
+        QT_TRANSLATE_NOOP("QFileDialog", "Forward"),
+        QT_TRANSLATE_NOOP("QFileDialog", "Parent Directory"),
+        QT_TRANSLATE_NOOP("QFileDialog", "Create New Folder"),
+        QT_TRANSLATE_NOOP("QFileDialog", "List View"),
+        QT_TRANSLATE_NOOP("QFileDialog", "Detail View"),
+        QT_TRANSLATE_NOOP("QFileDialog", "%1 already exists.\nDo you want to replace it?"),
+        QT_TRANSLATE_NOOP("QFileDialog", "New Folder"),
+        QT_TRANSLATE_NOOP("QFileDialog", "&New Folder"),
+        QT_TRANSLATE_NOOP("QFileDialog", "&Rename"),
+        QT_TRANSLATE_NOOP("QFileDialog", "&Delete"),
+        QT_TRANSLATE_NOOP("QFileDialog", "Show &hidden files"),
+        QT_TRANSLATE_NOOP("QFileDialog", "Recent Places"),
+        QT_TRANSLATE_NOOP("QFileDialog", "My Computer"),
+        // The file list's kinds of entries and its place for the whole machine.
+        QT_TRANSLATE_NOOP("QFileDialog", "%1 File"),
+        QT_TRANSLATE_NOOP("QFileDialog", "File"),
+        QT_TRANSLATE_NOOP("QFileSystemModel", "Computer"),
 };
 const char *const toolkitTypeColumn[2]
         = QT_TRANSLATE_NOOP3("QFileSystemModel", "Type", "All other platforms");
+const char *const toolkitFolderType[2]
+        = QT_TRANSLATE_NOOP3("QFileDialog", "Folder", "All other platforms");
 
 } // namespace
 
@@ -117,6 +147,7 @@ AppEngine::AppEngine(const QStringList &arguments, QObject *parent)
     Q_UNUSED(languageNameTexts);
     Q_UNUSED(toolkitTexts);
     Q_UNUSED(toolkitTypeColumn);
+    Q_UNUSED(toolkitFolderType);
 
     // A file-size limit makes a save fail, reported as such, instead of
     // ending the program with the user's unsaved work.

@@ -7,6 +7,7 @@
 #include "device/deviceparameter.h"
 #include "device/deviceworker.h"
 #include "device/lumexdevice.h"
+#include "glow/export/imagepixels.h"
 #include "glow/glowframeanalysis.h"
 #include "glow/glowmath.h"
 #include "glow/glowresult.h"
@@ -786,7 +787,10 @@ void DeviceController::postImages(const QByteArray &image, int width, int height
 void DeviceController::processImage(const QImage &image, const QDateTime &dt, bool customEllipse,
                                     Ellipse *ellipse, int currentScanId)
 {
-    postImages(imageBytes(image), image.width(), image.height(), dt, customEllipse, ellipse,
+    // Its grey levels, whatever form the picture came in (a palette's
+    // indices are not greys).
+    const QImage grey = pictureAsGreys(image);
+    postImages(imageBytes(grey), grey.width(), grey.height(), dt, customEllipse, ellipse,
                currentScanId);
 }
 

@@ -1,5 +1,6 @@
 #include "interpretation/organnames.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 namespace {
@@ -127,4 +128,20 @@ QStringList organAndSystemNames()
     for (const char *name : names)
         list.append(QString::fromUtf8(name));
     return list;
+}
+
+QString shownOrganName(const QString &stored)
+{
+    const QByteArray source = stored.toUtf8();
+    QString shown = QCoreApplication::translate("Organs and systems names", source.constData());
+    if (shown != stored)
+        return shown;
+    // The documents' own slips, in the texts' own language: the left upper
+    // lateral incisor is the second one, as on the right; "Bicuspid" and
+    // "Right" spelled out.
+    if (shown == QLatin1String("First Incisor (Left Upper Lateral)"))
+        return QStringLiteral("Second Incisor (Left Upper Lateral)");
+    shown.replace(QLatin1String("Biscupid"), QLatin1String("Bicuspid"));
+    shown.replace(QLatin1String("(Righ "), QLatin1String("(Right "));
+    return shown;
 }

@@ -2,8 +2,8 @@
 
 #include "document/vdfnode.h"
 #include "glow/glowmath.h"
+#include "interpretation/organnames.h"
 
-#include <QCoreApplication>
 #include <QVector>
 
 #include <limits>
@@ -22,7 +22,7 @@ bool OrganSides::load(const VDFNode *node, int index)
     const QString text = node->getString(QStringLiteral("Name") + suffix, QString());
     if (text.isEmpty())
         return false;
-    name = QCoreApplication::translate("Organs and systems names", text.toUtf8().constData());
+    name = shownOrganName(text);
 
     double left = node->getDouble(QStringLiteral("Left_value") + suffix, 0.0);
     double right = node->getDouble(QStringLiteral("Right_value") + suffix, 0.0);

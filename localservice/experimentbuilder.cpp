@@ -111,13 +111,6 @@ VDFNode *childOf(VDFNode *parent, const QString &name)
     return node ? node : parent->addChild(name);
 }
 
-// Whether the analysis reads the picture's pixels as they are: grey ones, or
-// a palette's indices; any other picture is turned grey first.
-bool analysedAsItIs(const QImage &image)
-{
-    return image.format() == QImage::Format_Grayscale8 || image.format() == QImage::Format_Indexed8;
-}
-
 // The picture as an 8-bit grey PNG file, the form the analysis reads; false
 // with what went wrong ("is not readable", or why it could not be written).
 bool writeGreyPicture(const QByteArray &png, const QString &path, QString *failure)
@@ -130,8 +123,8 @@ bool writeGreyPicture(const QByteArray &png, const QString &path, QString *failu
     // A picture that is grey already (as the camera's are) is read as it
     // came: written again it would hold the same pixels.
     QByteArray bytes = png;
-    if (!analysedAsItIs(image)) {
-        image = image.convertToFormat(QImage::Format_Grayscale8);
+    if (!picturePixelsAreGreys(image)) {
+        image = pictureAsGreys(image);
         bytes.clear();
         QBuffer buffer(&bytes);
         if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
@@ -309,8 +302,6 @@ QString ExperimentBuilder::fittedEllipse(QImage image, int finger)
     // file (a person at the camera waits on this one).
     if (image.isNull())
         return QString();
-    if (!analysedAsItIs(image))
-        image = image.convertToFormat(QImage::Format_Grayscale8);
     std::vector<unsigned char> pixels;
     int width = 0;
     int height = 0;

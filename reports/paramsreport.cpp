@@ -7,6 +7,8 @@
 #include "document/datafile.h"
 #include "reports/reportcellformats.h"
 
+#include <algorithm>
+
 namespace {
 
 // The tables hold the documents' names as plain text.
@@ -60,16 +62,38 @@ void ParamsReport::fillValues()
         labels.append(rightToLeft ? firstStrongIsolate(label) : label);
     }
     setReportValue(QStringLiteral("FULLTITLE"), joinedNames(labels));
+    // Over each table's value columns, the scan that each column holds.
+    QStringList columnNames;
+    for (const DataFile *document : documents) {
+        const QString label = document->defaultSaveFileName(QString(), QString());
+        columnNames.append(rightToLeft ? firstStrongIsolate(label) : label);
+    }
+    const auto withScanNames = [&columnNames](const HtmlTable &table, int labelColumns) {
+        HtmlTable named(0, 0);
+        named.setDecimals(table.decimals());
+        if (table.rowCount() == 0 || table.columnCount() == 0)
+            return named;
+        named.ensureSize(1, table.columnCount());
+        for (int k = 0; k < columnNames.size(); ++k)
+            named.setCell(0, labelColumns + k, columnNames.at(k));
+        named.insertTable(table, 1, 0);
+        return named;
+    };
 
     const QString chakraHeading = reportValue(QStringLiteral("CHAKRASHEADER")).toString();
     const UserData *user = UserData::instance();
     QString sections;
-    const auto add = [&sections](const QString &heading, const HtmlTable &table,
-                                 HtmlTable::CellCallback callback) {
+    // Every table but that of the organs of one scan (its energy and its
+    // balance) has one value column for each scan, after its labels.
+    const auto add = [&](const QString &heading, const HtmlTable &table,
+                         HtmlTable::CellCallback callback, int labelColumns = -1) {
         sections += QStringLiteral("<p align=\"center\" class=\"subhead%1\">%2</p>")
                             .arg(sections.isEmpty() ? QString() : QStringLiteral(" pagebreak"),
                                  heading);
-        sections += table.toHtml(paramsReportTableAttributes, callback);
+        if (labelColumns < 0)
+            labelColumns = table.columnCount() - int(documents.size());
+        sections += withScanNames(table, std::max(0, labelColumns))
+                            .toHtml(paramsReportTableAttributes, callback);
     };
     const auto allowed = [user](const char *option) {
         return user->checkPermission(QStringLiteral("view"), QString::fromLatin1(option));
@@ -98,7 +122,7 @@ void ParamsReport::fillValues()
         HtmlTable table(0, 0);
         DataFile::organsTable(documents, table, false);
         setOrgansEnergyScale(true);
-        add(tr("Organs and systems"), table, paramsReportOrgansCell);
+        add(tr("Organs and systems"), table, paramsReportOrgansCell, 2);
     }
     if (allowed("fingers")) {
         HtmlTable table(0, 0);

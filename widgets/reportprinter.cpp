@@ -3,6 +3,7 @@
 #include "app/appconfig.h"
 #include "app/drawhelpers.h"
 #include "reports/pagepicture.h"
+#include "widgets/tablepagebreaks.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPagedPaintDevice>
@@ -256,6 +257,16 @@ void ReportPrinter::print(QPagedPaintDevice *device, QTextDocument *document, in
             sourceDpiX = layoutDevice->logicalDpiX();
             sourceDpiY = layoutDevice->logicalDpiY();
         }
+        // A table row that a page break would part, or a group's heading
+        // left at a page's foot, starts the next page; on a copy, so that a
+        // document the user edits keeps its text as it is.
+        clone.reset(document->clone());
+        if (QPaintDevice *layoutDevice = document->documentLayout()->paintDevice())
+            clone->documentLayout()->setPaintDevice(layoutDevice);
+        if (keepTableGroupsTogether(clone.data()))
+            printed = clone.data();
+        else
+            clone.reset();
         const qreal scaleX = device->logicalDpiX() / sourceDpiX;
         const qreal scaleY = device->logicalDpiY() / sourceDpiY;
         painter.scale(scaleX, scaleY);

@@ -12,14 +12,16 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
-// The top of each row of the table, in document coordinates, and the bottom
-// of the table's last row.
+// The top and the bottom of each row of the table, in document coordinates,
+// and the bottom of the table's last row.
 struct TableRows
 {
     QVector<qreal> tops;
+    QVector<qreal> bottoms;
     qreal bottom = 0.0;
 };
 
@@ -28,6 +30,7 @@ TableRows tableRowsLaidOut(QTextDocument *document, QTextTable *table)
     QAbstractTextDocumentLayout *layout = document->documentLayout();
     TableRows rows;
     rows.tops.fill(std::numeric_limits<qreal>::max(), table->rows());
+    rows.bottoms.fill(std::numeric_limits<qreal>::lowest(), table->rows());
     rows.bottom = std::numeric_limits<qreal>::lowest();
     for (int r = 0; r < table->rows(); ++r) {
         for (int c = 0; c < table->columns(); ++c) {
@@ -39,6 +42,7 @@ TableRows tableRowsLaidOut(QTextDocument *document, QTextTable *table)
                  block.isValid() && block.position() <= last; block = block.next()) {
                 const QRectF box = layout->blockBoundingRect(block);
                 rows.tops[r] = std::min(rows.tops.at(r), box.top());
+                rows.bottoms[r] = std::max(rows.bottoms.at(r), box.bottom());
                 rows.bottom = std::max(rows.bottom, box.bottom());
             }
         }
@@ -93,8 +97,23 @@ void tableSplitBefore(QTextTable *table, int row)
     tableBreakBefore(rest);
 }
 
-// One mend of the first group that a page break parts badly; false when
-// there is none.
+// Starts a new page with the row: the table breaks before it when it is the
+// table's first row, else is split there. False when the row already starts
+// a page that way.
+bool tableStartPageAt(QTextTable *table, int row)
+{
+    if (row > 0) {
+        tableSplitBefore(table, row);
+        return true;
+    }
+    if (table->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+        return false;
+    tableBreakBefore(table);
+    return true;
+}
+
+// One mend of the first row or group that a page break parts badly; false
+// when there is none.
 bool mendFirstPartedGroup(QTextDocument *document, qreal pageHeight)
 {
     const QTextFrameFormat root = document->rootFrame()->frameFormat();
@@ -102,10 +121,42 @@ bool mendFirstPartedGroup(QTextDocument *document, qreal pageHeight)
     const auto pageOf = [pageHeight](qreal y) { return int(std::floor(y / pageHeight)); };
     for (QTextFrame *frame : document->rootFrame()->childFrames()) {
         auto *table = qobject_cast<QTextTable *>(frame);
-        if (!table || table->rows() < 2)
+        if (!table || table->rows() < 1)
             continue;
         const TableRows laid = tableRowsLaidOut(document, table);
         const int rows = table->rows();
+        // The group of a row: from its heading (or the table's first row) to
+        // the next heading.
+        const auto groupOf = [&](int row) {
+            int heading = row;
+            while (heading > 0 && !tableHeadingRow(table, heading))
+                --heading;
+            int end = row + 1;
+            while (end < rows && !tableHeadingRow(table, end))
+                ++end;
+            return std::make_pair(heading, end);
+        };
+        const auto groupFits = [&](int heading, int end) {
+            const qreal groupBottom = end < rows ? laid.tops.at(end) : laid.bottom;
+            return groupBottom - laid.tops.at(heading) <= bodyHeight;
+        };
+        // A row whose lines a page break parts (a sector's name on one page
+        // and some of its products on the next) goes whole to the next page,
+        // with its group's heading when the group fits on one page.
+        for (int row = 0; row < rows; ++row) {
+            const qreal top = laid.tops.at(row);
+            const qreal bottom = laid.bottoms.at(row);
+            if (!(bottom > top) || pageOf(top) == pageOf(bottom - 1.0) || bottom - top > bodyHeight)
+                continue;
+            const auto group = groupOf(row);
+            if (tableHeadingRow(table, group.first) && group.first < row
+                && groupFits(group.first, group.second) && tableStartPageAt(table, group.first))
+                return true;
+            if (tableStartPageAt(table, row))
+                return true;
+        }
+        if (rows < 2)
+            continue;
         for (int heading = 0; heading < rows; ++heading) {
             if (!tableHeadingRow(table, heading))
                 continue;
@@ -130,17 +181,10 @@ bool mendFirstPartedGroup(QTextDocument *document, qreal pageHeight)
             if (onFirst >= std::min(3, end - heading) && onLast > 1)
                 continue;
             // A group taller than a page's body breaks wherever it starts.
-            const qreal groupBottom = end < rows ? laid.tops.at(end) : laid.bottom;
-            if (groupBottom - laid.tops.at(heading) > bodyHeight)
+            if (!groupFits(heading, end))
                 continue;
-            if (heading == 0) {
-                if (table->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
-                    continue;
-                tableBreakBefore(table);
-            } else {
-                tableSplitBefore(table, heading);
-            }
-            return true;
+            if (tableStartPageAt(table, heading))
+                return true;
         }
     }
     return false;

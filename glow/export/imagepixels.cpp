@@ -7,6 +7,26 @@
 
 #include <cstring>
 
+bool picturePixelsAreGreys(const QImage &picture)
+{
+    if (picture.format() == QImage::Format_Grayscale8)
+        return true;
+    if (picture.format() != QImage::Format_Indexed8)
+        return false;
+    const QVector<QRgb> colours = picture.colorTable();
+    for (int k = 0; k < colours.size(); ++k)
+        if ((colours.at(k) & 0x00ffffffu) != (qRgb(k, k, k) & 0x00ffffffu))
+            return false;
+    return true;
+}
+
+QImage pictureAsGreys(const QImage &picture)
+{
+    if (picture.isNull() || picturePixelsAreGreys(picture))
+        return picture;
+    return picture.convertToFormat(QImage::Format_Grayscale8);
+}
+
 bool loadImagePixels(const QString &path, std::vector<unsigned char> &pixels, int &width,
                      int &height)
 {
@@ -27,8 +47,7 @@ bool imagePixels(const QImage &picture, std::vector<unsigned char> &pixels, int 
     height = 0;
     if (picture.isNull())
         return false;
-    const QImage image
-            = picture.depth() != 8 ? picture.convertToFormat(QImage::Format_Grayscale8) : picture;
+    const QImage image = pictureAsGreys(picture);
     if (image.isNull())
         return false;
     const int w = image.width();

@@ -4835,11 +4835,6 @@ Chcete uložit změny?</translation>
         <translation>(produkty)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>The PDF file could not be written.</source>
-        <translation>Soubor PDF nelze zapsat.</translation>
-    </message>
-    <message>
         <location line="+33"/>
         <source>(parameters)</source>
         <translation>(parametry)</translation>
@@ -8655,7 +8650,7 @@ Chcete uložit změny?</translation>
     </message>
     <message>
         <source>Images still needed for &lt;b&gt;Analyze&lt;/b&gt;: %1</source>
-        <translation>Počet snímků, které ještě chybí pro &lt;b&gt;Analyzovat&lt;/b&gt;: %1</translation>
+        <translation>Počet snímků, které ještě chybí, než bude možné použít &lt;b&gt;Analyzovat&lt;/b&gt;: %1</translation>
     </message>
 </context>
 <context>
@@ -9011,7 +9006,7 @@ Chcete uložit změny?</translation>
     <message>
         <location line="+1"/>
         <source>First Incisor (Left Upper Lateral)</source>
-        <translation>První řezák (levý horní postranní)</translation>
+        <translation>Druhý řezák (levý horní postranní)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10131,6 +10126,10 @@ Volné místo %2 (%3)</translation>
         <comment>All other platforms</comment>
         <translation>Typ</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Počítač</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -10227,6 +10226,10 @@ Volné místo %2 (%3)</translation>
     <message>
         <source>Pages</source>
         <translation>Stránky</translation>
+    </message>
+    <message>
+        <source>Double Sided Printing</source>
+        <translation>Oboustranný tisk</translation>
     </message>
 </context>
 <context>
@@ -11904,6 +11907,100 @@ Zkontrolujte prosím připojení k internetu.</translation>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
         <translation>Zkontrolujte prosím přítlak a správné umístění prstů pravé ruky na elektrodě. Velikost vepsané elipsy malíčku by neměla být větší než u ostatních prstů.</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Hledat v:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>Název &amp;souboru:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Soubory typu:</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Uložit</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Otevřít</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Dopředu</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Nadřazený adresář</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Vytvořit novou složku</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Pohled se seznamem</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Podrobný pohled</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>Soubor %1 již existuje.
+Chcete jej nahradit?</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nová složka</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>&amp;Nová složka</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Přejmenovat</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Smazat</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>&amp;Ukázat skryté soubory</translation>
+    </message>
+    <message>
+        <source>Recent Places</source>
+        <translation>Naposledy navštívené</translation>
+    </message>
+    <message>
+        <source>My Computer</source>
+        <translation>Můj počítač</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Složka</translation>
+    </message>
+    <message>
+        <source>%1 File</source>
+        <translation>Soubor %1</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Soubor</translation>
     </message>
 </context>
 </TS>

@@ -2260,7 +2260,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+4"/>
         <source>Balance %1</source>
-        <translation>Equilibrio %1</translation>
+        <translation>Equilibrio – %1</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -4787,7 +4787,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="-122"/>
         <source>(balance %1)</source>
-        <translation>(equilibrio %1)</translation>
+        <translation>(equilibrio – %1)</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -4831,11 +4831,6 @@ Do you want to save your changes?</source>
         <location line="+7"/>
         <source>(products)</source>
         <translation>(productos)</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>The PDF file could not be written.</source>
-        <translation>No se pudo escribir el archivo PDF.</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -9007,7 +9002,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>First Incisor (Left Upper Lateral)</source>
-        <translation>Primer incisivo (lateral superior izquierdo)</translation>
+        <translation>Segundo incisivo (lateral superior izquierdo)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10127,6 +10122,10 @@ Espacio libre %2 (%3)</translation>
         <comment>All other platforms</comment>
         <translation>Tipo</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Equipo</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -10223,6 +10222,10 @@ Espacio libre %2 (%3)</translation>
     <message>
         <source>Pages</source>
         <translation>Páginas</translation>
+    </message>
+    <message>
+        <source>Double Sided Printing</source>
+        <translation>Impresión a doble cara</translation>
     </message>
 </context>
 <context>
@@ -11900,6 +11903,100 @@ Compruebe la conexión a Internet.</translation>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
         <translation>Compruebe la presión y la colocación correcta de los dedos de la mano derecha sobre el electrodo. El tamaño de la elipse inscrita del meñique no debe ser mayor que el de los demás dedos.</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Ver en:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>&amp;Nombre de fichero:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Ficheros de tipo:</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Directorio superior</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Crear nueva carpeta</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Vista de lista</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Vista detallada</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>El fichero %1 ya existe.
+¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nueva carpeta</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>&amp;Nueva carpeta</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>Cambia&amp;r de nombre</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>Mostrar los fic&amp;heros ocultos</translation>
+    </message>
+    <message>
+        <source>Recent Places</source>
+        <translation>Lugares recientes</translation>
+    </message>
+    <message>
+        <source>My Computer</source>
+        <translation>Mi equipo</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>%1 File</source>
+        <translation>Archivo %1</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
     </message>
 </context>
 </TS>

@@ -2260,7 +2260,7 @@ Voulez-vous enregistrer vos modifications&#x202f;?</translation>
     <message>
         <location line="+4"/>
         <source>Balance %1</source>
-        <translation>Équilibre %1</translation>
+        <translation>Équilibre – %1</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -4787,7 +4787,7 @@ Voulez-vous enregistrer vos modifications ?</translation>
     <message>
         <location line="-122"/>
         <source>(balance %1)</source>
-        <translation>(équilibre %1)</translation>
+        <translation>(équilibre – %1)</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -4831,11 +4831,6 @@ Voulez-vous enregistrer vos modifications ?</translation>
         <location line="+7"/>
         <source>(products)</source>
         <translation>(produits)</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>The PDF file could not be written.</source>
-        <translation>Le fichier PDF n&apos;a pas pu être écrit.</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -9007,7 +9002,7 @@ Voulez-vous enregistrer vos modifications&#x202f;?</translation>
     <message>
         <location line="+1"/>
         <source>First Incisor (Left Upper Lateral)</source>
-        <translation>Première incisive (latérale supérieure gauche)</translation>
+        <translation>Deuxième incisive (latérale supérieure gauche)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10127,6 +10122,10 @@ Espace libre %2 (%3)</translation>
         <comment>All other platforms</comment>
         <translation>Type</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -10223,6 +10222,10 @@ Espace libre %2 (%3)</translation>
     <message>
         <source>Pages</source>
         <translation>Pages</translation>
+    </message>
+    <message>
+        <source>Double Sided Printing</source>
+        <translation>Impression recto verso</translation>
     </message>
 </context>
 <context>
@@ -11900,6 +11903,100 @@ Veuillez vérifier la connexion Internet.</translation>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
         <translation>Vérifiez la pression et la bonne position des doigts de la main droite sur l&apos;électrode. L&apos;ellipse inscrite de l&apos;auriculaire ne doit pas être plus grande que celle des autres doigts.</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Voir dans :</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>&amp;Nom de fichier :</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Fichiers de type :</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Dossier parent</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Créer un nouveau dossier</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Vue en liste</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Vue détaillée</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>Le fichier %1 existe déjà.
+Voulez-vous l&apos;écraser ?</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nouveau dossier</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>&amp;Nouveau dossier</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Renommer</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>Suppri&amp;mer</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>Afficher les fic&amp;hiers cachés</translation>
+    </message>
+    <message>
+        <source>Recent Places</source>
+        <translation>Emplacements récents</translation>
+    </message>
+    <message>
+        <source>My Computer</source>
+        <translation>Poste de travail</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>%1 File</source>
+        <translation>Fichier %1</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
     </message>
 </context>
 </TS>

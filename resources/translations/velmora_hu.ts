@@ -4831,11 +4831,6 @@ Menti a változtatásokat?</translation>
         <translation>(termékek)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>The PDF file could not be written.</source>
-        <translation>A PDF-fájl nem írható.</translation>
-    </message>
-    <message>
         <location line="+33"/>
         <source>(parameters)</source>
         <translation>(paraméterek)</translation>
@@ -9003,7 +8998,7 @@ Menti a változtatásokat?</translation>
     <message>
         <location line="+1"/>
         <source>First Incisor (Left Upper Lateral)</source>
-        <translation>Első metszőfog (bal felső oldalsó)</translation>
+        <translation>Második metszőfog (bal felső oldalsó)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10123,6 +10118,10 @@ Szabad hely: %2 (%3)</translation>
         <comment>All other platforms</comment>
         <translation>Típus</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Számítógép</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -10219,6 +10218,10 @@ Szabad hely: %2 (%3)</translation>
     <message>
         <source>Pages</source>
         <translation>Oldalak</translation>
+    </message>
+    <message>
+        <source>Double Sided Printing</source>
+        <translation>Kétoldalas nyomtatás</translation>
     </message>
 </context>
 <context>
@@ -11896,6 +11899,100 @@ Ellenőrizze az internetkapcsolatot.</translation>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
         <translation>Ellenőrizze a jobb kéz ujjainak nyomását és helyes elhelyezését az elektródán. A kisujj beírt ellipszisének mérete nem lehet nagyobb, mint a többi ujjé.</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Keresés itt:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>Fájl &amp;neve:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Fájlok típusa:</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Menté&amp;s</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Megnyitás</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Vissza</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Előre</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Szülőkönyvtár</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Új mappa létrehozása</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Listanézet</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Részletes nézet</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 már létezik.
+Szeretné lecserélni?</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Új mappa</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>Ú&amp;j mappa</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>Át&amp;nevezés</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Törlés</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>&amp;Rejtett fájlok megjelenítése</translation>
+    </message>
+    <message>
+        <source>Recent Places</source>
+        <translation>Legutóbbi helyek</translation>
+    </message>
+    <message>
+        <source>My Computer</source>
+        <translation>Saját számítógép</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Mappa</translation>
+    </message>
+    <message>
+        <source>%1 File</source>
+        <translation>%1 fájl</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fájl</translation>
     </message>
 </context>
 </TS>

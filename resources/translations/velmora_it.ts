@@ -2260,7 +2260,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+4"/>
         <source>Balance %1</source>
-        <translation>Equilibrio %1</translation>
+        <translation>Equilibrio – %1</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -4787,7 +4787,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="-122"/>
         <source>(balance %1)</source>
-        <translation>(equilibrio %1)</translation>
+        <translation>(equilibrio – %1)</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -4831,11 +4831,6 @@ Salvare le modifiche?</translation>
         <location line="+7"/>
         <source>(products)</source>
         <translation>(prodotti)</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>The PDF file could not be written.</source>
-        <translation>Impossibile scrivere il file PDF.</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -8651,7 +8646,7 @@ Salvare le modifiche?</translation>
     </message>
     <message>
         <source>Images still needed for &lt;b&gt;Analyze&lt;/b&gt;: %1</source>
-        <translation>Immagini ancora necessarie per &lt;b&gt;Analizza&lt;/b&gt;: %1</translation>
+        <translation>Immagini ancora necessarie per il pulsante &lt;b&gt;Analizza&lt;/b&gt;: %1</translation>
     </message>
 </context>
 <context>
@@ -9007,7 +9002,7 @@ Salvare le modifiche?</translation>
     <message>
         <location line="+1"/>
         <source>First Incisor (Left Upper Lateral)</source>
-        <translation>Primo incisivo (laterale superiore sinistro)</translation>
+        <translation>Secondo incisivo (laterale superiore sinistro)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10127,6 +10122,10 @@ Spazio libero %2 (%3)</translation>
         <comment>All other platforms</comment>
         <translation>Tipo</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -10223,6 +10222,10 @@ Spazio libero %2 (%3)</translation>
     <message>
         <source>Pages</source>
         <translation>Pagine</translation>
+    </message>
+    <message>
+        <source>Double Sided Printing</source>
+        <translation>Stampa fronte/retro</translation>
     </message>
 </context>
 <context>
@@ -11900,6 +11903,100 @@ Verificare la connessione a Internet.</translation>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
         <translation>Verificare la pressione e il corretto posizionamento delle dita della mano destra sull&apos;elettrodo. L&apos;ellisse inscritta del mignolo non deve essere più grande di quella delle altre dita.</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Cerca in:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>&amp;Nome del file:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>File di tipo:</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salva</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Apri</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vai avanti</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Cartella superiore</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Crea nuova cartella</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Vista a elenco</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Vista dettagliata</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 esiste già.
+Vuoi sostituirlo?</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nuova cartella</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>&amp;Nuova cartella</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Rinomina</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>Mostra i &amp;file nascosti</translation>
+    </message>
+    <message>
+        <source>Recent Places</source>
+        <translation>Risorse recenti</translation>
+    </message>
+    <message>
+        <source>My Computer</source>
+        <translation>Il mio computer</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>%1 File</source>
+        <translation>File %1</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
     </message>
 </context>
 </TS>

@@ -2260,7 +2260,7 @@ Deseja salvar as alterações?</translation>
     <message>
         <location line="+4"/>
         <source>Balance %1</source>
-        <translation>Equilíbrio %1</translation>
+        <translation>Equilíbrio – %1</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -4787,7 +4787,7 @@ Deseja salvar as alterações?</translation>
     <message>
         <location line="-122"/>
         <source>(balance %1)</source>
-        <translation>(equilíbrio %1)</translation>
+        <translation>(equilíbrio – %1)</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -4831,11 +4831,6 @@ Deseja salvar as alterações?</translation>
         <location line="+7"/>
         <source>(products)</source>
         <translation>(produtos)</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>The PDF file could not be written.</source>
-        <translation>Não foi possível escrever o arquivo PDF.</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -9007,7 +9002,7 @@ Deseja salvar as alterações?</translation>
     <message>
         <location line="+1"/>
         <source>First Incisor (Left Upper Lateral)</source>
-        <translation>Primeiro incisivo (lateral superior esquerdo)</translation>
+        <translation>Segundo incisivo (lateral superior esquerdo)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10127,6 +10122,10 @@ Espaço livre %2 (%3)</translation>
         <comment>All other platforms</comment>
         <translation>Tipo</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computador</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -10223,6 +10222,10 @@ Espaço livre %2 (%3)</translation>
     <message>
         <source>Pages</source>
         <translation>Páginas</translation>
+    </message>
+    <message>
+        <source>Double Sided Printing</source>
+        <translation>Impressão em dupla face</translation>
     </message>
 </context>
 <context>
@@ -11900,6 +11903,100 @@ Verifique a conexão com a Internet.</translation>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
         <translation>Verifique a pressão e o posicionamento correto dos dedos da mão direita sobre o eletrodo. O tamanho da elipse inscrita do mindinho não deve ser maior do que o dos outros dedos.</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Procurar em:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>&amp;Nome do arquivo:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Arquivos do tipo:</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Avançar</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Pasta superior</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Criar nova pasta</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Exibição em lista</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Exibição detalhada</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 já existe.
+Deseja substituí-la?</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nova pasta</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>&amp;Nova pasta</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Renomear</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>E&amp;xcluir</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>Mostrar arquivos &amp;ocultos</translation>
+    </message>
+    <message>
+        <source>Recent Places</source>
+        <translation>Locais recentes</translation>
+    </message>
+    <message>
+        <source>My Computer</source>
+        <translation>Meu computador</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Pasta</translation>
+    </message>
+    <message>
+        <source>%1 File</source>
+        <translation>Arquivo %1</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Arquivo</translation>
     </message>
 </context>
 </TS>

@@ -4835,11 +4835,6 @@ Doriți să salvați modificările?</translation>
         <translation>(produse)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>The PDF file could not be written.</source>
-        <translation>Fișierul PDF nu a putut fi scris.</translation>
-    </message>
-    <message>
         <location line="+33"/>
         <source>(parameters)</source>
         <translation>(parametri)</translation>
@@ -8655,7 +8650,7 @@ Doriți să salvați modificările?</translation>
     </message>
     <message>
         <source>Images still needed for &lt;b&gt;Analyze&lt;/b&gt;: %1</source>
-        <translation>Imagini necesare încă pentru &lt;b&gt;Analiză&lt;/b&gt;: %1</translation>
+        <translation>Imagini încă necesare pentru &lt;b&gt;Analiză&lt;/b&gt;: %1</translation>
     </message>
 </context>
 <context>
@@ -9011,7 +9006,7 @@ Doriți să salvați modificările?</translation>
     <message>
         <location line="+1"/>
         <source>First Incisor (Left Upper Lateral)</source>
-        <translation>Primul incisiv (lateral superior stâng)</translation>
+        <translation>Al doilea incisiv (lateral superior stâng)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10131,6 +10126,10 @@ Spațiu liber %2 (%3)</translation>
         <comment>All other platforms</comment>
         <translation>Tip</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -10227,6 +10226,10 @@ Spațiu liber %2 (%3)</translation>
     <message>
         <source>Pages</source>
         <translation>Pagini</translation>
+    </message>
+    <message>
+        <source>Double Sided Printing</source>
+        <translation>Imprimare față-verso</translation>
     </message>
 </context>
 <context>
@@ -11904,6 +11907,100 @@ Verificați conexiunea la internet.</translation>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
         <translation>Verificați apăsarea și poziționarea corectă pe electrod a degetelor de la mâna dreaptă. Dimensiunea elipsei înscrise a degetului mic nu trebuie să fie mai mare decât a celorlalte degete.</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Caută în:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>&amp;Nume fișier:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Fișiere de tipul:</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salvează</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Deschide</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Înapoi</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Înainte</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Directorul părinte</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Creează un director nou</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Vizualizare listă</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Vizualizare detaliată</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 există deja.
+Doriți să îl înlocuiți?</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Director nou</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>&amp;Director nou</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Redenumește</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>Șt&amp;erge</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>Afișează fișierele &amp;ascunse</translation>
+    </message>
+    <message>
+        <source>Recent Places</source>
+        <translation>Locuri recente</translation>
+    </message>
+    <message>
+        <source>My Computer</source>
+        <translation>Computerul meu</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Director</translation>
+    </message>
+    <message>
+        <source>%1 File</source>
+        <translation>Fișier %1</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fișier</translation>
     </message>
 </context>
 </TS>

@@ -4835,11 +4835,6 @@ Do you want to save your changes?</source>
         <translation>(продукты)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>The PDF file could not be written.</source>
-        <translation>Не удалось записать файл PDF.</translation>
-    </message>
-    <message>
         <location line="+33"/>
         <source>(parameters)</source>
         <translation>(параметры)</translation>
@@ -8655,7 +8650,7 @@ Do you want to save your changes?</source>
     </message>
     <message>
         <source>Images still needed for &lt;b&gt;Analyze&lt;/b&gt;: %1</source>
-        <translation>Для &lt;b&gt;Анализировать&lt;/b&gt; ещё нужно изображений: %1</translation>
+        <translation>Чтобы нажать кнопку &lt;b&gt;Анализировать&lt;/b&gt;, нужно ещё изображений: %1</translation>
     </message>
 </context>
 <context>
@@ -9011,7 +9006,7 @@ Do you want to save your changes?</source>
     <message>
         <location line="+1"/>
         <source>First Incisor (Left Upper Lateral)</source>
-        <translation>Первый резец (левый верхний боковой)</translation>
+        <translation>Второй резец (левый верхний боковой)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10131,6 +10126,10 @@ Free space %2 (%3)</source>
         <comment>All other platforms</comment>
         <translation>Тип</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Компьютер</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -10227,6 +10226,10 @@ Free space %2 (%3)</source>
     <message>
         <source>Pages</source>
         <translation>Страницы</translation>
+    </message>
+    <message>
+        <source>Double Sided Printing</source>
+        <translation>Двусторонняя печать</translation>
     </message>
 </context>
 <context>
@@ -11904,6 +11907,100 @@ Please check internet connection.</source>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
         <translation>Проверьте силу прижатия и правильность положения пальцев правой руки на электроде. Размер вписанного эллипса мизинца не должен быть больше, чем у остальных пальцев.</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Перейти к:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>&amp;Имя файла:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Типы файлов:</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Сохранить</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Открыть</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Вперёд</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Родительский каталог</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Создать папку</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Список</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Подробный вид</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 уже существует.
+Заменить его?</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Новая папка</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>&amp;Новая папка</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Переименовать</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>Показать ск&amp;рытые файлы</translation>
+    </message>
+    <message>
+        <source>Recent Places</source>
+        <translation>Недавние документы</translation>
+    </message>
+    <message>
+        <source>My Computer</source>
+        <translation>Мой компьютер</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>%1 File</source>
+        <translation>Файл %1</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
     </message>
 </context>
 </TS>

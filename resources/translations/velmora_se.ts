@@ -4833,11 +4833,6 @@ Vill du spara ändringarna?</translation>
         <translation>(produkter)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>The PDF file could not be written.</source>
-        <translation>PDF-filen kunde inte skrivas.</translation>
-    </message>
-    <message>
         <location line="+33"/>
         <source>(parameters)</source>
         <translation>(parametrar)</translation>
@@ -9007,7 +9002,7 @@ Vill du spara ändringarna?</translation>
     <message>
         <location line="+1"/>
         <source>First Incisor (Left Upper Lateral)</source>
-        <translation>Första framtand (vänster övre lateral)</translation>
+        <translation>Andra framtand (vänster övre lateral)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10127,6 +10122,10 @@ Ledigt utrymme %2 (%3)</translation>
         <comment>All other platforms</comment>
         <translation>Typ</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Dator</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -10223,6 +10222,10 @@ Ledigt utrymme %2 (%3)</translation>
     <message>
         <source>Pages</source>
         <translation>Sidor</translation>
+    </message>
+    <message>
+        <source>Double Sided Printing</source>
+        <translation>Dubbelsidig utskrift</translation>
     </message>
 </context>
 <context>
@@ -11900,6 +11903,100 @@ Kontrollera internetanslutningen.</translation>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
         <translation>Kontrollera trycket och att fingrarna på höger hand ligger rätt på elektroden. Lillfingrets inskrivna ellips får inte vara större än de andra fingrarnas.</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Sök i:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>Fil&amp;namn:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Filer av typen:</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Spara</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Öppna</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Tillbaka</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Framåt</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Föräldrakatalog</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Skapa ny mapp</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Listvy</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Detaljerad vy</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 finns redan. 
+Vill du ersätta den?</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Ny mapp</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>&amp;Ny mapp</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Byt namn</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Ta bort</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>Visa &amp;dolda filer</translation>
+    </message>
+    <message>
+        <source>Recent Places</source>
+        <translation>Senaste platser</translation>
+    </message>
+    <message>
+        <source>My Computer</source>
+        <translation>Min dator</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Mapp</translation>
+    </message>
+    <message>
+        <source>%1 File</source>
+        <translation>%1-fil</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fil</translation>
     </message>
 </context>
 </TS>

@@ -4837,11 +4837,6 @@ Ali želite shraniti spremembe?</translation>
         <translation>(izdelki)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>The PDF file could not be written.</source>
-        <translation>Datoteke PDF ni bilo mogoče zapisati.</translation>
-    </message>
-    <message>
         <location line="+33"/>
         <source>(parameters)</source>
         <translation>(parametri)</translation>
@@ -8659,7 +8654,7 @@ Ali želite shraniti spremembe?</translation>
     </message>
     <message>
         <source>Images still needed for &lt;b&gt;Analyze&lt;/b&gt;: %1</source>
-        <translation>Slike, ki so še potrebne za &lt;b&gt;Analiziraj&lt;/b&gt;: %1</translation>
+        <translation>Slike, ki so še potrebne za gumb &lt;b&gt;Analiziraj&lt;/b&gt;: %1</translation>
     </message>
 </context>
 <context>
@@ -9015,7 +9010,7 @@ Ali želite shraniti spremembe?</translation>
     <message>
         <location line="+1"/>
         <source>First Incisor (Left Upper Lateral)</source>
-        <translation>Prvi sekalec (levi zgornji stranski)</translation>
+        <translation>Drugi sekalec (levi zgornji stranski)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10135,6 +10130,10 @@ Prosti prostor %2 (%3)</translation>
         <comment>All other platforms</comment>
         <translation>Vrsta</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Računalnik</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -10231,6 +10230,10 @@ Prosti prostor %2 (%3)</translation>
     <message>
         <source>Pages</source>
         <translation>Strani</translation>
+    </message>
+    <message>
+        <source>Double Sided Printing</source>
+        <translation>Dvostransko tiskanje</translation>
     </message>
 </context>
 <context>
@@ -11908,6 +11911,100 @@ Preverite internetno povezavo.</translation>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
         <translation>Preverite pritisk in pravilno namestitev prstov desne roke na elektrodi. Velikost včrtane elipse mezinca ne sme biti večja od velikosti pri drugih prstih.</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Išči v:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>Ime &amp;datoteke:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Datoteke vrste:</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Shrani</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Odpri</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Nazaj</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Naprej</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Matična mapa</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Ustvari novo mapo</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Prikaz seznama</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Prikaz podrobnosti</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 že obstaja.
+Ali jo želite nadomestiti?</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nova mapa</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>&amp;Nova mapa</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>Pre&amp;imenuj</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Izbriši</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>Prikaži &amp;skrite datoteke</translation>
+    </message>
+    <message>
+        <source>Recent Places</source>
+        <translation>Nedavna mesta</translation>
+    </message>
+    <message>
+        <source>My Computer</source>
+        <translation>Moj računalnik</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>%1 File</source>
+        <translation>Datoteka %1</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datoteka</translation>
     </message>
 </context>
 </TS>

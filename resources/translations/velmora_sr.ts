@@ -4835,11 +4835,6 @@ Da li želite da sačuvate izmene?</translation>
         <translation>(proizvodi)</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>The PDF file could not be written.</source>
-        <translation>PDF datoteku nije moguće zapisati.</translation>
-    </message>
-    <message>
         <location line="+33"/>
         <source>(parameters)</source>
         <translation>(parametri)</translation>
@@ -8655,7 +8650,7 @@ Da li želite da sačuvate izmene?</translation>
     </message>
     <message>
         <source>Images still needed for &lt;b&gt;Analyze&lt;/b&gt;: %1</source>
-        <translation>Broj slika koje još nedostaju za &lt;b&gt;Analiziraj&lt;/b&gt;: %1</translation>
+        <translation>Broj slika koje još nedostaju za dugme &lt;b&gt;Analiziraj&lt;/b&gt;: %1</translation>
     </message>
 </context>
 <context>
@@ -9011,7 +9006,7 @@ Da li želite da sačuvate izmene?</translation>
     <message>
         <location line="+1"/>
         <source>First Incisor (Left Upper Lateral)</source>
-        <translation>Prvi sekutić (levi gornji lateralni)</translation>
+        <translation>Drugi sekutić (levi gornji lateralni)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10131,6 +10126,10 @@ Slobodan prostor %2 (%3)</translation>
         <comment>All other platforms</comment>
         <translation>Vrsta</translation>
     </message>
+    <message>
+        <source>Computer</source>
+        <translation>Računar</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -10227,6 +10226,10 @@ Slobodan prostor %2 (%3)</translation>
     <message>
         <source>Pages</source>
         <translation>Stranice</translation>
+    </message>
+    <message>
+        <source>Double Sided Printing</source>
+        <translation>Obostrano štampanje</translation>
     </message>
 </context>
 <context>
@@ -11904,6 +11907,100 @@ Proverite internet vezu.</translation>
         <location line="+5"/>
         <source>Please check the pressure and correct positioning of the right fingers on the electrode. Inscribed ellipse size of the little finger should not be bigger than of the other fingers.</source>
         <translation>Proverite pritisak i pravilan položaj prstiju desne ruke na elektrodi. Veličina upisane elipse malog prsta ne bi trebalo da bude veća od veličine kod ostalih prstiju.</translation>
+    </message>
+</context>
+<context>
+    <name>QFileDialog</name>
+    <message>
+        <source>Look in:</source>
+        <translation>Traži u:</translation>
+    </message>
+    <message>
+        <source>File &amp;name:</source>
+        <translation>&amp;Naziv datoteke:</translation>
+    </message>
+    <message>
+        <source>Files of type:</source>
+        <translation>Datoteke tipa:</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Sačuvaj</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Otvori</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Nazad</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Napred</translation>
+    </message>
+    <message>
+        <source>Parent Directory</source>
+        <translation>Nadređeni direktorijum</translation>
+    </message>
+    <message>
+        <source>Create New Folder</source>
+        <translation>Napravi novi direktorijum</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Prikaz liste</translation>
+    </message>
+    <message>
+        <source>Detail View</source>
+        <translation>Detaljan prikaz</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 već postoji.
+Da li želite da je zamenite?</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Novi direktorijum</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>&amp;Novi direktorijum</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Preimenuj</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Obriši</translation>
+    </message>
+    <message>
+        <source>Show &amp;hidden files</source>
+        <translation>Prikaži &amp;skrivene datoteke</translation>
+    </message>
+    <message>
+        <source>Recent Places</source>
+        <translation>Nedavna mesta</translation>
+    </message>
+    <message>
+        <source>My Computer</source>
+        <translation>Moj računar</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Direktorijum</translation>
+    </message>
+    <message>
+        <source>%1 File</source>
+        <translation>%1 datoteka</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datoteka</translation>
     </message>
 </context>
 </TS>

@@ -277,11 +277,13 @@ void TestAppLanguages::toolkitTextsFollowTheLanguage_data()
     QTest::addColumn<QString>("lookIn");
     QTest::addColumn<QString>("undo");
     // The file dialog's and the text fields' own texts, from the system's
-    // catalogues of the toolkit.
+    // catalogues of the toolkit; the file dialog's labels from the program's
+    // catalogue where it carries them (in Japanese with the language's own
+    // colon).
     QTest::newRow("German") << 5 << QStringLiteral("Suchen in:") << QStringLiteral("&Rückgängig");
     QTest::newRow("Arabic") << 1 << QStringLiteral("اعثر في:") << QStringLiteral("&تراجع");
     QTest::newRow("Chinese") << 3 << QStringLiteral("查找范围：") << QStringLiteral("撤消(&U)");
-    QTest::newRow("Japanese") << 11 << QStringLiteral("アドレス:")
+    QTest::newRow("Japanese") << 11 << QStringLiteral("アドレス：")
                               << QStringLiteral("元に戻す(&U)");
     // Only the older catalogue of the whole toolkit carries this language.
     QTest::newRow("Slovenian") << 18 << QStringLiteral("Išči v:") << QStringLiteral("&Razveljavi");

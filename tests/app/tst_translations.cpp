@@ -4,7 +4,10 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileSystemModel>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMap>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -14,6 +17,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -232,6 +236,8 @@ private slots:
     void compiledCataloguesTranslate();
     void toolkitTextsFollowTheLanguage();
     void printDialogFollowsArabic();
+    void fileDialogFollowsTheLanguage_data();
+    void fileDialogFollowsTheLanguage();
 };
 
 void TestTranslations::everyEntryTranslated_data()
@@ -770,6 +776,62 @@ void TestTranslations::printDialogFollowsArabic()
         QVERIFY2(!shown.contains(QLatin1String(text)), text);
         QVERIFY2(shown.contains(QCoreApplication::translate("QPrintSettingsOutput", text)), text);
     }
+    QStringList groups;
+    for (const QGroupBox *group : dialog.findChildren<QGroupBox *>())
+        groups.append(group->title());
+    QVERIFY2(!groups.contains(QStringLiteral("Double Sided Printing")),
+             qPrintable(groups.join('|')));
+    QVERIFY2(groups.contains(QStringLiteral("الطباعة على الوجهين")), qPrintable(groups.join('|')));
+}
+
+void TestTranslations::fileDialogFollowsTheLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const char *code : {"bs", "el", "ro", "sr"})
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+// The toolkit's file dialog and its question before a file is replaced read
+// in the languages for which the toolkit has no catalogue of its own.
+void TestTranslations::fileDialogFollowsTheLanguage()
+{
+    QFETCH(QString, code);
+    const TestSupport::CatalogueLanguage translator(code);
+    QVERIFY(translator.isInstalled());
+
+    QFileDialog dialog(nullptr, QStringLiteral("t"), QDir::tempPath(), QStringLiteral("*.pdf"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    QStringList shown;
+    for (const QLabel *label : dialog.findChildren<QLabel *>())
+        shown.append(label->text());
+    for (const QPushButton *button : dialog.findChildren<QPushButton *>())
+        shown.append(button->text());
+    for (const QToolButton *button : dialog.findChildren<QToolButton *>())
+        shown.append(button->toolTip());
+    for (const char *text :
+         {"Look in:", "File &name:", "Files of type:", "&Save", "Back", "Forward",
+          "Parent Directory", "Create New Folder", "List View", "Detail View"}) {
+        const QString translated = QCoreApplication::translate("QFileDialog", text);
+        QVERIFY2(translated != QLatin1String(text), text);
+        QVERIFY2(!shown.contains(QLatin1String(text)), text);
+        QVERIFY2(shown.contains(translated), text);
+    }
+    if (!qEnvironmentVariableIsEmpty("VELMORA_SHOT_DIR")) {
+        dialog.resize(760, 460);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.grab().save(qEnvironmentVariable("VELMORA_SHOT_DIR")
+                           + QStringLiteral("/filedialog-%1.png").arg(code));
+    }
+    // The kinds of the entries in its list.
+    QVERIFY(QCoreApplication::translate("QFileDialog", "Folder", "All other platforms")
+            != QLatin1String("Folder"));
+    QVERIFY(QCoreApplication::translate("QFileDialog", "%1 File") != QLatin1String("%1 File"));
+    const char *question = "%1 already exists.\nDo you want to replace it?";
+    const QString asked = QCoreApplication::translate("QFileDialog", question);
+    QVERIFY(asked != QLatin1String(question));
+    QVERIFY(asked.contains(QStringLiteral("%1")));
 }
 
 VELMORA_TEST_MAIN(TestTranslations)

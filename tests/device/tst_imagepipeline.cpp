@@ -2,6 +2,7 @@
 
 #include "app/appconfig.h"
 #include "app/debuglogger.h"
+#include "app/imagehelpers.h"
 #include "calibration/ellipsepossettings.h"
 #include "device/devicecontroller.h"
 #include "device/deviceparametersmodel.h"
@@ -331,13 +332,30 @@ void TestImagePipeline::processImageTakesAPicture()
     DeviceController *controller = offlineController();
     QVERIFY(controller);
     QImage picture(371, 50, QImage::Format_Indexed8); // lines padded in memory
-    picture.setColorCount(256);
+    setGrayColorTable(picture);
     picture.fill(0);
     picture.setPixel(370, 49, 77);
     QSignalSpy ready(controller, &DeviceController::imageReady);
     controller->processImage(picture, QDateTime::currentDateTime(), false, nullptr, 0);
     QCOMPARE(controller->imageSize(), QSize(371, 50));
     QVERIFY(ready.wait(5000));
+    QCOMPARE(controller->image().pixelIndex(370, 49), 77);
+
+    // A picture read from a file in another form is taken by the greys it
+    // shows: a palette's colours, not its indices; a colour picture's grey.
+    QImage reversed = picture.copy();
+    QVector<QRgb> colours;
+    for (int k = 0; k < 256; ++k)
+        colours << qRgb(255 - k, 255 - k, 255 - k);
+    reversed.setColorTable(colours);
+    controller->processImage(reversed, QDateTime::currentDateTime(), false, nullptr, 0);
+    QVERIFY(ready.wait(5000));
+    QCOMPARE(controller->image().pixelIndex(370, 49), 255 - 77);
+    QCOMPARE(controller->image().pixelIndex(0, 0), 255);
+    controller->processImage(picture.convertToFormat(QImage::Format_RGB32),
+                             QDateTime::currentDateTime(), false, nullptr, 0);
+    QVERIFY(ready.wait(5000));
+    QCOMPARE(controller->imageSize(), QSize(371, 50));
     QCOMPARE(controller->image().pixelIndex(370, 49), 77);
 }
 

@@ -1,6 +1,7 @@
 #include "exportfixtures.h"
 #include "tests/glow/glowframeellipsetype.h"
 
+#include "app/imagehelpers.h"
 #include "glow/export/analysisfunctions.h"
 #include "glow/export/fingerresultfiles.h"
 #include "glow/export/imageanalysisrun.h"
@@ -12,6 +13,7 @@
 #include "glow/glowresult.h"
 #include "glow/glowsectortables.h"
 
+#include "tests/support/lowdepthpng.h"
 #include "tests/support/testmain.h"
 
 #include <QFile>
@@ -686,6 +688,47 @@ private slots:
         QVERIFY(loadImagePixels(path("rgb.png"), pixels, w, h));
         QCOMPARE(pixels.size(), size_t(15));
         QCOMPARE(int(pixels[7]), 90);
+
+        // An indexed picture is read by its colours' greys: a palette whose
+        // index i shows the grey 255 - i, and a 4-bit grey file (which loads
+        // as indexed), give the greys a person sees; the camera's grey ramp
+        // gives its bytes.
+        const QImage shown = grey.convertToFormat(QImage::Format_Grayscale8);
+        QImage reversed(shown.size(), QImage::Format_Indexed8);
+        QImage ramp(shown.size(), QImage::Format_Indexed8);
+        QVector<QRgb> colours;
+        for (int k = 0; k < 256; ++k)
+            colours << qRgb(255 - k, 255 - k, 255 - k);
+        reversed.setColorTable(colours);
+        setGrayColorTable(ramp);
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                reversed.scanLine(y)[x] = uchar(255 - shown.constScanLine(y)[x]);
+                ramp.scanLine(y)[x] = shown.constScanLine(y)[x];
+            }
+        QVERIFY(reversed.save(path("reversed.png"), "PNG"));
+        QVERIFY(ramp.save(path("ramp.png"), "PNG"));
+        QFile sixteen(path("sixteen.png"));
+        QVERIFY(sixteen.open(QIODevice::WriteOnly));
+        QVERIFY(sixteen.write(TestSupport::lowDepthGreyPng(shown, 4)) > 0);
+        sixteen.close();
+        QCOMPARE(QImage(path("sixteen.png")).format(), QImage::Format_Indexed8);
+        const struct
+        {
+            const char *file;
+            QImage greys;
+        } indexed[] = {{"reversed.png", shown},
+                       {"ramp.png", shown},
+                       {"sixteen.png", TestSupport::lowDepthGreyLevels(shown, 4)}};
+        for (const auto &picture : indexed) {
+            QVERIFY(loadImagePixels(path(picture.file), pixels, w, h));
+            QCOMPARE(QSize(w, h), shown.size());
+            int wrong = 0;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    wrong += pixels[y * w + x] != picture.greys.constScanLine(y)[x];
+            QVERIFY2(wrong == 0, picture.file);
+        }
 
         QVERIFY(!loadImagePixels(path("absent.png"), pixels, w, h));
         QCOMPARE(w, 0);

@@ -8,6 +8,7 @@
 #include "interpretation/system.h"
 #include "interpretation/tooth.h"
 #include "tests/interpretation/interpretationtranslator.h"
+#include "tests/support/cataloguelanguage.h"
 
 #include <QSignalSpy>
 
@@ -31,6 +32,8 @@ private slots:
     void sides();
     void emptyNameFails();
     void translatedName();
+    void teethShownWithoutTheDocumentsSlips_data();
+    void teethShownWithoutTheDocumentsSlips();
     void organProjection_data();
     void organProjection();
     void systemOrganList_data();
@@ -146,6 +149,54 @@ void TestOrganItems::translatedName()
     QCoreApplication::removeTranslator(&translator);
     QCOMPARE(known.name(), QStringLiteral("Yin des Herzens"));
     QCOMPARE(unknown.name(), QStringLiteral("Something new"));
+}
+
+void TestOrganItems::teethShownWithoutTheDocumentsSlips_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("left upper lateral") << "en"
+                                        << "First Incisor (Left Upper Lateral)"
+                                        << "Second Incisor (Left Upper Lateral)";
+    QTest::newRow("bicuspid") << "en"
+                              << "First Premolar (Left Lower Biscupid)"
+                              << "First Premolar (Left Lower Bicuspid)";
+    QTest::newRow("right") << "en"
+                           << "Second Incisor (Righ Lower Lateral)"
+                           << "Second Incisor (Right Lower Lateral)";
+    QTest::newRow("right upper lateral") << "en"
+                                         << "Second Incisor (Right Upper Lateral)"
+                                         << "Second Incisor (Right Upper Lateral)";
+    QTest::newRow("de") << "de"
+                        << "First Incisor (Left Upper Lateral)"
+                        << QStringLiteral("Zweiter Schneidezahn (links oben, seitlicher)");
+    QTest::newRow("ru") << "ru"
+                        << "First Incisor (Left Upper Lateral)"
+                        << QStringLiteral("Второй резец (левый верхний боковой)");
+    QTest::newRow("ar") << "ar"
+                        << "First Incisor (Left Upper Lateral)"
+                        << QStringLiteral("القاطع الثاني (العلوي الأيسر الجانبي)");
+}
+
+// A tooth's name as a person reads it, in the item and in the text's own
+// language, without the documents' slips; the document keeps its name.
+void TestOrganItems::teethShownWithoutTheDocumentsSlips()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    const TestSupport::CatalogueLanguage language(code);
+    QVERIFY(language.isInstalled());
+    QCOMPARE(shownOrganName(stored), shown);
+    VDFNode node;
+    node.setString(QStringLiteral("Name0"), stored);
+    node.setDouble(QStringLiteral("Left_value0"), 10);
+    Tooth tooth;
+    QVERIFY(tooth.load(&node, 0));
+    QCOMPARE(tooth.name(), shown);
+    QCOMPARE(node.getString(QStringLiteral("Name0"), QString()), stored);
+    QVERIFY(organAndSystemNames().contains(stored));
 }
 
 void TestOrganItems::organProjection_data()

@@ -3,6 +3,7 @@
 // as if no ellipse had been given.
 
 #include "tests/localservice/localservicefixture.h"
+#include "tests/support/lowdepthpng.h"
 #include "tests/support/testmain.h"
 
 #include "app/appconfig.h"
@@ -35,8 +36,8 @@ QByteArray ellipseTextPng(const QImage &image)
 }
 
 // A camera's picture in one of the forms a picture may come in: "grey",
-// "colour", "palette" (colours in the reverse order of their indices: the
-// analysis reads the indices of such a picture) or "alpha".
+// "colour", "palette" (colours in the reverse order of their indices: index
+// i shows the grey 255 - i) or "alpha".
 QImage pictureInForm(const QImage &image, const QString &form)
 {
     if (form == "grey")
@@ -58,16 +59,25 @@ QImage pictureInForm(const QImage &image, const QString &form)
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
-// The grey pixels the analysis reads of a picture in that form.
-QImage pixelsRead(const QImage &inForm)
+// The camera's picture as a PNG file of a form: those above, or "4-bit grey"
+// (sixteen levels, which Qt loads as an indexed picture).
+QByteArray pngInForm(const QImage &image, const QString &form)
 {
-    if (inForm.format() != QImage::Format_Indexed8)
-        return inForm.convertToFormat(QImage::Format_Grayscale8);
-    QImage grey(inForm.size(), QImage::Format_Grayscale8);
-    for (int y = 0; y < inForm.height(); ++y)
-        for (int x = 0; x < inForm.width(); ++x)
-            grey.scanLine(y)[x] = inForm.constScanLine(y)[x];
-    return grey;
+    if (form == "4-bit grey")
+        return TestSupport::lowDepthGreyPng(image, 4);
+    return ellipseTextPng(pictureInForm(image, form));
+}
+
+// The greys that a picture of the form shows, as an 8-bit grey picture: the
+// analysis reads these, whatever the form (a palette's colours, not its
+// indices).
+QImage pixelsRead(const QImage &image, const QString &form)
+{
+    if (form == "4-bit grey")
+        return TestSupport::lowDepthGreyLevels(image, 4);
+    if (form == "palette")
+        return image.convertToFormat(QImage::Format_Grayscale8);
+    return pictureInForm(image, form).convertToFormat(QImage::Format_Grayscale8);
 }
 
 } // namespace
@@ -178,6 +188,7 @@ void TestLocalServiceEllipseText::fittedEllipseAsTheStoredPictureRun_data()
     QTest::newRow("colour") << "colour";
     QTest::newRow("palette") << "palette";
     QTest::newRow("with alpha") << "alpha";
+    QTest::newRow("4-bit grey") << "4-bit grey";
 }
 
 void TestLocalServiceEllipseText::fittedEllipseAsTheStoredPictureRun()
@@ -191,13 +202,12 @@ void TestLocalServiceEllipseText::fittedEllipseAsTheStoredPictureRun()
     for (const ExperimentBuilder::Picture &picture : LocalServiceFixture::emulatorPictures()) {
         QImage image;
         QVERIFY(image.loadFromData(picture.png));
-        image = pictureInForm(image, form);
-        const QByteArray png = ellipseTextPng(image);
+        const QByteArray png = pngInForm(image, form);
 
-        QImage read;
-        QVERIFY(read.loadFromData(png));
-        if (read.format() != QImage::Format_Grayscale8 && read.format() != QImage::Format_Indexed8)
-            read = read.convertToFormat(QImage::Format_Grayscale8);
+        QImage loaded;
+        QVERIFY(loaded.loadFromData(png));
+        // The greys the picture shows, as the camera would have sent them.
+        const QImage read = pixelsRead(image, form);
         const QString path = dir.filePath(QStringLiteral("finger%1.png").arg(picture.finger));
         QVERIFY(read.save(path, "PNG"));
         GlowResult result(picture.finger);
@@ -221,18 +231,17 @@ void TestLocalServiceEllipseText::fullScanReadsThePicturesPixels_data()
 
 void TestLocalServiceEllipseText::fullScanReadsThePicturesPixels()
 {
-    // A scan's analysis reads the pixels of its pictures, whatever form they
-    // came in: the same as that of grey pictures of those pixels, as the
-    // camera sends them.
+    // A scan's analysis reads the greys its pictures show, whatever form
+    // they came in (a palette picture by its colours, not its indices): the
+    // same as that of grey pictures of those greys, as the camera sends them.
     QFETCH(QString, form);
     QVector<ExperimentBuilder::Picture> inForm = LocalServiceFixture::emulatorPictures();
     QVector<ExperimentBuilder::Picture> grey = inForm;
     for (int k = 0; k < inForm.size(); ++k) {
         QImage image;
         QVERIFY(image.loadFromData(inForm.at(k).png));
-        const QImage converted = pictureInForm(image, form);
-        inForm[k].png = ellipseTextPng(converted);
-        grey[k].png = ellipseTextPng(pixelsRead(converted));
+        inForm[k].png = pngInForm(image, form);
+        grey[k].png = ellipseTextPng(pixelsRead(image, form));
         QImage stored;
         QVERIFY(stored.loadFromData(grey.at(k).png));
         QCOMPARE(stored.format(), QImage::Format_Grayscale8);

@@ -824,12 +824,32 @@ void TestCompareReports::paramsTitleAndPdf()
     report.setReportValue(QStringLiteral("CHAKRASHEADER"), QStringLiteral("Nervous centers"));
     report.content();
     const QString title = report.reportValue(QStringLiteral("FULLTITLE")).toString();
-    QCOMPARE(title, documents.at(0)->defaultSaveFileName().toHtmlEscaped()
-                            + QStringLiteral(", ") + documents.at(1)->defaultSaveFileName());
+    QCOMPARE(title, documents.at(0)->defaultSaveFileName().toHtmlEscaped() + QStringLiteral(", ")
+                            + documents.at(1)->defaultSaveFileName());
     QVERIFY(!documents.at(1)->defaultSaveFileName().contains(QStringLiteral(" - ")));
     // The file-name label drops what a file name cannot hold; the rest is
     // escaped.
     QVERIFY2(title.contains(QStringLiteral("Anna &amp; iCoi")), qPrintable(title));
+    // Each table names the scan of each value column over it.
+    const QString list = report.reportValue(QStringLiteral("PARAMSLIST")).toString();
+    const QRegularExpression firstRow(QStringLiteral("<table[^>]*>\\s*<tr>(.*?)</tr>"),
+                                      QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression cell(QStringLiteral("<td[^>]*>(.*?)</td>"),
+                                  QRegularExpression::DotMatchesEverythingOption);
+    int tables = 0;
+    for (auto table = firstRow.globalMatch(list); table.hasNext(); ++tables) {
+        QStringList cells;
+        for (auto c = cell.globalMatch(table.next().captured(1)); c.hasNext();)
+            cells << c.next().captured(1);
+        QVERIFY2(cells.size() >= 3, qPrintable(cells.join('|')));
+        QCOMPARE(cells.mid(cells.size() - 2),
+                 (QStringList{documents.at(0)->defaultSaveFileName().toHtmlEscaped(),
+                              documents.at(1)->defaultSaveFileName().toHtmlEscaped()}));
+        for (const QString &label : cells.mid(0, cells.size() - 2))
+            QVERIFY2(label.trimmed().isEmpty() || label == QLatin1String("&nbsp;"),
+                     qPrintable(label));
+    }
+    QCOMPARE(tables, 6);
 
     const QString pdf = m_dir.filePath(QStringLiteral("params.pdf"));
     QVERIFY(report.saveToPDF(pdf, 150));

@@ -1,19 +1,23 @@
 #include "tests/support/cataloguelanguage.h"
 #include "tests/support/testmain.h"
+#include "tests/support/toolrun.h"
 
 #include "app/appconfig.h"
 #include "app/debuglogger.h"
 #include "app/drawhelpers.h"
 #include "app/filehelpers.h"
+#include "app/languageitem.h"
 #include "reports/products2report.h"
 #include "reports/tzreport.h"
 #include "scan/fingertype.h"
+#include "tests/app/testengine.h"
 #include "tests/document/vdftestfiles.h"
 #include "tests/reports/energyreportfixture.h"
 
 #include <QMap>
 #include <QPair>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -80,6 +84,40 @@ const QString productsReportTableStart = QStringLiteral(
         "<table border=\"1\" style=\"border-style:solid\" cellspacing=\"-1\" cellpadding=\"3\" "
         "width=\"100%\">");
 
+// The lines of each page of a PDF, top to bottom, each the words that
+// pdftotext finds on it joined by blanks in the order they stand from left
+// to right.
+QList<QStringList> productsReportPageLines(const QString &pdf)
+{
+    const QString xml = TestSupport::toolOutput(
+            QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    static const QRegularExpression page(QStringLiteral("<page [^>]*>(.*?)</page>"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression word(
+            QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" xMax=\"[\\d.]+\" "
+                           "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    QList<QStringList> pages;
+    for (auto p = page.globalMatch(xml); p.hasNext();) {
+        // Words whose bottoms lie within two points of each other share a
+        // line.
+        QMap<int, QMultiMap<double, QString>> lines;
+        const QString text = p.next().captured(1);
+        for (auto w = word.globalMatch(text); w.hasNext();) {
+            const QRegularExpressionMatch found = w.next();
+            int key = qRound(found.captured(2).toDouble() * 10);
+            for (auto line = lines.constBegin(); line != lines.constEnd(); ++line)
+                if (qAbs(line.key() - key) <= 20)
+                    key = line.key();
+            lines[key].insert(found.captured(1).toDouble(), found.captured(3));
+        }
+        QStringList pageLines;
+        for (const auto &line : qAsConst(lines))
+            pageLines.append(line.values().join(QLatin1Char(' ')));
+        pages.append(pageLines);
+    }
+    return pages;
+}
+
 } // namespace
 
 class TestProducts2Report : public QObject
@@ -99,6 +137,8 @@ private slots:
     void pdf();
     void headingInTheUsersLanguage_data();
     void headingInTheUsersLanguage();
+    void rowsStayWholeOnAPage_data();
+    void rowsStayWholeOnAPage();
 
 private:
     QString productList(const ProductsReportEnergies &energies, Products2Report &report,
@@ -288,6 +328,84 @@ void TestProducts2Report::headingInTheUsersLanguage()
                  qPrintable(content));
         QVERIFY(!content.contains(QStringLiteral("Recommended products")));
     }
+}
+
+void TestProducts2Report::rowsStayWholeOnAPage_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const char *code : {"en", "de", "ar", "ko", "ru"})
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+// Every sector of every finger outside the band: a list of several pages,
+// many rows with two or three products. No page break parts a row: each
+// page's first product stands beside its sector's name, and each row has
+// all its products on the page of its name.
+void TestProducts2Report::rowsStayWholeOnAPage()
+{
+    QFETCH(QString, code);
+    Engine engine;
+    const QList<LanguageItem *> languages = engine.languageItems();
+    for (int i = 0; i < languages.size(); ++i)
+        if (languages.at(i)->locale() == code)
+            engine.setCurrentLangIndex(i);
+    QCOMPARE(engine.currentLanguageLocale(), code);
+    ProductsReportEnergies energies;
+    for (int finger = 0; finger < 10; ++finger)
+        for (int i = 0; i < productsReportSectorCounts[finger]; ++i)
+            energies.insert({finger, i}, (finger + i) % 2 ? 1.0 : 9.0);
+    Products2Report report;
+    productList(energies, report);
+    const QString pdf = m_dir.filePath(QStringLiteral("rows-%1.pdf").arg(code));
+    QVERIFY(report.saveToPDF(pdf, 150));
+    if (!qEnvironmentVariableIsEmpty("VELMORA_SHOT_DIR"))
+        QFile::copy(pdf, qEnvironmentVariable("VELMORA_SHOT_DIR")
+                                 + QStringLiteral("/products2-%1.pdf").arg(code));
+    const QList<QStringList> pages = productsReportPageLines(pdf);
+    QVERIFY(pages.size() > 2);
+    static const QRegularExpression name(QStringLiteral("\\bS(\\d)-(\\d)\\b"));
+    int rows = 0;
+    for (int p = 0; p < pages.size(); ++p) {
+        int finger = -1;
+        int sector = -1;
+        int links = 0;
+        const auto rowEnds = [&]() {
+            if (finger < 0)
+                return true;
+            ++rows;
+            const Products2Report::ProductTable &table = (finger + sector) % 2
+                                                                 ? report.lowEnergyProducts()
+                                                                 : report.highEnergyProducts();
+            return links == table.at(finger).at(sector).size();
+        };
+        for (const QString &line : pages.at(p)) {
+            const QRegularExpressionMatch row = name.match(line);
+            if (row.hasMatch()) {
+                QVERIFY2(rowEnds(), qPrintable(QStringLiteral("S%1-%2 on page %3 has %4 products")
+                                                       .arg(finger)
+                                                       .arg(sector)
+                                                       .arg(p + 1)
+                                                       .arg(links)));
+                finger = row.captured(1).toInt();
+                sector = row.captured(2).toInt();
+                links = 0;
+            }
+            const int here = line.count(report.shopBaseUrl());
+            QVERIFY2(here == 0 || finger >= 0,
+                     qPrintable(QStringLiteral("page %1 opens with products under no name: %2")
+                                        .arg(p + 1)
+                                        .arg(line)));
+            links += here;
+        }
+        QVERIFY2(rowEnds(), qPrintable(QStringLiteral("S%1-%2 at the foot of page %3 has %4 "
+                                                      "products")
+                                               .arg(finger)
+                                               .arg(sector)
+                                               .arg(p + 1)
+                                               .arg(links)));
+    }
+    QCOMPARE(rows, 78);
+    engine.setCurrentLangIndex(0);
 }
 
 VELMORA_TEST_MAIN(TestProducts2Report)

@@ -5,9 +5,11 @@
 #include <QAbstractTextDocumentLayout>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextTable>
 
 #include <cmath>
@@ -63,6 +65,8 @@ private slots:
     void groupsKeepTogether_data();
     void groupsKeepTogether();
     void groupTallerThanAPage();
+    void rowsStayWhole_data();
+    void rowsStayWhole();
 };
 
 void TestTablePageBreaks::groupsKeepTogether_data()
@@ -152,6 +156,83 @@ void TestTablePageBreaks::groupTallerThanAPage()
     QVERIFY(pages > 2);
     keepTableGroupsTogether(&document);
     QCOMPARE(document.pageCount(), pages);
+}
+
+void TestTablePageBreaks::rowsStayWhole_data()
+{
+    QTest::addColumn<bool>("headings");
+    QTest::newRow("under fingers' headings") << true;
+    QTest::newRow("a table without headings") << false;
+}
+
+// Rows of three products each: at every page height no page break parts a
+// row, so that a sector's name has all its products beside it, and nothing
+// of the table is lost.
+void TestTablePageBreaks::rowsStayWhole()
+{
+    QFETCH(bool, headings);
+    QString rows;
+    for (int g = 0; g < 4; ++g) {
+        if (headings)
+            rows += QStringLiteral("<tr><td colspan=\"2\"><b>Finger %1</b></td></tr>").arg(g);
+        for (int r = 0; r < 4; ++r) {
+            QStringList links;
+            for (int k = 0; k < 3; ++k)
+                links << QStringLiteral("<a href=\"https://shop.example/p%1-%2-%3/\">"
+                                        "https://shop.example/p%1-%2-%3/</a>")
+                                 .arg(g)
+                                 .arg(r)
+                                 .arg(k);
+            rows += QStringLiteral("<tr><td>Sector %1.%2</td><td>%3</td></tr>")
+                            .arg(g)
+                            .arg(r)
+                            .arg(links.join(QStringLiteral("<br>")));
+        }
+    }
+    const QString html = QStringLiteral("<h1>Recommended products</h1><table border=\"1\" "
+                                        "cellspacing=\"-1\" cellpadding=\"3\" width=\"100%\">")
+                         + rows + QStringLiteral("</table>");
+    int parted = 0;
+    for (int height = 200; height <= 600; height += 23) {
+        for (const bool mended : {false, true}) {
+            QTextDocument document;
+            document.setHtml(html);
+            document.setPageSize(QSizeF(500, height));
+            const QString before = document.toPlainText().simplified();
+            if (mended)
+                keepTableGroupsTogether(&document);
+            QCOMPARE(document.toPlainText().simplified(), before);
+            document.pageCount();
+            // The page of each row's name and of each of its products.
+            QMap<QString, QSet<int>> pages;
+            QString row;
+            for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+                const QString text = block.text();
+                if (text.startsWith(QLatin1String("Sector ")))
+                    row = text;
+                else if (!text.startsWith(QLatin1String("https://")))
+                    continue;
+                const QTextLayout *layout = block.layout();
+                const QRectF box = document.documentLayout()->blockBoundingRect(block);
+                for (int l = 0; l < layout->lineCount(); ++l)
+                    pages[row].insert(int(std::floor(
+                            (box.top() + layout->lineAt(l).rect().center().y()) / height)));
+            }
+            QCOMPARE(pages.size(), 16);
+            for (auto it = pages.cbegin(); it != pages.cend(); ++it) {
+                if (!mended) {
+                    parted += it.value().size() > 1;
+                    continue;
+                }
+                QVERIFY2(it.value().size() == 1,
+                         qPrintable(QStringLiteral("%1 parted by a page break (%2 high)")
+                                            .arg(it.key())
+                                            .arg(height)));
+            }
+        }
+    }
+    // The rows met page breaks at all.
+    QVERIFY(parted > 10);
 }
 
 VELMORA_TEST_MAIN(TestTablePageBreaks)

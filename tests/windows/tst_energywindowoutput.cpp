@@ -869,16 +869,23 @@ void TestEnergyWindowOutput::productsPdf()
                     energyOutputClick(window, button, path, nullptr);
                 });
         QVERIFY(outcome.refused);
-        QCOMPARE(outcome.message, QStringLiteral("Save as PDF/The PDF file could not be written."));
+        // The message names the file.
+        QVERIFY2(outcome.message.startsWith(QStringLiteral("Save as PDF/The file ")),
+                 qPrintable(outcome.message));
+        QVERIFY2(outcome.message.endsWith(QStringLiteral("products.pdf could not be written.")),
+                 qPrintable(outcome.message));
         QVERIFY2(outcome.leftAlone, button);
     }
 
-    // A file that cannot be written is reported.
+    // A file that cannot be written is reported by its name.
     QString message;
     energyOutputCatchMessage(&message);
     energyOutputClick(window, "ProductsSaveAsPDFButton",
                       m_dir.filePath(QStringLiteral("no/folder/products.pdf")), nullptr);
-    QCOMPARE(message, QStringLiteral("The PDF file could not be written."));
+    QVERIFY2(message.startsWith(QStringLiteral("The file ")), qPrintable(message));
+    QVERIFY2(message.endsWith(QDir::toNativeSeparators(QStringLiteral("/no/folder/products.pdf"))
+                              + QStringLiteral(" could not be written.")),
+             qPrintable(message));
 }
 
 void TestEnergyWindowOutput::productsMessage()

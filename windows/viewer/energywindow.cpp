@@ -864,9 +864,8 @@ void EnergyWindow::on_EnergyFieldSaveAllPicturesButton_clicked()
 
 void EnergyWindow::on_ProductsSaveAsPDFButton_clicked()
 {
-    if (!saveProductsPdf(defaultFileName(QString(), tr("(products)")), m_products->document(),
-                         QStringLiteral("tzparamsreport")))
-        reportPdfNotWritten();
+    saveProductsPdf(defaultFileName(QString(), tr("(products)")), m_products->document(),
+                    QStringLiteral("tzparamsreport"));
 }
 
 void EnergyWindow::on_Products2SaveAsPDFButton_clicked()
@@ -876,14 +875,8 @@ void EnergyWindow::on_Products2SaveAsPDFButton_clicked()
     QString suffix = tr("(products)");
     const int close = suffix.lastIndexOf(QLatin1Char(')'));
     suffix.insert(close < 0 ? suffix.size() : close, QStringLiteral(" 2"));
-    if (!saveProductsPdf(defaultFileName(QString(), suffix), m_products2->document(),
-                         QStringLiteral("fodrareport")))
-        reportPdfNotWritten();
-}
-
-void EnergyWindow::reportPdfNotWritten()
-{
-    QMessageBox::warning(this, tr("Save as PDF"), tr("The PDF file could not be written."));
+    saveProductsPdf(defaultFileName(QString(), suffix), m_products2->document(),
+                    QStringLiteral("fodrareport"));
 }
 
 void EnergyWindow::shareEnergyFieldPicture(QString &title, QString &picture, QString &type)

@@ -268,7 +268,6 @@ private:
     static QString inPictureNameCase(const QString &text);
     QString askPictureFile(const QString &caption, const QString &suffix);
     void reportNotWritten(const QString &caption, const QString &fileName);
-    void reportPdfNotWritten();
     // pageSetup: the report id whose page setup the PDF takes.
     bool saveProductsPdf(const QString &baseName, QTextDocument *shown, const QString &pageSetup);
     void savePicture(const QString &caption, const QString &suffix,

@@ -17,7 +17,6 @@
 #include "ui_energywindow.h"
 #include "widgets/exttextbrowser.h"
 #include "widgets/reportprinter.h"
-#include "widgets/tablepagebreaks.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -29,7 +28,8 @@
 // A products page leaves as a PDF laid out as the reports are: the page setup
 // of its report (margins, header and footer pictures, page numbers) around a
 // copy of the page's document. False only when a chosen file could not be
-// written; a cancelled dialog is no failure.
+// written, which the user is told with the file's name; a cancelled dialog is
+// no failure.
 bool EnergyWindow::saveProductsPdf(const QString &baseName, QTextDocument *shown,
                                    const QString &pageSetup)
 {
@@ -55,14 +55,15 @@ bool EnergyWindow::saveProductsPdf(const QString &baseName, QTextDocument *shown
                 printer.prepareDocument(document.get(), printer.pageSizePixels());
                 scaleDocumentToResolution(document.get(), screenDpi(false), screenDpi(true), true);
                 spaceRightToLeftFloats(document.get());
-                // A finger's name stays with its products on one page.
-                keepTableGroupsTogether(document.get());
                 printer.print(writer, document.get());
             },
             &error);
-    if (!written)
+    if (!written) {
         DebugLogger::instance()->write(
                 QStringLiteral("The PDF file %1 could not be written: %2").arg(chosen, error));
+        warnFileNotWritten(this, QCoreApplication::translate("QApplication", "Save as PDF"),
+                           chosen);
+    }
     return written;
 }
 
