@@ -1,5 +1,6 @@
 #include "tests/cloud/listmodelfixture.h"
 
+#include "app/thememanager.h"
 #include "cards/cardlistjsontable.h"
 #include "cards/jsontableview.h"
 #include "cards/jsontablewidget.h"
@@ -351,6 +352,27 @@ void TestJSONTableView::failedListTextStaysOverALaterFind()
     if (lineWidth + 2 * label->labelMargin() > view.width())
         QVERIFY(label->height() >= 2 * label->fontMetrics().lineSpacing());
     QVERIFY(label->heightForWidth(label->width()) <= label->height());
+    const QString shots = qEnvironmentVariable("VELMORA_SHOT_DIR");
+    if (!shots.isEmpty()) {
+        ThemeManager::instance()->init(QStringLiteral(":/theme"), QStringLiteral("light"),
+                                       QStringLiteral("dark"));
+        ThemeManager::instance()->setAuto(false);
+        for (const bool dark : {false, true}) {
+            ThemeManager::instance()->setDark(dark);
+            for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+                view.setLayoutDirection(direction);
+                QCoreApplication::processEvents();
+                view.grab().save(
+                        QStringLiteral("%1/cardlist_failed_%2_%3_%4_%5.png")
+                                .arg(shots, QLatin1String(busy ? "busy" : "lost"))
+                                .arg(width)
+                                .arg(QLatin1String(dark ? "dark" : "light"))
+                                .arg(QLatin1String(direction == Qt::RightToLeft ? "rtl" : "ltr")));
+            }
+        }
+        ThemeManager::instance()->setDark(false);
+        view.setLayoutDirection(Qt::LeftToRight);
+    }
 
     // The list's own good answer takes the text away.
     m_service->clearFaults();
