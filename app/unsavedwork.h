@@ -15,8 +15,9 @@ public:
     // Discard and Cancel answered with Discard or with a Save that stored it.
     virtual bool mayDropUnsavedWork() = 0;
 
-    // Asks every widget of the program that holds unsaved work, one after
-    // another, as each asks at its own close; the first refusal stops.
-    // Whether none refused.
-    static bool allMayGo();
+    // Asks every widget of the program that holds unsaved work (with
+    // within: those that are within or its children, windows of their own
+    // among them, which go with it), one after another, as each asks at its
+    // own close; the first refusal stops. Whether none refused.
+    static bool allMayGo(const QWidget *within = nullptr);
 };
