@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
 
 // What the toolkit does for a widget that the pointer leaves.
@@ -48,17 +50,30 @@ public:
             if (watched->isWidgetType())
                 m_lit.removeAll(static_cast<QWidget *>(watched));
             else if (watched->isWindowType())
-                checkLater(static_cast<QWindow *>(watched), QPoint());
+                checkLater(static_cast<QWindow *>(watched));
             break;
-        case QEvent::MouseMove:
-            // Every move comes to its window first; the widgets' enter and
-            // leave follow, and the check after them.
-            if (!watched->isWidgetType() && watched->isWindowType()) {
-                const auto *move = static_cast<QMouseEvent *>(event);
-                if (move->buttons() == Qt::NoButton)
-                    checkLater(nullptr, move->globalPos());
+        case QEvent::MouseMove: {
+            const auto *move = static_cast<QMouseEvent *>(event);
+            if (move->buttons() != Qt::NoButton)
+                break;
+            if (!watched->isWidgetType()) {
+                // Every move comes to its window first; then, after the
+                // widgets' enter and leave, to the widget under the pointer
+                // (also one without mouse tracking, for the application's
+                // filters), and then to the widgets that hold it. The first
+                // widget it comes to is where the pointer is: the check
+                // runs there, at no cost of asking the system.
+                if (watched->isWindowType()) {
+                    m_pointer = move->globalPos();
+                    m_receiverPending = true;
+                }
+            } else if (m_receiverPending) {
+                m_receiverPending = false;
+                if (!m_checkPending)
+                    check(static_cast<QWidget *>(watched));
             }
             break;
+        }
         default:
             break;
         }
@@ -66,12 +81,10 @@ public:
     }
 
 private:
-    // left: the window the pointer left (its widgets are not under it);
-    // otherwise the pointer is at pointer.
-    void checkLater(QWindow *left, const QPoint &pointer)
+    // The pointer left the window: none of its widgets is under it.
+    void checkLater(QWindow *left)
     {
         m_left = left;
-        m_pointer = pointer;
         if (m_checkPending)
             return;
         m_checkPending = true;
@@ -79,34 +92,51 @@ private:
                 this, [this] { check(); }, Qt::QueuedConnection);
     }
 
-    void check()
+    // Without a widget under the pointer the window was left (m_left).
+    void check(QWidget *pointed = nullptr)
     {
         m_checkPending = false;
         m_lit.removeAll(nullptr);
+        if (m_lit.isEmpty())
+            return;
         // A pressed button, a menu or a widget that holds the pointer see it
         // as the toolkit's own.
         if (QGuiApplication::mouseButtons() != Qt::NoButton || QApplication::activePopupWidget()
             || QWidget::mouseGrabber())
             return;
-        QWidget *under = m_left ? nullptr : QApplication::widgetAt(m_pointer);
+        // Held guarded while the leaves go out: a leave's handler may
+        // delete the widget under the pointer.
+        const QPointer<QWidget> under = pointed;
+        if (!under && !m_left)
+            return;
         // A tip shown under the pointer stands above the widget it explains.
         if (under && under->window()->windowType() == Qt::ToolTip)
             return;
-        const QPoint pointer = m_left ? QCursor::pos() : m_pointer;
+        const auto needsLeave = [this, pointed](const QWidget *widget) {
+            if (!widget || !widget->testAttribute(Qt::WA_UnderMouse))
+                return false;
+            return pointed ? !holdsPointer(widget, pointed)
+                           : widget->window()->windowHandle() == m_left;
+        };
+        // Mostly every lit widget holds the pointer: nothing to copy or send.
+        if (std::none_of(
+                    m_lit.cbegin(), m_lit.cend(),
+                    [&needsLeave](const QPointer<QWidget> &widget) { return needsLeave(widget); }))
+            return;
         const QVector<QPointer<QWidget>> lit = m_lit;
         for (const QPointer<QWidget> &widget : lit) {
-            if (!widget || !widget->testAttribute(Qt::WA_UnderMouse))
-                continue;
-            if (m_left && widget->window()->windowHandle() != m_left)
-                continue;
-            if (!holdsPointer(widget, under))
-                sendLeave(widget, pointer);
+            if (pointed && !under)
+                return;
+            if (needsLeave(widget))
+                sendLeave(widget, m_pointer);
         }
     }
 
     QVector<QPointer<QWidget>> m_lit;
     QPointer<QWindow> m_left;
+    // Where the last move without a button came.
     QPoint m_pointer;
+    bool m_receiverPending = false;
     bool m_checkPending = false;
 };
 

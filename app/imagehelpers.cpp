@@ -7,9 +7,42 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QMutex>
 #include <QPixmapCache>
+#include <QThread>
+#include <QThreadPool>
+#include <QWaitCondition>
 
 #include <cmath>
+#include <memory>
+
+QImage smoothScaledImage(const QImage &image, const QSize &size, Qt::AspectRatioMode mode)
+{
+    QThreadPool *pool = QThreadPool::globalInstance();
+    if (image.isNull() || size.isEmpty() || pool->contains(QThread::currentThread()))
+        return image.scaled(size, mode, Qt::SmoothTransformation);
+    // Shared with the task, so that neither side writes to what the other
+    // has left.
+    struct Scaling
+    {
+        QMutex mutex;
+        QWaitCondition done;
+        bool finished = false;
+        QImage result;
+    };
+    const auto scaling = std::make_shared<Scaling>();
+    pool->start([scaling, image, size, mode] {
+        QImage scaled = image.scaled(size, mode, Qt::SmoothTransformation);
+        const QMutexLocker locker(&scaling->mutex);
+        scaling->result = std::move(scaled);
+        scaling->finished = true;
+        scaling->done.wakeAll();
+    });
+    QMutexLocker locker(&scaling->mutex);
+    while (!scaling->finished)
+        scaling->done.wait(&scaling->mutex);
+    return std::move(scaling->result);
+}
 
 QByteArray imageBytes(const QImage &image)
 {

@@ -24,6 +24,15 @@ QString highDpiFilePath(const QString &fileName);
 QString highDpiFilePath(const QString &fileName, qreal devicePixelRatio);
 // The pixmap of the file, through the pixmap cache.
 QPixmap loadCachedPixmap(const QString &fileName);
+// The image scaled smoothly to the size (as QImage::scaled). A large smooth
+// scaling called elsewhere is shared out among the global thread pool with a
+// semaphore on the caller's stack, which this Qt's workers still write to
+// after the caller's wait has returned: the caller's next frames get a bit
+// of theirs cleared (the stack smashing seen while painting pictures).
+// Scaled in a thread of that pool, Qt does the work in that thread alone;
+// the wait here holds nothing on a stack.
+QImage smoothScaledImage(const QImage &image, const QSize &size,
+                         Qt::AspectRatioMode mode = Qt::IgnoreAspectRatio);
 
 QPixmap pixmapFromBase64(const QString &text);
 QImage imageFromBase64(const QString &text);

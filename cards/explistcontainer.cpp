@@ -278,10 +278,18 @@ void ExpListContainer::setCurrentExpData(const QString &expData)
     m_model->editItemRequest(item);
 }
 
+void ExpListContainer::keepNoteDraft()
+{
+    if (m_noteExpId != -1 && m_noteEditor->isModified())
+        m_noteDrafts.insert(m_noteExpId, m_noteEditor->bodyHtml());
+}
+
 void ExpListContainer::currentExpRowChanged(const QModelIndex &current, const QModelIndex &previous)
 {
     Q_UNUSED(previous)
+    keepNoteDraft();
     if (!current.isValid()) {
+        m_noteExpId = -1;
         m_noteEditor->clear();
         m_noteEditor->setEnabled(false);
         m_saveNoteButton->setEnabled(false);
@@ -289,7 +297,18 @@ void ExpListContainer::currentExpRowChanged(const QModelIndex &current, const QM
     }
     const QSharedPointer<ExpItem> item
             = m_model->getItemByRow(current.row()).dynamicCast<ExpItem>();
-    m_noteEditor->setHtml(item ? item->comments() : QString());
+    m_noteExpId = item ? item->id() : -1;
+    const QString saved = item ? item->comments() : QString();
+    const auto draft = m_noteDrafts.constFind(m_noteExpId);
+    if (draft != m_noteDrafts.constEnd() && *draft != saved) {
+        // Back under its scan, the unsaved note is shown as typed and still
+        // waits for its Save.
+        m_noteEditor->setHtml(*draft);
+        m_noteEditor->setModified(true);
+    } else {
+        m_noteDrafts.remove(m_noteExpId);
+        m_noteEditor->setHtml(saved);
+    }
     const bool canEdit = expEditRight();
     m_noteEditor->setEnabled(canEdit);
     m_saveNoteButton->setEnabled(canEdit);
@@ -321,6 +340,8 @@ void ExpListContainer::onexpSaveChangesButtonClicked()
     const QString note = m_noteEditor->bodyHtml();
     if (note != item->comments())
         item->setComments(note);
+    m_noteDrafts.remove(item->id());
+    m_noteEditor->setModified(false);
     m_model->editItemRequest(item);
 }
 

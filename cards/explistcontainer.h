@@ -2,6 +2,7 @@
 
 #include "cloud/items/jsonrequest.h"
 
+#include <QHash>
 #include <QModelIndex>
 #include <QPoint>
 #include <QSharedPointer>
@@ -111,6 +112,9 @@ private:
                                  const QIcon &icon);
     // The current row's experiment, null without a current row.
     QSharedPointer<ExpItem> currentExperiment() const;
+    // Keeps a note typed and not saved with the scan it was typed under, so
+    // that another selection, another card or a reloaded list loses none.
+    void keepNoteDraft();
     static ScriptWindowOpener &scriptWindowOpener();
 
     Ui::ExpListContainer *ui = nullptr;
@@ -124,6 +128,10 @@ private:
     QToolBar *m_toolBar = nullptr;
     QToolButton *m_compareButton = nullptr;
     QLabel *m_noteTitle = nullptr;
+    // The scan whose note the editor shows (-1: none), and the notes typed
+    // under scans and not saved, by scan id.
+    int m_noteExpId = -1;
+    QHash<int, QString> m_noteDrafts;
     QString m_lastSendLogin;
     QWidget *m_searchBar = nullptr;
     QLineEdit *m_searchEdit = nullptr;

@@ -38,6 +38,8 @@ JSONTableView::JSONTableView(JSONModel *model, QWidget *parent)
     m_loadingLabel->setMargin(10);
     setLabelTextColor(m_loadingLabel, Qt::white);
     m_loadingLabel->setAlignment(Qt::AlignCenter);
+    // A narrow list wraps the text between words instead of cutting it.
+    m_loadingLabel->setWordWrap(true);
     m_loadingLabel->hide();
 
     if (m_model) {
@@ -155,17 +157,34 @@ void JSONTableView::on_beginLoading()
     }
 }
 
+namespace {
+
+// A page's list and the next page appended to it answer the same question.
+int jsonTableRequestKind(JSONRequest::JSONRequestType type)
+{
+    return type == JSONRequest::ListAppend ? int(JSONRequest::List) : int(type);
+}
+
+} // namespace
+
+void JSONTableView::showFailure()
+{
+    setLoadingColors(QColor(214, 92, 79, 128));
+    m_loadingLabel->setText(m_failures.first());
+    centerLabel();
+    m_loadingLabel->show();
+    m_loadingLabel->raise();
+}
+
 void JSONTableView::on_endLoading(bool isError, QString errorString,
                                   JSONRequest::JSONRequestType rtype)
 {
     if (isError) {
-        setLoadingColors(QColor(214, 92, 79, 128));
-        m_loadingLabel->setText(errorString);
-        centerLabel();
-        m_loadingLabel->show();
-        m_loadingLabel->raise();
+        m_failures.insert(jsonTableRequestKind(rtype), errorString);
+        showFailure();
         return;
     }
+    m_failures.remove(jsonTableRequestKind(rtype));
     const int rows = m_model->rowCount();
     if (rows < 1) {
         m_currentId = -1;
@@ -202,7 +221,10 @@ void JSONTableView::on_endLoading(bool isError, QString errorString,
         }
         selectWholeRow(m_currentRow);
     }
-    m_loadingLabel->hide();
+    if (!m_failures.isEmpty())
+        showFailure();
+    else
+        m_loadingLabel->hide();
 }
 
 void JSONTableView::selectWholeRow(int row)
@@ -255,7 +277,14 @@ void JSONTableView::recountLines()
 
 void JSONTableView::centerLabel()
 {
-    m_loadingLabel->adjustSize();
+    // As wide as the text on one line, at most as wide as the list; the
+    // lines it then takes set its height.
+    m_loadingLabel->setWordWrap(false);
+    const QSize line = m_loadingLabel->sizeHint();
+    m_loadingLabel->setWordWrap(true);
+    const int labelWidth = qMax(1, qMin(line.width(), width() - 8));
+    m_loadingLabel->resize(labelWidth,
+                           qMax(line.height(), m_loadingLabel->heightForWidth(labelWidth)));
     m_loadingLabel->move((width() - m_loadingLabel->width()) / 2,
                          (height() - m_loadingLabel->height()) / 2);
 }

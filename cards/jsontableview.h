@@ -3,6 +3,7 @@
 #include "cloud/items/jsonrequest.h"
 
 #include <QAbstractItemView>
+#include <QMap>
 #include <QTableView>
 #include <QVector>
 
@@ -52,6 +53,7 @@ protected:
 
 private:
     void centerLabel();
+    void showFailure();
     void setLoadingColors(const QColor &fill);
     void recountLines();
 
@@ -63,4 +65,8 @@ private:
     bool m_recountPending = false;
     // An empty page while the server still counts records is reloaded once.
     bool m_emptyPageRetried = false;
+    // The texts of failed requests by their kind, each kept until a request
+    // of its kind succeeds (a list's failure stays over a later find's good
+    // answer); the list's own is shown first.
+    QMap<int, QString> m_failures;
 };

@@ -20,9 +20,12 @@ JSONTableWidget::JSONTableWidget(JSONModel *model, JSONTableView *table, QWidget
     m_layout->setSpacing(0);
 
     connect(m_model, &JSONModel::endLoading, this,
-            [this](bool, const QString &, JSONRequest::JSONRequestType rtype) {
-                if (rtype == JSONRequest::List || rtype == JSONRequest::ListAppend)
+            [this](bool isError, const QString &, JSONRequest::JSONRequestType rtype) {
+                if (rtype == JSONRequest::List || rtype == JSONRequest::ListAppend) {
+                    m_listFailed = isError;
+                    m_refreshAction->setVisible(m_refreshWanted || m_listFailed);
                     updateNavigation();
+                }
             });
 
     m_layout->addWidget(m_table);
@@ -80,5 +83,6 @@ void JSONTableWidget::updateNavigation()
 
 void JSONTableWidget::setRefreshVisible(bool visible)
 {
-    m_refreshAction->setVisible(visible);
+    m_refreshWanted = visible;
+    m_refreshAction->setVisible(visible || m_listFailed);
 }

@@ -39,5 +39,9 @@ private:
     QAction *m_previousAction = nullptr;
     QAction *m_nextAction = nullptr;
     QAction *m_refreshAction = nullptr;
+    // Refresh as the page wants it, and shown also while the page's list
+    // failed: the way to ask again where the page has no refresh of its own.
+    bool m_refreshWanted = true;
+    bool m_listFailed = false;
     PagedNavigationWidget *m_navigation = nullptr;
 };

@@ -140,8 +140,11 @@ void UploadWidget::readResponse(const QJsonRpcMessage &response)
         return;
     }
 
-    // The run ends here; the row does not stay in the uploading state.
+    // The run ends here; the row does not stay in the uploading state, and
+    // the bar, which counted the file when it went out, no longer does:
+    // beside the error it shows only what was uploaded.
     model()->setStatus(row, UploadItem::ERROR_UPLOAD, message);
+    ui->progressBarTotal->setValue(qMax(0, ui->progressBarTotal->value() - 1));
     m_currentPath.clear();
     m_uploading = false;
     m_running = false;

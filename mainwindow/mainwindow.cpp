@@ -13,6 +13,7 @@
 #include "app/productinfo.h"
 #include "app/thememanager.h"
 #include "app/themeproxystyle.h"
+#include "app/unsavedwork.h"
 #include "app/windowhelpers.h"
 #include "calibration/tunedevicedialog.h"
 #include "cards/cardlistjsontable.h"
@@ -66,6 +67,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <QSessionManager>
 #include <QSplitter>
 #include <QToolBar>
 #include <QToolButton>
@@ -167,6 +169,15 @@ MainWindow::MainWindow(QWidget *parent)
         // Settings and Tune device open dialogs from the menu.
         setInstantMenuPopup(button);
     }
+
+    // The end of the desktop session takes every window: the same
+    // questions as a close, and a refusal keeps the session. Qt's own
+    // answer, a close of every window, would ask each question twice.
+    QGuiApplication::setFallbackSessionManagementEnabled(false);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {
+        if (manager.allowsInteraction() && !mayGo())
+            manager.cancel();
+    });
 
     ui->toolBar->setIconSize(toolbarIconSize());
     auto *toolBarStyle = new MainToolBarStyle;
@@ -916,7 +927,7 @@ void MainWindow::handleMessage(const QString &message)
 void MainWindow::on_actionLog_out_triggered()
 {
     // Nothing may be cut off by the new sign-in.
-    if (isBusy())
+    if (!mayGo())
         return;
     // The window of the next sign-in opens as this one was left.
     storeLayout();
@@ -944,9 +955,16 @@ bool MainWindow::isBusy()
     return true;
 }
 
+bool MainWindow::mayGo()
+{
+    // The report editors, the script window and the monitoring and
+    // meditation windows go with this window without a close of their own.
+    return !isBusy() && UnsavedWork::allMayGo();
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (isBusy()) {
+    if (!mayGo()) {
         event->ignore();
         return;
     }

@@ -53,6 +53,10 @@ public:
     void showDatabasePage();
     // Whether a scan or an upload keeps the window open; says why.
     bool isBusy();
+    // Whether the window and everything it holds may go (closed, logged out,
+    // the desktop session ending): no scan or upload running, and every
+    // window with unsaved work answered its question without Cancel.
+    bool mayGo();
     // Opens a ".vdf" in a window of its own; false when it cannot be shown.
     static bool openExperimentFile(const QString &fileName);
     // Uploads an unfinished scan of this login kept from an earlier run.

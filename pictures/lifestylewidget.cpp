@@ -30,6 +30,14 @@ int lifestyleCacheSide(const QSize &size, double ratio)
     return side;
 }
 
+QString lifestyleSpherePath(int sphere, bool dark, bool hover)
+{
+    return QStringLiteral("://images/lifestyle/sphere_%1%2/icon%3.png")
+            .arg(dark ? QStringLiteral("dark") : QStringLiteral("white"),
+                 hover ? QStringLiteral("_hover") : QString())
+            .arg(sphere);
+}
+
 } // namespace
 
 LifeStyleWidget::LifeStyleWidget(QWidget *parent)
@@ -90,11 +98,7 @@ LifestyleSphere LifeStyleWidget::sphere(int i) const
 QPixmap LifeStyleWidget::sphereIcon(int sphere, const QSize &size, double ratio, bool dark,
                                     bool hover)
 {
-    const QString path = QStringLiteral("://images/lifestyle/sphere_%1%2/icon%3.png")
-                                 .arg(dark ? QStringLiteral("dark") : QStringLiteral("white"),
-                                      hover ? QStringLiteral("_hover") : QString())
-                                 .arg(sphere);
-    return cachedPixmap(path, size, ratio, hover);
+    return cachedPixmap(lifestyleSpherePath(sphere, dark, hover), size, ratio, hover);
 }
 
 QString LifeStyleWidget::cacheKey(const QString &path, const QSize &size, double ratio, bool flag)
@@ -126,7 +130,29 @@ QPixmap LifeStyleWidget::cachedPixmap(const QString &path, const QSize &size, do
         QPixmapCache::insert(sourceKey, source);
     }
     pixmap = QPixmap::fromImage(
-            source.toImage().scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+            smoothScaledImage(source.toImage(), QSize(side, side), Qt::KeepAspectRatio));
+    pixmap.setDevicePixelRatio(ratio);
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
+}
+
+QPixmap LifeStyleWidget::drawnPixmap(const QString &path, const QSize &size, double ratio,
+                                     bool flag)
+{
+    const QSize pixels(qMax(1, qRound(size.width() * ratio)),
+                       qMax(1, qRound(size.height() * ratio)));
+    const QString key = QStringLiteral("__lifestyle_drawn_%1_%2x%3_%4")
+                                .arg(path)
+                                .arg(pixels.width())
+                                .arg(pixels.height())
+                                .arg(flag ? 1 : 0);
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    const QPixmap picture = cachedPixmap(path, size, ratio, flag);
+    if (picture.isNull())
+        return QPixmap();
+    pixmap = QPixmap::fromImage(smoothScaledImage(picture.toImage(), pixels));
     pixmap.setDevicePixelRatio(ratio);
     QPixmapCache::insert(key, pixmap);
     return pixmap;
@@ -144,10 +170,10 @@ void LifeStyleWidget::paint(QPainter *painter, const QRect &rect, bool dark)
     if (W <= 0 || H <= 0)
         return;
 
-    const QPixmap background = cachedPixmap(
+    const QPixmap background = drawnPixmap(
             QStringLiteral("://images/lifestyle/bg_%1.png").arg(variant), QSize(W, H), r, false);
     if (!background.isNull())
-        painter->drawPixmap(QRect(rect.left(), rect.top(), W, H), background);
+        painter->drawPixmap(rect.topLeft(), background);
 
     const QString bodyPath
             = W <= 1.3 * H
@@ -161,7 +187,7 @@ void LifeStyleWidget::paint(QPainter *painter, const QRect &rect, bool dark)
     const int bx = (W - pw) / 2;
     const int by = (H - ph) / 2;
     if (!body.isNull())
-        painter->drawPixmap(QRect(bx, by, pw, ph), body);
+        painter->drawPixmap(QPoint(bx, by), drawnPixmap(bodyPath, QSize(pw, ph), r, false));
 
     const int s = int(0.25 * ph);
     QFont font = this->font();
@@ -183,9 +209,10 @@ void LifeStyleWidget::drawSphere(QPainter *painter, const LifestyleSphere &spher
     const int R = rect.right();
     const int B = rect.bottom();
     const int w = rect.width();
-    const QPixmap icon = sphereIcon(sphere.index, rect.size(), ratio, dark, sphere.hovered);
+    const QPixmap icon = drawnPixmap(lifestyleSpherePath(sphere.index, dark, sphere.hovered),
+                                     rect.size(), ratio, sphere.hovered);
     if (!icon.isNull())
-        painter->drawPixmap(rect, icon);
+        painter->drawPixmap(rect.topLeft(), icon);
 
     if (sphere.status != LifestyleParams::STATUS_NORMAL) {
         const int k = w * 41 / 744;

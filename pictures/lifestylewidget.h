@@ -41,6 +41,11 @@ public:
     static QPixmap cachedPixmap(const QString &path, const QSize &size, double ratio, bool flag);
     // The cache key of cachedPixmap.
     static QString cacheKey(const QString &path, const QSize &size, double ratio, bool flag);
+    // The picture of cachedPixmap stretched to the pixels that a rectangle of
+    // the size takes at the ratio, cached: drawn at a point it is copied as
+    // it is, where drawn into a rectangle the painter would scale it in the
+    // toolkit's threads (see smoothScaledImage).
+    static QPixmap drawnPixmap(const QString &path, const QSize &size, double ratio, bool flag);
 
     void paint(QPainter *painter, const QRect &rect, bool dark);
     QPixmap toPixmap(int width, int height, double ratio);

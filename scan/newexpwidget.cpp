@@ -1361,8 +1361,13 @@ void NewExpWidget::endRecalcFingers(bool error)
         oneFingerStatComboSelected(ui->OneFingerSelectSectorCombo->currentIndex());
         return;
     }
-    QMessageBox::critical(this, windowTitle(), tr("Error calculating data. Please try again."),
-                          QMessageBox::Ok);
+    // A busy service still has the series; the next choice of a finger asks
+    // again.
+    QMessageBox::critical(
+            this, windowTitle(),
+            RPCWorker::failedCallText(m_scanner->serviceBusy(),
+                                      tr("Error calculating data. Please try again.")),
+            QMessageBox::Ok);
 }
 
 void NewExpWidget::onRemoveFingerClicked(FingerType::Type finger)

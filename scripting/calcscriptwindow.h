@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/unsavedwork.h"
+
 #include <QJSEngine>
 #include <QJSValue>
 #include <QList>
@@ -24,7 +26,7 @@ class CalcScriptWindow;
 // experiment or on all of them. The experiment files are read once, when the
 // window opens; afterwards it holds only their tree models and script objects.
 // The window deletes itself when closed.
-class CalcScriptWindow : public QMainWindow
+class CalcScriptWindow : public QMainWindow, public UnsavedWork
 {
     Q_OBJECT
 
@@ -39,6 +41,7 @@ public:
     void setCurrentFile(const QString &fileName);
     bool loadFile(const QString &fileName);
     bool maybeSave();
+    bool mayDropUnsavedWork() override { return maybeSave(); }
     QMenu *createInsertMenu();
     QMenu *addFunctionMenu(QMenu *parentMenu, const QString &title, const QStringList &entries);
     void documentToScriptValue(const VDFNode *node, QJSValue &target);

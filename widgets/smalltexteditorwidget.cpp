@@ -8,6 +8,7 @@
 #include <QActionGroup>
 #include <QColorDialog>
 #include <QFontDialog>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -57,11 +58,23 @@ QString SmallTextEditorWidget::bodyHtml() const
 void SmallTextEditorWidget::setHtml(const QString &html)
 {
     ui->textEdit->setHtml(html);
+    ui->textEdit->document()->setModified(false);
 }
 
 void SmallTextEditorWidget::clear()
 {
     ui->textEdit->clear();
+    ui->textEdit->document()->setModified(false);
+}
+
+bool SmallTextEditorWidget::isModified() const
+{
+    return ui->textEdit->document()->isModified();
+}
+
+void SmallTextEditorWidget::setModified(bool modified)
+{
+    ui->textEdit->document()->setModified(modified);
 }
 
 void SmallTextEditorWidget::setPlaceholderText(const QString &text)

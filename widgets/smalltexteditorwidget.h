@@ -22,8 +22,11 @@ public:
     ~SmallTextEditorWidget() override;
 
     QString bodyHtml() const;
+    // What setHtml and clear show is no change of the user's; typing is.
     void setHtml(const QString &html);
     void clear();
+    bool isModified() const;
+    void setModified(bool modified);
     void setPlaceholderText(const QString &text);
 
     QWidget *textColourButton() const { return m_textColourButton; }

@@ -5,6 +5,7 @@
 #include "cloud/contentsourcemanager.h"
 #include "cloud/rpcworker.h"
 
+#include <QJsonDocument>
 #include <QMutexLocker>
 
 JSONModel::JSONModel(QObject *parent)
@@ -217,6 +218,8 @@ void JSONModel::sendNextRequest()
         emit beginLoading(head->type());
         m_requestInFlight = true;
         sendJSONRequest(method, params, head);
+        head->setSentCall(method.toUtf8() + ' '
+                          + QJsonDocument(params).toJson(QJsonDocument::Compact));
     }
     switch (head->type()) {
     case JSONRequest::List:
@@ -246,8 +249,10 @@ void JSONModel::readResponse(const QJsonRpcMessage &response)
     bool isError = false;
     QString errorString;
     if (response.type() == QJsonRpcMessage::Response) {
-        if (request->type() == JSONRequest::List)
+        if (request->type() == JSONRequest::List) {
             clearItems();
+            m_rowsCall = request->sentCall();
+        }
         if (!processJSONResponse(response.result(), request)) {
             isError = true;
             errorString = tr("Invalid return value");
@@ -259,6 +264,13 @@ void JSONModel::readResponse(const QJsonRpcMessage &response)
         DebugLogger::instance()->write(QStringLiteral("Err: %1 (%2)")
                                                .arg(response.errorMessage())
                                                .arg(response.errorCode()));
+        // The rows of one list never stand under another: a failed list of
+        // another card, filter or page leaves the list empty (the refresh
+        // asks again); the same list failing again keeps its rows.
+        if (request->type() == JSONRequest::List && request->sentCall() != m_rowsCall) {
+            clearItems();
+            m_rowsCall.clear();
+        }
     }
 
     emit endLoading(isError, errorString, request->type());

@@ -155,6 +155,8 @@ private:
     QMutex m_queueMutex;
     QVector<QSharedPointer<JSONRequest>> m_requestQueue;
     bool m_requestInFlight = false;
+    // The list call whose answer the rows are (empty: none yet).
+    QByteArray m_rowsCall;
     LoadingStatus m_loadingStatus = Idle;
     QString m_loadingErrorString;
     QSharedPointer<BaseItem> m_lastFetchedItem;

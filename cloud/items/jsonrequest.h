@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QVariant>
 
@@ -33,6 +34,10 @@ public:
     void setType(JSONRequestType type);
     QVariant data() const { return m_data; }
     void setData(const QVariant &data);
+    // The call as it was sent (method and parameters), set when it goes out:
+    // tells the answer of one list from that of another card's or filter's.
+    QByteArray sentCall() const { return m_sentCall; }
+    void setSentCall(const QByteArray &call) { m_sentCall = call; }
 
 signals:
     void typeChanged();
@@ -41,4 +46,5 @@ signals:
 private:
     JSONRequestType m_type;
     QVariant m_data;
+    QByteArray m_sentCall;
 };

@@ -100,6 +100,8 @@ private slots:
     void editActionsFollowRowsAndRight_data();
     void editActionsFollowRowsAndRight();
     void noteIsSentEvenUnchanged();
+    void typedNoteStaysWithItsScan_data();
+    void typedNoteStaysWithItsScan();
     void typeFilterMenu();
     void dateFilterAction();
     void searchReloadsOnEveryText();
@@ -221,6 +223,60 @@ void TestExpListContainer::noteIsSentEvenUnchanged()
     QVERIFY(sent.contains(QStringLiteral("font-weight")));
     QVERIFY(sent.contains(QStringLiteral("text")));
     QVERIFY(!sent.contains(QStringLiteral("<body")));
+}
+
+void TestExpListContainer::typedNoteStaysWithItsScan_data()
+{
+    // How the note's scan was left: another row chosen, or the list
+    // loaded again (a new page, another card, another filter).
+    QTest::addColumn<bool>("reloaded");
+    QTest::newRow("another scan chosen") << false;
+    QTest::newRow("the list loaded again") << true;
+}
+
+void TestExpListContainer::typedNoteStaysWithItsScan()
+{
+    QFETCH(bool, reloaded);
+    ExpLastWidget page;
+    QVERIFY(loadPage(page));
+    ExpListContainer *box = page.container;
+    auto *text = box->noteEditor()->findChild<QTextEdit *>();
+    QVERIFY(text);
+    page.table->selectRow(0);
+    QTRY_COMPARE(page.table->currentRow(), 0);
+    text->setFocus();
+    text->moveCursor(QTextCursor::End);
+    QTest::keyClicks(text, QStringLiteral(" seen twice"));
+    QVERIFY(box->noteEditor()->isModified());
+
+    if (reloaded) {
+        page.model->refreshData();
+        QVERIFY(waitIdle(*page.model));
+        page.table->selectRow(1);
+    } else {
+        page.table->selectRow(1);
+    }
+    QTRY_COMPARE(page.table->currentRow(), 1);
+    // The other scan shows its own note.
+    QVERIFY(box->noteEditor()->bodyHtml().contains(QStringLiteral("note 12")));
+    QVERIFY(!box->noteEditor()->bodyHtml().contains(QStringLiteral("seen twice")));
+    QVERIFY(!box->noteEditor()->isModified());
+
+    // Back under its scan the typed note is there, still to be saved.
+    page.table->selectRow(0);
+    QTRY_COMPARE(page.table->currentRow(), 0);
+    QVERIFY(box->noteEditor()->bodyHtml().contains(QStringLiteral("note 11 seen twice")));
+    QVERIFY(box->noteEditor()->isModified());
+    m_service->clearRecords();
+    box->saveNoteButton()->click();
+    QVERIFY(waitIdle(*page.model));
+    const QList<CloudStandIn::RpcCall> edits = callsOf(*m_service, QStringLiteral("exp_editExp"));
+    QCOMPARE(edits.size(), 1);
+    QVERIFY(edits.at(0)
+                    .params.value("comments")
+                    .toString()
+                    .contains(QStringLiteral("note 11 seen twice")));
+    QVERIFY(!box->noteEditor()->isModified());
 }
 
 void TestExpListContainer::typeFilterMenu()

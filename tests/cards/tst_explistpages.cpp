@@ -12,7 +12,9 @@
 #include "cloud/items/cardsjsonmodel.h"
 #include "cloud/items/explistmodel.h"
 #include "cloud/items/exprecvmodel.h"
+#include "cloud/rpcworker.h"
 #include "ui_explistcontainer.h"
+#include "widgets/informationlabel.h"
 
 #include <QHeaderView>
 
@@ -69,6 +71,8 @@ private slots:
     void requestResultsBecomeSignals_data();
     void requestResultsBecomeSignals();
     void failedDeleteStillSignals();
+    void failedListOfAnotherCardShowsNoOldRows_data();
+    void failedListOfAnotherCardShowsNoOldRows();
     void pagesAreBuiltForTheirLists();
     void databaseCompareNeedsACard();
     void lastCompareAlwaysEmits();
@@ -151,6 +155,72 @@ void TestExpListPages::failedDeleteStillSignals()
     QVERIFY(waitIdle(*page.model));
     QCOMPARE(data.count(), 1);
     QCOMPARE(list.count(), 1);
+}
+
+void TestExpListPages::failedListOfAnotherCardShowsNoOldRows_data()
+{
+    QTest::addColumn<bool>("busy");
+    QTest::newRow("service busy") << true;
+    QTest::newRow("connection lost") << false;
+}
+
+void TestExpListPages::failedListOfAnotherCardShowsNoOldRows()
+{
+    QFETCH(bool, busy);
+    const QString failure = busy ? RPCWorker::busyText()
+                                 : QStringLiteral("Error connect to server. Please check "
+                                                  "internet connection.");
+    const auto fail = [this, busy] {
+        if (busy)
+            m_service->addMethod(QStringLiteral("exp_getExpList"), Answer::busy());
+        else
+            m_service->injectFault(CloudStandIn::Fault::Disconnect, -1);
+    };
+    CardListWidget cards(true);
+    ExpListWidget page(&cards);
+    auto *model = qobject_cast<ExpListModel *>(page.model);
+    model->setCardId(7);
+    QVERIFY(showPage(page));
+    QCOMPARE(page.model->rowCount(), 4);
+    page.table->selectWholeRow(1);
+    QCOMPARE(page.table->currentRow(), 1);
+    QSignalSpy current(page.table->selectionModel(), &QItemSelectionModel::currentRowChanged);
+    QAction *refresh = page.tableWidget->refreshAction();
+    QVERIFY(!refresh->isVisible());
+
+    // Another card chosen, its list refused: none of the first card's rows
+    // stand under it, the current row is gone with them, and the list says
+    // why and offers to ask again.
+    fail();
+    model->setCardId(8);
+    QVERIFY(waitIdle(*page.model));
+    QCOMPARE(page.model->rowCount(), 0);
+    QVERIFY(!page.table->currentIndex().isValid());
+    QVERIFY(!current.isEmpty());
+    QVERIFY(!current.last().at(0).toModelIndex().isValid());
+    QVERIFY(page.table->loadingLabel()->isVisible());
+    QCOMPARE(page.table->loadingLabel()->text(), failure);
+    QVERIFY(refresh->isVisible());
+    QVERIFY(refresh->isEnabled());
+
+    // Asked again with the service back: the second card's rows.
+    m_service->clearFaults();
+    m_service->addMethod(QStringLiteral("exp_getExpList"),
+                         expPage(QJsonArray{experiment(31), experiment(32)}));
+    refresh->trigger();
+    QVERIFY(waitIdle(*page.model));
+    QCOMPARE(page.model->rowCount(), 2);
+    QVERIFY(!page.table->loadingLabel()->isVisible());
+    QVERIFY(!refresh->isVisible());
+
+    // The same list failing again keeps its own rows, with the text.
+    fail();
+    model->refreshData();
+    QVERIFY(waitIdle(*page.model));
+    QCOMPARE(page.model->rowCount(), 2);
+    QCOMPARE(page.model->getIdByRow(0), 31);
+    QCOMPARE(page.table->loadingLabel()->text(), failure);
+    m_service->clearFaults();
 }
 
 void TestExpListPages::pagesAreBuiltForTheirLists()

@@ -1,10 +1,12 @@
 #include "tests/cloud/listmodelfixture.h"
 
+#include "app/thememanager.h"
 #include "cards/cardlistjsontable.h"
 #include "cards/jsontableview.h"
 #include "cards/jsontablewidget.h"
 #include "cloud/items/cardsjsonmodel.h"
 #include "cloud/items/labelitem.h"
+#include "cloud/rpcworker.h"
 #include "cloud/userdata.h"
 #include "widgets/informationlabel.h"
 #include "widgets/pagednavigationwidget.h"
@@ -74,6 +76,8 @@ private slots:
     void emptyPageBeyondTheCountStepsBack();
     void emptyPageWithRecordsIsRetriedOnce();
     void errorReplyShowsTheTextUntilTheNextRequest();
+    void failedListTextStaysOverALaterFind_data();
+    void failedListTextStaysOverALaterFind();
     void pageSizeFollowsTheHeight();
     void cardTableFindsTheOwnCardOnce();
     void pagingBarFollowsThePage();
@@ -295,6 +299,87 @@ void TestJSONTableView::errorReplyShowsTheTextUntilTheNextRequest()
     QVERIFY2(loadingLabelContrast(view) >= textContrastMinimum,
              qPrintable(QString::number(loadingLabelContrast(view))));
     QVERIFY(waitIdle(model));
+    QVERIFY(label->isHidden());
+}
+
+void TestJSONTableView::failedListTextStaysOverALaterFind_data()
+{
+    QTest::addColumn<bool>("busy");
+    QTest::addColumn<int>("width");
+    QTest::newRow("busy, wide list") << true << 400;
+    QTest::newRow("busy, narrow list") << true << 130;
+    QTest::newRow("connection lost, narrow list") << false << 130;
+}
+
+void TestJSONTableView::failedListTextStaysOverALaterFind()
+{
+    QFETCH(bool, busy);
+    QFETCH(int, width);
+    // The card list at sign-in: the list refused, the search for the own
+    // card answered.
+    UserData::instance()->setLogin(QStringLiteral("anna"));
+    m_service->addMethod(QStringLiteral("cards_findCard"),
+                         CloudStandIn::Answer(QJsonObject{{"errorcode", 0}, {"pagenum", 0}}));
+    if (busy)
+        m_service->addMethod(QStringLiteral("cards_getCards"), CloudStandIn::Answer::busy());
+    else
+        m_service->injectFault(CloudStandIn::Fault::Disconnect, -1, QStringLiteral("/svc/rpc.php"));
+    CardsJSONModel model;
+    CardListJSONTable view(&model, QString());
+    view.resize(width, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QTRY_VERIFY(model.numLines() > 0);
+    QVERIFY(waitIdle(model));
+    if (!busy) {
+        // The find goes through once the connection is back.
+        m_service->clearFaults();
+        view.setFindValue(QStringLiteral("###3+++"));
+        QVERIFY(waitIdle(model));
+    }
+    QVERIFY(!callsOf(*m_service, QStringLiteral("cards_findCard")).isEmpty());
+    QCOMPARE(model.rowCount(), 0);
+    InformationLabel *label = view.loadingLabel();
+    const QString failure = busy ? RPCWorker::busyText()
+                                 : QStringLiteral("Error connect to server. Please check "
+                                                  "internet connection.");
+    QVERIFY(label->isVisible());
+    QCOMPARE(label->text(), failure);
+    // Whole within the list: wrapped between words where it is narrow.
+    QVERIFY(label->x() >= 0);
+    QVERIFY(label->geometry().right() < view.width());
+    const int lineWidth = label->fontMetrics().horizontalAdvance(failure);
+    if (lineWidth + 2 * label->labelMargin() > view.width())
+        QVERIFY(label->height() >= 2 * label->fontMetrics().lineSpacing());
+    QVERIFY(label->heightForWidth(label->width()) <= label->height());
+    const QString shots = qEnvironmentVariable("VELMORA_SHOT_DIR");
+    if (!shots.isEmpty()) {
+        ThemeManager::instance()->init(QStringLiteral(":/theme"), QStringLiteral("light"),
+                                       QStringLiteral("dark"));
+        ThemeManager::instance()->setAuto(false);
+        for (const bool dark : {false, true}) {
+            ThemeManager::instance()->setDark(dark);
+            for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+                view.setLayoutDirection(direction);
+                QCoreApplication::processEvents();
+                view.grab().save(
+                        QStringLiteral("%1/cardlist_failed_%2_%3_%4_%5.png")
+                                .arg(shots, QLatin1String(busy ? "busy" : "lost"))
+                                .arg(width)
+                                .arg(QLatin1String(dark ? "dark" : "light"))
+                                .arg(QLatin1String(direction == Qt::RightToLeft ? "rtl" : "ltr")));
+            }
+        }
+        ThemeManager::instance()->setDark(false);
+        view.setLayoutDirection(Qt::LeftToRight);
+    }
+
+    // The list's own good answer takes the text away.
+    m_service->clearFaults();
+    m_service->addMethod(QStringLiteral("cards_getCards"), tablePage(3, idRange(1, 3)));
+    model.refreshData();
+    QVERIFY(waitIdle(model));
+    QCOMPARE(model.rowCount(), 3);
     QVERIFY(label->isHidden());
 }
 

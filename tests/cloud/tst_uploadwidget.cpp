@@ -70,6 +70,8 @@ private slots:
     void refusalEndsTheRun();
     void transportErrorEndsTheRunAndIsLogged();
     void busyServiceIsNoLostConnection();
+    void failedUploadIsNotShownDone_data();
+    void failedUploadIsNotShownDone();
     void unreadableFileIsMarkedAndSkipped();
     void unreadableFileNamedInArabic();
     void failedSaveNamedInArabic();
@@ -265,6 +267,51 @@ void TestUploadWidget::busyServiceIsNoLostConnection()
     QVERIFY(QFile::exists(first));
     QCOMPARE(page.table()->uploadModel()->status(0), UploadItem::NOT_UPLOADED);
     QCOMPARE(page.uploadableCount(), 1);
+}
+
+void TestUploadWidget::failedUploadIsNotShownDone_data()
+{
+    QTest::addColumn<bool>("busy");
+    QTest::newRow("refused busy") << true;
+    QTest::newRow("connection failed") << false;
+}
+
+// Beside the error of a run that ended, the bar counts only what was
+// uploaded, never the refused file.
+void TestUploadWidget::failedUploadIsNotShownDone()
+{
+    QFETCH(bool, busy);
+    OfflineFiles::write("off_1.vdf", ExperimentTypes::FULL_SCAN, "A", 30);
+    OfflineFiles::write("off_2.vdf", ExperimentTypes::FULL_SCAN, "B", 20);
+    // The first file goes through, the second fails.
+    int sent = 0;
+    m_service->addMethod(QStringLiteral("exp_uploadExperiment"),
+                         [&sent, busy](const CloudStandIn::RpcCall &) {
+                             if (++sent == 1)
+                                 return Answer(0);
+                             return busy ? Answer::busy() : Answer::error(-32000, "down");
+                         });
+    UploadWidget page;
+    QString shown;
+    int barValue = -1;
+    int barMaximum = -1;
+    bool barShown = false;
+    whenModalShown<QMessageBox>([&](QMessageBox *box) {
+        shown = box->text();
+        barShown = progressBar(page)->isVisible();
+        barValue = progressBar(page)->value();
+        barMaximum = progressBar(page)->maximum();
+        box->button(QMessageBox::Ok)->click();
+    });
+    page.show();
+    uploadButton(page)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!page.isRunning(), 15000);
+    QCOMPARE(sent, 2);
+    QVERIFY(barShown);
+    QCOMPARE(barMaximum, 2);
+    QCOMPARE(barValue, 1);
+    QVERIFY(progressBar(page)->isHidden());
 }
 
 void TestUploadWidget::transportErrorEndsTheRunAndIsLogged()

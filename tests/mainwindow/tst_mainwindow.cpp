@@ -23,12 +23,16 @@
 #include "mainwindow/viewlogswindow.h"
 #include "scan/newexpwidget.h"
 #include "scan/scanner.h"
+#include "scripting/calcscriptwindow.h"
+#include "scripting/jsedit.h"
 #include "tests/app/modaldialog.h"
 #include "tests/localservice/localservicefixture.h"
 #include "tests/support/fakesystemtheme.h"
 #include "ui_mainwindow.h"
 #include "ui_settingsdialog.h"
+#include "widgets/exttextedit.h"
 #include "widgets/itemorderlist.h"
+#include "windows/detail/editdocumentwindow.h"
 
 #include <QCursor>
 #include <QDesktopServices>
@@ -124,6 +128,8 @@ private slots:
     void accountButtonUnlitAfterItsMenu();
     void logOutEndsTheLoopWith1000();
     void closeRefusedWhileScanning();
+    void typedWorkAskedBeforeTheWindowGoes_data();
+    void typedWorkAskedBeforeTheWindowGoes();
     void debugArchive();
     void updatePromptAnsweredNo();
     void rendersInBothThemes();
@@ -631,6 +637,85 @@ void TestMainWindow::closeRefusedWhileScanning()
     QVERIFY(window.isVisible());
     window.scanPage()->scanner()->reset();
     DeviceController::release();
+}
+
+void TestMainWindow::typedWorkAskedBeforeTheWindowGoes_data()
+{
+    QTest::addColumn<bool>("logOut");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("closed, cancelled") << false << int(QMessageBox::Cancel);
+    QTest::newRow("closed, discarded") << false << int(QMessageBox::Discard);
+    QTest::newRow("logged out, cancelled") << true << int(QMessageBox::Cancel);
+    QTest::newRow("logged out, discarded") << true << int(QMessageBox::Discard);
+}
+
+void TestMainWindow::typedWorkAskedBeforeTheWindowGoes()
+{
+    QFETCH(bool, logOut);
+    QFETCH(int, answer);
+    auto window = std::make_unique<MainWindow>();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    // A report editor, a child of the window as those of the full-scan and
+    // comparison windows are, and the script window, both with typed text.
+    QPointer<EditDocumentWindow> editor
+            = new EditDocumentWindow(QStringLiteral("typedwork"), window.get());
+    editor->setHtml(QStringLiteral("<p>Report</p>"), QStringLiteral("Report"));
+    editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(editor));
+    QTest::keyClicks(editor->editor(), QStringLiteral("Seen. "));
+    QPointer<CalcScriptWindow> script = new CalcScriptWindow({}, window.get());
+    script->show();
+    QVERIFY(QTest::qWaitForWindowExposed(script));
+    auto *code = script->findChild<JSEdit *>(QStringLiteral("JSEditor"));
+    QTest::keyClicks(code, QStringLiteral("var total;"));
+
+    QStringList asked;
+    QTimer answering;
+    answering.setInterval(0);
+    connect(&answering, &QTimer::timeout, this, [&asked, answer] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        asked.append(box->text());
+        box->button(QMessageBox::StandardButton(answer))->click();
+    });
+    answering.start();
+    // Where the way out is refused the loop goes on: this ends it.
+    QTimer refused;
+    refused.setSingleShot(true);
+    connect(&refused, &QTimer::timeout, qApp, [] { QCoreApplication::exit(-7); });
+    QTimer::singleShot(0, window.get(), [&window, &refused, logOut] {
+        if (logOut)
+            window->form()->actionLog_out->trigger();
+        else
+            window->close();
+        refused.start(0);
+    });
+    const int result = qApp->exec();
+    answering.stop();
+
+    const QString question
+            = QStringLiteral("The document has been modified.\nDo you want to save your changes?");
+    if (answer == QMessageBox::Cancel) {
+        // The first Cancel keeps the window, the editor and the script as
+        // they were.
+        QCOMPARE(result, -7);
+        QCOMPARE(asked, QStringList{question});
+        QVERIFY(window->isVisible());
+        QVERIFY(editor && editor->isVisible());
+        QVERIFY(editor->editor()->toPlainText().startsWith(QStringLiteral("Seen. ")));
+        QVERIFY(editor->editor()->document()->isModified());
+        QVERIFY(script && script->isVisible());
+        QCOMPARE(code->toPlainText(), QStringLiteral("var total;"));
+        QVERIFY(script->isWindowModified());
+    } else {
+        QCOMPARE(result, logOut ? MainWindow::LogoutExitCode : 0);
+        QCOMPARE(asked, QStringList({question, question}));
+    }
+    window.reset();
+    QVERIFY(!editor);
+    QVERIFY(!script);
 }
 
 void TestMainWindow::debugArchive()

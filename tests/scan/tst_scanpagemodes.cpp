@@ -11,6 +11,7 @@
 #include "calibration/capturesettingsdialog.h"
 #include "calibration/capturetimes.h"
 #include "cloud/contentsourcemanager.h"
+#include "cloud/rpcworker.h"
 #include "cloud/userdata.h"
 #include "device/devicecontroller.h"
 #include "display/fingerpanel.h"
@@ -421,6 +422,22 @@ void TestScanPageModes::fingerChoiceAndRecalculation()
     });
     fingers->setCurrentIndex(0);
     QTRY_COMPARE(error, QStringLiteral("Error calculating data. Please try again."));
+    QVERIFY(fingers->isEnabled());
+
+    // Refused by a busy service: said as every busy call says it, not as a
+    // calculation that failed.
+    m_service->addMethod("exp_recalcFingers", ModesAnswer::busy());
+    modesAnswer(QMessageBox::Yes);
+    error.clear();
+    QTimer::singleShot(0, [&error] {
+        whenModalShown<QMessageBox>([&error](QMessageBox *box) {
+            error = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+    });
+    fingers->setCurrentIndex(5);
+    QTRY_COMPARE(error, RPCWorker::busyText());
+    QCOMPARE(m_service->calls().last().method, QStringLiteral("exp_recalcFingers"));
     QVERIFY(fingers->isEnabled());
 }
 

@@ -8,6 +8,8 @@
 #include "tests/windows/fullscanfixture.h"
 #include "tests/windows/stresstestfixture.h"
 #include "ui_singleexperimentwindow.h"
+#include "widgets/exttextedit.h"
+#include "windows/detail/editdocumentwindow.h"
 #include "windows/detail/parameterswindow.h"
 #include "windows/detail/singleexperimentwindow.h"
 #include "windows/viewer/energywindow.h"
@@ -74,6 +76,8 @@ private slots:
     void construction();
     void geometryOfTheWindowClosedLast();
     void opensFiles();
+    void closeAsksForATypedReport_data();
+    void closeAsksForATypedReport();
     void refusedFilesShowNothing_data();
     void refusedFilesShowNothing();
     void saveUnderNewName();
@@ -172,6 +176,46 @@ void TestSingleExperimentWindow::geometryOfTheWindowClosedLast()
     config->setValue(QStringLiteral("sewin/geometry_se"), QByteArray("damaged"));
     SingleExperimentWindow damaged;
     QCOMPARE(damaged.size(), QSize(700, 450));
+}
+
+void TestSingleExperimentWindow::closeAsksForATypedReport_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("cancelled") << int(QMessageBox::Cancel) << false;
+    QTest::newRow("discarded") << int(QMessageBox::Discard) << true;
+}
+
+// A report editor is a child of the full-scan window in the file's window:
+// closing that window, which deletes the editor, asks first.
+void TestSingleExperimentWindow::closeAsksForATypedReport()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    QPointer<SingleExperimentWindow> window = SingleExperimentWindow::showFile(m_fullScan);
+    QVERIFY(window);
+    auto *scan = qobject_cast<EnergyWindow *>(window->viewer()->currentWindow());
+    QVERIFY(scan);
+    QPointer<EditDocumentWindow> editor
+            = new EditDocumentWindow(QStringLiteral("energyfullreport"), scan);
+    editor->setHtml(QStringLiteral("<p>Report</p>"), QStringLiteral("Report"));
+    editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(editor));
+    QTest::keyClicks(editor->editor(), QStringLiteral("Seen. "));
+
+    QString asked;
+    whenModalShown<QMessageBox>([&asked, answer](QMessageBox *box) {
+        asked = box->text();
+        box->button(QMessageBox::StandardButton(answer))->click();
+    });
+    QCOMPARE(window->close(), closed);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(asked,
+             QStringLiteral("The document has been modified.\nDo you want to save your changes?"));
+    QCOMPARE(window.isNull(), closed);
+    QCOMPARE(editor.isNull(), closed);
+    if (!closed)
+        QVERIFY(editor->editor()->toPlainText().startsWith(QStringLiteral("Seen. ")));
 }
 
 void TestSingleExperimentWindow::opensFiles()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/unsavedwork.h"
 #include "windows/viewer/expwindow.h"
 
 #include <QString>
@@ -20,7 +21,7 @@ class MedWindow;
 // undo, saving the selected stretch to a new file, printing all or the
 // selection, table export, a picture and the statistics window. Labels and
 // cuts go to the server as the extra data (expData).
-class MedWindow : public ExpWindow
+class MedWindow : public ExpWindow, public UnsavedWork
 {
     Q_OBJECT
 
@@ -36,6 +37,7 @@ public:
     // True when the window may close: not modified, saved, or discarded. A
     // save that fails is reported and keeps the window open.
     bool maybeSave();
+    bool mayDropUnsavedWork() override { return maybeSave(); }
 
     MultiPlotWidget *plotWidget() const { return m_plot; }
     QMenu *printMenu() const { return m_printMenu; }

@@ -202,18 +202,19 @@ void EditDocumentWindow::joinLonePages()
     document->setModified(changed);
 }
 
+bool EditDocumentWindow::mayDropUnsavedWork()
+{
+    if (!m_editor->document()->isModified())
+        return true;
+    return mayCloseAfterSaveQuestion(
+            this, windowTitle(),
+            tr("The document has been modified.\nDo you want to save your changes?"),
+            [this] { return saveAsPdf(); }, true);
+}
+
 void EditDocumentWindow::closeEvent(QCloseEvent *event)
 {
-    // The text lives only in the editor: what the user changed and did not
-    // save as PDF is lost with the window, so the close asks first.
-    if (!m_editor->document()->isModified()) {
-        event->accept();
-        return;
-    }
-    if (mayCloseAfterSaveQuestion(
-                this, windowTitle(),
-                tr("The document has been modified.\nDo you want to save your changes?"),
-                [this] { return saveAsPdf(); }, true))
+    if (mayDropUnsavedWork())
         event->accept();
     else
         event->ignore();

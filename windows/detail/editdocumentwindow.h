@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/unsavedwork.h"
+
 #include <QMainWindow>
 #include <QMap>
 #include <QString>
@@ -24,7 +26,7 @@ class EditDocumentWindow;
 // print, PDF file or share. The report name is the settings group of the
 // print layout and the prefix of the window geometry key. Nothing of the text
 // is stored; the window deletes itself when closed.
-class EditDocumentWindow : public QMainWindow
+class EditDocumentWindow : public QMainWindow, public UnsavedWork
 {
     Q_OBJECT
 
@@ -53,6 +55,10 @@ public:
     QString title() const { return m_title; }
     ExtTextEdit *editor() const { return m_editor; }
     Ui::EditDocumentWindow *form() const { return ui; }
+
+    // The text lives only in the editor: what the user changed and did not
+    // save as PDF is asked about before it goes.
+    bool mayDropUnsavedWork() override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

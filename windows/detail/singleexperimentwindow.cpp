@@ -2,11 +2,13 @@
 #include "app/bidihelpers.h"
 
 #include "app/appconfig.h"
+#include "app/unsavedwork.h"
 #include "cloud/items/carditem.h"
 #include "document/datafile.h"
 #include "ui_singleexperimentwindow.h"
 #include "windows/viewer/viewexpwidget.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -40,6 +42,14 @@ SingleExperimentWindow::~SingleExperimentWindow()
 {
     AppConfig::instance()->setValue(QLatin1String(singleExpGeometryKey), saveGeometry());
     delete ui;
+}
+
+void SingleExperimentWindow::closeEvent(QCloseEvent *event)
+{
+    if (UnsavedWork::allMayGo(this))
+        event->accept();
+    else
+        event->ignore();
 }
 
 bool SingleExperimentWindow::openFile(const QString &fileName)

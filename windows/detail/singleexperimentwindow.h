@@ -33,6 +33,11 @@ public:
     ViewExpWidget *viewer() const { return m_viewer; }
     Ui::SingleExperimentWindow *form() const { return ui; }
 
+protected:
+    // The report editors and the monitoring or meditation view in this
+    // window go with it: each with unsaved work is asked first.
+    void closeEvent(QCloseEvent *event) override;
+
 private slots:
     void on_actionSave_triggered();
     void on_actionInfo_triggered();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/unsavedwork.h"
 #include "windows/viewer/expwindow.h"
 
 #include <QString>
@@ -20,7 +21,7 @@ class MonWindow;
 // selected block to a new file, printing, table export, a picture, the
 // statistics and cloud windows and the scan's video. Labels and cuts go to
 // the server as the extra data (expData).
-class MonWindow : public ExpWindow
+class MonWindow : public ExpWindow, public UnsavedWork
 {
     Q_OBJECT
 
@@ -37,6 +38,7 @@ public:
 
     // True when the window may close: not modified, saved, or discarded.
     bool maybeSave();
+    bool mayDropUnsavedWork() override { return maybeSave(); }
     void setReadOnly(bool readOnly);
     void setSaveAsPictureVisible(bool visible);
     void setSection(const QString &name);
