@@ -163,12 +163,6 @@ ALLOWED = {
 # branch: (kind, file, the pieces it allows), each removed from here when
 # that work is merged; a piece that matches nothing any more is reported.
 PENDING = {
-    # The one-finger page's recalculation gives its text to failedCallText on
-    # the branch of the busy service's texts: this is the one to go.
-    ("failed call", "scan/newexpwidget.cpp", (
-        'QMessageBox::critical(this, windowTitle(), tr("Error calculating data. Please try '
-        'again."),',)):
-        "the recalculation's failure, to go",
 }
 
 # Opening a file: the C library's openers (the mode is the second argument),
