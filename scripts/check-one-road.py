@@ -47,7 +47,11 @@ local service's sources (not the tests, which make files and texts of their
 own) that is not in the allow-list below, each entry of which names the pieces
 of the statements it allows and says why the raw form is right there.
 
-    check-one-road.py [TOP]     the tree's top folder (default: this script's)
+    check-one-road.py [TOP] [--only FILE ...]
+        TOP: the tree's top folder (default: this script's). --only: the raw
+        forms of these files alone (paths from TOP), the texts of failed
+        calls still read from every file; the allow-list's entries that match
+        nothing are then not looked for (the tests' planted forms).
 """
 
 import os
@@ -757,7 +761,16 @@ HINTS["number in text"] = ("join the text first and give the whole to numbersInT
 
 
 def main():
-    top = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
+    arguments = sys.argv[1:]
+    only = set()
+    while "--only" in arguments:
+        at = arguments.index("--only")
+        if at + 1 >= len(arguments):
+            print("--only takes a file", file=sys.stderr)
+            return 2
+        only.add(arguments[at + 1].replace(os.sep, "/"))
+        del arguments[at:at + 2]
+    top = os.path.abspath(arguments[0] if arguments else
                           os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
     sources = []
     for folder, subfolders, files in os.walk(top):
@@ -779,6 +792,8 @@ def main():
     found = []
     used = set()
     for path, text in sources:
+        if only and path not in only:
+            continue
         for kind, line, statement in findings_of(path, text, frozenset(failed_texts)):
             if not allowed(kind, path, statement, used):
                 found.append((kind, path, line, statement))
@@ -786,7 +801,7 @@ def main():
         shown = statement if len(statement) <= 160 else statement[:157] + "..."
         print("%s:%d: %s: %s" % (path, line, kind, shown))
     stale = []
-    for table, label in ((ALLOWED, ""), (PENDING, "pending ")):
+    for table, label in (() if only else ((ALLOWED, ""), (PENDING, "pending "))):
         for key in table:
             kind, where, pieces = key
             for piece in (pieces if isinstance(pieces, tuple) else (pieces,)):

@@ -51,13 +51,18 @@ private:
         return copied > 100;
     }
 
-    // Runs the check over the tree: its exit code and what it printed.
-    int runCheck(QString *output)
+    // Runs the check over the tree (with only: the raw forms of that file
+    // alone, as a planted form is looked for): its exit code and what it
+    // printed.
+    int runCheck(QString *output, const QString &only = QString())
     {
         QProcess check;
         check.setProcessChannelMode(QProcess::MergedChannels);
-        check.start(m_python,
-                    {sourcePath(QStringLiteral("scripts/check-one-road.py")), m_tree.path()});
+        QStringList arguments{sourcePath(QStringLiteral("scripts/check-one-road.py")),
+                              m_tree.path()};
+        if (!only.isEmpty())
+            arguments << QStringLiteral("--only") << only;
+        check.start(m_python, arguments);
         if (!check.waitForFinished(120000) || check.exitStatus() != QProcess::NormalExit)
             return -1;
         *output = QString::fromUtf8(check.readAll());
@@ -89,7 +94,7 @@ private:
         QVERIFY2(original.endsWith('\n'), qPrintable(path));
         TestSupport::writeFile(path, original + code);
         QString output;
-        const int result = runCheck(&output);
+        const int result = runCheck(&output, file);
         TestSupport::writeFile(path, original);
         QCOMPARE(result, 1);
         const int firstPlanted = original.count('\n') + 1;
@@ -574,7 +579,7 @@ private slots:
         QVERIFY(!original.isEmpty());
         TestSupport::writeFile(path, original + code);
         QString output;
-        const int result = runCheck(&output);
+        const int result = runCheck(&output, file);
         TestSupport::writeFile(path, original);
         QCOMPARE(result, 0);
     }
@@ -623,7 +628,7 @@ private slots:
         QVERIFY2(original.endsWith('\n'), qPrintable(path));
         TestSupport::writeFile(path, original + code);
         QString output;
-        const int result = runCheck(&output);
+        const int result = runCheck(&output, file);
         TestSupport::writeFile(path, original);
         QCOMPARE(result, 1);
         const int firstPlanted = original.count('\n') + 1;
@@ -683,7 +688,7 @@ private slots:
         QVERIFY(!original.isEmpty());
         TestSupport::writeFile(path, original + code);
         QString output;
-        const int result = runCheck(&output);
+        const int result = runCheck(&output, file);
         TestSupport::writeFile(path, original);
         QVERIFY2(result == 0, qPrintable(output));
     }
