@@ -84,7 +84,8 @@ private:
     // Plants the row's code at the end of its file in the tree: the check
     // fails with one finding, in that file, on a line of the planted code, of
     // the row's kind.
-    void plantedFormIsRefused()
+    // shown: what the check printed.
+    void plantedFormIsRefused(QString *shown = nullptr)
     {
         QFETCH(QString, file);
         QFETCH(QByteArray, code);
@@ -107,6 +108,8 @@ private:
                  qPrintable(output));
         QVERIFY2(findings.first().section(QLatin1Char(':'), 1, 1).toInt() >= firstPlanted,
                  qPrintable(output));
+        if (shown)
+            *shown = output;
     }
 
 private slots:
@@ -581,7 +584,7 @@ private slots:
         QString output;
         const int result = runCheck(&output, file);
         TestSupport::writeFile(path, original);
-        QCOMPARE(result, 0);
+        QVERIFY2(result == 0, qPrintable(output));
     }
 
     // A number with its sign or percent sign joined into a shown text by
@@ -589,58 +592,47 @@ private slots:
     // leave its number.
     void numberJoinedByHandFails_data()
     {
-        QTest::addColumn<QString>("file");
-        QTest::addColumn<QByteArray>("code");
+        addPlantedColumns();
+        const QString kind = QStringLiteral("number in text");
         QTest::newRow("percentage under a title")
                 << "pictures/radardiagramwidget.cpp"
                 << QByteArray(
                            "QString plantedTitle(const QString &title, int value)\n{\n"
-                           "    return title + QLatin1Char('\\n') + percentValueText(value);\n}\n");
+                           "    return title + QLatin1Char('\\n') + percentValueText(value);\n}\n")
+                << kind;
         QTest::newRow("value with decimals given to arg()")
                 << "windows/viewer/energywindow_organs.cpp"
                 << QByteArray("QString plantedLabel(const QString &name, double value)\n{\n"
                               "    return QStringLiteral(\"%1 (%2)\").arg(name, QString::number("
-                              "value, 'f', 2));\n}\n");
+                              "value, 'f', 2));\n}\n")
+                << kind;
         QTest::newRow("labelled deviation")
                 << "interpretation/doshainformation.cpp"
                 << QByteArray("QString plantedLine(double deviation)\n{\n"
                               "    return labelledValueHtml(QStringLiteral(\"x\"), "
-                              "percentValueText(deviation, 2));\n}\n");
+                              "percentValueText(deviation, 2));\n}\n")
+                << kind;
         QTest::newRow("value or nothing after a word")
                 << "pictures/ballchart.cpp"
                 << QByteArray("QString plantedValue(bool has, double value)\n{\n"
                               "    return QStringLiteral(\"x \") + (has ? numberValueText(value, "
-                              "2) : QString());\n}\n");
+                              "2) : QString());\n}\n")
+                << kind;
         QTest::newRow("mean energy in a header")
                 << "windows/viewer/energywindow_chakras.cpp"
                 << QByteArray("QString plantedHeader(double value)\n{\n"
                               "    QString text = QStringLiteral(\"Energy \");\n"
                               "    text += QLocale().toString(value, 'f', 1);\n"
-                              "    return text;\n}\n");
+                              "    return text;\n}\n")
+                << kind;
     }
 
     void numberJoinedByHandFails()
     {
-        QFETCH(QString, file);
-        QFETCH(QByteArray, code);
-        const QString path = treePath(file);
-        const QByteArray original = TestSupport::fileBytes(path);
-        QVERIFY2(original.endsWith('\n'), qPrintable(path));
-        TestSupport::writeFile(path, original + code);
         QString output;
-        const int result = runCheck(&output, file);
-        TestSupport::writeFile(path, original);
-        QCOMPARE(result, 1);
-        const int firstPlanted = original.count('\n') + 1;
-        QStringList findings;
-        for (const QString &row : output.split(QLatin1Char('\n')))
-            if (row.startsWith(file + QLatin1Char(':')))
-                findings.append(row);
-        QCOMPARE(findings.size(), 1);
-        QVERIFY2(findings.first().contains(QStringLiteral(": number in text: ")),
-                 qPrintable(output));
-        QVERIFY2(findings.first().section(QLatin1Char(':'), 1, 1).toInt() >= firstPlanted,
-                 qPrintable(output));
+        plantedFormIsRefused(&output);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY2(output.contains(QStringLiteral("numbersInText")), qPrintable(output));
     }
 
@@ -679,19 +671,7 @@ private slots:
                               "\n}\n");
     }
 
-    void numberOnTheRoadPasses()
-    {
-        QFETCH(QString, file);
-        QFETCH(QByteArray, code);
-        const QString path = treePath(file);
-        const QByteArray original = TestSupport::fileBytes(path);
-        QVERIFY(!original.isEmpty());
-        TestSupport::writeFile(path, original + code);
-        QString output;
-        const int result = runCheck(&output, file);
-        TestSupport::writeFile(path, original);
-        QVERIFY2(result == 0, qPrintable(output));
-    }
+    void numberOnTheRoadPasses() { harmlessFormsPass(); }
 
     // An allowed raw form that is gone leaves its entry, or its piece of an
     // entry, in the list: the check names it, so that the list stays short.
