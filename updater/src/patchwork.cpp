@@ -940,6 +940,28 @@ std::string withSeparator(const std::string &folder)
     return !folder.empty() && folder.back() == '/' ? folder : folder + '/';
 }
 
+// The names of the work folders in the installation's home (its folder's
+// descriptor, which stays open); false, with errno, when it cannot be listed.
+bool listWorkFolders(int homeFd, std::vector<std::string> &names)
+{
+    const int listed = ::fcntl(homeFd, F_DUPFD_CLOEXEC, 0);
+    DIR *listing = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    if (!listing) {
+        const int error = errno;
+        if (listed >= 0)
+            ::close(listed);
+        errno = error;
+        return false;
+    }
+    while (const dirent *entry = ::readdir(listing)) {
+        const std::string name = entry->d_name;
+        if (name.compare(0, std::strlen(workFolderPrefix), workFolderPrefix) == 0)
+            names.push_back(name);
+    }
+    ::closedir(listing);
+    return true;
+}
+
 } // namespace
 
 PatchWork::PatchWork(const std::string &home)
@@ -1149,21 +1171,9 @@ bool PatchWork::recoverInterrupted(const std::string &homeFolder)
         return true;
     }
     std::vector<std::string> names;
-    {
-        const int listed = ::fcntl(homeFd.get(), F_DUPFD_CLOEXEC, 0);
-        DIR *listing = listed >= 0 ? ::fdopendir(listed) : nullptr;
-        if (!listing) {
-            if (listed >= 0)
-                ::close(listed);
-            Routes::log("Cannot open " + home + ": " + std::strerror(errno));
-            return true;
-        }
-        while (const dirent *entry = ::readdir(listing)) {
-            const std::string name = entry->d_name;
-            if (name.compare(0, std::strlen(workFolderPrefix), workFolderPrefix) == 0)
-                names.push_back(name);
-        }
-        ::closedir(listing);
+    if (!listWorkFolders(homeFd.get(), names)) {
+        Routes::log("Cannot open " + home + ": " + std::strerror(errno));
+        return true;
     }
     if (names.empty())
         return true;
@@ -1192,21 +1202,8 @@ void PatchWork::dropLeftWork(const std::string &homeFolder)
     if (homeFd.get() < 0)
         return;
     std::vector<std::string> names;
-    {
-        const int listed = ::fcntl(homeFd.get(), F_DUPFD_CLOEXEC, 0);
-        DIR *listing = listed >= 0 ? ::fdopendir(listed) : nullptr;
-        if (!listing) {
-            if (listed >= 0)
-                ::close(listed);
-            return;
-        }
-        while (const dirent *entry = ::readdir(listing)) {
-            const std::string name = entry->d_name;
-            if (name.compare(0, std::strlen(workFolderPrefix), workFolderPrefix) == 0)
-                names.push_back(name);
-        }
-        ::closedir(listing);
-    }
+    if (!listWorkFolders(homeFd.get(), names))
+        return;
     for (const std::string &name : names) {
         const std::string folder = home + name;
         Descriptor folderFd(openFolderAt(homeFd.get(), name.c_str()));
