@@ -24,6 +24,18 @@ QString withTrailingSeparator(const QString &path)
     return path + sep;
 }
 
+// Copies what is left of the open file into the device: whether every byte
+// was read and taken.
+bool copyDeviceBytes(QFile &from, QIODevice *to)
+{
+    QByteArray chunk;
+    while (!(chunk = from.read(1 << 16)).isEmpty()) {
+        if (to->write(chunk) != chunk.size())
+            return false;
+    }
+    return from.error() == QFileDevice::NoError;
+}
+
 } // namespace
 
 QString applicationDirPath()
@@ -236,16 +248,7 @@ bool copyFileSafely(const QString &source, const QString &target, bool keepExist
         return false;
     }
     return writeFileSafely(
-            target,
-            [&from](QIODevice *device) {
-                QByteArray chunk;
-                while (!(chunk = from.read(1 << 16)).isEmpty()) {
-                    if (device->write(chunk) != chunk.size())
-                        return false;
-                }
-                return from.error() == QFileDevice::NoError;
-            },
-            error);
+            target, [&from](QIODevice *device) { return copyDeviceBytes(from, device); }, error);
 }
 
 bool produceFileSafely(const QString &path, const std::function<bool(const QString &)> &produce,
@@ -272,15 +275,7 @@ bool produceFileSafely(const QString &path, const std::function<bool(const QStri
         if (!produce(produced) || !source.open(QIODevice::ReadOnly) || source.size() == 0)
             return fail(QStringLiteral("the file could not be made"));
         return writeFileSafely(
-                path,
-                [&source](QIODevice *device) {
-                    QByteArray chunk;
-                    while (!(chunk = source.read(1 << 16)).isEmpty()) {
-                        if (device->write(chunk) != chunk.size())
-                            return false;
-                    }
-                    return source.error() == QFileDevice::NoError;
-                },
+                path, [&source](QIODevice *device) { return copyDeviceBytes(source, device); },
                 error);
     }
 
