@@ -285,12 +285,13 @@ int RayWalk::firstByProducts(int from, int level, int &foundMinor) const
         const int v1 = p[majorStep + m1 * ms];
         const int v2 = p[2 * majorStep + m2 * ms];
         const int v3 = p[3 * majorStep + m3 * ms];
-        if (hit(v0) | hit(v1) | hit(v2) | hit(v3)) {
+        // The four tests as bits, without a branch between them.
+        const unsigned hits = static_cast<unsigned>(hit(v0)) | static_cast<unsigned>(hit(v1)) << 1
+                              | static_cast<unsigned>(hit(v2)) << 2
+                              | static_cast<unsigned>(hit(v3)) << 3;
+        if (hits) {
             // The first of the four looked for, picked without a branch on
             // which one it is.
-            const unsigned hits
-                    = static_cast<unsigned>(hit(v0)) | static_cast<unsigned>(hit(v1)) << 1
-                      | static_cast<unsigned>(hit(v2)) << 2 | static_cast<unsigned>(hit(v3)) << 3;
             const int j = __builtin_ctz(hits);
             foundMinor = static_cast<int>(((n + j * rise) * r) >> ReciprocalShift);
             return k + j;

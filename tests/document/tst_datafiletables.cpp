@@ -438,7 +438,7 @@ void TestDataFileTables::singleSidedOrgansHaveNoBalance()
 void TestDataFileTables::scanWithoutLifestyleOrEnneagramLeavesCellsEmpty()
 {
     QByteArray bare = fullScan(6);
-    for (const QByteArray tag : {QByteArray("lifestyle"), QByteArray("enneagram")}) {
+    for (const QByteArray &tag : {QByteArray("lifestyle"), QByteArray("enneagram")}) {
         const int from = bare.indexOf("<" + tag + ">");
         const int to = bare.indexOf("</" + tag + ">") + tag.size() + 3;
         QVERIFY(from > 0 && to > from);

@@ -218,8 +218,15 @@ void measureFramesOf(const GlowTest::Frame &original, int count)
     }
 }
 
+// A function of its own in the profile: never inlined nor merged with its
+// neighbours (Clang has no noipa; noinline is its nearest).
+#if defined(__clang__)
+#define VELMORA_OWN_FUNCTION __attribute__((noinline))
+#else
+#define VELMORA_OWN_FUNCTION __attribute__((noipa))
+#endif
 #define VELMORA_FRAME_KIND(name)                                                                   \
-    __attribute__((noipa)) void measureFrames_##name(const GlowTest::Frame &f, int count)          \
+    VELMORA_OWN_FUNCTION void measureFrames_##name(const GlowTest::Frame &f, int count)            \
     {                                                                                              \
         measureFramesOf(f, count);                                                                 \
     }
@@ -229,6 +236,7 @@ VELMORA_FRAME_KIND(camera640)
 VELMORA_FRAME_KIND(ring370)
 VELMORA_FRAME_KIND(ring640)
 #undef VELMORA_FRAME_KIND
+#undef VELMORA_OWN_FUNCTION
 
 int countFrames(int count)
 {

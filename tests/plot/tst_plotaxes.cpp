@@ -175,11 +175,11 @@ private slots:
         axis.removeLabel(0);
         QCOMPARE(axis.labels(), QStringList({"b", "c"}));
         axis.appendLabel("d");
-        axis.setLabelColors({Qt::red});
+        axis.setLabelColors({QColor(Qt::red)});
         std::unique_ptr<QPlotAxis> copy(axis.clone());
         auto *symbolic = static_cast<QPlotSymbolicAxis *>(copy.get());
         QCOMPARE(symbolic->labels(), QStringList({"b", "c", "d"}));
-        QCOMPARE(symbolic->labelColors(), QVector<QColor>({Qt::red}));
+        QCOMPARE(symbolic->labelColors(), QVector<QColor>{QColor(Qt::red)});
         QCOMPARE(symbolic->title(), QString("Organs"));
 
         const char *names[] = {"Heart", "Lungs", "Liver"};

@@ -230,8 +230,10 @@ void TestEnergyWindow::constructionWithEveryRight()
     QCOMPARE(ui->actionAnalysis->text(), QStringLiteral("Analysis"));
     QCOMPARE(ui->ScreenTreeLabel->text(), QStringLiteral("Organs and systems (Balance/Energy)"));
     QVERIFY(ui->CreateMusicButton->toolTip().contains("https://velmora.example/"));
-    // The meridian row first, in the ratio 30 : 40 : 30.
-    QCOMPARE(ui->YinYangLayout->itemAt(0)->widget(), window.meridianPanel());
+    // The meridian row first, in the ratio 30 : 40 : 30 (the panel is made
+    // when first asked for: before the layout is looked at).
+    MultiImagePanel *const meridians = window.meridianPanel();
+    QCOMPARE(ui->YinYangLayout->itemAt(0)->widget(), meridians);
     QCOMPARE(window.meridianPanel()->count(), 12);
     QVERIFY(!window.meridianPanel()->pixmap(11).isNull());
     QCOMPARE(ui->YinYangLayout->stretch(1), 40);

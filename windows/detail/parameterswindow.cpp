@@ -128,7 +128,7 @@ void ParametersWindow::fingerPanelClicked(FingerType::Type finger)
         return;
     FingerPanel *first = m_fingers->panel(0);
     const int palette = first ? first->showImagePalette() : CONTRAST_PALETTE;
-    ViewFingerWindow::showFinger(data, {-1}, defaultFileName(), false, palette);
+    ViewFingerWindow::showFinger(data, -1, defaultFileName(), false, palette);
 }
 
 void ParametersWindow::on_actionFingers_triggered()
