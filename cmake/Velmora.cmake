@@ -173,8 +173,9 @@ function(velmora_add_tests)
   add_executable(${target} ${tests})
   target_link_libraries(${target} PRIVATE velmora_testsupport ${ARG_LIBRARIES})
   # A test class may hold a helper of its file's anonymous namespace; in a
-  # unit of several files GCC would warn about each.
-  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  # unit of several files GCC would warn about each (Clang has no such
+  # warning).
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   set_target_properties(${target} PROPERTIES
     UNITY_BUILD ${VELMORA_TEST_UNITY}
     UNITY_BUILD_BATCH_SIZE 0)
