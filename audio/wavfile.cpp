@@ -232,17 +232,22 @@ int WavInFile::read(float *buffer, int count)
 {
     if (count <= 0)
         return 0;
-    // The 16-bit values are read into the front half of the buffer's bytes
-    // and widened from the last: float i takes bytes 4i .. 4i + 3, which held
-    // values 2i and 2i + 1, both taken by then.
-    char *bytes = reinterpret_cast<char *>(buffer);
-    const int got = read(reinterpret_cast<short *>(bytes), count);
-    for (int i = got - 1; i >= 0; --i) {
+    // The 16-bit values are read into the front half of the buffer's bytes.
+    const int got = read(reinterpret_cast<short *>(buffer), count);
+    widen(buffer, got, buffer);
+    return got;
+}
+
+void WavInFile::widen(const void *values, int count, float *floats)
+{
+    // Float i takes bytes 4i .. 4i + 3 of a shared buffer, which held values
+    // 2i and 2i + 1, both taken by then.
+    const char *bytes = static_cast<const char *>(values);
+    for (int i = count - 1; i >= 0; --i) {
         short value;
         std::memcpy(&value, bytes + 2 * i, sizeof value);
-        buffer[i] = float(value * 3.0517578125e-05);
+        floats[i] = float(value * 3.0517578125e-05);
     }
-    return got;
 }
 
 bool WavInFile::atEnd() const
