@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -48,6 +49,101 @@ short musicValue(float s)
     if (scaled <= -32768.0)
         return -32768;
     return short(scaled);
+}
+
+// One loop of a sample in the track: its values before the gain, from
+// start for length values.
+struct MixedLoop
+{
+    const float *values;
+    int size;
+    float gain;
+    qint64 start;
+    qint64 end;
+};
+
+MixedLoop mixedLoop(const ChakraSample &sample, int start, int length)
+{
+    MixedLoop loop{sample.data(), sample.size(), sample.gain(), start, start};
+    if (loop.size > 0 && length > 0)
+        loop.end = qint64(start) + length;
+    return loop;
+}
+
+// Where in [from, from + count) the loop plays, relative to from: [*first,
+// *last); empty when first == last.
+void playingIn(const MixedLoop &loop, int from, int count, int *first, int *last)
+{
+    const qint64 begin = std::clamp<qint64>(loop.start - from, 0, count);
+    const qint64 end = std::clamp<qint64>(loop.end - from, 0, count);
+    *first = int(begin);
+    *last = int(std::max(begin, end));
+}
+
+// Adds the loop's values over [first, last) of the block at from to sums, as
+// the term at the place of the altered loop (plain false) or of the plain one.
+void addLoop(const MixedLoop &loop, int from, int first, int last, bool plain, float *sums)
+{
+    if (first >= last)
+        return;
+    const float *values = loop.values;
+    const float *const valuesEnd = values + loop.size;
+    const float gain = loop.gain;
+    const float *value = values + (qint64(from) + first - loop.start) % loop.size;
+    float *sum = sums + first;
+    float *const sumsEnd = sums + last;
+    if (plain) {
+        for (; sum != sumsEnd; ++sum) {
+            const float term = *value * gain;
+            *sum = float((double(*sum) + 0.0f) + term);
+            if (++value == valuesEnd)
+                value = values;
+        }
+    } else {
+        for (; sum != sumsEnd; ++sum) {
+            const float term = *value * gain;
+            *sum = float((double(*sum) + term) + 0.0f);
+            if (++value == valuesEnd)
+                value = values;
+        }
+    }
+}
+
+// The sums of the block of count values at from over the loops, two per
+// voice: the altered loop and the plain one.
+void mixBlock(const std::vector<MixedLoop> &loops, int from, int count, float *sums)
+{
+    // All bits zero: 0.0f.
+    std::memset(sums, 0, size_t(count) * sizeof(float));
+    const MixedLoop *loop = loops.data();
+    const MixedLoop *const end = loop + loops.size();
+    for (; loop != end; loop += 2) {
+        int a0 = 0;
+        int a1 = 0;
+        int b0 = 0;
+        int b1 = 0;
+        playingIn(loop[0], from, count, &a0, &a1);
+        playingIn(loop[1], from, count, &b0, &b1);
+        if (a0 < a1 && b0 < b1 && a0 < b1 && b0 < a1) {
+            // Both loops at once somewhere in the block (never in a track:
+            // the plain loop starts where the altered one ends).
+            for (int j = 0; j < count; ++j) {
+                const qint64 pos = qint64(from) + j;
+                const float a = pos >= loop[0].start && pos < loop[0].end
+                                        ? loop[0].values[(pos - loop[0].start) % loop[0].size]
+                                                  * loop[0].gain
+                                        : 0.0f;
+                const float b = pos >= loop[1].start && pos < loop[1].end
+                                        ? loop[1].values[(pos - loop[1].start) % loop[1].size]
+                                                  * loop[1].gain
+                                        : 0.0f;
+                sums[j] = float((double(sums[j]) + a) + b);
+            }
+            continue;
+        }
+        addLoop(loop[0], from, a0, a1, false, sums);
+        addLoop(loop[1], from, b0, b1, true, sums);
+    }
 }
 
 } // namespace
@@ -227,37 +323,26 @@ void ChakraMusic::mix(ChakraMusicWriter *writer, ChakraVoices &voices, double pi
     }
     const int length = int(total);
 
-    struct Voice
-    {
-        const ChakraSample *altered;
-        const ChakraSample *plain;
-        int start;
-        int alteredLength;
-        int plainStart;
-        int plainLength;
-    };
-    std::vector<Voice> mix;
+    std::vector<MixedLoop> loops;
     for (int i = 0; i < n; ++i) {
         const int la = int(std::clamp<qint64>(alteredLength[size_t(i)], -length, length));
         const int lb = int(std::clamp<qint64>(plainLength[size_t(i)], -length, length));
         const int start = voices[size_t(i)].startOffset;
         const int plainStart = int(std::clamp<qint64>(qint64(start) + la, INT_MIN, INT_MAX));
-        mix.push_back(
-                {altered[size_t(i)].get(), plain[size_t(i)].get(), start, la, plainStart, lb});
+        loops.push_back(mixedLoop(*altered[size_t(i)], start, la));
+        loops.push_back(mixedLoop(*plain[size_t(i)], plainStart, lb));
     }
 
-    std::vector<short> block;
-    block.reserve(musicBlockValues);
+    // Block by block: each value is the sum over the voices in their order,
+    // the altered loop and then the plain one, as
+    //     s = float((double(s) + altered) + plain),
+    // with 0 for a loop that is not playing.
+    float sums[musicBlockValues];
+    short block[musicBlockValues];
     int lastPercent = 0;
-    for (int pos = 0; pos < length; ++pos) {
-        float s = 0.0f;
-        for (const Voice &voice : mix) {
-            const float a = voice.altered->valueAt(pos, voice.start, voice.alteredLength);
-            const float b = voice.plain->valueAt(pos, voice.plainStart, voice.plainLength);
-            s = float((double(s) + a) + b);
-        }
-        if (int(block.size()) == musicBlockValues) {
-            const int percent = int(qint64(100) * pos / length);
+    for (int blockStart = 0; blockStart < length; blockStart += musicBlockValues) {
+        if (blockStart > 0) {
+            const int percent = int(qint64(100) * blockStart / length);
             if (percent != lastPercent) {
                 lastPercent = percent;
                 emit progress(percent);
@@ -266,11 +351,13 @@ void ChakraMusic::mix(ChakraMusicWriter *writer, ChakraVoices &voices, double pi
                 m_cancelled = true;
                 return;
             }
-            writer->write(block.data(), int(block.size()));
-            block.clear();
+            writer->write(block, musicBlockValues);
         }
-        block.push_back(musicValue(s));
+        const int count = std::min(musicBlockValues, length - blockStart);
+        mixBlock(loops, blockStart, count, sums);
+        for (int j = 0; j < count; ++j)
+            block[j] = musicValue(sums[j]);
+        if (blockStart + count == length)
+            writer->write(block, count);
     }
-    if (!block.empty())
-        writer->write(block.data(), int(block.size()));
 }
