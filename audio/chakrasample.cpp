@@ -191,7 +191,9 @@ void ChakraSample::process(double semitones, float gain)
         shifter.setPitchSemiTones(semitones);
         shifter.setSetting(SETTING_USE_AA_FILTER, 1);
 
+        // A shift gives as many values as it was given.
         auto shifted = std::make_shared<std::vector<float>>();
+        shifted->reserve(input.size());
         const int framesPerReceive = chakraBlockValues / channels;
         std::vector<float> block(chakraBlockValues);
         const auto receiveAll = [&] {
@@ -203,16 +205,18 @@ void ChakraSample::process(double semitones, float gain)
                                 block.data() + size_t(frames) * size_t(channels));
             }
         };
-        std::vector<float> values(input.size());
-        WavInFile::widen(input.data(), int(input.size()), values.data());
+        const std::unique_ptr<float[]> values(new float[input.size()]);
+        WavInFile::widen(input.data(), int(input.size()), values.get());
         size_t at = 0;
         for (const int got : blockSizes) {
-            shifter.putSamples(values.data() + at, uint(got / channels));
+            shifter.putSamples(values.get() + at, uint(got / channels));
             at += size_t(got);
             receiveAll();
         }
         shifter.flush();
         receiveAll();
+        if (shifted->capacity() != shifted->size())
+            shifted->shrink_to_fit();
         return shifted;
     });
 }
