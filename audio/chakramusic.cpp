@@ -41,14 +41,20 @@ qint64 phaseValues(double values)
     return qint64(std::clamp(values, -4.0e18, 4.0e18));
 }
 
-short musicValue(float s)
+// The 16-bit values of count sums: times 32768, cut towards zero and
+// clamped.
+void musicValues(const float *sums, int count, short *values)
 {
-    const double scaled = double(s) * 32768.0;
-    if (scaled >= 32767.0)
-        return 32767;
-    if (scaled <= -32768.0)
-        return -32768;
-    return short(scaled);
+    const float *const end = sums + count;
+    for (; sums != end; ++sums, ++values) {
+        const double scaled = double(*sums) * 32768.0;
+        if (scaled >= 32767.0)
+            *values = 32767;
+        else if (scaled <= -32768.0)
+            *values = -32768;
+        else
+            *values = short(scaled);
+    }
 }
 
 // One loop of a sample in the track: its values before the gain, from
@@ -82,30 +88,26 @@ void playingIn(const MixedLoop &loop, int from, int count, int *first, int *last
 
 // Adds the loop's values over [first, last) of the block at from to sums, as
 // the term at the place of the altered loop (plain false) or of the plain one.
-void addLoop(const MixedLoop &loop, int from, int first, int last, bool plain, float *sums)
+// The other term is 0 there and the sum never -0 (it starts at +0, and only
+// -0 plus -0 gives -0), so that adding it would change nothing:
+// float((double(s) + a) + 0) is float(double(s) + a).
+void addLoop(const MixedLoop &loop, int from, int first, int last, float *sums)
 {
     if (first >= last)
         return;
-    const float *values = loop.values;
+    const float *const values = loop.values;
     const float *const valuesEnd = values + loop.size;
     const float gain = loop.gain;
     const float *value = values + (qint64(from) + first - loop.start) % loop.size;
     float *sum = sums + first;
     float *const sumsEnd = sums + last;
-    if (plain) {
-        for (; sum != sumsEnd; ++sum) {
-            const float term = *value * gain;
-            *sum = float((double(*sum) + 0.0f) + term);
-            if (++value == valuesEnd)
-                value = values;
-        }
-    } else {
-        for (; sum != sumsEnd; ++sum) {
-            const float term = *value * gain;
-            *sum = float((double(*sum) + term) + 0.0f);
-            if (++value == valuesEnd)
-                value = values;
-        }
+    while (sum != sumsEnd) {
+        // A run up to the end of the block or of the sample's values.
+        const float *const runEnd = sum + std::min(sumsEnd - sum, valuesEnd - value);
+        for (; sum != runEnd; ++sum, ++value)
+            *sum = float(double(*sum) + double(*value * gain));
+        if (value == valuesEnd)
+            value = values;
     }
 }
 
@@ -141,8 +143,8 @@ void mixBlock(const std::vector<MixedLoop> &loops, int from, int count, float *s
             }
             continue;
         }
-        addLoop(loop[0], from, a0, a1, false, sums);
-        addLoop(loop[1], from, b0, b1, true, sums);
+        addLoop(loop[0], from, a0, a1, sums);
+        addLoop(loop[1], from, b0, b1, sums);
     }
 }
 
@@ -355,8 +357,7 @@ void ChakraMusic::mix(ChakraMusicWriter *writer, ChakraVoices &voices, double pi
         }
         const int count = std::min(musicBlockValues, length - blockStart);
         mixBlock(loops, blockStart, count, sums);
-        for (int j = 0; j < count; ++j)
-            block[j] = musicValue(sums[j]);
+        musicValues(sums, count, block);
         if (blockStart + count == length)
             writer->write(block, count);
     }
