@@ -278,17 +278,44 @@ void ChakraMusic::mix(ChakraMusicWriter *writer, ChakraVoices &voices, double pi
     std::vector<std::unique_ptr<ChakraSample>> altered;
     std::vector<std::unique_ptr<ChakraSample>> plain;
     std::vector<QFuture<void>> tasks;
+    struct Load
+    {
+        ChakraSample *altered;
+        ChakraSample *plain;
+        double semitones;
+        float gain;
+    };
+    // The loads of each file, in the order of the voices: one task reads the
+    // file once for all of them.
+    std::vector<std::pair<QString, std::vector<Load>>> loadsByFile;
     for (int i = 0; i < n; ++i) {
         altered.emplace_back(new ChakraSample);
         plain.emplace_back(new ChakraSample);
-        ChakraSample *a = altered.back().get();
-        ChakraSample *b = plain.back().get();
-        const QString fileName = voices[size_t(i)].fileName;
-        const double semitones = pitchScale * voices[size_t(i)].asymmetry;
-        const float gain = float(1.0 + (voices[size_t(i)].value - 1.0) * gainScale);
-        tasks.push_back(QtConcurrent::run(
-                [a, fileName, semitones, gain] { a->load(fileName, semitones, gain); }));
-        tasks.push_back(QtConcurrent::run([b, fileName] { b->load(fileName, 0.0, 1.0f); }));
+        const QString &fileName = voices[size_t(i)].fileName;
+        const Load load{altered.back().get(), plain.back().get(),
+                        pitchScale * voices[size_t(i)].asymmetry,
+                        float(1.0 + (voices[size_t(i)].value - 1.0) * gainScale)};
+        auto file
+                = std::find_if(loadsByFile.begin(), loadsByFile.end(),
+                               [&fileName](const auto &loads) { return loads.first == fileName; });
+        if (file == loadsByFile.end())
+            loadsByFile.emplace_back(fileName, std::vector<Load>{load});
+        else
+            file->second.push_back(load);
+    }
+    for (const auto &file : loadsByFile) {
+        tasks.push_back(QtConcurrent::run([fileName = file.first, loads = file.second] {
+            const ChakraSample *read = nullptr;
+            for (const Load &load : loads) {
+                if (!read) {
+                    load.altered->load(fileName, load.semitones, load.gain);
+                    read = load.altered;
+                } else {
+                    load.altered->loadFrom(*read, load.semitones, load.gain);
+                }
+                load.plain->loadFrom(*read, 0.0, 1.0f);
+            }
+        }));
     }
     for (QFuture<void> &task : tasks)
         task.waitForFinished();

@@ -132,6 +132,7 @@ void ChakraSample::close()
 
 void ChakraSample::load(const QString &fileName, double semitones, float gain)
 {
+    m_fileName = fileName;
     m_error.clear();
     try {
         open(fileName);
@@ -145,41 +146,84 @@ void ChakraSample::load(const QString &fileName, double semitones, float gain)
     }
 }
 
+void ChakraSample::loadFrom(const ChakraSample &other, double semitones, float gain)
+{
+    close();
+    m_fileName = other.m_fileName;
+    m_error = other.m_error;
+    m_sampleRate = other.m_sampleRate;
+    m_channels = other.m_channels;
+    m_values.reset();
+    m_gain = gain;
+    m_input = other.m_input;
+    if (!m_error.isEmpty())
+        return;
+    try {
+        shift(semitones);
+    } catch (const std::exception &error) {
+        m_values.reset();
+        m_error = QString::fromLocal8Bit(error.what());
+    } catch (...) {
+        m_values.reset();
+        m_error = QStringLiteral("Unknown error while loading ") + m_fileName;
+    }
+}
+
 void ChakraSample::process(double semitones, float gain)
 {
     m_values.reset();
+    m_input.reset();
     m_gain = gain;
     if (!reader || m_channels < 1 || m_sampleRate < 1)
         return;
+    readInput();
+    shift(semitones);
+}
 
-    // Everything the shift is made of: the values as they come in blocks, and
-    // its settings. The values are kept as read, in 16 bits, and widened only
-    // for a shift still to be made.
-    std::vector<short> input;
+// Everything a shift is made of but its semitones: the values as they came
+// in blocks, kept as read, in 16 bits, and widened only for a shift still to
+// be made.
+struct ChakraSample::Input
+{
+    std::vector<short> values;
+    std::vector<int> blockSizes;
+    // Of the values, the blocks, the rate and the channels.
+    QByteArray key;
+};
+
+void ChakraSample::readInput()
+{
+    auto input = std::make_shared<Input>();
     {
         // The data's length as its header gives it; a header that says more
         // than is there asks for no more than a few minutes at first.
         const size_t valueBytes = size_t(std::max(reader->bitsPerSample() / 8, 1));
-        input.reserve(std::min<size_t>(reader->dataSize() / valueBytes, size_t(1) << 25));
+        input->values.reserve(std::min<size_t>(reader->dataSize() / valueBytes, size_t(1) << 25));
     }
-    std::vector<int> blockSizes;
     QCryptographicHash digest(QCryptographicHash::Md5);
-    {
-        std::vector<short> block(chakraBlockValues);
-        while (!reader->atEnd()) {
-            const int got = reader->read(block.data(), chakraBlockValues);
-            if (got <= 0)
-                break;
-            input.insert(input.end(), block.data(), block.data() + got);
-            blockSizes.push_back(got);
-            digest.addData(reinterpret_cast<const char *>(&got), int(sizeof got));
-            digest.addData(reinterpret_cast<const char *>(block.data()),
-                           int(size_t(got) * sizeof(short)));
-        }
+    std::vector<short> block(chakraBlockValues);
+    while (!reader->atEnd()) {
+        const int got = reader->read(block.data(), chakraBlockValues);
+        if (got <= 0)
+            break;
+        input->values.insert(input->values.end(), block.data(), block.data() + got);
+        input->blockSizes.push_back(got);
+        digest.addData(reinterpret_cast<const char *>(&got), int(sizeof got));
+        digest.addData(reinterpret_cast<const char *>(block.data()),
+                       int(size_t(got) * sizeof(short)));
     }
-    QByteArray key = digest.result();
-    addBytesOf(&key, m_sampleRate);
-    addBytesOf(&key, m_channels);
+    input->key = digest.result();
+    addBytesOf(&input->key, m_sampleRate);
+    addBytesOf(&input->key, m_channels);
+    m_input = std::move(input);
+}
+
+void ChakraSample::shift(double semitones)
+{
+    if (!m_input || m_channels < 1 || m_sampleRate < 1)
+        return;
+    const Input &input = *m_input;
+    QByteArray key = input.key;
     addBytesOf(&key, semitones);
 
     const int channels = m_channels;
@@ -193,7 +237,7 @@ void ChakraSample::process(double semitones, float gain)
 
         // A shift gives as many values as it was given.
         auto shifted = std::make_shared<std::vector<float>>();
-        shifted->reserve(input.size());
+        shifted->reserve(input.values.size());
         const int framesPerReceive = chakraBlockValues / channels;
         std::vector<float> block(chakraBlockValues);
         const auto receiveAll = [&] {
@@ -205,10 +249,10 @@ void ChakraSample::process(double semitones, float gain)
                                 block.data() + size_t(frames) * size_t(channels));
             }
         };
-        const std::unique_ptr<float[]> values(new float[input.size()]);
-        WavInFile::widen(input.data(), int(input.size()), values.get());
+        const std::unique_ptr<float[]> values(new float[input.values.size()]);
+        WavInFile::widen(input.values.data(), int(input.values.size()), values.get());
         size_t at = 0;
-        for (const int got : blockSizes) {
+        for (const int got : input.blockSizes) {
             shifter.putSamples(values.get() + at, uint(got / channels));
             at += size_t(got);
             receiveAll();

@@ -28,6 +28,9 @@ public:
     // multiplied by gain. The shift of the same values by the same semitones
     // is made once and shared: the last few stay for the next rendering.
     void process(double semitones, float gain);
+    // As load of the file that other loaded, from the values other read:
+    // its failure, or the values shifted by semitones and multiplied by gain.
+    void loadFrom(const ChakraSample &other, double semitones, float gain);
 
     // The value at pos of a loop of this sample that starts at start and
     // lasts length values; 0 outside it, and for a sample without values.
@@ -46,11 +49,22 @@ public:
     QString errorText() const { return m_error; }
 
 private:
+    struct Input;
+
+    // Reads all values of the open reader into the input.
+    void readInput();
+    // Fills the values from the input, shifted by semitones.
+    void shift(double semitones);
+
     std::unique_ptr<WavInFile> reader;
+    // What the values were made of; shared with the samples loaded from this.
+    std::shared_ptr<const Input> m_input;
     // Shared with every sample of the same values shifted alike.
     std::shared_ptr<const std::vector<float>> m_values;
     float m_gain = 1.0f;
     int m_sampleRate = 0;
     int m_channels = 0;
+    // The file of the last load.
+    QString m_fileName;
     QString m_error;
 };
