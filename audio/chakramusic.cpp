@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -40,14 +41,111 @@ qint64 phaseValues(double values)
     return qint64(std::clamp(values, -4.0e18, 4.0e18));
 }
 
-short musicValue(float s)
+// The 16-bit values of count sums: times 32768, cut towards zero and
+// clamped.
+void musicValues(const float *sums, int count, short *values)
 {
-    const double scaled = double(s) * 32768.0;
-    if (scaled >= 32767.0)
-        return 32767;
-    if (scaled <= -32768.0)
-        return -32768;
-    return short(scaled);
+    const float *const end = sums + count;
+    for (; sums != end; ++sums, ++values) {
+        const double scaled = double(*sums) * 32768.0;
+        if (scaled >= 32767.0)
+            *values = 32767;
+        else if (scaled <= -32768.0)
+            *values = -32768;
+        else
+            *values = short(scaled);
+    }
+}
+
+// One loop of a sample in the track: its values before the gain, from
+// start for length values.
+struct MixedLoop
+{
+    const float *values;
+    int size;
+    float gain;
+    qint64 start;
+    qint64 end;
+};
+
+MixedLoop mixedLoop(const ChakraSample &sample, int start, int length)
+{
+    MixedLoop loop{sample.data(), sample.size(), sample.gain(), start, start};
+    if (loop.size > 0 && length > 0)
+        loop.end = qint64(start) + length;
+    return loop;
+}
+
+// Where in [from, from + count) the loop plays, relative to from: [*first,
+// *last); empty when first == last.
+void playingIn(const MixedLoop &loop, int from, int count, int *first, int *last)
+{
+    const qint64 begin = std::clamp<qint64>(loop.start - from, 0, count);
+    const qint64 end = std::clamp<qint64>(loop.end - from, 0, count);
+    *first = int(begin);
+    *last = int(std::max(begin, end));
+}
+
+// Adds the loop's values over [first, last) of the block at from to sums, as
+// the term at the place of the altered loop (plain false) or of the plain one.
+// The other term is 0 there and the sum never -0 (it starts at +0, and only
+// -0 plus -0 gives -0), so that adding it would change nothing:
+// float((double(s) + a) + 0) is float(double(s) + a).
+void addLoop(const MixedLoop &loop, int from, int first, int last, float *sums)
+{
+    if (first >= last)
+        return;
+    const float *const values = loop.values;
+    const float *const valuesEnd = values + loop.size;
+    const float gain = loop.gain;
+    const float *value = values + (qint64(from) + first - loop.start) % loop.size;
+    float *sum = sums + first;
+    float *const sumsEnd = sums + last;
+    while (sum != sumsEnd) {
+        // A run up to the end of the block or of the sample's values.
+        const float *const runEnd = sum + std::min(sumsEnd - sum, valuesEnd - value);
+        for (; sum != runEnd; ++sum, ++value)
+            *sum = float(double(*sum) + double(*value * gain));
+        if (value == valuesEnd)
+            value = values;
+    }
+}
+
+// The sums of the block of count values at from over the loops, two per
+// voice: the altered loop and the plain one.
+void mixBlock(const std::vector<MixedLoop> &loops, int from, int count, float *sums)
+{
+    // All bits zero: 0.0f.
+    std::memset(sums, 0, size_t(count) * sizeof(float));
+    const MixedLoop *loop = loops.data();
+    const MixedLoop *const end = loop + loops.size();
+    for (; loop != end; loop += 2) {
+        int a0 = 0;
+        int a1 = 0;
+        int b0 = 0;
+        int b1 = 0;
+        playingIn(loop[0], from, count, &a0, &a1);
+        playingIn(loop[1], from, count, &b0, &b1);
+        if (a0 < a1 && b0 < b1 && a0 < b1 && b0 < a1) {
+            // Both loops at once somewhere in the block (never in a track:
+            // the plain loop starts where the altered one ends).
+            for (int j = 0; j < count; ++j) {
+                const qint64 pos = qint64(from) + j;
+                const float a = pos >= loop[0].start && pos < loop[0].end
+                                        ? loop[0].values[(pos - loop[0].start) % loop[0].size]
+                                                  * loop[0].gain
+                                        : 0.0f;
+                const float b = pos >= loop[1].start && pos < loop[1].end
+                                        ? loop[1].values[(pos - loop[1].start) % loop[1].size]
+                                                  * loop[1].gain
+                                        : 0.0f;
+                sums[j] = float((double(sums[j]) + a) + b);
+            }
+            continue;
+        }
+        addLoop(loop[0], from, a0, a1, sums);
+        addLoop(loop[1], from, b0, b1, sums);
+    }
 }
 
 } // namespace
@@ -180,17 +278,44 @@ void ChakraMusic::mix(ChakraMusicWriter *writer, ChakraVoices &voices, double pi
     std::vector<std::unique_ptr<ChakraSample>> altered;
     std::vector<std::unique_ptr<ChakraSample>> plain;
     std::vector<QFuture<void>> tasks;
+    struct Load
+    {
+        ChakraSample *altered;
+        ChakraSample *plain;
+        double semitones;
+        float gain;
+    };
+    // The loads of each file, in the order of the voices: one task reads the
+    // file once for all of them.
+    std::vector<std::pair<QString, std::vector<Load>>> loadsByFile;
     for (int i = 0; i < n; ++i) {
         altered.emplace_back(new ChakraSample);
         plain.emplace_back(new ChakraSample);
-        ChakraSample *a = altered.back().get();
-        ChakraSample *b = plain.back().get();
-        const QString fileName = voices[size_t(i)].fileName;
-        const double semitones = pitchScale * voices[size_t(i)].asymmetry;
-        const float gain = float(1.0 + (voices[size_t(i)].value - 1.0) * gainScale);
-        tasks.push_back(QtConcurrent::run(
-                [a, fileName, semitones, gain] { a->load(fileName, semitones, gain); }));
-        tasks.push_back(QtConcurrent::run([b, fileName] { b->load(fileName, 0.0, 1.0f); }));
+        const QString &fileName = voices[size_t(i)].fileName;
+        const Load load{altered.back().get(), plain.back().get(),
+                        pitchScale * voices[size_t(i)].asymmetry,
+                        float(1.0 + (voices[size_t(i)].value - 1.0) * gainScale)};
+        auto file
+                = std::find_if(loadsByFile.begin(), loadsByFile.end(),
+                               [&fileName](const auto &loads) { return loads.first == fileName; });
+        if (file == loadsByFile.end())
+            loadsByFile.emplace_back(fileName, std::vector<Load>{load});
+        else
+            file->second.push_back(load);
+    }
+    for (const auto &file : loadsByFile) {
+        tasks.push_back(QtConcurrent::run([fileName = file.first, loads = file.second] {
+            const ChakraSample *read = nullptr;
+            for (const Load &load : loads) {
+                if (!read) {
+                    load.altered->load(fileName, load.semitones, load.gain);
+                    read = load.altered;
+                } else {
+                    load.altered->loadFrom(*read, load.semitones, load.gain);
+                }
+                load.plain->loadFrom(*read, 0.0, 1.0f);
+            }
+        }));
     }
     for (QFuture<void> &task : tasks)
         task.waitForFinished();
@@ -227,37 +352,26 @@ void ChakraMusic::mix(ChakraMusicWriter *writer, ChakraVoices &voices, double pi
     }
     const int length = int(total);
 
-    struct Voice
-    {
-        const ChakraSample *altered;
-        const ChakraSample *plain;
-        int start;
-        int alteredLength;
-        int plainStart;
-        int plainLength;
-    };
-    std::vector<Voice> mix;
+    std::vector<MixedLoop> loops;
     for (int i = 0; i < n; ++i) {
         const int la = int(std::clamp<qint64>(alteredLength[size_t(i)], -length, length));
         const int lb = int(std::clamp<qint64>(plainLength[size_t(i)], -length, length));
         const int start = voices[size_t(i)].startOffset;
         const int plainStart = int(std::clamp<qint64>(qint64(start) + la, INT_MIN, INT_MAX));
-        mix.push_back(
-                {altered[size_t(i)].get(), plain[size_t(i)].get(), start, la, plainStart, lb});
+        loops.push_back(mixedLoop(*altered[size_t(i)], start, la));
+        loops.push_back(mixedLoop(*plain[size_t(i)], plainStart, lb));
     }
 
-    std::vector<short> block;
-    block.reserve(musicBlockValues);
+    // Block by block: each value is the sum over the voices in their order,
+    // the altered loop and then the plain one, as
+    //     s = float((double(s) + altered) + plain),
+    // with 0 for a loop that is not playing.
+    float sums[musicBlockValues];
+    short block[musicBlockValues];
     int lastPercent = 0;
-    for (int pos = 0; pos < length; ++pos) {
-        float s = 0.0f;
-        for (const Voice &voice : mix) {
-            const float a = voice.altered->valueAt(pos, voice.start, voice.alteredLength);
-            const float b = voice.plain->valueAt(pos, voice.plainStart, voice.plainLength);
-            s = float((double(s) + a) + b);
-        }
-        if (int(block.size()) == musicBlockValues) {
-            const int percent = int(qint64(100) * pos / length);
+    for (int blockStart = 0; blockStart < length; blockStart += musicBlockValues) {
+        if (blockStart > 0) {
+            const int percent = int(qint64(100) * blockStart / length);
             if (percent != lastPercent) {
                 lastPercent = percent;
                 emit progress(percent);
@@ -266,11 +380,12 @@ void ChakraMusic::mix(ChakraMusicWriter *writer, ChakraVoices &voices, double pi
                 m_cancelled = true;
                 return;
             }
-            writer->write(block.data(), int(block.size()));
-            block.clear();
+            writer->write(block, musicBlockValues);
         }
-        block.push_back(musicValue(s));
+        const int count = std::min(musicBlockValues, length - blockStart);
+        mixBlock(loops, blockStart, count, sums);
+        musicValues(sums, count, block);
+        if (blockStart + count == length)
+            writer->write(block, count);
     }
-    if (!block.empty())
-        writer->write(block.data(), int(block.size()));
 }

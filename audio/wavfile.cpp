@@ -216,10 +216,13 @@ int WavInFile::read(short *buffer, int count)
         return got / 2;
     }
     if (m_header.bitsPerSample == 8) {
-        std::vector<char> bytes(static_cast<size_t>(count));
-        const int got = read(bytes.data(), count);
+        // The bytes land in the back half of the buffer and widen from the
+        // front: value i is written over bytes 2i and 2i + 1 of the buffer,
+        // which lie before the byte count + i that it is read from.
+        unsigned char *bytes = reinterpret_cast<unsigned char *>(buffer) + count;
+        const int got = read(reinterpret_cast<char *>(bytes), count);
         for (int i = 0; i < got; ++i)
-            buffer[i] = short((int(static_cast<unsigned char>(bytes[size_t(i)])) - 128) * 256);
+            buffer[i] = short((int(bytes[i]) - 128) * 256);
         return got;
     }
     throw wavBitsError(m_header.bitsPerSample);
@@ -229,11 +232,22 @@ int WavInFile::read(float *buffer, int count)
 {
     if (count <= 0)
         return 0;
-    std::vector<short> values(static_cast<size_t>(count));
-    const int got = read(values.data(), count);
-    for (int i = 0; i < got; ++i)
-        buffer[i] = float(values[size_t(i)] * 3.0517578125e-05);
+    // The 16-bit values are read into the front half of the buffer's bytes.
+    const int got = read(reinterpret_cast<short *>(buffer), count);
+    widen(buffer, got, buffer);
     return got;
+}
+
+void WavInFile::widen(const void *values, int count, float *floats)
+{
+    // Float i takes bytes 4i .. 4i + 3 of a shared buffer, which held values
+    // 2i and 2i + 1, both taken by then.
+    const char *bytes = static_cast<const char *>(values);
+    for (int i = count - 1; i >= 0; --i) {
+        short value;
+        std::memcpy(&value, bytes + 2 * i, sizeof value);
+        floats[i] = float(value * 3.0517578125e-05);
+    }
 }
 
 bool WavInFile::atEnd() const

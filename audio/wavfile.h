@@ -50,6 +50,10 @@ public:
     int read(short *buffer, int count);
     // As the 16-bit read, each value times 2^-15.
     int read(float *buffer, int count);
+    // The floats of that read from count 16-bit values that lie in memory
+    // at values. The floats may take the values' own bytes, the values at
+    // the start: they are widened from the last.
+    static void widen(const void *values, int count, float *floats);
 
     bool atEnd() const;
     // Reads the header again and starts over at the first sample.

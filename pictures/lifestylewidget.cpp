@@ -9,6 +9,7 @@
 #include "document/datafile.h"
 #include "widgets/readablecolors.h"
 
+#include <QHash>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
@@ -36,6 +37,24 @@ QString lifestyleSpherePath(int sphere, bool dark, bool hover)
             .arg(dark ? QStringLiteral("dark") : QStringLiteral("white"),
                  hover ? QStringLiteral("_hover") : QString())
             .arg(sphere);
+}
+
+// The picture as read, in the form of a pixmap's image, kept for the sizes to
+// come: reading one takes longer than all else of a painting, and the pixmap
+// cache may have given it up for the scaled ones. A picture that could not be
+// read is tried again next time.
+QImage lifestyleSource(const QString &path)
+{
+    static QHash<QString, QImage> sources;
+    const auto found = sources.constFind(path);
+    if (found != sources.constEnd())
+        return found.value();
+    // Converted in place, so that the picture read is not copied into its
+    // pixmap: these pictures are large.
+    const QImage source = QPixmap::fromImage(QImageReader(path).read()).toImage();
+    if (!source.isNull())
+        sources.insert(path, source);
+    return source;
 }
 
 } // namespace
@@ -117,20 +136,10 @@ QPixmap LifeStyleWidget::cachedPixmap(const QString &path, const QSize &size, do
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
-    // The picture as read, kept for the sizes to come.
-    const QString sourceKey = QStringLiteral("__lifestyle_source_") + path;
-    QPixmap source;
-    if (!QPixmapCache::find(sourceKey, &source)) {
-        // Converted in place and scaled as an image, so that neither the
-        // picture read nor the scaled one is copied into its pixmap: these
-        // pictures are large.
-        source = QPixmap::fromImage(QImageReader(path).read());
-        if (source.isNull())
-            return QPixmap();
-        QPixmapCache::insert(sourceKey, source);
-    }
-    pixmap = QPixmap::fromImage(
-            smoothScaledImage(source.toImage(), QSize(side, side), Qt::KeepAspectRatio));
+    const QImage source = lifestyleSource(path);
+    if (source.isNull())
+        return QPixmap();
+    pixmap = QPixmap::fromImage(smoothScaledImage(source, QSize(side, side), Qt::KeepAspectRatio));
     pixmap.setDevicePixelRatio(ratio);
     QPixmapCache::insert(key, pixmap);
     return pixmap;
