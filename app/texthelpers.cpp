@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
 #include <QThread>
+#include <QTimer>
 
 #include <cmath>
 
@@ -287,8 +288,14 @@ bool waitProcessingEvents(int milliseconds)
 {
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() <= milliseconds)
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    // The thread sleeps between events: a timer wakes it when the time is up.
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    for (qint64 left = milliseconds; left >= 0; left = milliseconds - timer.elapsed()) {
+        wake.start(static_cast<int>(left) + 1);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
     return true;
 }
 

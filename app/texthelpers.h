@@ -93,7 +93,7 @@ double niceAxisLimit(double value, bool up, double threshold);
 int valueBandIndex(double value);
 
 // Keeps processing the calling thread's events until more than `milliseconds`
-// have passed; always true.
+// have passed, sleeping while there are none; always true.
 bool waitProcessingEvents(int milliseconds);
 
 // Processes the calling thread's pending events once, sleeps 1 ms, yields.

@@ -2,8 +2,11 @@
 
 #include "tests/support/testmain.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QLocale>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QTranslator>
 
@@ -441,6 +444,16 @@ private slots:
         QVERIFY(waitProcessingEvents(0));
         QVERIFY(posted);
         QVERIFY(waitProcessingEvents(-5));
+
+        // The thread sleeps while no event comes: it wakes for the events
+        // and the end, not over and over.
+        QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+        QVERIFY(dispatcher);
+        QSignalSpy wakes(dispatcher, &QAbstractEventDispatcher::awake);
+        timer.restart();
+        QVERIFY(waitProcessingEvents(100));
+        QVERIFY(timer.elapsed() > 100);
+        QVERIFY2(wakes.count() < 20, qPrintable(QString::number(wakes.count())));
     }
 
     void pumpingProcessesEvents()
