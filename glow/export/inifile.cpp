@@ -36,16 +36,18 @@ void trimEnd(char *s)
         s[--length] = '\0';
 }
 
-// The first of the characters wanted (or, with no characters, the end) or the
-// start of an inline comment: a ';' that follows a whitespace character.
-char *findCharOrComment(char *s, const char *wanted)
+// The character wanted (or, with none, the end) or the start of an inline
+// comment: a ';' that follows a whitespace character. Values can be long
+// lists: the test of each character is written out here.
+char *findCharOrComment(char *s, char wanted)
 {
     bool wasSpace = false;
-    while (*s && (!wanted || !std::strchr(wanted, *s)) && !(wasSpace && *s == ';')) {
-        wasSpace = isSpace(*s);
-        ++s;
+    for (;; ++s) {
+        const char c = *s;
+        if (!c || (wanted && c == wanted) || (wasSpace && c == ';'))
+            return s;
+        wasSpace = c == ' ' || (c >= '\t' && c <= '\r');
     }
-    return s;
 }
 
 } // namespace
@@ -185,20 +187,20 @@ bool IniFile::load()
         if (!*start || *start == ';' || *start == '#')
             continue;
         if (*start == '[') {
-            char *end = findCharOrComment(start + 1, "]");
+            char *end = findCharOrComment(start + 1, ']');
             if (*end == ']') {
                 *end = '\0';
                 section = QByteArray(start + 1).left(MaxSectionNameLength);
             }
             continue;
         }
-        char *equals = findCharOrComment(start, "=");
+        char *equals = findCharOrComment(start, '=');
         if (*equals != '=')
             continue;
         *equals = '\0';
         trimEnd(start);
         char *value = skipSpace(equals + 1);
-        char *comment = findCharOrComment(value, nullptr);
+        char *comment = findCharOrComment(value, '\0');
         *comment = '\0';
         trimEnd(value);
         addValue(section, QByteArray(start), QByteArray(value));
