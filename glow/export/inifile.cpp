@@ -171,7 +171,8 @@ bool IniFile::load()
     if (!read)
         m_error = m_reader->errorString();
 
-    QByteArray section; // keys before the first header go to the unnamed section
+    QByteArray section;            // keys before the first header go to the unnamed section
+    IniSection *current = nullptr; // that section, once a key of it was read
     char line[LineBufferSize];
     int pos = 0;
     while (pos < content.size()) {
@@ -191,6 +192,7 @@ bool IniFile::load()
             if (*end == ']') {
                 *end = '\0';
                 section = QByteArray(start + 1).left(MaxSectionNameLength);
+                current = nullptr;
             }
             continue;
         }
@@ -203,7 +205,10 @@ bool IniFile::load()
         char *comment = findCharOrComment(value, '\0');
         *comment = '\0';
         trimEnd(value);
-        addValue(section, QByteArray(start), QByteArray(value));
+        // The section is made as its first key is read, and found once.
+        if (!current)
+            current = &m_sections.findOrCreate(section);
+        appendEntry(*current, QByteArray(start), QByteArray(value));
     }
     for (int i = 0; i < m_sections.count(); ++i)
         m_sections.at(i).entries.sortByName();
@@ -212,10 +217,15 @@ bool IniFile::load()
 
 void IniFile::addValue(const QByteArray &section, const QByteArray &key, const QByteArray &value)
 {
+    appendEntry(m_sections.findOrCreate(section), key, value);
+}
+
+void IniFile::appendEntry(IniSection &section, const QByteArray &key, const QByteArray &value)
+{
     auto entry = std::make_unique<IniEntry>();
     entry->name = key;
     entry->value = value;
-    m_sections.findOrCreate(section).entries.append(std::move(entry));
+    section.entries.append(std::move(entry));
 }
 
 IniEntry *IniFile::findEntry(const QByteArray &section, const QByteArray &key)
