@@ -38,16 +38,17 @@ void trimEnd(char *s)
 
 // The character wanted (or, with none, the end) or the start of an inline
 // comment: a ';' that follows a whitespace character. Values can be long
-// lists: the test of each character is written out here.
+// lists: the C library finds the candidates.
 char *findCharOrComment(char *s, char wanted)
 {
-    bool wasSpace = false;
-    for (;; ++s) {
-        const char c = *s;
-        if (!c || (wanted && c == wanted) || (wasSpace && c == ';'))
-            return s;
-        wasSpace = c == ' ' || (c >= '\t' && c <= '\r');
+    const char stops[3] = {';', wanted, '\0'};
+    char *p = s;
+    while ((p = std::strpbrk(p, stops))) {
+        if (*p == wanted || (p > s && isSpace(p[-1])))
+            return p;
+        ++p;
     }
+    return s + std::strlen(s);
 }
 
 } // namespace
