@@ -14,22 +14,41 @@ namespace {
 // XML 1.0 allows tab, line feed, carriage return and the characters from
 // U+0020 on, except the surrogates (unless paired) and U+FFFE/U+FFFF. A value
 // that holds anything else would make the saved file unreadable, so those
-// characters are dropped on writing.
+// characters are dropped on writing. (Documents hold long values, pictures
+// among them: the characters are read through plain pointers.)
+bool allowedXmlCode(uint code)
+{
+    return code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code <= 0xD7FF)
+           || (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
+}
+
+bool isHighSurrogateCode(ushort code)
+{
+    return (code & 0xFC00) == 0xD800;
+}
+
+bool isLowSurrogateCode(ushort code)
+{
+    return (code & 0xFC00) == 0xDC00;
+}
+
+bool isSurrogateCode(ushort code)
+{
+    return (code & 0xF800) == 0xD800;
+}
+
 QString withoutForbiddenXmlChars(const QString &text)
 {
-    auto allowed = [](uint code) {
-        return code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code <= 0xD7FF)
-               || (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
-    };
+    const ushort *const chars = text.utf16();
     const int length = text.size();
     int i = 0;
     for (; i < length; ++i) {
-        const QChar c = text.at(i);
-        if (c.isHighSurrogate() && i + 1 < length && text.at(i + 1).isLowSurrogate()) {
+        const ushort c = chars[i];
+        if (isHighSurrogateCode(c) && i + 1 < length && isLowSurrogateCode(chars[i + 1])) {
             ++i;
             continue;
         }
-        if (c.isSurrogate() || !allowed(c.unicode()))
+        if (isSurrogateCode(c) || !allowedXmlCode(c))
             break;
     }
     if (i == length)
@@ -39,16 +58,33 @@ QString withoutForbiddenXmlChars(const QString &text)
     result.reserve(length);
     result.append(text.constData(), i);
     for (; i < length; ++i) {
-        const QChar c = text.at(i);
-        if (c.isHighSurrogate() && i + 1 < length && text.at(i + 1).isLowSurrogate()) {
-            result.append(c);
-            result.append(text.at(++i));
+        const ushort c = chars[i];
+        if (isHighSurrogateCode(c) && i + 1 < length && isLowSurrogateCode(chars[i + 1])) {
+            result.append(QChar(c));
+            result.append(QChar(chars[++i]));
             continue;
         }
-        if (!c.isSurrogate() && allowed(c.unicode()))
-            result.append(c);
+        if (!isSurrogateCode(c) && allowedXmlCode(c))
+            result.append(QChar(c));
     }
     return result;
+}
+
+// Whether the text is written as it is: no character that the writing
+// escapes, replaces or drops.
+bool isPlainAttributeText(const QString &value)
+{
+    const ushort *c = value.utf16();
+    const ushort *const end = c + value.size();
+    for (; c != end; ++c) {
+        const ushort code = *c;
+        if (code >= 0x3F && code < 0xD800)
+            continue; // above '>', below the surrogates
+        if (code < 0x20 || (code >= 0xD800 && code < 0xE000) || code >= 0xFFFE || code == '"'
+            || code == '&' || code == '\'' || code == '<' || code == '>')
+            return false;
+    }
+    return true;
 }
 
 // The text of a value attribute: escaped as HTML, and line feeds, carriage
@@ -57,6 +93,8 @@ QString withoutForbiddenXmlChars(const QString &text)
 // space.
 QString attributeText(const QString &value)
 {
+    if (isPlainAttributeText(value))
+        return value;
     QString text = escapeHtml(withoutForbiddenXmlChars(value), false);
     if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'))
         || text.contains(QLatin1Char('\t'))) {

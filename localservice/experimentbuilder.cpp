@@ -19,6 +19,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -111,10 +113,27 @@ VDFNode *childOf(VDFNode *parent, const QString &name)
     return node ? node : parent->addChild(name);
 }
 
-// The picture as an 8-bit grey PNG file, the form the analysis reads; false
-// with what went wrong ("is not readable", or why it could not be written).
-bool writeGreyPicture(const QByteArray &png, const QString &path, QString *failure)
+// The grey PNG bytes of posted pictures read last, newest first: each
+// calculation of an experiment reads its pictures again, and the bytes of a
+// picture decide its grey form. Room for the pictures of a before/after scan.
+constexpr int KeptGreyPictures = 20;
+QMutex greyPicturesMutex;
+QList<QPair<QByteArray, QByteArray>> greyPictures;
+
+// The picture's bytes in the grey form; false with what went wrong when it
+// is not readable.
+bool greyPictureBytes(const QByteArray &png, QByteArray *grey, QString *failure)
 {
+    {
+        QMutexLocker lock(&greyPicturesMutex);
+        for (int i = 0; i < greyPictures.size(); ++i) {
+            if (greyPictures.at(i).first != png)
+                continue;
+            greyPictures.move(i, 0);
+            *grey = greyPictures.first().second;
+            return true;
+        }
+    }
     QImage image;
     if (!image.loadFromData(png)) {
         *failure = QStringLiteral("is not readable");
@@ -132,6 +151,21 @@ bool writeGreyPicture(const QByteArray &png, const QString &path, QString *failu
             return false;
         }
     }
+    QMutexLocker lock(&greyPicturesMutex);
+    greyPictures.prepend(qMakePair(png, bytes));
+    while (greyPictures.size() > KeptGreyPictures)
+        greyPictures.removeLast();
+    *grey = bytes;
+    return true;
+}
+
+// The picture as an 8-bit grey PNG file, the form the analysis reads; false
+// with what went wrong ("is not readable", or why it could not be written).
+bool writeGreyPicture(const QByteArray &png, const QString &path, QString *failure)
+{
+    QByteArray bytes;
+    if (!greyPictureBytes(png, &bytes, failure))
+        return false;
     QString reason;
     if (!writeWholeFile(path, bytes, &reason)) {
         *failure = QStringLiteral("could not be written: %1").arg(reason);

@@ -24,13 +24,25 @@ QByteArray numbered(const char *name, int i)
 struct ContourLists
 {
     ContourLists(const GlowResult &result, int points)
+        : inner(2 * static_cast<size_t>(std::max(points, 0)))
+        , outer(inner.size())
+        , dist(inner.size())
+        , angle(static_cast<size_t>(std::max(points, 0)))
     {
+        // Filled through plain pointers: a contour has thousands of points.
+        int *innerAt = inner.data();
+        int *outerAt = outer.data();
+        int *distAt = dist.data();
+        double *angleAt = angle.data();
         for (int i = 0; i < points; ++i) {
             const GlowContourPoint &p = result.contour[i];
-            inner.insert(inner.end(), {p.innerX, p.innerY});
-            outer.insert(outer.end(), {p.outerX, p.outerY});
-            dist.insert(dist.end(), {p.innerRadius, p.outerRadius});
-            angle.push_back(p.angle);
+            *innerAt++ = p.innerX;
+            *innerAt++ = p.innerY;
+            *outerAt++ = p.outerX;
+            *outerAt++ = p.outerY;
+            *distAt++ = p.innerRadius;
+            *distAt++ = p.outerRadius;
+            *angleAt++ = p.angle;
         }
     }
 

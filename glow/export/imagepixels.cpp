@@ -1,11 +1,73 @@
 #include "glow/export/imagepixels.h"
 
+#include "app/filehelpers.h"
 #include "app/imagehelpers.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QVector>
 
 #include <cstring>
+#include <deque>
+
+namespace {
+
+// An indexed picture and its PNG bytes.
+struct EncodedPicture
+{
+    int width = 0;
+    int height = 0;
+    QVector<QRgb> colours;
+    std::vector<unsigned char> pixels;
+    QByteArray png;
+};
+
+// The PNG bytes of the pictures encoded last, newest first. Encoding is by
+// far the costliest part of writing a projection picture, and the analyses
+// of the same results draw the same pictures: the bytes are those that
+// encoding the same pixels and colours gives again. Room for the pictures of
+// a before/after scan's two analyses (2 x 3 views x 2 pictures).
+constexpr size_t KeptEncodedPictures = 12;
+QMutex encodedPicturesMutex;
+std::deque<EncodedPicture> encodedPictures;
+
+QByteArray keptPng(const unsigned char *pixels, int width, int height, const QVector<QRgb> &colours)
+{
+    const size_t size = static_cast<size_t>(width) * static_cast<size_t>(height);
+    QMutexLocker lock(&encodedPicturesMutex);
+    for (auto it = encodedPictures.begin(); it != encodedPictures.end(); ++it) {
+        if (it->width != width || it->height != height || it->colours != colours
+            || std::memcmp(it->pixels.data(), pixels, size) != 0)
+            continue;
+        const QByteArray png = it->png;
+        if (it != encodedPictures.begin()) {
+            EncodedPicture found = std::move(*it);
+            encodedPictures.erase(it);
+            encodedPictures.push_front(std::move(found));
+        }
+        return png;
+    }
+    return QByteArray();
+}
+
+void keepPng(const unsigned char *pixels, int width, int height, const QVector<QRgb> &colours,
+             const QByteArray &png)
+{
+    EncodedPicture kept;
+    kept.width = width;
+    kept.height = height;
+    kept.colours = colours;
+    kept.pixels.assign(pixels, pixels + static_cast<size_t>(width) * static_cast<size_t>(height));
+    kept.png = png;
+    QMutexLocker lock(&encodedPicturesMutex);
+    encodedPictures.push_front(std::move(kept));
+    while (encodedPictures.size() > KeptEncodedPictures)
+        encodedPictures.pop_back();
+}
+
+} // namespace
 
 bool picturePixelsAreGreys(const QImage &picture)
 {
@@ -69,11 +131,23 @@ bool saveIndexedPng(const QString &path, const unsigned char *pixels, int width,
             *error = QStringLiteral("no picture");
         return false;
     }
-    const QImage wrapped(pixels, width, height, width, QImage::Format_Indexed8);
-    QImage image = wrapped.copy(); // the colour table goes to our own copy
     QVector<QRgb> colours(256);
+    QRgb *const colour = colours.data();
     for (int k = 0; k < 256; ++k)
-        colours[k] = palette[k] | 0xff000000u;
-    image.setColorTable(colours);
-    return savePictureFile(path, image, "PNG", -1, error);
+        colour[k] = palette[k] | 0xff000000u;
+    QByteArray png = keptPng(pixels, width, height, colours);
+    if (png.isEmpty()) {
+        const QImage wrapped(pixels, width, height, width, QImage::Format_Indexed8);
+        QImage image = wrapped.copy(); // the colour table goes to our own copy
+        image.setColorTable(colours);
+        // Encoded as savePictureFile encodes; a picture that does not encode
+        // is left to it, which says so.
+        QBuffer buffer(&png);
+        if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG", -1) || png.isEmpty())
+            return savePictureFile(path, image, "PNG", -1, error);
+        buffer.close();
+        keepPng(pixels, width, height, colours, png);
+    }
+    return writeFileSafely(
+            path, [&png](QIODevice *file) { return file->write(png) == png.size(); }, error);
 }

@@ -36,16 +36,19 @@ void trimEnd(char *s)
         s[--length] = '\0';
 }
 
-// The first of the characters wanted (or, with no characters, the end) or the
-// start of an inline comment: a ';' that follows a whitespace character.
-char *findCharOrComment(char *s, const char *wanted)
+// The character wanted (or, with none, the end) or the start of an inline
+// comment: a ';' that follows a whitespace character. Values can be long
+// lists: the C library finds the candidates.
+char *findCharOrComment(char *s, char wanted)
 {
-    bool wasSpace = false;
-    while (*s && (!wanted || !std::strchr(wanted, *s)) && !(wasSpace && *s == ';')) {
-        wasSpace = isSpace(*s);
-        ++s;
+    const char stops[3] = {';', wanted, '\0'};
+    char *p = s;
+    while ((p = std::strpbrk(p, stops))) {
+        if (*p == wanted || (p > s && isSpace(p[-1])))
+            return p;
+        ++p;
     }
-    return s;
+    return s + std::strlen(s);
 }
 
 } // namespace
@@ -169,7 +172,8 @@ bool IniFile::load()
     if (!read)
         m_error = m_reader->errorString();
 
-    QByteArray section; // keys before the first header go to the unnamed section
+    QByteArray section;            // keys before the first header go to the unnamed section
+    IniSection *current = nullptr; // that section, once a key of it was read
     char line[LineBufferSize];
     int pos = 0;
     while (pos < content.size()) {
@@ -185,23 +189,27 @@ bool IniFile::load()
         if (!*start || *start == ';' || *start == '#')
             continue;
         if (*start == '[') {
-            char *end = findCharOrComment(start + 1, "]");
+            char *end = findCharOrComment(start + 1, ']');
             if (*end == ']') {
                 *end = '\0';
                 section = QByteArray(start + 1).left(MaxSectionNameLength);
+                current = nullptr;
             }
             continue;
         }
-        char *equals = findCharOrComment(start, "=");
+        char *equals = findCharOrComment(start, '=');
         if (*equals != '=')
             continue;
         *equals = '\0';
         trimEnd(start);
         char *value = skipSpace(equals + 1);
-        char *comment = findCharOrComment(value, nullptr);
+        char *comment = findCharOrComment(value, '\0');
         *comment = '\0';
         trimEnd(value);
-        addValue(section, QByteArray(start), QByteArray(value));
+        // The section is made as its first key is read, and found once.
+        if (!current)
+            current = &m_sections.findOrCreate(section);
+        appendEntry(*current, QByteArray(start), QByteArray(value));
     }
     for (int i = 0; i < m_sections.count(); ++i)
         m_sections.at(i).entries.sortByName();
@@ -210,10 +218,15 @@ bool IniFile::load()
 
 void IniFile::addValue(const QByteArray &section, const QByteArray &key, const QByteArray &value)
 {
+    appendEntry(m_sections.findOrCreate(section), key, value);
+}
+
+void IniFile::appendEntry(IniSection &section, const QByteArray &key, const QByteArray &value)
+{
     auto entry = std::make_unique<IniEntry>();
     entry->name = key;
     entry->value = value;
-    m_sections.findOrCreate(section).entries.append(std::move(entry));
+    section.entries.append(std::move(entry));
 }
 
 IniEntry *IniFile::findEntry(const QByteArray &section, const QByteArray &key)

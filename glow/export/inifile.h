@@ -82,6 +82,7 @@ public:
     const IniSectionList &sections() const { return m_sections; }
 
 private:
+    static void appendEntry(IniSection &section, const QByteArray &key, const QByteArray &value);
     IniEntry *findEntry(const QByteArray &section, const QByteArray &key);
     void write(const QByteArray &text);
     template <typename T, typename Convert>

@@ -34,12 +34,6 @@ constexpr int OutlineAxisA = 100;
 constexpr int OutlineAxisB = 275;
 constexpr int OutlineWidth = 200;
 
-int wrapAngleIndex(int a)
-{
-    a %= Projection::AngleSteps;
-    return a < 0 ? a + Projection::AngleSteps : a;
-}
-
 // The angle index offset of a finger: its orientation against straight up,
 // in tenths of a degree (truncated), within one turn. -1 for a finger whose
 // orientation is no number.
@@ -196,18 +190,23 @@ bool renderProjectionView(const ProjectionTables &tables, const GlowResult *cons
     for (int f = 0; f < 10; ++f)
         usable[f] = results[f] && pixels[f] && angleOffset(*results[f], offsets[f]);
 
+    // Pixels outside the field stay 0. The loop reads the map and writes
+    // the pictures through plain pointers, every pixel of every view.
+    std::fill(indexed, indexed + Projection::PixelCount, static_cast<unsigned char>(0));
+    std::fill(grey, grey + Projection::PixelCount, static_cast<unsigned char>(0));
+    QRgb lastColour = 0;
+    int lastIndex = -1; // the palette index of lastColour, once looked up
+    const unsigned char *m = map;
     for (int Y = 0; Y < Projection::Height; ++Y) {
-        for (int X = 0; X < Projection::Width; ++X) {
-            const int index = Y * Projection::Width + X;
-            const unsigned char *m = map + 3 * index;
-            indexed[index] = 0;
-            grey[index] = 0;
+        for (int X = 0; X < Projection::Width; ++X, m += 3) {
             if (m[0] == 255)
                 continue;
             const int f = m[0] >> 4;
             if (f > 9 || !usable[f])
                 continue;
-            const int a = wrapAngleIndex((((m[0] & 15) << 8) | m[1]) + offsets[f]);
+            int a = ((((m[0] & 15) << 8) | m[1]) + offsets[f]) % Projection::AngleSteps;
+            if (a < 0)
+                a += Projection::AngleSteps;
             const ProjectionTables::ContourEntry &entry = tables.contour[f][a];
             if (entry.innerRadius < 1)
                 continue;
@@ -244,18 +243,29 @@ bool renderProjectionView(const ProjectionTables &tables, const GlowResult *cons
                 }
             }
 
-            indexed[index] = static_cast<unsigned char>(
-                    projectionPaletteIndex(palette, paletteCount, tables.palettes[f][p]));
+            // Entries once in the palette keep their place: the index of the
+            // colour met last is taken again without a search.
+            const QRgb colour = tables.palettes[f][p];
+            if (lastIndex < 0 || colour != lastColour) {
+                lastIndex = projectionPaletteIndex(palette, paletteCount, colour);
+                lastColour = colour;
+            }
+            const int index = Y * Projection::Width + X;
+            indexed[index] = static_cast<unsigned char>(lastIndex);
             grey[index] = p;
             if (X < Projection::Width / 2)
                 ++left;
             else
                 ++right;
             sum += p;
-            minX = std::min(minX, X);
-            minY = std::min(minY, Y);
-            maxX = std::max(maxX, X);
-            maxY = std::max(maxY, Y);
+            if (X < minX)
+                minX = X;
+            if (Y < minY)
+                minY = Y;
+            if (X > maxX)
+                maxX = X;
+            if (Y > maxY)
+                maxY = Y;
         }
     }
 
