@@ -69,10 +69,15 @@ QVector<quint32> grayHistogram(const QImage &image)
     QVector<quint32> counts(256, 0);
     if (image.depth() != 8)
         return counts;
-    for (int y = 0; y < image.height(); ++y) {
+    // Counted through a plain pointer: the vector is not asked per pixel
+    // whether it is shared.
+    quint32 *const count = counts.data();
+    const int width = image.width();
+    const int height = image.height();
+    for (int y = 0; y < height; ++y) {
         const uchar *line = image.constScanLine(y);
-        for (int x = 0; x < image.width(); ++x)
-            ++counts[line[x]];
+        for (int x = 0; x < width; ++x)
+            ++count[line[x]];
     }
     return counts;
 }

@@ -98,8 +98,10 @@ void LumexEmulator::buildCellMap()
 
 void LumexEmulator::advanceGlow()
 {
-    const QVector<quint8> &current = m_glowGrid[m_current];
-    QVector<quint8> &next = m_glowGrid[1 - m_current];
+    // Plain pointers: the grids are not asked per cell whether they are
+    // shared.
+    const quint8 *const current = m_glowGrid[m_current].constData();
+    quint8 *const next = m_glowGrid[1 - m_current].data();
     const int last = ringCount - 1;
     for (int c = 0; c < sectorCount; ++c)
         next[last * sectorCount + c] = quint8(glowRandom() % 256);
@@ -190,20 +192,33 @@ bool LumexEmulator::scan(QByteArrayList &images, bool *flag, int finger, bool fr
     // The frame shows the flame as it stood before this step.
     const int shown = m_current;
     advanceGlow();
-    const QVector<quint8> &grid = m_glowGrid[shown];
+    const quint8 *const grid = m_glowGrid[shown].constData();
+    const quint16 *const cells = m_cellMap.constData();
+    // The noise bytes in their order, as nextNoiseByte gives them, read
+    // through a pointer for the frame's many pixels.
+    EmulatorNoise &noise = emulatorNoise();
+    const quint8 *const noiseTable = noise.table;
+    int noisePosition = noise.position;
+    const auto noiseByte = [noiseTable, &noisePosition] {
+        const quint8 byte = noiseTable[noisePosition];
+        if (++noisePosition == NoiseTableSize)
+            noisePosition = 0;
+        return byte;
+    };
 
     uchar *frame = reinterpret_cast<uchar *>(m_frame.data());
     for (int i = 0; i < pixelCount; ++i) {
-        const quint16 cell = m_cellMap.at(i);
+        const quint16 cell = cells[i];
         if (cell == NoCell) {
-            frame[i] = nextNoiseByte();
+            frame[i] = noiseByte();
             continue;
         }
-        quint8 v = grid.at(cell);
+        quint8 v = grid[cell];
         if (v < 30)
-            v = qMax(v, nextNoiseByte());
+            v = qMax(v, noiseByte());
         frame[i] = v;
     }
+    noise.position = noisePosition;
     for (int y = 140; y < 160; ++y) {
         for (int x = 280; x < 300; ++x)
             frame[y * imageWidth + x] = 200;
