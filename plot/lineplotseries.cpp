@@ -178,14 +178,15 @@ void LinePlotSeries::recomputeSegment(int k)
     double sum = 0.0;
     int count = 0;
     const int end = qMin(segment.firstIndex + m_segmentSize, m_points.size());
-    for (int i = segment.firstIndex; i < end; ++i) {
-        const LinePlotPoint &point = m_points.at(i);
-        if (point.hasValue()) {
-            sum += point.value;
+    // Run over on each point appended: along the points themselves.
+    const LinePlotPoint *const points = m_points.constData();
+    for (const LinePlotPoint *point = points + segment.firstIndex; point < points + end; ++point) {
+        if (point->hasValue()) {
+            sum += point->value;
             ++count;
         }
-        if (!point.label.isEmpty())
-            segment.labels.append(point.label);
+        if (!point->label.isEmpty())
+            segment.labels.append(point->label);
     }
     if (count > 0)
         segment.mean = sum / count;

@@ -13,6 +13,12 @@ PageLinkItem::PageLinkItem(int page, QPainter *painter, int padding)
     width = painter->fontMetrics().horizontalAdvance(text) + 2 * padding;
 }
 
+PageLinkItem::PageLinkItem(int page, const QString &text, int width)
+    : page(page)
+    , width(width)
+    , text(text)
+{}
+
 PagedNavigationWidget::PagedNavigationWidget(QWidget *parent)
     : QWidget(parent)
 {
@@ -48,17 +54,27 @@ void PagedNavigationWidget::layoutPages(QPainter *painter)
     // right ellipsis when set, and the last page. Trimming only ever takes
     // pages from the inner ends of lo..hi, so the window is kept as a range
     // instead of removing items from the middle of a long list.
+    // Each page's number is measured once, for the whole bar's width and for
+    // its entry: a bar may have a million pages.
     const QFontMetrics metrics = painter->fontMetrics();
-    auto pageWidth = [&](int page) {
-        return metrics.horizontalAdvance(QString::number(page)) + 2 * m_padding;
+    QVector<QString> numbers(m_pageCount);
+    QVector<int> widths(m_pageCount);
+    QString *number = numbers.data();
+    int *measured = widths.data();
+    qint64 total = 0;
+    for (int page = 1; page <= m_pageCount; ++page, ++number, ++measured) {
+        *number = QString::number(page);
+        *measured = metrics.horizontalAdvance(*number) + 2 * m_padding;
+        total += *measured;
+    }
+    const auto pageWidth = [&widths](int page) { return widths.at(page - 1); };
+    const auto pageItem = [&numbers, &widths](int page) {
+        return PageLinkItem(page, numbers.at(page - 1), widths.at(page - 1));
     };
     const int ellipsisWidth = PageLinkItem(-1, painter, m_padding).width;
     const bool hasLast = m_pageCount >= 2;
     int lo = 2;
     int hi = m_pageCount - 1;
-    qint64 total = 0;
-    for (int page = 1; page <= m_pageCount; ++page)
-        total += pageWidth(page);
     int c = m_currentPage - 1;
     bool leftEllipsis = false;
     bool rightEllipsis = false;
@@ -96,15 +112,15 @@ void PagedNavigationWidget::layoutPages(QPainter *painter)
     }
 
     m_entries.reserve(itemCount());
-    m_entries.append(PageLinkItem(1, painter, m_padding));
+    m_entries.append(pageItem(1));
     if (leftEllipsis)
         m_entries.append(PageLinkItem(-1, painter, m_padding));
     for (int page = lo; page <= hi; ++page)
-        m_entries.append(PageLinkItem(page, painter, m_padding));
+        m_entries.append(pageItem(page));
     if (rightEllipsis)
         m_entries.append(PageLinkItem(-1, painter, m_padding));
     if (hasLast)
-        m_entries.append(PageLinkItem(m_pageCount, painter, m_padding));
+        m_entries.append(pageItem(m_pageCount));
 
     int x = int((available - total) / 2);
     for (PageLinkItem &item : m_entries) {

@@ -11,6 +11,8 @@ struct PageLinkItem
 {
     PageLinkItem() = default;
     PageLinkItem(int page, QPainter *painter, int padding);
+    // An entry whose text and width are known.
+    PageLinkItem(int page, const QString &text, int width);
 
     int page = -1;
     int x = 0;

@@ -64,13 +64,15 @@ void tableBreakBefore(QTextTable *table)
 }
 
 // Moves the rows from `row` on into a new table of the same format after the
-// table, which begins a new page.
+// table, which begins a new page. One edit of the document: it is laid out
+// once for the whole move, not once for each cell it fills.
 void tableSplitBefore(QTextTable *table, int row)
 {
     const int rows = table->rows();
     const int columns = table->columns();
     QTextCursor after(table->lastCursorPosition());
     after.movePosition(QTextCursor::NextBlock);
+    after.beginEditBlock();
     QTextTable *rest = after.insertTable(rows - row, columns, table->format());
     // The spans first: merging cells joins what they hold.
     for (int r = row; r < rows; ++r)
@@ -95,6 +97,7 @@ void tableSplitBefore(QTextTable *table, int row)
         }
     table->removeRows(row, rows - row);
     tableBreakBefore(rest);
+    after.endEditBlock();
 }
 
 // Starts a new page with the row: the table breaks before it when it is the

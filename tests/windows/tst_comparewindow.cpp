@@ -382,10 +382,29 @@ void compareSaveShot(QWidget *widget, const QString &name)
 // Whether a picture holds a patch of the colour (a legend mark or a bar).
 bool compareColourShown(const QImage &image, const QColor &colour)
 {
+    const QRgb wanted = colour.rgb();
     int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += image.pixelColor(x, y).rgb() == colour.rgb() ? 1 : 0;
+    // An opaque pixel of a 32-bit picture is its colour as it stands; other
+    // pixels and pictures go through QImage::pixelColor.
+    const bool rows32 = image.format() == QImage::Format_RGB32
+                        || image.format() == QImage::Format_ARGB32
+                        || image.format() == QImage::Format_ARGB32_Premultiplied;
+    const bool opaque = image.format() == QImage::Format_RGB32;
+    for (int y = 0; y < image.height(); ++y) {
+        if (!rows32) {
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixelColor(x, y).rgb() == wanted ? 1 : 0;
+            continue;
+        }
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        const QRgb *const end = row + image.width();
+        for (const QRgb *pixel = row; pixel != end; ++pixel) {
+            if (opaque || qAlpha(*pixel) == 255)
+                count += (*pixel | 0xff000000u) == wanted ? 1 : 0;
+            else
+                count += image.pixelColor(int(pixel - row), y).rgb() == wanted ? 1 : 0;
+        }
+    }
     return count >= 12;
 }
 

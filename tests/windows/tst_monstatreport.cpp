@@ -104,11 +104,12 @@ int monStatReportPaint(MonStatwindow &window, const QString &path)
 int monStatReportDarkCorner(const QString &pdf, int page, const QString &dir)
 {
     const QString base = QStringLiteral("%1/corner%2").arg(dir).arg(page);
+    // The raster as it is (PPM): the pixels of the PNG, without its packing.
     if (!TestSupport::runTool(QStringLiteral("pdftoppm"),
-                              {"-png", "-r", "50", "-singlefile", "-f", QString::number(page), "-l",
+                              {"-r", "50", "-singlefile", "-f", QString::number(page), "-l",
                                QString::number(page), pdf, base}))
         return -1;
-    const QImage image(base + QStringLiteral(".png"));
+    const QImage image(base + QStringLiteral(".ppm"));
     int dark = 0;
     for (int y = 0; y < image.height() / 30; ++y)
         for (int x = image.width() * 3 / 4; x < image.width(); ++x)
@@ -123,32 +124,50 @@ QVector<int> monStatReportClassStrips(const QString &pdf, int page, bool lowerHa
                                       const QString &dir)
 {
     const QString base = QStringLiteral("%1/classes%2").arg(dir).arg(page);
+    // The raster as it is (PPM): the pixels of the PNG, without its packing.
     if (!TestSupport::runTool(QStringLiteral("pdftoppm"),
-                              {"-png", "-r", "50", "-singlefile", "-f", QString::number(page), "-l",
+                              {"-r", "50", "-singlefile", "-f", QString::number(page), "-l",
                                QString::number(page), pdf, base}))
         return {};
-    const QImage image(base + QStringLiteral(".png"));
-    const QVector<QColor> colours{QColor("#004693"), QColor("#00A14B"), QColor("#6CB33E"),
-                                  QColor("#FFF353"), QColor("#E87D1D"), QColor("#D31145")};
-    QVector<int> strips;
-    for (const QColor &colour : colours) {
-        int runs = 0;
-        bool inRun = false;
-        for (int y = lowerHalf ? image.height() / 2 : 0; y < image.height(); ++y) {
-            int shown = 0;
-            for (int x = 0; x < image.width(); ++x) {
-                const QColor pixel(image.pixel(x, y));
-                if (std::abs(pixel.red() - colour.red()) <= 8
-                    && std::abs(pixel.green() - colour.green()) <= 8
-                    && std::abs(pixel.blue() - colour.blue()) <= 8)
-                    ++shown;
-            }
-            const bool row = shown >= 3;
-            if (row && !inRun)
-                ++runs;
-            inRun = row;
+    const QImage image(base + QStringLiteral(".ppm"));
+    // The red, green and blue of a 32-bit picture's pixel as they stand in its
+    // row, those of another picture's through QImage::pixel.
+    const bool rows32 = image.format() == QImage::Format_RGB32
+                        || image.format() == QImage::Format_ARGB32
+                        || image.format() == QImage::Format_ARGB32_Premultiplied;
+    const QColor colours[]{QColor("#004693"), QColor("#00A14B"), QColor("#6CB33E"),
+                           QColor("#FFF353"), QColor("#E87D1D"), QColor("#D31145")};
+    constexpr int count = int(sizeof(colours) / sizeof(colours[0]));
+    int reds[count];
+    int greens[count];
+    int blues[count];
+    for (int c = 0; c < count; ++c) {
+        reds[c] = colours[c].red();
+        greens[c] = colours[c].green();
+        blues[c] = colours[c].blue();
+    }
+    QVector<int> strips(count, 0);
+    bool inRun[count] = {};
+    for (int y = lowerHalf ? image.height() / 2 : 0; y < image.height(); ++y) {
+        int shown[count] = {};
+        const auto *line
+                = rows32 ? reinterpret_cast<const QRgb *>(image.constScanLine(y)) : nullptr;
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = line ? line[x] : image.pixel(x, y);
+            const int red = qRed(pixel);
+            const int green = qGreen(pixel);
+            const int blue = qBlue(pixel);
+            for (int c = 0; c < count; ++c)
+                if (std::abs(red - reds[c]) <= 8 && std::abs(green - greens[c]) <= 8
+                    && std::abs(blue - blues[c]) <= 8)
+                    ++shown[c];
         }
-        strips.append(runs);
+        for (int c = 0; c < count; ++c) {
+            const bool row = shown[c] >= 3;
+            if (row && !inRun[c])
+                ++strips[c];
+            inRun[c] = row;
+        }
     }
     return strips;
 }
