@@ -146,7 +146,7 @@ protected:
     void makeKeys()
     {
         QVERIFY(m_keys.isValid());
-        QVERIFY(UpdaterTest::makeKeyPair(m_keys.path()));
+        QVERIFY(UpdaterTest::copyMadeKeyPair(m_keys.path(), UpdaterTest::MadeKey::Installed));
     }
 
     // Before each test: the installation with the updater, its key and a file.

@@ -38,6 +38,24 @@ inline bool makeKeyPair(const QString &folder)
                        QStringLiteral("-pubout"), QStringLiteral("-out"), folder + "/public.pem"});
 }
 
+// One of two RSA key pairs made once by the build, Installed or Other (two
+// different pairs), copied into the folder as makeKeyPair leaves it: made
+// here when the build made none.
+enum class MadeKey { Installed, Other };
+inline bool copyMadeKeyPair(const QString &folder, MadeKey which)
+{
+#ifdef UPDATER_TEST_KEYS
+    const QString made = QStringLiteral(UPDATER_TEST_KEYS "/")
+                         + (which == MadeKey::Installed ? "installed" : "other");
+    if (QFileInfo::exists(made + "/private.pem") && QFileInfo::exists(made + "/public.pem"))
+        return QFile::copy(made + "/private.pem", folder + "/private.pem")
+               && QFile::copy(made + "/public.pem", folder + "/public.pem");
+#else
+    Q_UNUSED(which);
+#endif
+    return makeKeyPair(folder);
+}
+
 // "<file>.sig": the detached RSA-SHA256 signature of the file.
 inline bool signFile(const QString &file, const QString &privateKey)
 {
