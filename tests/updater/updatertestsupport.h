@@ -5,13 +5,27 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <cerrno>
+#include <csignal>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 // Helpers of the updater tests: a key pair made with openssl, patch archives
 // written by Python's zipfile and signed by openssl, and snapshots of
@@ -127,6 +141,154 @@ inline QMap<QString, QByteArray> snapshot(const QString &folder)
         tree.insert(key, value);
     }
     return tree;
+}
+
+// A program run to its end: its exit code, what it wrote to its outputs.
+struct CliRun
+{
+    int code = -100;
+    QString out;
+    QString err;
+};
+
+// Runs the program to its end as QProcess runs it (the arguments and the
+// environment in the local encoding, the folder as its working folder,
+// SIGPIPE at its default, its standard input a pipe that is never written,
+// its output read until it ends): code -100 when it did not start or end
+// within the time, -200 when a signal ended it. Started with posix_spawn,
+// which does not copy the test process as QProcess's fork does: a test that
+// starts the updater hundreds of times paid at every start for copying its
+// own page tables and for a fault at each page it wrote next.
+inline CliRun spawnToItsEnd(const QString &program, const QStringList &arguments,
+                            const QProcessEnvironment &environment, const QString &folder,
+                            int timeoutMs)
+{
+    CliRun result;
+    const QString path = program.contains('/') ? program : QStandardPaths::findExecutable(program);
+    std::vector<QByteArray> argumentTexts{QFile::encodeName(path)};
+    for (const QString &argument : arguments)
+        argumentTexts.push_back(QFile::encodeName(argument));
+    std::vector<QByteArray> environmentTexts;
+    for (const QString &variable : environment.toStringList())
+        environmentTexts.push_back(variable.toLocal8Bit());
+    std::vector<char *> argv;
+    for (QByteArray &text : argumentTexts)
+        argv.push_back(text.data());
+    argv.push_back(nullptr);
+    std::vector<char *> envp;
+    for (QByteArray &text : environmentTexts)
+        envp.push_back(text.data());
+    envp.push_back(nullptr);
+    const QByteArray workingFolder = QFile::encodeName(folder);
+
+    int input[2] = {-1, -1};
+    int output[2] = {-1, -1};
+    int error[2] = {-1, -1};
+    const auto closeAll = [&] {
+        for (int *ends : {input, output, error}) {
+            for (int end : {0, 1}) {
+                if (ends[end] >= 0)
+                    ::close(ends[end]);
+                ends[end] = -1;
+            }
+        }
+    };
+    if (::pipe2(input, O_CLOEXEC) != 0 || ::pipe2(output, O_CLOEXEC) != 0
+        || ::pipe2(error, O_CLOEXEC) != 0) {
+        closeAll();
+        return result;
+    }
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
+    ::posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    ::posix_spawn_file_actions_adddup2(&actions, error[1], STDERR_FILENO);
+    ::posix_spawn_file_actions_addchdir_np(&actions, workingFolder.constData());
+    posix_spawnattr_t attributes;
+    ::posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    ::sigemptyset(&defaults);
+    ::sigaddset(&defaults, SIGPIPE);
+    ::posix_spawnattr_setsigdefault(&attributes, &defaults);
+    ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    pid_t child = -1;
+    const int spawned
+            = ::posix_spawn(&child, argv.front(), &actions, &attributes, argv.data(), envp.data());
+    ::posix_spawnattr_destroy(&attributes);
+    ::posix_spawn_file_actions_destroy(&actions);
+    // the child's ends
+    ::close(input[0]);
+    ::close(output[1]);
+    ::close(error[1]);
+    input[0] = output[1] = error[1] = -1;
+    if (spawned != 0) {
+        closeAll();
+        return result;
+    }
+    // its end, as a descriptor that polls readable when it has ended
+    const int ended = int(::syscall(SYS_pidfd_open, child, 0));
+    QByteArray out;
+    QByteArray err;
+    // reads what the descriptor holds; closed at its end (or when it
+    // cannot be read)
+    const auto readFrom = [](int &fd, QByteArray &into) {
+        char buffer[65536];
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got > 0) {
+            into.append(buffer, int(got));
+            return true;
+        }
+        if (got < 0 && errno == EINTR)
+            return true;
+        if (got < 0 && errno == EAGAIN)
+            return false;
+        ::close(fd);
+        fd = -1;
+        return false;
+    };
+    QElapsedTimer clock;
+    clock.start();
+    int status = 0;
+    bool finished = false;
+    while (!finished) {
+        const qint64 left = timeoutMs - clock.elapsed();
+        if (left <= 0)
+            break;
+        pollfd watched[3] = {{output[0], POLLIN, 0}, {error[0], POLLIN, 0}, {ended, POLLIN, 0}};
+        if (::poll(watched, 3, int(left)) < 0 && errno != EINTR)
+            break;
+        if (watched[0].revents)
+            readFrom(output[0], out);
+        if (watched[1].revents)
+            readFrom(error[0], err);
+        // without a descriptor for its end: once both its outputs are closed
+        if (watched[2].revents || (ended < 0 && output[0] < 0 && error[0] < 0))
+            finished = ::waitpid(child, &status, 0) == child;
+    }
+    if (finished) {
+        // what it wrote before it ended, as much as the pipes hold now
+        for (int fd : {output[0], error[0]}) {
+            if (fd >= 0)
+                ::fcntl(fd, F_SETFL, O_NONBLOCK);
+        }
+        while (output[0] >= 0 && readFrom(output[0], out)) {
+        }
+        while (error[0] >= 0 && readFrom(error[0], err)) {
+        }
+    } else {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+    }
+    if (ended >= 0)
+        ::close(ended);
+    closeAll();
+    if (!finished)
+        return result;
+    result.code = WIFEXITED(status) ? WEXITSTATUS(status) : -200;
+    // whole: a zero byte in an echoed line does not end the text
+    result.out = QString::fromUtf8(out.constData(), out.size());
+    result.err = QString::fromUtf8(err.constData(), err.size());
+    return result;
 }
 
 // A journal text written by hand: each "{field}" becomes the record's
