@@ -247,6 +247,8 @@ UNDER_MOUSE_SET = re.compile(r"\bsetAttribute\s*\(\s*Qt\s*::\s*WA_UnderMouse\b")
 LITERAL = r'"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\''
 COMMENT_OR_LITERAL = re.compile(r"//[^\n]*|/\*.*?\*/|" + LITERAL, re.S)
 STATEMENT_TOKEN = re.compile(LITERAL + r"|[(){};\n]")
+# The same tokens but the line breaks, which statements() counts by itself.
+STATEMENT_BREAK = re.compile(LITERAL + r"|[(){};]")
 
 
 def strip_comments(text):
@@ -254,7 +256,7 @@ def strip_comments(text):
     def blank(match):
         token = match.group(0)
         if token.startswith("/"):
-            return re.sub(r"[^\n]", " ", token)
+            return "\n".join(" " * len(row) for row in token.split("\n"))
         return token
     return COMMENT_OR_LITERAL.sub(blank, text)
 
@@ -264,32 +266,32 @@ def statements(text):
     ";" outside parentheses, "{" or "}", string literals left whole."""
     result = []
     start = 0
+    # the line at counted: one more than the line breaks before it
     line = 1
-    first = 1
+    counted = 0
     depth = 0
-    for match in STATEMENT_TOKEN.finditer(text):
+    for match in STATEMENT_BREAK.finditer(text):
         token = match.group(0)
-        if token == "\n":
-            line += 1
-            continue
         if len(token) > 1:
-            line += token.count("\n")
             continue
         if token == "(":
             depth += 1
             continue
         if token == ")":
-            depth = max(0, depth - 1)
+            if depth:
+                depth -= 1
             continue
         if token == ";" and depth > 0:
             continue
         end = match.end()
         chunk = text[start:end]
-        if chunk.strip():
-            lead = len(chunk) - len(chunk.lstrip())
-            result.append((first + chunk[:lead].count("\n"), chunk.strip()))
+        stripped = chunk.strip()
+        if stripped:
+            at = start + len(chunk) - len(chunk.lstrip())
+            line += text.count("\n", counted, at)
+            counted = at
+            result.append((line, stripped))
         start = end
-        first = line
     return result
 
 
@@ -384,6 +386,8 @@ def without_failed_call_arguments(flat):
 def failed_call_texts(code):
     """The texts this source gives to failedCallText for a call that failed."""
     texts = set()
+    if "failedCallText" not in code:
+        return texts
     for match in FAILED_CALL.finditer(code):
         arguments, _end = call_arguments(code, match.end())
         if len(arguments) == 2:
@@ -397,12 +401,29 @@ def failed_call_texts(code):
 WRITE_WORDS = re.compile(
     r"open|creat|stream|filebuf|savefile|temporaryfile|mkstemp|mkostemp|rename|link|copy|"
     r"save|writer|filename|workbook_new|avio_flag|file|moveto|settings", re.I)
+# The same sieve for a text of ASCII alone, as plain substrings of its lower
+# case (the expression folds a few letters beyond ASCII as well).
+WRITE_WORD_PIECES = ("open", "creat", "stream", "rename", "link", "copy", "save", "writer",
+                     "workbook_new", "avio_flag", "file", "moveto", "settings", "mkstemp",
+                     "mkostemp")
+
+
+def has_write_word(flat):
+    """Whether the statement holds one of the words without which it writes
+    no file."""
+    if flat.isascii():
+        lower = flat.lower()
+        for piece in WRITE_WORD_PIECES:
+            if piece in lower:
+                return True
+        return False
+    return WRITE_WORDS.search(flat) is not None
 
 
 def writes_of(flat, code, lines_before=0):
     """Whether the statement opens, creates, copies or renames a file for
     writing, in any of the spellings the tree's languages have."""
-    if not WRITE_WORDS.search(flat):
+    if not has_write_word(flat):
         return False
     for match in C_OPENER.finditer(flat):
         arguments, _end = call_arguments(flat, match.end())
@@ -540,15 +561,18 @@ def ellipse_split(flat, code):
     return False
 
 
-def findings_of(path, text, failed_texts=frozenset()):
-    """(kind, line, statement) of every raw form in one source."""
-    code = strip_comments(text)
+def findings_of(path, text, failed_texts=frozenset(), code=None):
+    """(kind, line, statement) of every raw form in one source (code: the
+    source with its comments blanked out, when already at hand)."""
+    if code is None:
+        code = strip_comments(text)
     # Preprocessor lines (includes) are no statements.
     code = "\n".join("" if row.lstrip().startswith("#") else row for row in code.split("\n"))
     lines = code.split("\n")
     found = []
-    for line, statement in statements(code):
-        flat = " ".join(statement.split())
+    # (first line, the statement with its blanks made single)
+    flats = [(line, " ".join(statement.split())) for line, statement in statements(code)]
+    for line, flat in flats:
         if writes_of(flat, code, line - 1):
             found.append(("writes", line, flat))
         if '"' in flat:
@@ -565,7 +589,7 @@ def findings_of(path, text, failed_texts=frozenset()):
             around = "\n".join(lines[max(0, line - 12):line + 12])
             if "llipse" in around:
                 found.append(("ellipse", line, flat))
-    found += number_in_text_findings(path, code)
+    found += number_in_text_findings(path, code, flats, lines)
     return found
 
 
@@ -679,16 +703,22 @@ def _function_rest(lines, line):
     return "\n".join(rest)
 
 
-def number_in_text_findings(path, code):
+def number_in_text_findings(path, code, flats=None, lines=None):
     """(kind, line, statement) of every number piece joined into a text by
     hand in the shown code, where neither the statement nor the rest of its
-    function takes the text to numbersInText."""
+    function takes the text to numbersInText (flats: the code's statements
+    as findings_of made them, lines: its lines, when already at hand)."""
     if not path.startswith(NUMBER_IN_TEXT_FOLDERS):
         return []
-    lines = code.split("\n")
+    if lines is None:
+        lines = code.split("\n")
+    if flats is None:
+        flats = [(line, " ".join(statement.split())) for line, statement in statements(code)]
     found = []
-    for line, statement in statements(code):
-        flat = " ".join(statement.split())
+    for line, flat in flats:
+        # every number piece names one of these
+        if "number" not in flat and "percent" not in flat and "toString" not in flat:
+            continue
         joined = False
         for piece in NUMBER_PIECE.finditer(flat):
             if _joined_piece(flat, piece.start(), _closing_paren(flat, piece.end())):
@@ -785,16 +815,21 @@ def main():
             path = os.path.normpath(os.path.join(relative, name)).replace(os.sep, "/")
             with open(os.path.join(top, path), encoding="utf-8", errors="replace") as source:
                 sources.append((path, source.read()))
-    # The texts for calls that failed, wherever a caller gives one.
+    # The texts for calls that failed, wherever a caller gives one (a source
+    # that does not name failedCallText gives none).
     failed_texts = set()
-    for _path, text in sources:
-        failed_texts |= failed_call_texts(strip_comments(text))
+    stripped = {}
+    for path, text in sources:
+        if "failedCallText" in text:
+            stripped[path] = strip_comments(text)
+            failed_texts |= failed_call_texts(stripped[path])
+    failed_texts = frozenset(failed_texts)
     found = []
     used = set()
     for path, text in sources:
         if only and path not in only:
             continue
-        for kind, line, statement in findings_of(path, text, frozenset(failed_texts)):
+        for kind, line, statement in findings_of(path, text, failed_texts, stripped.get(path)):
             if not allowed(kind, path, statement, used):
                 found.append((kind, path, line, statement))
     for kind, path, line, statement in found:

@@ -109,7 +109,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_keys.isValid());
-        QVERIFY(UpdaterTest::makeKeyPair(m_keys.path()));
+        QVERIFY(UpdaterTest::copyMadeKeyPair(m_keys.path(), UpdaterTest::MadeKey::Installed));
     }
 
     void init()

@@ -166,7 +166,7 @@ private slots:
         const QString file = patch({{"keep.txt", "replaced", 0100644}});
         QVERIFY(!file.isEmpty());
         QTemporaryDir other;
-        QVERIFY(UpdaterTest::makeKeyPair(other.path()));
+        QVERIFY(UpdaterTest::copyMadeKeyPair(other.path(), UpdaterTest::MadeKey::Other));
         QVERIFY(UpdaterTest::signFile(file, other.path() + "/private.pem"));
         const CliRun result = run({"-cF", "-f" + file},
                                   {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}, {}, {}, empty);
@@ -387,7 +387,7 @@ sys.exit(os.waitstatus_to_exitcode(status))
             TestSupport::writeFile(file, bytes);
         } else if (damage == "other key") {
             QTemporaryDir other;
-            QVERIFY(UpdaterTest::makeKeyPair(other.path()));
+            QVERIFY(UpdaterTest::copyMadeKeyPair(other.path(), UpdaterTest::MadeKey::Other));
             QVERIFY(UpdaterTest::signFile(file, other.path() + "/private.pem"));
         } else {
             QVERIFY(QFile::remove(file));

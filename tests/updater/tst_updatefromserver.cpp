@@ -333,7 +333,7 @@ private slots:
             m_server->set("/p/new.zip.1.0.0.9.sig", sign(serverSignedText("1.0.0.9", archive)));
         } else if (damage == "other key") {
             QTemporaryDir other;
-            QVERIFY(UpdaterTest::makeKeyPair(other.path()));
+            QVERIFY(UpdaterTest::copyMadeKeyPair(other.path(), UpdaterTest::MadeKey::Other));
             m_server->set("/p/new.zip.1.0.0.9.sig", sign(serverSignedText("1.0.0.9", archive),
                                                          other.path() + "/private.pem"));
         } else if (damage == "no signature") {

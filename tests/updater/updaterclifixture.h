@@ -13,13 +13,6 @@
 // folder, its log in a temporary home folder.
 namespace UpdaterTest {
 
-struct CliRun
-{
-    int code = -100;
-    QString out;
-    QString err;
-};
-
 class CliFixture
 {
 protected:
@@ -39,7 +32,6 @@ protected:
                const QStringList &prefix = QStringList(), const QString &killAt = QString(),
                const QStringList &empty = QStringList())
     {
-        QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("HOME", root() + "/home");
         environment.remove("SKERROW_TEST_KILL_AT");
@@ -50,22 +42,10 @@ protected:
             environment.remove(name);
         for (const QString &name : empty)
             environment.insert(name, QString());
-        process.setProcessEnvironment(environment);
-        process.setWorkingDirectory(root());
         if (prefix.isEmpty())
-            process.start(exe(), arguments);
-        else
-            process.start(prefix.first(), prefix.mid(1) + QStringList{exe()} + arguments);
-        CliRun result;
-        if (!process.waitForStarted() || !process.waitForFinished(120000))
-            return result;
-        result.code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -200;
-        // whole: a zero byte in an echoed line does not end the text
-        const QByteArray out = process.readAllStandardOutput();
-        const QByteArray err = process.readAllStandardError();
-        result.out = QString::fromUtf8(out.constData(), out.size());
-        result.err = QString::fromUtf8(err.constData(), err.size());
-        return result;
+            return spawnToItsEnd(exe(), arguments, environment, root(), 120000);
+        return spawnToItsEnd(prefix.first(), prefix.mid(1) + QStringList{exe()} + arguments,
+                             environment, root(), 120000);
     }
 
     // Starts the updater with the arguments and waits until it stands still
@@ -146,7 +126,7 @@ protected:
     void makeKeys()
     {
         QVERIFY(m_keys.isValid());
-        QVERIFY(UpdaterTest::makeKeyPair(m_keys.path()));
+        QVERIFY(UpdaterTest::copyMadeKeyPair(m_keys.path(), UpdaterTest::MadeKey::Installed));
     }
 
     // Before each test: the installation with the updater, its key and a file.

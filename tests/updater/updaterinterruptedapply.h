@@ -29,6 +29,15 @@ protected:
     // self: the patch replaces the updater too; named: how the starts name
     // the home folder.
     using Home = InterruptedApplyHome;
+
+    // How often the log says that an interrupted patch was taken back:
+    // counted in its bytes, as the log grows by hundreds of starts (the text
+    // is ASCII, so its count in the UTF-8 bytes is its count in the text).
+    int tookBackLines() const
+    {
+        return TestSupport::fileBytes(logPath()).count(
+                "Taking back the patch that was interrupted");
+    }
     void checkInterruptedApply(bool self, Home named)
     {
         QStringList home;
@@ -85,7 +94,7 @@ protected:
                                          .arg(point)
                                          .arg(cut)
                                          .arg(cutAgain);
-            const int said = log().count("Taking back the patch that was interrupted");
+            const int said = tookBackLines();
             if (run(applyPatch, {}, {}, QString::number(point)).code != -200)
                 return false;
             const bool cutShort = run(nextStart, {}, {}, QString::number(cut)).code == -200;
@@ -93,10 +102,7 @@ protected:
                 run(nextStart, {}, {}, QString::number(cutAgain));
             [&] { QCOMPARE(run(nextStart).code, 255); }();
             [&] { QVERIFY2(tookBack(when), qPrintable(when)); }();
-            [&] {
-                QVERIFY2(log().count("Taking back the patch that was interrupted") > said,
-                         qPrintable(when));
-            }();
+            [&] { QVERIFY2(tookBackLines() > said, qPrintable(when)); }();
             return cutShort;
         };
         QVERIFY(UpdaterTest::runTool("cp", {"-a", inst(), root() + "/pristine"}));
@@ -111,13 +117,13 @@ protected:
             }
             ++killed;
             lastPoint = point;
-            const int said = log().count("Taking back the patch that was interrupted");
+            const int said = tookBackLines();
             const CliRun next = run(nextStart);
             QCOMPARE(next.code, 255);
             QVERIFY2(tookBack(QString("apply cut at %1").arg(point)),
                      qPrintable(QString::number(point)));
             // and the log says so, once
-            QCOMPARE(log().count("Taking back the patch that was interrupted"), said + 1);
+            QCOMPARE(tookBackLines(), said + 1);
             // the same cut, its take-back cut as well at one of its first points
             takeBackCut(point, 1 + point % 7, 1 + point % 2);
             if (QTest::currentTestFailed())
