@@ -268,3 +268,47 @@ function(velmora_moc_without_system_headers)
     endforeach()
   endwhile()
 endfunction()
+
+# The analysis of a scan (the glow measurement, its result files, the
+# experiment document) and the local service that runs it are the tree's
+# hottest code: each of the service's analyses and most of the tests' time
+# go through them, and at -O0 their per-pixel and per-character loops cost
+# about twice what they cost at -O1 (the fault sweep's analysis parts: 100 s
+# of processor time against 58 s). Debug builds compile those units at -O1;
+# VELMORA_OPTIMIZE_ANALYSIS=OFF compiles them as the rest, for stepping
+# through them line by line. Other build types keep their own level.
+option(VELMORA_OPTIMIZE_ANALYSIS "Compile the analysis units at -O1 in Debug builds" ON)
+# velmora_optimize_in_debug(target unit...): a unit is a folder of the
+# library (glow/export), or 0 for a target compiled as one unit. With unity
+# builds the option goes to the unit's source, which CMake names
+# unity_<unit>_cxx.cxx in the target's Unity folder; without, to each source
+# of the folder.
+function(velmora_optimize_in_debug target)
+  if(NOT VELMORA_OPTIMIZE_ANALYSIS)
+    return()
+  endif()
+  set(option $<$<CONFIG:Debug>:-O1>)
+  get_target_property(unity ${target} UNITY_BUILD)
+  get_target_property(binary ${target} BINARY_DIR)
+  get_target_property(source_folder ${target} SOURCE_DIR)
+  if(unity)
+    foreach(unit IN LISTS ARGN)
+      set_source_files_properties(${binary}/CMakeFiles/${target}.dir/Unity/unity_${unit}_cxx.cxx
+        TARGET_DIRECTORY ${target} PROPERTIES COMPILE_OPTIONS ${option})
+    endforeach()
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  foreach(source IN LISTS sources)
+    if(NOT source MATCHES "\\.cpp$")
+      continue()
+    endif()
+    get_filename_component(path ${source} ABSOLUTE BASE_DIR ${source_folder})
+    get_filename_component(folder ${path} DIRECTORY)
+    file(RELATIVE_PATH unit ${CMAKE_SOURCE_DIR} ${folder})
+    if(unit IN_LIST ARGN OR "0" IN_LIST ARGN)
+      set_source_files_properties(${path} TARGET_DIRECTORY ${target}
+        PROPERTIES COMPILE_OPTIONS ${option})
+    endif()
+  endforeach()
+endfunction()
