@@ -756,17 +756,22 @@ void TestLocalServiceHttp::largeBodyArrivesWhole()
 void TestLocalServiceHttp::quickCallsDoNotWaitForAnAnalysis()
 {
     serve(ServiceHttpServer::Limits());
+    // The analysis is held in its queue until the quick calls are done, so
+    // that it cannot end before them however fast it is.
+    m_server->holdAnalyses(true);
     HttpProbe uploader(m_server->port());
     uploader.send(uploadRequest("Analysed", 1700000000));
     QTRY_VERIFY(uploader.socket().bytesToWrite() == 0);
-    // While the scan is analysed, list calls and downloads are answered one
-    // after the other.
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->queuedAnalyses(), 1, 30000);
+    // While the scan waits for its analysis, list calls and downloads are
+    // answered one after the other.
     HttpProbe browser(m_server->port());
     for (int i = 1; i <= 6; ++i) {
         browser.send(i % 2 ? httpPost(rpc("labels_getLabels", {{"isexp", false}})) : httpNews);
         QTRY_COMPARE(browser.received().count("HTTP/1.1 200"), i);
     }
     QVERIFY2(uploader.received().isEmpty(), "the analysis ended before the quick calls");
+    m_server->holdAnalyses(false);
     QCOMPARE(uploader.answer(60000), 200);
     QCOMPARE(QJsonDocument::fromJson(uploader.body()).object().value("result").toInt(-1), 0);
 }
