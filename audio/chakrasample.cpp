@@ -130,20 +130,36 @@ void ChakraSample::close()
     reader.reset();
 }
 
+namespace {
+
+// Runs the loading work: the text of what it threw, empty when it threw
+// nothing.
+template <typename Work>
+QString loadError(Work &&work, const QString &fileName)
+{
+    try {
+        work();
+        return QString();
+    } catch (const std::exception &error) {
+        return QString::fromLocal8Bit(error.what());
+    } catch (...) {
+        return QStringLiteral("Unknown error while loading ") + fileName;
+    }
+}
+
+} // namespace
+
 void ChakraSample::load(const QString &fileName, double semitones, float gain)
 {
     m_fileName = fileName;
-    m_error.clear();
-    try {
-        open(fileName);
-        process(semitones, gain);
-    } catch (const std::exception &error) {
+    m_error = loadError(
+            [&] {
+                open(fileName);
+                process(semitones, gain);
+            },
+            fileName);
+    if (!m_error.isEmpty())
         m_values.reset();
-        m_error = QString::fromLocal8Bit(error.what());
-    } catch (...) {
-        m_values.reset();
-        m_error = QStringLiteral("Unknown error while loading ") + fileName;
-    }
 }
 
 void ChakraSample::loadFrom(const ChakraSample &other, double semitones, float gain)
@@ -158,15 +174,9 @@ void ChakraSample::loadFrom(const ChakraSample &other, double semitones, float g
     m_input = other.m_input;
     if (!m_error.isEmpty())
         return;
-    try {
-        shift(semitones);
-    } catch (const std::exception &error) {
+    m_error = loadError([&] { shift(semitones); }, m_fileName);
+    if (!m_error.isEmpty())
         m_values.reset();
-        m_error = QString::fromLocal8Bit(error.what());
-    } catch (...) {
-        m_values.reset();
-        m_error = QStringLiteral("Unknown error while loading ") + m_fileName;
-    }
 }
 
 void ChakraSample::process(double semitones, float gain)
