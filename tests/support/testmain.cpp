@@ -1,6 +1,7 @@
 #include "tests/support/testmain.h"
 
 #include "app/debuglogger.h"
+#include "app/memorysettings.h"
 #include "app/velmoraresources.h"
 
 #include <QDateTime>
@@ -20,6 +21,7 @@ void initTestEnvironment()
     QCoreApplication::setOrganizationName(QStringLiteral("trevlo-test"));
     QCoreApplication::setApplicationName(QStringLiteral("Velmora-Ostrela-test"));
     initVelmoraResources();
+    applyProgramMemorySettings();
     if (!dataDir) {
         dataDir = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/velmora-test-XXXXXX"));
         qputenv("VELMORA_DATA_DIR", QDir::toNativeSeparators(dataDir->path()).toLocal8Bit());

@@ -33,7 +33,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageBox>
-#include <QPixmapCache>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -237,9 +236,6 @@ void TestEnergyWindowOutput::initTestCase()
     AppConfig::instance()->load(TestSupport::testDataDir() + QStringLiteral("config.ini"));
     DebugLogger::instance()->init(QStringLiteral("logs"));
     ContentSourceManager::init();
-    // The program's pixmap cache, as its engine sets it at the start: the
-    // pictures' large sources are read once, not again at every painting.
-    QPixmapCache::setCacheLimit(1048576);
     QVERIFY(m_dir.isValid());
 }
 
