@@ -237,8 +237,8 @@ QStringList sweepDatabaseState(const QString &path)
             static const char *const tables[] = {
                     "SELECT login, digest FROM accounts ORDER BY login",
                     "SELECT id, login, name FROM cards ORDER BY id",
-                    "SELECT id, login, cardid, exptype, comments, chipid, calculated, document"
-                    " FROM experiments ORDER BY id",
+                    ("SELECT id, login, cardid, exptype, comments, chipid, calculated, document"
+                     " FROM experiments ORDER BY id"),
                     "SELECT id, expid, num, finger, png, cx, cy, ellipse FROM pictures ORDER BY id",
                     "SELECT login, chipid, expcount, scancount FROM devices ORDER BY login, chipid",
                     "SELECT name, seq FROM sqlite_sequence ORDER BY name",
@@ -609,13 +609,13 @@ private slots:
         const QMap<QString, QByteArray> oldState = UpdaterTest::snapshot(inst);
         const auto restore = [&] {
             return QDir(inst).removeRecursively()
-                   && UpdaterTest::runTool(QStringLiteral("cp"),
-                                           {QStringLiteral("-a"), pristine, inst});
+                   && UpdaterTest::runToolSpawned(QStringLiteral("cp"),
+                                                  {QStringLiteral("-a"), pristine, inst});
         };
-        // A run of the updater: its exit code (-1: it did not end).
+        // A run of the updater: its exit code (-1: it did not end, or a
+        // signal ended it).
         const auto run = [&](const QStringList &arguments, const QString &operation, int from,
                              int error) {
-            QProcess process;
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
             environment.insert(QStringLiteral("HOME"), home);
             environment.remove(QStringLiteral("XDG_DATA_HOME"));
@@ -629,15 +629,10 @@ private slots:
                                    QLatin1String(sweepErrorName(error)));
                 environment.insert(QStringLiteral("VELMORA_FAULT_FIRED"), fired);
             }
-            process.setProcessEnvironment(environment);
-            process.setWorkingDirectory(root);
-            process.start(inst + QStringLiteral("/Skerrow"), arguments);
-            if (!process.waitForStarted() || !process.waitForFinished(60000)) {
-                process.kill();
-                process.waitForFinished();
-                return -1;
-            }
-            return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+            // Started without copying the test process (hundreds of runs).
+            const UpdaterTest::CliRun ended = UpdaterTest::spawnToItsEnd(
+                    inst + QStringLiteral("/Skerrow"), arguments, environment, root, 60000);
+            return ended.code < 0 ? -1 : ended.code;
         };
         const QStringList apply{QStringLiteral("-l"), QStringLiteral("-cF"),
                                 QStringLiteral("-f") + patch};
@@ -1172,7 +1167,7 @@ QList<SweepWriter> TestFaultSweep::writers()
     // scan began). The database must hold the old state or the new one,
     // whole, when it is opened next.
     {
-        const quint64 key = Q_UINT64_C(0x5eed00112233abcd);
+        constexpr quint64 key = Q_UINT64_C(0x5eed00112233abcd);
         StringCipher cipher(key);
         cipher.setCompressionMode(StringCipher::Never);
         const QString loginData = cipher.encryptToString(
@@ -1227,7 +1222,7 @@ QList<SweepWriter> TestFaultSweep::writers()
         w.name = QStringLiteral("service: new experiment");
         w.fileName = fileName;
         w.transient = logs;
-        w.setUp = [this, key, loginData, made, states](SweepWriter &w) {
+        w.setUp = [this, loginData, made, states](SweepWriter &w) {
             const OldDatabase &old = made();
             QVERIFY(!old.bytes.isEmpty());
             w.old = old.bytes;
@@ -1264,7 +1259,7 @@ QList<SweepWriter> TestFaultSweep::writers()
         f.name = QStringLiteral("service: finger picture");
         f.fileName = fileName;
         f.transient = logs;
-        f.setUp = [this, key, loginData, made, states](SweepWriter &f) {
+        f.setUp = [this, loginData, made, states](SweepWriter &f) {
             const OldDatabase &database = made();
             QVERIFY(!database.bytes.isEmpty());
             f.old = database.bytes;
@@ -1336,7 +1331,7 @@ QList<SweepWriter> TestFaultSweep::writers()
 // program saves it, and the parameter tracker's value cache.
 void TestFaultSweep::appendResultWriters(QList<SweepWriter> &all)
 {
-    const quint64 key = Q_UINT64_C(0x5eed0011aa33abcd);
+    constexpr quint64 key = Q_UINT64_C(0x5eed0011aa33abcd);
     StringCipher cipher(key);
     cipher.setCompressionMode(StringCipher::Never);
     const QString loginData = cipher.encryptToString(
@@ -1363,7 +1358,7 @@ void TestFaultSweep::appendResultWriters(QList<SweepWriter> &all)
         w.fixedFolder = [analysisFolder] { return analysisFolder; };
         w.fileName = QStringLiteral("marker");
         w.old = "the folder of the analysis";
-        w.setUp = [this, key, loginData, emulatorPictures, analysisFolder](SweepWriter &w) {
+        w.setUp = [this, loginData, emulatorPictures, analysisFolder](SweepWriter &w) {
             const QVector<ExperimentBuilder::Picture> &pictures = emulatorPictures();
             QCOMPARE(pictures.size(), 10);
             const QString database = m_root + QStringLiteral("analysis-db");
@@ -1603,7 +1598,8 @@ void TestFaultSweep::appendResultWriters(QList<SweepWriter> &all)
             model->appendProperty(QStringLiteral("Stress"), stress);
             model->setDateRange(QDate(2023, 11, 14), QDate(2023, 11, 14));
             model->setCardId(7);
-            QTest::qWaitFor([model] { return !model->loading(); }, 15000);
+            // Whether it loaded is the model's own state once it settled.
+            static_cast<void>(QTest::qWaitFor([model] { return !model->loading(); }, 15000));
             const bool loaded = !model->isError() && model->count() > 0;
             delete model;
             return loaded;
