@@ -799,21 +799,23 @@ void TestLocalServiceHttp::picturesAreAnalysedOffTheRequestThreads()
                 order << name;
         });
     };
-    // A whole scan is being analysed on the one analysis thread; a second
-    // one waits for it.
+    // Two whole scans wait for the one analysis thread. The analyses are
+    // held in their queue until the picture and the quick call are
+    // answered, so that no analysis can end before them however fast it is.
+    m_server->holdAnalyses(true);
     const QByteArray first = upload(1700000000);
     HttpProbe firstUpload(m_server->port());
     track(firstUpload, "first upload");
     firstUpload.send(first);
     QTRY_COMPARE(m_server->bufferedBodyBytes(), bodySize(first));
-    // Its body is parsed in the background before its analysis begins.
-    QTRY_COMPARE_WITH_TIMEOUT(m_service->analysesRunning(), 1, 30000);
+    // Its body is parsed in the background before its analysis is queued.
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->queuedAnalyses(), 1, 30000);
     const QByteArray second = upload(1700000100);
     HttpProbe secondUpload(m_server->port());
     track(secondUpload, "second upload");
     secondUpload.send(second);
     QTRY_COMPARE(m_server->bufferedBodyBytes(), bodySize(first) + bodySize(second));
-    QTRY_COMPARE_WITH_TIMEOUT(m_server->queuedAnalyses(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->queuedAnalyses(), 2, 30000);
     // A picture of a scan being made comes: its ellipse is fitted on a
     // thread of its own, neither on the request thread nor behind the scans.
     const ExperimentBuilder::Picture &picture = pictures.at(3);
@@ -837,6 +839,8 @@ void TestLocalServiceHttp::picturesAreAnalysedOffTheRequestThreads()
             = QJsonDocument::fromJson(scanner.body()).object().value("result").toObject();
     QCOMPARE(fitted.value("errorcode").toInt(-1), 0);
     QVERIFY(fitted.value("outputstr").toString().startsWith("Ellipse|"));
+    QVERIFY(firstUpload.received().isEmpty() && secondUpload.received().isEmpty());
+    m_server->holdAnalyses(false);
     QCOMPARE(firstUpload.answer(60000), 200);
     QCOMPARE(secondUpload.answer(60000), 200);
     QCOMPARE(order.size(), 4);
