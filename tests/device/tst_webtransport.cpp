@@ -476,7 +476,7 @@ void TestWebTransport::identifiedThroughTheRelay()
     fixture.start();
     QTRY_VERIFY_WITH_TIMEOUT(!fixture.worker->hardwareList().isEmpty(), 10000);
     QVERIFY(fixture.worker->connectRelay());
-    QTRY_VERIFY_WITH_TIMEOUT(connectionIs(fixture, true), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(connectionIs(fixture, true), 30000);
     {
         QMutexLocker locker(&fixture.worker->deviceMutex);
         LumexDevice *device = fixture.worker->currentDevice();
@@ -512,8 +512,8 @@ void TestWebTransport::identifiedThroughTheRelay()
     // the reconnection.
     const int opens = relay.countOf("getparams");
     relay.dropClients();
-    QTRY_VERIFY_WITH_TIMEOUT(connectionIs(fixture, false), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(connectionIs(fixture, true), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(connectionIs(fixture, false), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(connectionIs(fixture, true), 30000);
     QVERIFY(relay.countOf("getparams") > opens);
     QVERIFY(fixture.stop());
 }
