@@ -63,62 +63,15 @@ public:
 
     void clear() { m_items.clear(); }
 
-    // Sorts by name (stable, so equal names keep their file order). A list
-    // sorted already stays as it is; otherwise the items are merge-sorted as
-    // plain pointers (loading sorts every section of every file it reads).
+    // Sorts by name (stable, so equal names keep their file order); a list
+    // sorted already, as the files the program writes are, stays as it is.
     void sortByName()
     {
-        const size_t n = m_items.size();
-        if (n < 2)
-            return;
-        std::unique_ptr<T> *const owned = m_items.data();
-        bool sorted = true;
-        for (size_t i = 1; i < n && sorted; ++i)
-            sorted = !(owned[i]->name < owned[i - 1]->name);
-        if (sorted)
-            return;
-        std::vector<T *> items(n);
-        std::vector<T *> buffer(n);
-        T **const first = items.data();
-        for (size_t i = 0; i < n; ++i)
-            first[i] = owned[i].release();
-        T **from = first;
-        T **to = buffer.data();
-        // Runs of Run items sorted by insertion, then merged pairwise;
-        // an item is moved before another only when its name is less.
-        constexpr size_t Run = 8;
-        for (size_t start = 0; start < n; start += Run) {
-            const size_t end = std::min(start + Run, n);
-            for (size_t i = start + 1; i < end; ++i) {
-                T *const item = from[i];
-                size_t j = i;
-                while (j > start && item->name < from[j - 1]->name) {
-                    from[j] = from[j - 1];
-                    --j;
-                }
-                from[j] = item;
-            }
-        }
-        for (size_t width = Run; width < n; width *= 2) {
-            for (size_t start = 0; start < n; start += 2 * width) {
-                const size_t middle = std::min(start + width, n);
-                const size_t end = std::min(start + 2 * width, n);
-                size_t a = start;
-                size_t b = middle;
-                size_t out = start;
-                while (a < middle && b < end)
-                    to[out++] = from[b]->name < from[a]->name ? from[b++] : from[a++];
-                while (a < middle)
-                    to[out++] = from[a++];
-                while (b < end)
-                    to[out++] = from[b++];
-            }
-            std::swap(from, to);
-        }
-        if (from != first)
-            std::copy(from, from + n, first);
-        for (size_t i = 0; i < n; ++i)
-            owned[i].reset(first[i]);
+        const auto byName = [](const std::unique_ptr<T> &a, const std::unique_ptr<T> &b) {
+            return a->name < b->name;
+        };
+        if (!std::is_sorted(m_items.begin(), m_items.end(), byName))
+            std::stable_sort(m_items.begin(), m_items.end(), byName);
     }
 
     // Binary search of a name in a list sorted by name; -1 when absent.
